@@ -1,0 +1,292 @@
+#pragma once
+// The value records of the system: order and article headers, articles,
+// order lines, placed parts, nesting plans, cuts, sheets, rests, materials
+// and edging materials.
+//
+// Texts are UTF-8 in memory. A fixed text field of n stored bytes holds at
+// most n-1 bytes in the stored code page (see StoredText.h); the limits below
+// are those stored sizes. Records are stored field by field through their
+// image functions, never as memory images.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CInfo {
+public:
+    static constexpr size_t kImageSize = 224;
+    static constexpr size_t kInfoSize = 51;
+    static constexpr size_t kReservedSize = 100;
+
+    CInfo() = default;
+    virtual ~CInfo() = default;
+    CInfo(const CInfo&) = default;
+    CInfo& operator=(const CInfo&) = default;
+
+    std::string m_szInfo;          // "Additional information" text
+    int32_t m_nAmCart = 0;         // number of nesting plans of the order
+    int32_t m_nAmount = 0;         // order multiplicity (at least 1)
+    int32_t m_nAmDtl = 0;          // sum of the part lines' quantities
+    int32_t m_nAmManufactured = 0; // number of article records that follow
+    uint16_t m_wOpened = 0;        // 1: open on a workstation
+    uint16_t m_wClosed = 0;        // 1: the order was closed
+    uint32_t m_tCreate = 0;        // seconds since 1970 (unsigned: lasts to 2106)
+    uint32_t m_tChange = 0;
+    std::array<uint8_t, kReservedSize> m_szReserved{};  // copied unchanged
+    std::array<int32_t, 9> m_anReserved{};               // copied unchanged
+    int32_t m_nVersion = 0;        // format version, 410
+
+    // Writes the stored image (kImageSize bytes); false when a text had a
+    // character the stored code page cannot hold.
+    bool ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class CManufactured {
+public:
+    static constexpr size_t kImageSize = 44;
+    static constexpr size_t kNameSize = 33;
+
+    CManufactured() = default;
+    virtual ~CManufactured() = default;
+    CManufactured(const CManufactured&) = default;
+    CManufactured& operator=(const CManufactured&) = default;
+
+    std::string m_szName;   // article name
+    int32_t m_nAmount = 0;  // how many of this article the order holds
+
+    bool ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class COrder {
+public:
+    static constexpr size_t kImageSize = 168;
+    static constexpr size_t kManufacturedSize = 33;
+    static constexpr size_t kNumberSize = 24;
+    static constexpr size_t kNameSize = 33;
+
+    COrder() = default;
+    virtual ~COrder() = default;
+    COrder(const COrder&) = default;
+    COrder& operator=(const COrder&) = default;
+
+    std::string m_szManufactured;  // article of the line, or string 52000 for a loose part
+    std::string m_szNumber;        // part number
+    std::string m_szName;          // name of the part
+    float m_fLength = 0;           // > 0, <= 12000
+    float m_fWidth = 0;            // > 0, <= 12000
+    float m_fThick = 0;            // > 0, <= 60
+    int16_t m_nAmount = 0;         // quantity on the line, 1..9999
+    int16_t m_nReserved110 = 0;
+    uint8_t m_byFibre = 0;         // 0 Lengthwise, 1 Widthwise, 2 Any direction, 3 Without fiber
+    uint8_t m_byReserved113 = 0;
+    int16_t m_nReserved114 = 0;
+    int16_t m_nMaterial = 0;       // index into the material catalogue
+    int16_t m_nReserved118 = 0;
+    int32_t m_bNest = 0;           // run-time: still to be grouped in a nesting run
+    std::array<int32_t, 4> m_abEdge{};  // the side has edging; 0,1 along the length, 2,3 along the width
+    std::array<int32_t, 4> m_anEdge{};  // edging-material index of each side
+    int32_t m_nReserved156 = 0;
+    int32_t m_nAmRemain = 0;       // quantity not yet nested
+    int32_t m_nAmAll = 0;          // line quantity x order multiplicity x article quantity
+
+    // 50101..50104 by fibre code; empty for any other code.
+    std::string GetFibreStr() const;
+    // Name of material m_nMaterial; empty when the index is outside the catalogue.
+    std::string GetMaterialStr() const;
+
+    bool ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class CDtl {
+public:
+    static constexpr size_t kImageSize = 44;
+
+    CDtl() = default;
+    virtual ~CDtl() = default;
+    CDtl(const CDtl&) = default;
+    CDtl& operator=(const CDtl&) = default;
+
+    int32_t m_nId = 0;       // index of the order line
+    float m_fLength = 0;     // extent along X as placed
+    float m_fWidth = 0;      // extent along Y as placed
+    float m_fX = 0;          // left edge on the sheet
+    float m_fY = 0;          // bottom edge on the sheet
+    int32_t m_nStock = 0;    // engine: index of the sheet or rest used
+    int32_t m_nCart = 0;     // engine: 1-based number of the plan
+    int32_t m_bFree = 0;     // engine: still waits for a place
+    int32_t m_bRotate = 0;   // turning by 90 degrees is allowed
+    int32_t m_bWaste = 0;    // engine: 0 on a whole sheet, else the rest's number
+
+    void InitMember(int id, float length, float width, int rotate, int free);
+    int GetMember(float* length, float* width, int* rotate) const;
+
+    void ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class CCut {
+public:
+    static constexpr size_t kImageSize = 20;
+
+    CCut() = default;
+    CCut(float top, float bottom, float left, float right)
+        : m_fTop(top), m_fBottom(bottom), m_fLeft(left), m_fRight(right) {}
+    virtual ~CCut() = default;
+    CCut(const CCut&) = default;
+    CCut& operator=(const CCut&) = default;
+
+    float m_fTop = 0;
+    float m_fBottom = 0;
+    float m_fLeft = 0;
+    float m_fRight = 0;
+
+    void ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class CCart {
+public:
+    static constexpr size_t kImageSize = 13252;
+    static constexpr int kMaxDtl = 300;
+
+    CCart() = default;
+    virtual ~CCart() = default;
+    CCart(const CCart&) = default;
+    CCart& operator=(const CCart&) = default;
+
+    int32_t m_nStock = 0;       // index of the sheet or rest in the stock
+    int32_t m_nAmount = 0;      // number of sheets cut with this plan
+    float m_fLength = 0;        // sheet length
+    float m_fWidth = 0;         // sheet width
+    float m_fThick = 0;
+    int32_t m_nFibre = 0;       // 0 with fibre, 1 without
+    int32_t m_nMaterial = 0;
+    int32_t m_nAmDtl = 0;       // number of placed parts, at most 300
+    float m_fUse = 0;           // utilisation in percent
+    float m_fCutLength = 0;     // total cut length in the cut-length unit
+    int32_t m_nReserved44 = 0;
+    std::array<CDtl, kMaxDtl> m_dtl{};
+    int32_t m_bWaste = 0;       // 0 on a whole sheet, else the rest's number
+
+    // The stored image; m_nAmDtl is written as stored, entries from it on too.
+    void ToImage(uint8_t* image) const;
+    // Reads the image; a part count outside 0..300 is clamped.
+    void FromImage(const uint8_t* image);
+};
+
+class CSheet {
+public:
+    static constexpr size_t kImageSize = 28;
+
+    CSheet() = default;
+    CSheet(float length, float width, float thick, int fibre, int material, int amount)
+        : m_fLength(length), m_fWidth(width), m_fThick(thick), m_nFibre(fibre),
+          m_nMaterial(material), m_nAmount(amount) {}
+    virtual ~CSheet() = default;
+    CSheet(const CSheet&) = default;
+    CSheet& operator=(const CSheet&) = default;
+
+    float m_fLength = 0;
+    float m_fWidth = 0;
+    float m_fThick = 0;
+    int32_t m_nFibre = 0;      // 0 with fibre, 1 without
+    int32_t m_nMaterial = 0;
+    int32_t m_nAmount = 0;     // number of such sheets (1 for a rest)
+
+    std::string GetFibreStr() const;     // 50001 / 50002, else empty
+    std::string GetMaterialStr() const;  // empty outside the catalogue
+    // Area of all sheets of the entry in the area display unit.
+    float SquareAll() const;
+
+    void ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+// Equal when size, thickness, fibre and material are; quantity not compared.
+bool operator==(const CSheet& a, const CSheet& b);
+
+class CSheetWaste : public CSheet {
+public:
+    static constexpr size_t kImageSize = 112;
+    static constexpr size_t kOrderSize = 33;
+
+    CSheetWaste() = default;
+    ~CSheetWaste() override = default;
+    CSheetWaste(const CSheetWaste&) = default;
+    CSheetWaste& operator=(const CSheetWaste&) = default;
+
+    int32_t m_nNumber = 0;     // rest number, > 0; 0 marks a blanked entry
+    int32_t m_nCart = -1;      // plan that produced the rest; -1 none
+    std::string m_szOrder;     // order whose plan produced it; empty none
+    std::string m_szOrderUse;  // order that reserved it; empty free
+    float m_fY = -1;           // bottom edge on its plan; -1 none
+    float m_fX = -1;           // left edge on its plan; -1 none
+
+    bool ToImage(uint8_t* image) const;
+    void FromImage(const uint8_t* image);
+};
+
+class CMaterial {
+public:
+    static constexpr size_t kNameMax = 32;
+
+    CMaterial() = default;
+    // The name, cost 0 and every cutting value from the parameter block.
+    explicit CMaterial(const char* name);
+    CMaterial(const char* name, float cost, float top, float bottom, float left, float right,
+              float widCut, float difMin, float widCutMin, int nestDirect, int throughCut,
+              int cutMax, float fCutMax);
+    virtual ~CMaterial() = default;
+    CMaterial(const CMaterial&) = default;
+    CMaterial& operator=(const CMaterial&) = default;
+
+    std::string m_strName;
+    float m_fCost = 0;             // per unit of area
+    float m_fDistBorderTop = 0;    // edge trims
+    float m_fDistBorderBottom = 0;
+    float m_fDistBorderLeft = 0;
+    float m_fDistBorderRight = 0;
+    float m_fWidCut = 0;           // saw kerf
+    int32_t m_bDifMin = 0;         // minimum difference of part dimensions
+    float m_fDifMin = 0;
+    int32_t m_bWidCutMin = 0;      // minimum distance between saws
+    float m_fWidCutMin = 0;
+    int32_t m_nNestDirect = 0;     // 0 X, 1 Y, 2 combined
+    int32_t m_bThroughCut = 0;
+    int32_t m_bCutMax = 0;         // maximum length of a cut
+    float m_fCutMax = 0;
+};
+
+class CEdge {
+public:
+    static constexpr size_t kNameMax = 32;
+
+    CEdge() = default;
+    // m_fAllowance from the parameter block's edge allowance.
+    CEdge(const char* name, float cost, float reserved);
+    virtual ~CEdge() = default;
+    CEdge(const CEdge&) = default;
+    CEdge& operator=(const CEdge&) = default;
+
+    std::string m_strName;
+    float m_fCost = 0;        // per running metre
+    float m_fReserved = 0;    // stored, read by nothing
+    float m_fAllowance = 0;   // cutting allowance added to each edged side
+    float m_fLength = 0;      // run time: total edging length of the current order
+    int32_t m_nAmount = 0;    // run time: number of edged sides
+};
+
+class CFurniture {
+public:
+    CFurniture() = default;
+    virtual ~CFurniture() = default;
+    CFurniture(const CFurniture&) = default;
+    CFurniture& operator=(const CFurniture&) = default;
+
+    std::string m_strName;
+    std::string m_strInfo;
+    int32_t m_nAmount = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// A platform for tests: records every message box, answers those a test
+// expects, and fails the test on any other. Settings live in memory, resource
+// strings come from the real string tables.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KPlatform.h"
+
+class CScriptedPlatform : public IPlatform {
+public:
+    // Installs itself as the platform; the previous one comes back on destruction.
+    CScriptedPlatform();
+    ~CScriptedPlatform() override;
+    CScriptedPlatform(const CScriptedPlatform&) = delete;
+    CScriptedPlatform& operator=(const CScriptedPlatform&) = delete;
+
+    // The next message must be string `id` (0: any); it gets `answer`.
+    void ExpectMessage(int id, int answer = IDOK);
+    // Every message not expected gets `answer` instead of failing the test.
+    void AnswerAnyMessage(int answer) { m_lenient = true; m_lenientAnswer = answer; }
+    // The next folder question gets `folder` ("" = cancelled).
+    void AnswerFolder(const std::string& folder) { m_folders.push_back(folder); }
+
+    // What the user was told, in order.
+    const std::vector<KMessage>& Shown() const { return m_shown; }
+    std::vector<int> ShownIds() const;
+    bool AllExpectedShown() const { return m_expected.empty(); }
+    void ClearShown() { m_shown.clear(); }
+
+    std::map<std::string, std::string>& Settings() { return m_settings; }
+    std::vector<int>& HelpCalls() { return m_help; }
+
+    int ShowMessage(const KMessage& message) override;
+    std::string ResourceString(int id) override;
+    std::string GetSetting(const std::string& section, const std::string& key,
+                           const std::string& fallback) override;
+    void SetSetting(const std::string& section, const std::string& key,
+                    const std::string& value) override;
+    void ShowHelp(int contextId) override { m_help.push_back(contextId); }
+    std::string ChooseFolder(const std::string& title, const std::string& start) override;
+
+private:
+    struct Expected {
+        int id;
+        int answer;
+    };
+    IPlatform* m_previous;
+    std::deque<Expected> m_expected;
+    std::deque<std::string> m_folders;
+    std::vector<KMessage> m_shown;
+    std::map<std::string, std::string> m_settings;
+    std::vector<int> m_help;
+    bool m_lenient = false;
+    int m_lenientAnswer = IDOK;
+};
