@@ -142,3 +142,10 @@ TEST(StoredText, FieldWriteReportsAnUnrepresentableCharacter)
     EXPECT_FALSE(WriteTextField(field.data(), field.size(), "ab板c"));
     EXPECT_EQ(bytesOf(field), std::string("ab?c\0\0", 6));
 }
+
+TEST(StoredText, BrokenSequenceDoesNotSwallowTheNextCharacter)
+{
+    const StoredTextResult r = ToStored("x\xD0" "Ay", 100);
+    EXPECT_EQ(r.bytes, "x?Ay");
+    EXPECT_FALSE(r.representable);
+}
