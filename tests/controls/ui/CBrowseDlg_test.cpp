@@ -21,7 +21,7 @@ class BrowseDlg : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::create_directories(tmp.Path() / "Data" / "Orders");
+        fs::create_directories(tmp.Path() / "Data" / "Orders" / "2024");
         fs::create_directories(tmp.Path() / "Empty");
         WriteFileBytes(tmp.Path() / "file.txt", "x");
         dialog.SetRoots({{Root(), kImageFixedDrive}});
@@ -53,6 +53,12 @@ TEST_F(BrowseDlg, OpensAtTheGivenPathInTheDiskSpellingAndReturnsIt)
     ModalDriver driver([&](QWidget* modal) {
         EXPECT_EQ(Selected(modal), QStringLiteral("Orders"));
         EXPECT_EQ(PathEdit(modal)->text().toStdString(), Root() + "/Data/Orders");
+        // The tree was read one level ahead of every item it opened.
+        QTreeWidgetItem* orders = Tree(modal)->currentItem();
+        EXPECT_TRUE(orders->isExpanded());
+        ASSERT_EQ(orders->childCount(), 1);
+        EXPECT_EQ(orders->child(0)->text(0), QStringLiteral("2024"));
+        EXPECT_EQ(Tree(modal)->topLevelItem(0)->childCount(), 2);  // Data, Empty; no file
         Press(modal, QDialogButtonBox::Ok);
     });
     EXPECT_EQ(dialog.DoModal(0), IDOK);
