@@ -1,0 +1,4 @@
+// Order and article files.
+#include "CDataBase.h"
+
+int CDataBase::OpenOrder() { return 0; }
