@@ -79,8 +79,13 @@ StoredTextResult ToStored(const std::string& utf8, size_t maxBytes)
         if (c < 0x80) {
             piece.assign(1, static_cast<char>(c));
         } else {
-            len = sequenceLength(c);
-            if (pos + len > utf8.size()) len = utf8.size() - pos;
+            // A broken sequence ends at the first byte that does not continue
+            // it, so the character after it is not lost.
+            const size_t want = sequenceLength(c);
+            len = 1;
+            while (len < want && pos + len < utf8.size() &&
+                   (static_cast<unsigned char>(utf8[pos + len]) & 0xC0) == 0x80)
+                ++len;
             piece = convertOne(cd, utf8.data() + pos, len);
             if (piece.empty()) {
                 piece = "?";

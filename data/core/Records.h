@@ -171,7 +171,8 @@ public:
     std::array<CDtl, kMaxDtl> m_dtl{};
     int32_t m_bWaste = 0;       // 0 on a whole sheet, else the rest's number
 
-    // The stored image; m_nAmDtl is written as stored, entries from it on too.
+    // The stored image with all 300 entries (those from m_nAmDtl on carry no
+    // meaning but are kept); a part count outside 0..300 is written clamped.
     void ToImage(uint8_t* image) const;
     // Reads the image; a part count outside 0..300 is clamped.
     void FromImage(const uint8_t* image);
