@@ -277,6 +277,15 @@ private:
     void ParamFromImage(const uint8_t* block);
     std::string ParamPath() const;
     std::string OrderPath(const std::string& name, unsigned mode) const;
+    std::string PlanPath() const { return m_strPathDb + m_strOrderName + ".pln"; }
+    std::string RoutePath() const { return m_strPathDb + m_strOrderName + ".kvc"; }
+    // A name that cannot lead out of the database folder (reading, deleting).
+    static bool IsSafeStem(const std::string& name);
+    // A part line of an order or article file: an article file's lines carry
+    // its name; the texts older versions used for "no article" read as 52000.
+    static COrder LineFromImage(const uint8_t* image, const std::string& name, unsigned mode);
+    // Header of an order file, read whole; false when it cannot be read.
+    bool ReadOrderHeader(const std::string& name, CInfo& header) const;
 
     CDataBase* m_pPrevious = nullptr;
 };

@@ -136,7 +136,75 @@ int CDataBase::ConvertDataWaste()
     return WriteWaste();
 }
 
-int CDataBase::ConvertData(const std::string&, unsigned) { return 0; }
+namespace {
+constexpr size_t kOldCartSize = 13248;
+constexpr size_t kOldCartDtl = 44;
+constexpr size_t kCartDtl = 48;
+
+void IntToFloatAt(uint8_t* p) { StoreF32(p, static_cast<float>(LoadI32(p))); }
+
+// An old part line in the current layout: the three sizes become floats,
+// everything else is taken as it is.
+void CurrentLineImage(const uint8_t* old, uint8_t* image)
+{
+    std::memcpy(image, old, COrder::kImageSize);
+    IntToFloatAt(image + 96);
+    IntToFloatAt(image + 100);
+    IntToFloatAt(image + 104);
+}
+
+// An old plan in the current layout: sizes become floats, a reserved word is
+// inserted before the parts, and the sizes of the placed parts become floats.
+void CurrentCartImage(const uint8_t* old, uint8_t* image)
+{
+    std::memset(image, 0, CCart::kImageSize);
+    std::memcpy(image, old, kOldCartDtl);
+    IntToFloatAt(image + 12);
+    IntToFloatAt(image + 16);
+    IntToFloatAt(image + 20);
+    std::memcpy(image + kCartDtl, old + kOldCartDtl, CCart::kMaxDtl * CDtl::kImageSize);
+    const int32_t placed = std::clamp<int32_t>(LoadI32(old + 32), 0, CCart::kMaxDtl);
+    for (int32_t j = 0; j < placed; ++j) {
+        uint8_t* dtl = image + kCartDtl + static_cast<size_t>(j) * CDtl::kImageSize;
+        IntToFloatAt(dtl + 8);
+        IntToFloatAt(dtl + 12);
+    }
+    std::memcpy(image + kCartDtl + CCart::kMaxDtl * CDtl::kImageSize,
+                old + kOldCartDtl + CCart::kMaxDtl * CDtl::kImageSize, 4);
+}
+}  // namespace
+
+int CDataBase::ConvertData(const std::string& name, unsigned mode)
+{
+    if (!IsSafeStem(name)) return 0;
+    std::vector<uint8_t> bytes;
+    if (!ReadOldFile(OrderPath(name, mode), 50009, bytes)) return 0;
+    CByteReader in(bytes);
+    const uint8_t* header = in.Take(CInfo::kImageSize);
+    if (!header) {
+        m_strReadInfo.clear();
+        return 0;
+    }
+    m_infoRead.FromImage(header);
+    m_strReadInfo = m_infoRead.m_szInfo;
+    m_arReadManufactured.clear();
+    m_arReadOrder.clear();
+    // Articles cut short: the file is left as it is.
+    if (m_infoRead.m_nAmManufactured < 0) return 0;
+    for (int32_t i = 0; i < m_infoRead.m_nAmManufactured; ++i) {
+        const uint8_t* image = in.Take(CManufactured::kImageSize);
+        if (!image) return 0;
+        CManufactured article;
+        article.FromImage(image);
+        m_arReadManufactured.push_back(article);
+    }
+    uint8_t image[COrder::kImageSize];
+    while (const uint8_t* old = in.Take(COrder::kImageSize)) {
+        CurrentLineImage(old, image);
+        m_arReadOrder.push_back(LineFromImage(image, name, mode));
+    }
+    return WriteOrderData(name, m_strReadInfo, m_infoRead, m_arReadManufactured, m_arReadOrder, mode);
+}
 int CDataBase::ConvertDataParam()
 {
     std::vector<uint8_t> bytes;
@@ -159,4 +227,25 @@ int CDataBase::ConvertDataParam()
     m_nUnitSquare = m_nDigitSquare = m_nUnitCut = m_nDigitCut = 2;
     return WriteParam();
 }
-int CDataBase::ConvertDataCart(std::vector<CCart>&) { return 0; }
+int CDataBase::ConvertDataCart(std::vector<CCart>& plans)
+{
+    if (!IsSafeStem(m_strOrderName)) return 0;
+    std::vector<uint8_t> bytes;
+    const DbStatus status = DbReadFile(PlanPath(), bytes);
+    if (status == DbStatus::Missing) return 0;
+    if (status != DbStatus::Ok) {
+        KMessageBox(50013, MsgIcon::Stop);
+        return 0;
+    }
+    CByteReader in(bytes);
+    in.Seek(OldDataStart(bytes));
+    std::vector<uint8_t> image(CCart::kImageSize);
+    for (int32_t i = 0; i < m_infoOrder.m_nAmCart; ++i) {
+        const uint8_t* old = in.Take(kOldCartSize);
+        if (!old) break;
+        CurrentCartImage(old, image.data());
+        plans.emplace_back();
+        plans.back().FromImage(image.data());
+    }
+    return WriteCart(plans);
+}

@@ -222,13 +222,14 @@ DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
     return DbStatus::Ok;
 }
 
-DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size)
+DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow)
 {
     CFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd.Valid()) return OpenFailure(errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
     if (Lock(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+    if (!mayGrow && offset + size > static_cast<uint64_t>(st.st_size)) return DbStatus::CannotOpen;
     bool ok = PWriteAll(fd.Get(), offset, data, size);
     ok = ok && ::fsync(fd.Get()) == 0;
     ok = fd.Close() && ok;

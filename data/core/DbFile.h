@@ -40,8 +40,11 @@ DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes);
 // On any failure the old file is left as it was and the temporary file removed.
 DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes `size` bytes at `offset` of an existing file under an exclusive lock
-// and flushes it; the rest of the file is not touched.
-DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size);
+// and flushes it; the rest of the file is not touched. Without `mayGrow` a
+// write that would reach past the end is refused (CannotOpen): the file is
+// not what the caller takes it for.
+DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size,
+                   bool mayGrow = true);
 
 // Little-endian writer appending to a byte buffer.
 class CByteWriter {
