@@ -218,3 +218,31 @@ TEST_F(CurrentOrderTest, MaterialsOfTheCurrentOrderInOrderOfFirstUse)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurrentOrderTest, StartUpLoadReadsEverythingAndChoosesTheOrder)
+{
+    CDataBase writer;
+    writer.m_strPathDb = m_db.m_strPathDb;
+    writer.m_arMaterial = {CMaterial("Oak", 1, 0, 0, 0, 0, 4, 0, 0, 2, 1, 0, 0)};
+    writer.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 4)};
+    writer.m_arNameDtl = {"Side"};
+    ASSERT_EQ(writer.WriteMaterial(), 1);
+    ASSERT_EQ(writer.WriteSheet(), 1);
+    ASSERT_EQ(writer.WriteNameDtl(), 1);
+    CInfo header;
+    ASSERT_EQ(writer.WriteOrderData("Kitchen", "info", header, {}, {}, 0), 1);
+
+    m_db.DataBaseInit();
+    EXPECT_TRUE(std::filesystem::exists(m_work.Path() / "param.kvf"));
+    EXPECT_EQ(m_db.m_arMaterial.size(), 1u);
+    EXPECT_EQ(m_db.m_arSheet.size(), 1u);
+    EXPECT_EQ(m_db.m_arNameDtl.size(), 1u);
+    EXPECT_TRUE(m_db.m_arEdge.empty());
+    EXPECT_EQ(m_db.m_strOrderName, "Kitchen");
+    EXPECT_EQ(m_db.m_strOrderInfo, "info");
+    EXPECT_EQ(Setting("Order"), "Kitchen");
+}
+
+}  // namespace
