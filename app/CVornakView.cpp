@@ -213,14 +213,25 @@ void CVornakView::OnScaleFactoring()
     Changed(true);
 }
 
+void CVornakView::ResolvePendingScale()
+{
+    // A level waiting for its fit would convert the mouse points with no
+    // scale at all.
+    if (!m_geo.Current().IsPending() || !m_pDoc->m_bViewReady) return;
+    m_geo.SetClientSize(width(), height());
+    PrepareScale();
+}
+
 void CVornakView::ZoomToWindow(const QRect& deviceRect)
 {
+    ResolvePendingScale();
     const QRect r = deviceRect.normalized();
     Changed(m_geo.ZoomToWindow(CPlanRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}));
 }
 
 void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
 {
+    ResolvePendingScale();
     Changed(m_geo.ZoomAtPoint(CPlanPoint{devicePoint.x(), devicePoint.y()}));
 }
 

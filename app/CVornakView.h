@@ -87,6 +87,7 @@ protected:
 private:
     float PixelsPerUnit() const;
     void PrepareScale();
+    void ResolvePendingScale();
     void ShowPrompt(int stringId);
     void Changed(bool changed);
 
