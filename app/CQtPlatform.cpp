@@ -1,9 +1,9 @@
 #include "CQtPlatform.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
+#include "CBrowseDlg.h"
 #include "RcrStrings.h"
 
 CQtPlatform::CQtPlatform() : m_settings(std::make_unique<QSettings>("Vettamo", "korvo")) {}
@@ -80,7 +80,8 @@ void CQtPlatform::ShowHelp(int contextId)
 
 std::string CQtPlatform::ChooseFolder(const std::string& title, const std::string& start)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(title),
-                                             QString::fromStdString(start))
-        .toStdString();
+    CBrowseDlg dialog(QApplication::activeWindow());
+    if (!title.empty()) dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.m_strPath = start;
+    return dialog.DoModal(0) == IDOK ? dialog.m_strPath : std::string();
 }

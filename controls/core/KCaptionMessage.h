@@ -1,0 +1,9 @@
+#pragma once
+// A message box whose caption is a resource string too (the dialogs of the
+// shared controls name themselves in their messages).
+#include <string>
+
+#include "KPlatform.h"
+
+int KMessageBoxCaption(int id, int captionId, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                       int helpId = 0, const std::string& extra = {});
