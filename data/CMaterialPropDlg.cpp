@@ -5,7 +5,7 @@
 
 #include "CDataBase.h"
 #include "CMaterialPropsModel.h"
-#include "CatalogueMessage.h"
+#include "KCaptionMessage.h"
 #include "DialogFields.h"
 #include "korvbzf.h"
 #include "ui_CMaterialPropDlg.h"
@@ -255,7 +255,7 @@ void CMaterialPropDlg::OnOK()
     int message = 0;
     const int failed = CMaterialPropsModel::CheckRanges(m, &message);
     if (failed != CMaterialPropsModel::kNone) {
-        CatalogueMessage(message, kStrTitle, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, kStrTitle, MsgIcon::Exclamation);
         DialogFields::SelectField(FieldOf(failed)->edit, 6);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "CDataBase.h"
 #include "CMaterialUsage.h"
-#include "CatalogueMessage.h"
+#include "KCaptionMessage.h"
 #include "ListSortRules.h"
 
 namespace {
@@ -47,14 +47,14 @@ std::string CMaterialPageModel::Add(const std::string& text, const std::vector<s
 bool CMaterialPageModel::Delete(const std::string& rowName)
 {
     if (rowName.empty()) {
-        CatalogueMessage(kMsgSelectItem, kCaptionMaterial, MsgIcon::Information);
+        KMessageBoxCaption(kMsgSelectItem, kCaptionMaterial, MsgIcon::Information);
         return false;
     }
     const CMaterial key(rowName.c_str());
     const int index = m_db.GetDataIndex(key);
     if (index < 0) return false;
     if (CMaterialUsage::ReportUse(CMaterialUsage::Find(m_db, index))) return false;
-    if (CatalogueMessage(kMsgConfirmDelete, kCaptionMaterial, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+    if (KMessageBoxCaption(kMsgConfirmDelete, kCaptionMaterial, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
         return false;
     m_db.DeleteData(key, false, false);
     return true;

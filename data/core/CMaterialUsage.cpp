@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CDataBase.h"
-#include "CatalogueMessage.h"
+#include "KCaptionMessage.h"
 
 namespace {
 constexpr int kCaptionMaterial = 59036;
@@ -72,13 +72,13 @@ bool CMaterialUsage::ReportUse(const Result& use)
 {
     switch (use.kind) {
     case kOrderFile:
-        CatalogueMessage(kMsgUsedInOrder, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, use.file);
+        KMessageBoxCaption(kMsgUsedInOrder, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
         return true;
     case kUnreadable:
-        CatalogueMessage(kMsgUnreadable, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, use.file);
+        KMessageBoxCaption(kMsgUnreadable, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
         return true;
     case kStock:
-        CatalogueMessage(kMsgUsedInStock, kCaptionMaterial, MsgIcon::Information);
+        KMessageBoxCaption(kMsgUsedInStock, kCaptionMaterial, MsgIcon::Information);
         return true;
     default: return false;
     }

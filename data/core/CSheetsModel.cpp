@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CDataBase.h"
-#include "CatalogueMessage.h"
+#include "KCaptionMessage.h"
 #include "ListSortRules.h"
 #include "StockFormat.h"
 
@@ -90,7 +90,7 @@ void CSheetsModel::FillList()
     for (int i = 0; m_db.GetData(i, &sheet); ++i) {
         CMaterial material;
         if (!m_db.GetData(sheet.m_nMaterial, &material)) {
-            if (!reported) CatalogueMessage(kMsgInvalidFile, kCaptionSheets, MsgIcon::Stop);
+            if (!reported) KMessageBoxCaption(kMsgInvalidFile, kCaptionSheets, MsgIcon::Stop);
             reported = true;
             sheet.m_nMaterial = 0;
             m_db.ChangeData(sheet, i, false);
@@ -187,7 +187,7 @@ void CSheetsModel::ReplaceInStock(int row, int stock, const CSheet& sheet)
 
 bool CSheetsModel::ConfirmDelete()
 {
-    return CatalogueMessage(kMsgConfirmDelete, kCaptionSheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return KMessageBoxCaption(kMsgConfirmDelete, kCaptionSheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
 }
 
 CSheet CSheetsModel::RemoveRow(int row)
