@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "CDataBase.h"
+#include "KPlatform.h"
 #include "CMaterialPropsModel.h"
 #include "DialogFields.h"
 #include "korvbzf.h"

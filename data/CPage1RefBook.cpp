@@ -3,6 +3,7 @@
 #include <QStyle>
 
 #include "CDataBase.h"
+#include "KPlatform.h"
 #include "CMaterialPropDlg.h"
 #include "ui_CPage1RefBook.h"
 

@@ -85,5 +85,5 @@ void CMaterialPropsModel::SetDefault(const CMaterial& m, CDataBase& db)
     db.m_nNestDirect = m.m_nNestDirect;
     db.m_bCutMax = m.m_bCutMax;
     db.m_fCutMax = m.m_fCutMax;
-    // DATABASE: db.WriteParam() once the parameter file lands.
+    db.WriteParam();
 }
