@@ -52,10 +52,10 @@ void EnterSheet(QWidget* add, const char* length, const char* width, const char*
 }
 
 // Opens the add dialog from the Sheets dialog and enters two records.
-void AddTwoSheets(QWidget* sheets)
+void AddTwoSheets(QWidget* sheets, const char* material)
 {
-    ModalDriver add([](QWidget* dlg) {
-        Child<QComboBox>(dlg, "comboMaterial")->setCurrentText("Walnut");
+    ModalDriver add([material](QWidget* dlg) {
+        Child<QComboBox>(dlg, "comboMaterial")->setCurrentText(QString::fromLatin1(material));
         EnterSheet(dlg, "2800", "2070", "16", "5");
         EnterSheet(dlg, "2500", "1830", "18", "2");
         Press(dlg, QDialogButtonBox::Ok);
@@ -74,7 +74,7 @@ TEST_F(CatalogueDialogsTest, MaterialAndSheetsReachTheFilesOnOk)
     ASSERT_TRUE(catalogue.Done());
 
     ModalDriver sheets([](QWidget* dlg) {
-        AddTwoSheets(dlg);
+        AddTwoSheets(dlg, "Walnut");
         Press(dlg, QDialogButtonBox::Ok);
     });
     m_db.EditSheet();
@@ -105,7 +105,7 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)
     EXPECT_EQ(m_db.GetDataIndex(CMaterial("Walnut")), -1) << "the catalogue was read again";
 
     ModalDriver sheets([](QWidget* dlg) {
-        AddTwoSheets(dlg);
+        AddTwoSheets(dlg, "Oak");
         Press(dlg, QDialogButtonBox::Cancel);
     });
     m_db.EditSheet();
