@@ -5,8 +5,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "../DbTestSupport.h"
+#include "CListCtrlSort.h"
 #include "CPropertySheetDlg.h"
 #include "ModalDriver.h"
 
@@ -113,6 +115,28 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)
     EXPECT_EQ(Read("material.kvf"), materials);
     EXPECT_EQ(Read("sheet.kvf"), stock);
     EXPECT_TRUE(m_db.m_arSheet.empty());
+}
+
+TEST_F(CatalogueDialogsTest, AcceleratorsRunOnlyWhileTheirCommandIsEnabled)
+{
+    m_db.AddData(CSheet(2800, 2070, 16, 0, 0, 5), false);
+    ModalDriver sheets([](QWidget* dlg) {
+        QApplication::setActiveWindow(dlg);
+        auto* list = Child<CListCtrlSort>(dlg, "listSheet");
+        list->SetCurSel(-1, false);
+        // No row, empty buffer: Delete asks nothing, Ctrl+V adds nothing.
+        QTest::keyClick(dlg, Qt::Key_Delete);
+        QTest::keyClick(dlg, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(list->GetItemCount(), 1);
+        list->SetCurSel(0, true);
+        QTest::keyClick(dlg, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(dlg, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(list->GetItemCount(), 2) << "the copied row pasted";
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
+    EXPECT_EQ(m_db.m_arSheet.size(), 0u) << "Cancel re-read the empty file";
 }
 
 }  // namespace
