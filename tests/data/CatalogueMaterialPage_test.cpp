@@ -69,7 +69,8 @@ TEST_F(MaterialPageTest, DeletionRefusedWhileAStoredOrderUsesTheMaterial)
     WriteOrder("Kitchen", 1, CDataBase::kModeOrder);
     m_platform.ExpectMessage(50027);
     EXPECT_FALSE(m_page.Delete("Pine"));
-    EXPECT_NE(m_platform.Shown().back().text.find("Kitchen"), std::string::npos) << "names the order";
+    EXPECT_EQ(m_platform.Shown().back().text,
+              "Cannot delete the specified material since it is used in an order (article)  Kitchen");
     EXPECT_EQ(m_db.m_arMaterial[1].m_strName, "Pine");
     // Another material of the same catalogue may go.
     m_platform.ExpectMessage(50026, IDYES);
