@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "CDataBase.h"
@@ -24,12 +25,10 @@ constexpr int kHelpTechnicalSupport = 0x1803A;
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull()) return 1;
-    return printer.defaultPageSize().isValid() &&
-                   printer.defaultPageSize().sizePoints().width() > printer.defaultPageSize().sizePoints().height()
-               ? 2
-               : 1;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return 1;
+    QPrinter printer(info);
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
+#include <QTimer>
 
 #include "../StartUpFixture.h"
 #include "CKorvoApp.h"
@@ -147,4 +149,60 @@ TEST_F(StartUpUiTest, PlanWindowsComeFromTheRegisteredType)
     EXPECT_EQ(m_korvo->MainFrame()->MdiArea()->subWindowList().size(), 1);
     // With a plan window open the frame reports it to the command rules.
     EXPECT_FALSE(m_korvo->IsCommandEnabled(CommandId::NewOrder));
+}
+
+TEST_F(StartUpUiTest, RunEndsWhenTheMainFrameClosesAndMarksTheOrderClosed)
+{
+    UseFolder();
+    WriteOrder("Kitchen", 1, 0);
+    m_platform.SetSetting("Settings", "Order", "Kitchen");
+    m_db = std::make_unique<CDataBase>();
+    m_korvo = std::make_unique<CKorvoApp>(false);
+    m_korvo->SetShowSplash(false);
+    bool opened = false;
+    QTimer::singleShot(100, [&] {
+        opened = HeaderOf("Kitchen").m_wOpened == 1;
+        ASSERT_NE(m_korvo->MainFrame(), nullptr);
+        m_korvo->MainFrame()->close();
+    });
+    bool deadline = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        deadline = true;
+        QApplication::quit();
+    });
+    guard.start(5000);
+
+    EXPECT_EQ(m_korvo->Run(), 0);
+    EXPECT_FALSE(deadline) << "the event loop did not end with the main frame";
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(m_korvo->MainFrame(), nullptr);
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
+}
+
+TEST(StartUpUiRealPlatformTest, FolderBrowserIsOfferedAndCancelEndsCleanly)
+{
+    TempDir work;
+    CWorkingFolder cwd(work.Path());
+    CDataBase db;
+    {
+        QSettings settings("Vettamo", "korvo");
+        settings.remove("Settings/PathDataBase");
+        settings.sync();
+    }
+    QString offered;
+    ModalDriver driver([&](QWidget* modal) {
+        offered = modal->metaObject()->className();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    {
+        CKorvoApp app;
+        app.SetShowSplash(false);
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.ExitInstance(), 0);
+    }
+    EXPECT_EQ(offered, "CBrowseDlg");
+    EXPECT_FALSE(QSettings("Vettamo", "korvo").contains("Settings/PathDataBase"));
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
