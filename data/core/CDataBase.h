@@ -154,6 +154,9 @@ public:
     // Stores the salted hash of the text in lower case; an empty text removes
     // the password. False (field unchanged) when hashing failed.
     bool SetPassword(const std::string& text);
+    // True when the field holds a password still in the older form (the next
+    // WriteParam replaces it by the hashed form).
+    bool IsPasswordInOlderForm() const;
 
     // ---- Database folder ----
     // Re-reads "Settings"/"PathDataBase" and sets m_strPathDb and m_byAccess.

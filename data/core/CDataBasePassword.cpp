@@ -93,6 +93,8 @@ bool CDataBase::SetPassword(const std::string& text)
     return true;
 }
 
+bool CDataBase::IsPasswordInOlderForm() const { return HasPassword() && !IsHashedForm(m_szPassword); }
+
 void CDataBase::UpgradePasswordField()
 {
     if (!HasPassword() || IsHashedForm(m_szPassword)) return;
