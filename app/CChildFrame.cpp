@@ -9,7 +9,9 @@
 #include "CMainFrame.h"
 #include "COpenedPlans.h"
 #include "CPlanGeometry.h"
+#include "CVornakApp.h"
 #include "CVornakDoc.h"
+#include "CVornakDocAppStore.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -32,20 +34,42 @@ QString FormatNumbers(const std::string& format, std::initializer_list<int> numb
 
 CChildFrame* CChildFrame::OpenPlan(CMainFrame* mainFrame, IVornakDocStore& store, int plan)
 {
+    return Show(new CChildFrame(mainFrame, store, plan));
+}
+
+CChildFrame* CChildFrame::OpenPlan(CMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan)
+{
+    IVornakDocStore& ref = *store;
+    return Show(new CChildFrame(mainFrame, ref, plan, std::move(store)));
+}
+
+CChildFrame* CChildFrame::OpenAppPlan(CMainFrame* mainFrame)
+{
+    if (!pApp || !mainFrame) return nullptr;
+    const int plan = pApp->m_nPlanToOpen;
+    if (plan < 0 || plan >= static_cast<int>(pApp->m_plans.size())) return nullptr;  // no such plan
+    return OpenPlan(mainFrame, std::make_unique<CVornakDocAppStore>(pApp, pDB), pApp->m_nPlanToOpen);
+}
+
+CChildFrame* CChildFrame::Show(CChildFrame* frame)
+{
+    CMainFrame* mainFrame = frame->m_pMain;
     COpenedPlans::Attach(mainFrame);
-    auto* frame = new CChildFrame(mainFrame, store, plan);
     mainFrame->MdiArea()->addSubWindow(frame);
     frame->show();
     frame->m_view->OnInitialUpdate();
     frame->CheckRests();
     mainFrame->ShowToolBar(kToolbarEditing, true);
     mainFrame->ShowToolBar(kToolbarView, true);
+    mainFrame->MdiArea()->setActiveSubWindow(frame);
     mainFrame->UpdateCommandUi();
     return frame;
 }
 
-CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan)
-    : m_pMain(mainFrame), m_doc(std::make_unique<CVornakDoc>(store, plan, mainFrame))
+CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan,
+                         std::unique_ptr<IVornakDocStore> owned)
+    : m_pMain(mainFrame), m_ownedStore(std::move(owned)),
+      m_doc(std::make_unique<CVornakDoc>(store, plan, mainFrame))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(PlanTitle(plan, m_doc->m_plan.m_nAmount));
@@ -62,6 +86,12 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan
     m_view->SetScrollBars(hBar, vBar);
     setWidget(client);
     connect(mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnActivated);
+    // A main frame that goes with its plan windows still open signals before
+    // it deletes them; from then on they leave it alone.
+    connect(mainFrame, &QObject::destroyed, this, [this] {
+        m_pMain = nullptr;
+        m_doc->DetachMainFrame();
+    });
 }
 
 CChildFrame::~CChildFrame()
@@ -70,8 +100,10 @@ CChildFrame::~CChildFrame()
     // The view goes before the document it shows; the document then saves
     // what is still unsaved.
     delete widget();
+    if (pApp && pApp->m_pActivePlanDoc == m_doc.get()) pApp->m_pActivePlanDoc = nullptr;
+    if (pApp && pApp->m_pPrevActiveWnd == this) pApp->m_pPrevActiveWnd = nullptr;
     m_doc.reset();
-    m_pMain->UpdateCommandUi();
+    if (m_pMain) m_pMain->UpdateCommandUi();
 }
 
 QString CChildFrame::PlanTitle(int plan, int sheets)
@@ -101,7 +133,8 @@ QSize CChildFrame::Decoration() const
 
 QSize CChildFrame::Available() const
 {
-    return m_pMain->MdiArea()->viewport()->size() - Decoration();
+    if (!mdiArea()) return size();
+    return mdiArea()->viewport()->size() - Decoration();
 }
 
 void CChildFrame::FitToSheet()
@@ -159,6 +192,7 @@ std::vector<CPlanGeometry*> CChildFrame::Geometries(const QList<CChildFrame*>& f
 
 void CChildFrame::OnActivated(QMdiSubWindow* active)
 {
+    if (!m_pMain) return;
     if (active != this) {
         RemoveTargets();
         return;
@@ -167,10 +201,15 @@ void CChildFrame::OnActivated(QMdiSubWindow* active)
     m_pMain->AddCommandTarget(m_doc.get(), RoutePlace::Document);
     m_pMain->AddCommandTarget(this, RoutePlace::PlanWindow);
     m_pMain->SelectOpenedPlan(m_doc->m_nPlan);
+    if (pApp && pApp->m_pActivePlanDoc != m_doc.get()) {
+        pApp->m_pActivePlanDoc = m_doc.get();
+        pApp->m_pPrevActiveWnd = this;
+    }
 }
 
 void CChildFrame::RemoveTargets()
 {
+    if (!m_pMain) return;
     m_pMain->RemoveCommandTarget(m_view);
     m_pMain->RemoveCommandTarget(m_doc.get());
     m_pMain->RemoveCommandTarget(this);

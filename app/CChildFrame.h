@@ -23,6 +23,11 @@ public:
     // Opens plan `plan` of the store's order in a new plan window of the main
     // frame, sized to its sheet.
     static CChildFrame* OpenPlan(CMainFrame* mainFrame, IVornakDocStore& store, int plan);
+    // The same with a store that the window owns.
+    static CChildFrame* OpenPlan(CMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
+    // The program's plan windows: plan CVornakApp::m_nPlanToOpen of the
+    // application object's order (the factory the start-up registers).
+    static CChildFrame* OpenAppPlan(CMainFrame* mainFrame);
     ~CChildFrame() override;
 
     CVornakDoc* Document() const { return m_doc.get(); }
@@ -50,7 +55,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan);
+    CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan,
+                std::unique_ptr<IVornakDocStore> owned = nullptr);
+    static CChildFrame* Show(CChildFrame* frame);
     void CheckRests();
     void OnActivated(QMdiSubWindow* active);
     void RemoveTargets();
@@ -59,6 +66,7 @@ private:
     static std::vector<CPlanGeometry*> Geometries(const QList<CChildFrame*>& frames);
 
     CMainFrame* m_pMain;
+    std::unique_ptr<IVornakDocStore> m_ownedStore;  // outlives the document
     std::unique_ptr<CVornakDoc> m_doc;
     CVornakView* m_view = nullptr;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The pens and brushes of the plan drawing, made once and shared by every
-// plan window. The hatches are textures of 8 x 8 pattern pixels drawn on
-// white, so that their period can be set (a brush transform) to keep their
-// size on screen and on paper alike.
+// The pens and brushes of the plan drawing in Qt's terms, made from the
+// application object's drawing objects. The hatches become textures of 8 x 8
+// pattern pixels drawn on white, so that their period can be set (a brush
+// transform) to keep their size on screen and on paper alike.
 #include <QBrush>
 #include <QColor>
 #include <QPen>
 #include <array>
+
+class CVornakApp;
 
 struct CPlanDrawObjects {
     QPen penOutline;      // sheet and rests
@@ -25,13 +27,15 @@ struct CPlanDrawObjects {
     QBrush brushSelFibreAny;
     QBrush brushSelNoFibre;
     QPen penRoute;
-    std::array<QPen, 5> penEdging;  // dotted and dashed; the view uses the first
+    std::array<QPen, 5> penEdging;  // the view uses the first (dotted)
     QPen penRubberBand;
 
+    // From pApp's drawing objects, or from the start-up's set while the
+    // application object has none.
     static const CPlanDrawObjects& Get();
     // The fill of a part by its fibre code (0..3) and selection.
     const QBrush& PartBrush(int fibre, bool selected) const;
 
 private:
-    CPlanDrawObjects();
+    explicit CPlanDrawObjects(const CVornakApp& app);
 };

@@ -1,14 +1,20 @@
 #include "CVornakDoc.h"
 
 #include <QMdiArea>
+#include <algorithm>
 
 #include "CChildFrame.h"
 #include "CMainFrame.h"
+#include "CVornakApp.h"
 #include "CommandTable.h"
 
 CVornakDoc::CVornakDoc(IVornakDocStore& store, int plan, CMainFrame* mainFrame)
     : CVornakDocData(store, plan), m_pMain(mainFrame)
 {
+    // The opening command names the plan among the open ones; a window
+    // opened another way is named here.
+    if (pApp && std::find(pApp->m_openPlans.begin(), pApp->m_openPlans.end(), m_nPlan) == pApp->m_openPlans.end())
+        pApp->m_openPlans.push_back(static_cast<uint16_t>(m_nPlan));
     if (m_pMain) {
         m_pMain->AddOpenedPlan(m_nPlan);
         m_pMain->SelectOpenedPlan(m_nPlan);
@@ -25,7 +31,11 @@ CVornakDoc::~CVornakDoc()
             m_pMain->ShowToolBar(kToolbarView, false);
         }
     }
-    // JOIN(appobj): take m_nPlan out of CVornakApp::m_openPlans.
+    if (pApp) {
+        auto& open = pApp->m_openPlans;
+        const auto it = std::find(open.begin(), open.end(), m_nPlan);
+        if (it != open.end()) open.erase(it);
+    }
     if (HasChanges()) OnSaveNestingPlan();
 }
 

@@ -16,6 +16,8 @@ public:
     ~CVornakDoc() override;
 
     void OnSaveAll();
+    // The main frame is going: its list is no longer touched.
+    void DetachMainFrame() { m_pMain = nullptr; }
 
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;

@@ -20,6 +20,7 @@
 #include "CPlanDraw.h"
 #include "CPlanDrawText.h"
 #include "CScriptedPlatform.h"
+#include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
@@ -269,4 +270,27 @@ TEST_F(PlanWindows, CloseWithUnsavedEditsAsksAndSaves)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(store.routes[0].empty());
     EXPECT_TRUE(main.OpenedPlans().isEmpty());
+}
+
+TEST(PlanWindowApp, OpensTheApplicationsPlansAndSurvivesItsMainFrame)
+{
+    CScriptedPlatform platform;
+    CVornakApp app;
+    app.m_strOrderName = "Kitchen";
+    app.m_orderParts = {Line("Cupboard", "12", 1200, 600, 0)};
+    app.m_plans = {MakePlan(2800, 2070, {MakePart(0, 10, 10, 1200, 600)})};
+    auto* main = new CMainFrame;
+    main->resize(1000, 800);
+    main->show();
+    app.m_nPlanToOpen = 4;
+    EXPECT_EQ(CChildFrame::OpenAppPlan(main), nullptr);  // the order has no plan 5
+    app.m_nPlanToOpen = 0;
+    CChildFrame* f = CChildFrame::OpenAppPlan(main);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(app.m_openPlans, (std::vector<uint16_t>{0}));
+    EXPECT_EQ(app.m_pActivePlanDoc, f->Document());
+    EXPECT_EQ(f->View()->m_byFibre[0], 0);
+    delete main;  // with the plan window still open
+    EXPECT_TRUE(app.m_openPlans.empty());
+    EXPECT_EQ(app.m_pActivePlanDoc, nullptr);
 }
