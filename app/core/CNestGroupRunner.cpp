@@ -76,6 +76,18 @@ std::vector<CStockItem> CNestGroupRunner::OfferRests(const std::vector<CSheetWas
     return out;
 }
 
+float CNestGroupRunner::LoadGroup(CNestingEngine& engine,
+                                  const std::vector<std::pair<int, COrder>>& lines)
+{
+    engine.Reset();
+    float area = 0;
+    for (const auto& [index, line] : lines) {
+        engine.AddOrderLine(index, line);
+        area += line.m_fLength * line.m_fWidth * static_cast<float>(line.m_nAmount);
+    }
+    return area;
+}
+
 int CNestGroupRunner::SheetBudget(float groupArea, float lastSheetArea)
 {
     const float q = kBudgetMargin * groupArea / lastSheetArea;

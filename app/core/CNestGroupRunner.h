@@ -5,6 +5,7 @@
 // proposal and commit, and the tidy-up merges after each commit. The nesting
 // run adds the grouping, the plans and the database writes around it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CNestBooking.h"
@@ -38,6 +39,11 @@ public:
     // truncate(1.1 x group area / J) + 1; with no matching sheet (J 0) no
     // fresh sheet may be begun at all.
     static int SheetBudget(float groupArea, float lastSheetArea);
+
+    // Starts a group: resets the engine and loads the given order lines (index
+    // and line); returns the group area, sum of length x width x quantity on
+    // the line.
+    static float LoadGroup(CNestingEngine& engine, const std::vector<std::pair<int, COrder>>& lines);
 
     // Nests the parts already loaded into the engine (Reset, AddOrderLine).
     // `groupArea` is the sum of length x width x line quantity. Returns true

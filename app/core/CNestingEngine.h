@@ -137,6 +137,8 @@ private:
     void PositionPart(int part, const CStockItem& A, float x, float y);
     void AddRemainder(std::vector<CStockItem>* out, const CStockItem& A, float x, float y,
                       float length, float width, int commit, float cutLength) const;
+    bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
+    bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
     bool MergePassA();
     bool MergePassB();
     bool MergeUnusableOnce();

@@ -10,7 +10,57 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 // Each merge joins two areas of one sheet; this many rounds per area is far
 // more than any real list needs and keeps degenerate input from looping.
 constexpr size_t kRoundsPerArea = 64;
+constexpr float kCutEps = 0.01f;
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+// True when the boxes can be told apart by straight cuts through the whole
+// piece, recursively: the layout of a plan can be cut by guillotine cuts.
+bool Separable(std::vector<Box> boxes)
+{
+    if (boxes.size() <= 1) return true;
+    for (int axis = 0; axis < 2; ++axis) {
+        auto lo = [axis](const Box& b) { return axis == 0 ? b.x0 : b.y0; };
+        auto hi = [axis](const Box& b) { return axis == 0 ? b.x1 : b.y1; };
+        std::sort(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) { return lo(a) < lo(b); });
+        std::vector<size_t> starts = {0};
+        float end = hi(boxes[0]);
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            if (lo(boxes[i]) >= end - kCutEps) starts.push_back(i);
+            end = std::max(end, hi(boxes[i]));
+        }
+        if (starts.size() < 2) continue;
+        starts.push_back(boxes.size());
+        for (size_t g = 0; g + 1 < starts.size(); ++g) {
+            std::vector<Box> part(boxes.begin() + static_cast<long>(starts[g]),
+                                  boxes.begin() + static_cast<long>(starts[g + 1]));
+            if (!Separable(std::move(part))) return false;
+        }
+        return true;
+    }
+    return false;
+}
 }  // namespace
+
+bool CNestingEngine::MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j,
+                                        const CStockItem& nj) const
+{
+    const int plan = ni.m_nPlan;
+    const float h = m_settings.fWidCut / 2;
+    std::vector<Box> boxes;
+    for (const CDtl& p : m_parts) {
+        if (p.m_bFree || p.m_nCart != plan) continue;
+        boxes.push_back({p.m_fX - h, p.m_fY - h, p.m_fX + p.m_fLength + h, p.m_fY + p.m_fWidth + h});
+    }
+    for (size_t t = 0; t < m_areas.size(); ++t) {
+        const CStockItem& a = t == i ? ni : t == j ? nj : m_areas[t];
+        if (a.m_nPlan != plan || !(a.m_fLength > 0) || !(a.m_fWidth > 0)) continue;
+        boxes.push_back({a.m_fX, a.m_fY, a.m_fX + a.m_fLength, a.m_fY + a.m_fWidth});
+    }
+    return Separable(std::move(boxes));
+}
 
 bool CNestingEngine::IsPair(const CStockItem& i, const CStockItem& j) const
 {
@@ -25,6 +75,20 @@ bool CNestingEngine::IsPair(const CStockItem& i, const CStockItem& j) const
 bool CNestingEngine::DropAfterShrink(const CStockItem& j) const
 {
     return j.m_fWidth < 2 * m_settings.fWidCut || !(j.m_fWidth > 0);
+}
+
+bool CNestingEngine::ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj)
+{
+    const bool drop = DropAfterShrink(nj);
+    CStockItem gone = nj;
+    gone.m_fWidth = 0;  // a dropped area leaves no box
+    // A merge that would leave the plan without a guillotine cut is not made:
+    // the joined area could take parts across a cut already given.
+    if (!MergeKeepsCuttable(i, ni, j, drop ? gone : nj)) return false;
+    m_areas[i] = ni;
+    m_areas[j] = nj;
+    if (drop) m_areas.erase(m_areas.begin() + static_cast<long>(j));
+    return true;
 }
 
 bool CNestingEngine::MergePassA()
@@ -43,9 +107,10 @@ bool CNestingEngine::MergePassA()
             if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
             if (!(b.m_fY <= a.m_fY)) continue;
             if (AnyPartFits(static_cast<int>(j))) continue;
-            a.m_fLength += b.m_fLength;
-            b.m_fWidth -= a.m_fWidth;
-            if (DropAfterShrink(b)) m_areas.erase(m_areas.begin() + static_cast<long>(j));
+            CStockItem na = a, nb = b;
+            na.m_fLength += b.m_fLength;
+            nb.m_fWidth -= a.m_fWidth;
+            if (!ApplyMerge(i, na, j, nb)) continue;
             return true;
         }
     }
@@ -67,11 +132,12 @@ bool CNestingEngine::MergePassB()
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
             if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
             if (!(std::fabs(a.m_fY - b.m_fY) <= kLowerEdgeSpread * t)) continue;
-            a.m_fLength += b.m_fLength;
-            a.m_fWidth = std::min(a.m_fWidth, b.m_fWidth);
-            a.m_fY = std::max(a.m_fY, b.m_fY);
-            b.m_fWidth -= a.m_fWidth;
-            if (DropAfterShrink(b)) m_areas.erase(m_areas.begin() + static_cast<long>(j));
+            CStockItem na = a, nb = b;
+            na.m_fLength += b.m_fLength;
+            na.m_fWidth = std::min(a.m_fWidth, b.m_fWidth);
+            na.m_fY = std::max(a.m_fY, b.m_fY);
+            nb.m_fWidth -= na.m_fWidth;
+            if (!ApplyMerge(i, na, j, nb)) continue;
             return true;
         }
     }
@@ -104,10 +170,11 @@ bool CNestingEngine::MergeUnusableOnce()
             if (!(std::fabs(b.m_fX + b.m_fLength - a.m_fX) <= t)) continue;
             if (!(std::fabs((b.m_fY + b.m_fWidth) - (a.m_fY + a.m_fWidth)) <= t)) continue;
             if (!(b.m_fY <= a.m_fY)) continue;
-            b.m_fWidth -= a.m_fWidth;
-            a.m_fLength += b.m_fLength;
-            a.m_fX = b.m_fX;
-            if (DropAfterShrink(b)) m_areas.erase(m_areas.begin() + static_cast<long>(j));
+            CStockItem na = a, nb = b;
+            nb.m_fWidth -= a.m_fWidth;
+            na.m_fLength += b.m_fLength;
+            na.m_fX = b.m_fX;
+            if (!ApplyMerge(i, na, j, nb)) continue;
             return true;
         }
     }
