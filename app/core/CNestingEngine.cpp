@@ -103,12 +103,16 @@ bool CNestingEngine::AnyPartFits(int area) const
 {
     if (area < 0 || area >= static_cast<int>(m_areas.size())) return false;
     const CStockItem& a = m_areas[static_cast<size_t>(area)];
+    return PartFits(a.m_fLength, a.m_fWidth);
+}
+
+bool CNestingEngine::PartFits(float length, float width) const
+{
     const float k = m_settings.fWidCut;
     for (const CDtl& p : m_parts) {
         if (!p.m_bFree) continue;
-        if (p.m_fLength + k <= a.m_fLength && p.m_fWidth + k <= a.m_fWidth) return true;
-        if (p.m_bRotate && p.m_fLength + k <= a.m_fWidth && p.m_fWidth + k <= a.m_fLength)
-            return true;
+        if (p.m_fLength + k <= length && p.m_fWidth + k <= width) return true;
+        if (p.m_bRotate && p.m_fLength + k <= width && p.m_fWidth + k <= length) return true;
     }
     return false;
 }

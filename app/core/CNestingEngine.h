@@ -139,9 +139,19 @@ private:
                       float length, float width, int commit, float cutLength) const;
     bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
     bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
-    bool MergePassA();
+    std::vector<size_t> NumberedAreas() const;
+    struct FitMemo {
+        struct Entry {
+            float L, W;
+            bool fits;
+        };
+        std::vector<Entry> seen;
+        bool Fits(const CNestingEngine& e, const CStockItem& a);
+    };
+    bool PartFits(float length, float width) const;
+    bool MergePassA(FitMemo& fits);
     bool MergePassB();
-    bool MergeUnusableOnce();
+    bool MergeUnusableOnce(FitMemo& fits);
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;

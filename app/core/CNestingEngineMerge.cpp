@@ -91,22 +91,43 @@ bool CNestingEngine::ApplyMerge(size_t i, const CStockItem& ni, size_t j, const 
     return true;
 }
 
-bool CNestingEngine::MergePassA()
+bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
+{
+    // The free parts do not change while areas merge: whether a part fits
+    // depends on the area's size alone.
+    for (const Entry& m : seen)
+        if (m.L == a.m_fLength && m.W == a.m_fWidth) return m.fits;
+    const bool fits = e.PartFits(a.m_fLength, a.m_fWidth);
+    seen.push_back({a.m_fLength, a.m_fWidth, fits});
+    return fits;
+}
+
+std::vector<size_t> CNestingEngine::NumberedAreas() const
+{
+    // Fresh stock never pairs, and a run offers one item per sheet: scanning
+    // only the areas of numbered plans keeps the merges linear in those.
+    std::vector<size_t> idx;
+    for (size_t i = 0; i < m_areas.size(); ++i)
+        if (m_areas[i].m_nPlan != -1) idx.push_back(i);
+    return idx;
+}
+
+bool CNestingEngine::MergePassA(FitMemo& fits)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const size_t n = m_areas.size();
-    for (size_t i = 0; i < n; ++i) {
+    const std::vector<size_t> idx = NumberedAreas();
+    for (size_t i : idx) {
         CStockItem& a = m_areas[i];
         if (!(a.m_fWidth >= w0) || a.m_nPlan == -1) continue;
-        for (size_t j = 0; j < n; ++j) {
+        for (size_t j : idx) {
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
             if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
             if (!(b.m_fY <= a.m_fY)) continue;
-            if (AnyPartFits(static_cast<int>(j))) continue;
+            if (fits.Fits(*this, m_areas[j])) continue;
             CStockItem na = a, nb = b;
             na.m_fLength += b.m_fLength;
             nb.m_fWidth -= a.m_fWidth;
@@ -121,11 +142,11 @@ bool CNestingEngine::MergePassB()
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const size_t n = m_areas.size();
-    for (size_t i = 0; i < n; ++i) {
+    const std::vector<size_t> idx = NumberedAreas();
+    for (size_t i : idx) {
         CStockItem& a = m_areas[i];
         if (!(a.m_fWidth >= w0) || a.m_nPlan == -1) continue;
-        for (size_t j = 0; j < n; ++j) {
+        for (size_t j : idx) {
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
@@ -146,24 +167,25 @@ bool CNestingEngine::MergePassB()
 
 int CNestingEngine::MergeFreeAreas()
 {
+    FitMemo fits;
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     size_t rounds = 0;
-    while (rounds++ < cap && MergePassA()) {}
+    while (rounds++ < cap && MergePassA(fits)) {}
     rounds = 0;
     while (rounds++ < cap && MergePassB()) {}
     m_nAreas = static_cast<int>(m_areas.size());
     return m_nAreas;
 }
 
-bool CNestingEngine::MergeUnusableOnce()
+bool CNestingEngine::MergeUnusableOnce(FitMemo& fits)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const size_t n = m_areas.size();
-    for (size_t j = 0; j < n; ++j) {
-        if (AnyPartFits(static_cast<int>(j))) continue;
+    const std::vector<size_t> idx = NumberedAreas();
+    for (size_t j : idx) {
+        if (fits.Fits(*this, m_areas[j])) continue;
         CStockItem& b = m_areas[j];
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i : idx) {
             if (i == j) continue;
             CStockItem& a = m_areas[i];
             if (!IsPair(b, a) || !(a.m_fWidth >= w0)) continue;
@@ -183,9 +205,10 @@ bool CNestingEngine::MergeUnusableOnce()
 
 int CNestingEngine::MergeUnusableAreas()
 {
+    FitMemo fits;
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     size_t rounds = 0;
-    while (rounds++ < cap && MergeUnusableOnce()) {}
+    while (rounds++ < cap && MergeUnusableOnce(fits)) {}
     m_nAreas = static_cast<int>(m_areas.size());
     return m_nAreas;
 }

@@ -1,6 +1,7 @@
 // Single-part strategies (a part too long for two along the sheet, a part
 // spanning an area side) and the fast strategy (one seed, one strip).
 #include <algorithm>
+#include <vector>
 
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
@@ -37,6 +38,24 @@ int CNestingEngine::NestLongPart(int* area)
     Strip best;
     int bestArea = -1;
     SizeRun run;
+    // Whether a part is long depends on the sheet's usable length only: the
+    // long parts are listed once per length.
+    struct LongParts {
+        float U;
+        std::vector<size_t> parts;
+    };
+    std::vector<LongParts> longParts;
+    auto longFor = [&](float U) -> const std::vector<size_t>& {
+        for (const LongParts& l : longParts)
+            if (l.U == U) return l.parts;
+        LongParts l{U, {}};
+        for (size_t p = 0; p < m_parts.size(); ++p) {
+            const CDtl& d = m_parts[p];
+            if (d.m_bFree && (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) l.parts.push_back(p);
+        }
+        longParts.push_back(std::move(l));
+        return longParts.back().parts;
+    };
     for (int i = 0; i < m_nAreas; ++i) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
@@ -48,8 +67,9 @@ int CNestingEngine::NestLongPart(int* area)
         const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                         m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
+        const std::vector<size_t> candidates = longFor(U);
         for (int turned = 0; turned < 2; ++turned) {
-            for (size_t p = 0; p < m_parts.size(); ++p) {
+            for (size_t p : candidates) {
                 const CDtl& d = m_parts[p];
                 if (!d.m_bFree || (turned && !d.m_bRotate)) continue;
                 const float a = turned ? d.m_fWidth : d.m_fLength;
