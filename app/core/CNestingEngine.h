@@ -140,6 +140,7 @@ private:
     bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
     bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
     std::vector<size_t> NumberedAreas() const;
+    std::vector<std::vector<size_t>> AreasByPlan(const std::vector<size_t>& idx) const;
     struct FitMemo {
         struct Entry {
             float L, W;

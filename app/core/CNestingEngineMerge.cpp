@@ -112,15 +112,28 @@ std::vector<size_t> CNestingEngine::NumberedAreas() const
     return idx;
 }
 
+std::vector<std::vector<size_t>> CNestingEngine::AreasByPlan(const std::vector<size_t>& idx) const
+{
+    // Only areas of one plan pair: each area's partners are looked for among
+    // its own plan's areas, in index order.
+    int top = 0;
+    for (size_t i : idx) top = std::max(top, m_areas[i].m_nPlan);
+    std::vector<std::vector<size_t>> by(static_cast<size_t>(top) + 1);
+    for (size_t i : idx)
+        if (m_areas[i].m_nPlan >= 0) by[static_cast<size_t>(m_areas[i].m_nPlan)].push_back(i);
+    return by;
+}
+
 bool CNestingEngine::MergePassA(FitMemo& fits)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
     const std::vector<size_t> idx = NumberedAreas();
+    const auto byPlan = AreasByPlan(idx);
     for (size_t i : idx) {
         CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0) || a.m_nPlan == -1) continue;
-        for (size_t j : idx) {
+        if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
+        for (size_t j : byPlan[static_cast<size_t>(a.m_nPlan)]) {
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
@@ -143,10 +156,11 @@ bool CNestingEngine::MergePassB()
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
     const std::vector<size_t> idx = NumberedAreas();
+    const auto byPlan = AreasByPlan(idx);
     for (size_t i : idx) {
         CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0) || a.m_nPlan == -1) continue;
-        for (size_t j : idx) {
+        if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
+        for (size_t j : byPlan[static_cast<size_t>(a.m_nPlan)]) {
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
@@ -182,10 +196,11 @@ bool CNestingEngine::MergeUnusableOnce(FitMemo& fits)
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
     const std::vector<size_t> idx = NumberedAreas();
+    const auto byPlan = AreasByPlan(idx);
     for (size_t j : idx) {
-        if (fits.Fits(*this, m_areas[j])) continue;
+        if (m_areas[j].m_nPlan < 0 || fits.Fits(*this, m_areas[j])) continue;
         CStockItem& b = m_areas[j];
-        for (size_t i : idx) {
+        for (size_t i : byPlan[static_cast<size_t>(b.m_nPlan)]) {
             if (i == j) continue;
             CStockItem& a = m_areas[i];
             if (!IsPair(b, a) || !(a.m_fWidth >= w0)) continue;

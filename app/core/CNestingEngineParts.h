@@ -14,13 +14,15 @@ struct CNestingEngine::PartCache {
     // turn flag. Equal neighbours behave alike in every test, so a scan that
     // rejects one may pass over the rest of its run.
     std::vector<int> runEnd;
+    std::vector<int> nextFree;  // first free index at or after i (n: none)
+    std::vector<int> freeList;  // the free parts in index order
     // Smallest running size of any free part along x (rows) and y (columns):
     // once the room left is below it no further member can fit.
     float minX = 1e30f, minY = 1e30f;
 
     explicit PartCache(const std::vector<CDtl>& parts)
         : n(static_cast<int>(parts.size())), len(parts.size()), wid(parts.size()),
-          rot(parts.size()), free(parts.size()), runEnd(parts.size())
+          rot(parts.size()), free(parts.size()), runEnd(parts.size()), nextFree(parts.size() + 1)
     {
         for (int i = 0; i < n; ++i) {
             const CDtl& p = parts[static_cast<size_t>(i)];
@@ -32,8 +34,13 @@ struct CNestingEngine::PartCache {
             minX = std::min(minX, rot[i] ? std::min(len[i], wid[i]) : len[i]);
             minY = std::min(minY, rot[i] ? std::min(len[i], wid[i]) : wid[i]);
         }
-        for (int i = n - 1; i >= 0; --i)
+        nextFree[n] = n;
+        for (int i = n - 1; i >= 0; --i) {
             runEnd[i] = (i + 1 < n && Same(i, i + 1)) ? runEnd[i + 1] : i + 1;
+            nextFree[i] = free[i] ? i : nextFree[i + 1];
+        }
+        for (int i = 0; i < n; ++i)
+            if (free[i]) freeList.push_back(i);
     }
     bool Same(int i, int j) const
     {

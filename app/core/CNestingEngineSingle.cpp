@@ -163,8 +163,7 @@ int CNestingEngine::NestFast(int* area)
                 seedTurned = turned;
                 seedArea = i;
             };
-            for (int p = 0; p < pc.n; ++p) {
-                if (!pc.free[p]) continue;
+            for (int p : pc.freeList) {
                 const float l = pc.len[p], w = pc.wid[p];
                 if (l + k < L && w + k < W) {
                     take(l / L, kFastSpan, p, false);
@@ -184,8 +183,7 @@ int CNestingEngine::NestFast(int* area)
             const CStockItem& A = m_areas[static_cast<size_t>(i)];
             if (run.Repeats(A)) continue;
             const float L = A.m_fLength, W = A.m_fWidth;
-            for (int p = 0; p < pc.n; ++p) {
-                if (!pc.free[p]) continue;
+            for (int p : pc.freeList) {
                 const float l = pc.len[p], w = pc.wid[p];
                 bool turned;
                 if (l + k <= L && w + k <= W)
@@ -248,7 +246,11 @@ int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, f
     for (int m = start; m < pc.n;) {
         if (trial->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
-        if (m == seed || !pc.free[m]) {
+        if (!pc.free[m]) {
+            m = pc.nextFree[m];
+            continue;
+        }
+        if (m == seed) {
             ++m;
             continue;
         }

@@ -164,6 +164,10 @@ bool CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     for (int m = 0; m < pc.n;) {
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
+        if (!pc.free[m]) {
+            m = pc.nextFree[m];  // placed parts never join
+            continue;
+        }
         if (m == s || taken[m]) {
             ++m;
             continue;
@@ -219,7 +223,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         float bestQ = 0, bestFill = 0;
         for (int turned = 0; turned < 2; ++turned) {
             int prevFree = -1;
-            for (int s = 0; s < pc.n; ++s) {
+            for (int s : pc.freeList) {
                 if (taken[s]) continue;
                 // An equal free neighbour before it builds the same strip and wins ties.
                 const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
