@@ -6,6 +6,7 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <utility>
 #include <vector>
 
 #include "CNestLayout.h"
@@ -142,11 +143,8 @@ private:
     std::vector<size_t> NumberedAreas() const;
     std::vector<std::vector<size_t>> AreasByPlan(const std::vector<size_t>& idx) const;
     struct FitMemo {
-        struct Entry {
-            float L, W;
-            bool fits;
-        };
-        std::vector<Entry> seen;
+        bool built = false;
+        std::vector<std::pair<float, float>> frontier;  // smallest sizes, length ascending
         bool Fits(const CNestingEngine& e, const CStockItem& a);
     };
     bool PartFits(float length, float width) const;

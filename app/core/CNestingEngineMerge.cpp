@@ -93,13 +93,25 @@ bool CNestingEngine::ApplyMerge(size_t i, const CStockItem& ni, size_t j, const 
 
 bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
 {
-    // The free parts do not change while areas merge: whether a part fits
-    // depends on the area's size alone.
-    for (const Entry& m : seen)
-        if (m.L == a.m_fLength && m.W == a.m_fWidth) return m.fits;
-    const bool fits = e.PartFits(a.m_fLength, a.m_fWidth);
-    seen.push_back({a.m_fLength, a.m_fWidth, fits});
-    return fits;
+    // The free parts do not change while areas merge. A part fits when some
+    // part at least as small in both directions does, so the smallest ones
+    // (as they lie and, when turnable, turned) answer for all.
+    if (!built) {
+        std::vector<std::pair<float, float>> sizes;
+        for (const CDtl& p : e.m_parts) {
+            if (!p.m_bFree) continue;
+            sizes.emplace_back(p.m_fLength, p.m_fWidth);
+            if (p.m_bRotate) sizes.emplace_back(p.m_fWidth, p.m_fLength);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        for (const auto& s : sizes)
+            if (frontier.empty() || s.second < frontier.back().second) frontier.push_back(s);
+        built = true;
+    }
+    const float k = e.m_settings.fWidCut;
+    for (const auto& [l, w] : frontier)
+        if (l + k <= a.m_fLength && w + k <= a.m_fWidth) return true;
+    return false;
 }
 
 std::vector<size_t> CNestingEngine::NumberedAreas() const

@@ -16,6 +16,7 @@ struct CNestingEngine::PartCache {
     std::vector<int> runEnd;
     std::vector<int> nextFree;  // first free index at or after i (n: none)
     std::vector<int> freeList;  // the free parts in index order
+    std::vector<char> placed;   // 1 for the parts not free (a strategy's working copy starts so)
     // Smallest running size of any free part along x (rows) and y (columns):
     // once the room left is below it no further member can fit.
     float minX = 1e30f, minY = 1e30f;
@@ -39,8 +40,11 @@ struct CNestingEngine::PartCache {
             runEnd[i] = (i + 1 < n && Same(i, i + 1)) ? runEnd[i + 1] : i + 1;
             nextFree[i] = free[i] ? i : nextFree[i + 1];
         }
-        for (int i = 0; i < n; ++i)
+        placed.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
             if (free[i]) freeList.push_back(i);
+            placed[static_cast<size_t>(i)] = free[i] ? 0 : 1;
+        }
     }
     bool Same(int i, int j) const
     {

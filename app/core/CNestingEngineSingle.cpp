@@ -107,15 +107,18 @@ int CNestingEngine::NestSpanningPart(int* area)
     Strip best;
     int bestArea = -1;
     SizeRun run;
+    std::vector<size_t> freeParts;
+    for (size_t p = 0; p < m_parts.size(); ++p)
+        if (m_parts[p].m_bFree) freeParts.push_back(p);
     for (int i = 0; i < m_nAreas; ++i) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
         for (int turned = 0; turned < 2; ++turned) {
-            for (size_t p = 0; p < m_parts.size(); ++p) {
+            for (size_t p : freeParts) {
                 const CDtl& d = m_parts[p];
-                if (!d.m_bFree || (turned && !d.m_bRotate)) continue;
+                if (turned && !d.m_bRotate) continue;
                 const float a = turned ? d.m_fWidth : d.m_fLength;
                 const float b = turned ? d.m_fLength : d.m_fWidth;
                 if (!(a + k <= L && b + k <= W)) continue;

@@ -215,8 +215,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
 {
     strips->clear();
     const float L = A.m_fLength, W = A.m_fWidth;
-    std::vector<char> taken(static_cast<size_t>(pc.n));
-    for (int i = 0; i < pc.n; ++i) taken[i] = pc.free[i] ? 0 : 1;
+    std::vector<char> taken = pc.placed;
     Strip best, cand;
     for (;;) {
         bool have = false;
