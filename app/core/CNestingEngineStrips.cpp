@@ -335,11 +335,12 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
         });
     }
     m_layouts.clear();
+    m_layouts.reserve(sorted.size());
     for (Strip& s : sorted) {
         std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
             return rows ? x.y > y.y : x.x > y.x;
         });
-        CNestLayout l;
+        CNestLayout& l = m_layouts.emplace_back();
         l.m_fLength = s.length;
         l.m_fWidth = s.width;
         l.m_fThickness = s.thickness;
@@ -352,6 +353,5 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
             }
             l.AddPart(e.part, e.x, e.y);
         }
-        m_layouts.push_back(l);
     }
 }

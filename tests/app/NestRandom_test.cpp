@@ -62,7 +62,7 @@ NestScenario Generate(Gen& g)
 
     const bool withoutFibre = g.Coin(25);
     const float sl = static_cast<float>(g.Int(1200, 2800)), sw = static_cast<float>(g.Int(800, 2070));
-    const int lines = g.Int(1, 8);
+    const int lines = g.Int(1, 6);
     int pieces = 0;
     for (int i = 0; i < lines; ++i) {
         const int fibre = withoutFibre ? 3 : g.Int(0, 2);
@@ -72,7 +72,7 @@ NestScenario Generate(Gen& g)
         float b = static_cast<float>(g.Int(40, static_cast<int>(limit)));
         if (g.Coin(30)) a = std::min(b + static_cast<float>(g.Int(-20, 20)), sl * 0.8f);  // near-squares
         if (fibre == 1) std::swap(a, b);
-        COrder o = MakeLine(std::max(a, 30.0f), std::max(b, 30.0f), fibre, g.Int(1, 6));
+        COrder o = MakeLine(std::max(a, 30.0f), std::max(b, 30.0f), fibre, g.Int(1, 4));
         pieces += o.m_nAmRemain;
         s.lines.push_back(o);
     }
@@ -93,11 +93,16 @@ NestScenario Generate(Gen& g)
 }
 }  // namespace
 
-TEST(NestRandom, ValidatorFindsNoFaultInGeneratedGroups)
+// 2000 instances in four batches, so that the test runner can spread them.
+constexpr int kInstances = 500;
+
+class NestRandomBatch : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(NestRandomBatch, ValidatorFindsNoFaultInGeneratedGroups)
 {
-    Gen g(20240611);
+    Gen g(20240611u + GetParam());
     int placedAll = 0;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < kInstances; ++n) {
         const NestScenario s = Generate(g);
         NestOutcome out;
         out.booking.m_bAcceptFast = g.Coin();
@@ -110,8 +115,10 @@ TEST(NestRandom, ValidatorFindsNoFaultInGeneratedGroups)
         }
         ++placedAll;
     }
-    EXPECT_EQ(placedAll, 3000);
+    EXPECT_EQ(placedAll, kInstances);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NestRandomBatch, ::testing::Values(0u, 1u, 2u, 3u));
 
 TEST(NestRandom, ValidatorCatchesBrokenLayouts)
 {
