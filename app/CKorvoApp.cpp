@@ -9,6 +9,7 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"
+#include "COpenNestingPlansDlg.h"
 #include "CPasswordDlg.h"
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
@@ -22,6 +23,9 @@ constexpr const char* kMaker = "Vettamo";
 constexpr const char* kProgram = "korvo";
 constexpr int kHelpHotKeys = 0x18037;
 constexpr int kHelpTechnicalSupport = 0x1803A;
+constexpr int kStrOpen = 59041;
+constexpr int kStrOpenAll = 59042;
+constexpr int kStrOpenNestingPlan = 59045;
 
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
@@ -131,6 +135,27 @@ void CKorvoApp::OnShowRests()
     RepaintPlanWindows();
 }
 
+void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
+
+void CKorvoApp::OnSheets() { pDB->EditSheet(); }
+
+void CKorvoApp::OnOpenNestingPlan()
+{
+    COpenNestingPlansDlg dialog(*this, m_frame.get());
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrOpen));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrOpenAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrOpenNestingPlan));
+    if (dialog.DoModal() != IDOK) return;
+    if (m_frame) {
+        m_frame->ShowToolBar(kToolbarEditing, true);
+        m_frame->ShowToolBar(kToolbarView, true);
+    }
+    for (uint16_t plan : dialog.m_arOpened) {
+        // A plan whose window could not be made must not count as open.
+        if (!OpenPlanWindow(plan)) std::erase(m_openPlans, plan);
+    }
+}
+
 void CKorvoApp::RepaintPlanWindows()
 {
     if (!m_frame) return;
@@ -141,6 +166,9 @@ bool CKorvoApp::HandlesCommand(int id) const
 {
     switch (id) {
     case CommandId::Password:
+    case CommandId::Catalogues:
+    case CommandId::Sheets:
+    case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
     case CommandId::HotKeys:
@@ -173,6 +201,9 @@ void CKorvoApp::OnCommand(int id)
     switch (id) {
     case CommandId::Password: OnPassword(); break;
     case CommandId::ShowRests: OnShowRests(); break;
+    case CommandId::Catalogues: OnCatalogues(); break;
+    case CommandId::Sheets: OnSheets(); break;
+    case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;

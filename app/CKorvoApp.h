@@ -44,6 +44,13 @@ public:
     void OnPassword();
     // Command 0x8045: rests shown or hidden in every plan window.
     void OnShowRests();
+    // Command 0x8089: the catalogues at their first page.
+    void OnCatalogues();
+    // Command 0x800b: the sheet stock.
+    void OnSheets();
+    // Command 0x8009, also the end of a nesting run: the plan chooser, then
+    // one plan window per chosen plan.
+    void OnOpenNestingPlan();
 
     // ICommandTarget: the application's commands.
     bool HandlesCommand(int id) const override;
