@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "CMainFrame.h"
 #include "CQtPlatform.h"
 #include "StoredText.h"
 
@@ -13,11 +13,12 @@ int main(int argc, char** argv)
     SetPlatform(&platform);
     SetStoredCodePage(platform.GetSetting("Settings", "CodePage", StoredCodePage()));
 
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(LoadStr(59006)));
-    window.resize(1024, 768);
-    window.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        CMainFrame frame;
+        frame.showMaximized();
+        rc = app.exec();
+    }
     SetPlatform(nullptr);
     return rc;
 }

@@ -176,6 +176,39 @@ public:
     void ToImage(uint8_t* image) const;
     // Reads the image; a part count outside 0..300 is clamped.
     void FromImage(const uint8_t* image);
+
+    // ---- Cutting route and plan measures (CCartRoute.cpp, CCartMeasures.cpp) ----
+    // Each of these first loads the plan material's cutting values into the
+    // parameter block where it needs them, so the block then holds them.
+
+    // Appends the cutting route of the plan to *route, in cutting order: edge
+    // trims, the guillotine split, then cuts along part sides the split left
+    // uncut.
+    void CalcMar(std::vector<CCut>* route) const;
+    // Splits a fragment and its pieces, appending one cut per split. The
+    // fragment's edges are m_fCutLength (left), m_fUse (bottom), m_fLength
+    // (right) and m_fWidth (top); m_nReserved44 holds the bits of a float, the
+    // smallest part dimension of the plan; its parts are m_dtl[0..m_nAmDtl).
+    void CutFragment(CCart& fragment, std::vector<CCut>* route) const;
+    // Ray test from part `part` of `fragment` along x = c (directions 1 up,
+    // 3 down) or y = c (0 right, 2 left): the position of the route cut or
+    // fragment edge it reaches. *blocked (may be null) is set when another
+    // part is in the way or nothing is reached; the result is then -1.
+    float Interception(int part, const CCart& fragment, float c, unsigned int direction,
+                       const std::vector<CCut>* route, bool* blocked) const;
+
+    // Total length of the cuts of *route in the cut-length unit, also kept in
+    // m_fCutLength. An empty route is computed for the sum and handed back
+    // empty; a plan without parts gives 0 without a route.
+    float CalcCutLength(std::vector<CCut>* route);
+    // Area of the parts and area used (parts, their kerf strips and the
+    // trimmed border), both in the area unit.
+    void CalcSquareDtl(float& area, float& used) const;
+    // Number of placed parts that come from order line `id`.
+    int GetAmDtl(int id) const;
+    std::string GetFibreStr() const;     // 50001 / 50002, else empty
+    std::string GetMaterialStr() const;  // empty outside the catalogue
+    // ---- end of cutting route and plan measures ----
 };
 
 class CSheet {
