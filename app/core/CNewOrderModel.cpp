@@ -38,11 +38,7 @@ std::string Trimmed(const std::string& text)
 }
 
 // The refusal of an order name as a file stem: 0, or the message to show.
-int NameRefusal(const std::string& name)
-{
-    if (name.find_first_of("<>?!/*|\"") != std::string::npos) return kMsgForbiddenChars;
-    return 0;
-}
+int NameRefusal(const std::string& name) { return CDataBase::CheckFileName(name); }
 
 }  // namespace
 

@@ -7,52 +7,54 @@
 
 namespace OrderEditCatalogue {
 
-// The lookups read the database's arrays through its access operations.
+// Every lookup goes through the database's access operations: entries by
+// index until GetData fails, names by GetDataIndex.
 namespace {
 
 template <typename Entry>
-std::vector<COrderCatalogueEntry> Named(const std::vector<Entry>& catalogue)
+std::vector<COrderCatalogueEntry> Named()
 {
     std::vector<COrderCatalogueEntry> out;
-    for (size_t i = 0; i < catalogue.size(); ++i)
-        if (!catalogue[i].m_strName.empty()) out.push_back({static_cast<int>(i), catalogue[i].m_strName});
+    Entry entry;
+    for (int i = 0; pDB->GetData(i, &entry); ++i)
+        if (!entry.m_strName.empty()) out.push_back({i, entry.m_strName});
     return out;
-}
-
-template <typename Entry>
-int IndexOf(const std::vector<Entry>& catalogue, const std::string& name)
-{
-    if (name.empty()) return -1;
-    for (size_t i = 0; i < catalogue.size(); ++i)
-        if (catalogue[i].m_strName == name) return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace
 
-std::vector<COrderCatalogueEntry> Materials() { return Named(pDB->m_arMaterial); }
-std::vector<COrderCatalogueEntry> Edges() { return Named(pDB->m_arEdge); }
+std::vector<COrderCatalogueEntry> Materials() { return Named<CMaterial>(); }
+std::vector<COrderCatalogueEntry> Edges() { return Named<CEdge>(); }
 
 std::vector<std::string> PartNames()
 {
     std::vector<std::string> out;
-    for (const std::string& name : pDB->m_arNameDtl)
+    std::string name;
+    for (int i = 0; pDB->GetData(i, name); ++i)
         if (!name.empty()) out.push_back(name);
     return out;
 }
 
-int MaterialIndex(const std::string& name) { return IndexOf(pDB->m_arMaterial, name); }
-int EdgeIndex(const std::string& name) { return IndexOf(pDB->m_arEdge, name); }
+int MaterialIndex(const std::string& name)
+{
+    return name.empty() ? -1 : pDB->GetDataIndex(CMaterial(name.c_str()));
+}
+
+int EdgeIndex(const std::string& name)
+{
+    return name.empty() ? -1 : pDB->GetDataIndex(CEdge(name.c_str(), 0, 0));
+}
 
 bool MaterialExists(int index)
 {
-    return index >= 0 && static_cast<size_t>(index) < pDB->m_arMaterial.size();
+    CMaterial material;
+    return pDB->GetData(index, &material);
 }
 
 std::string EdgeName(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= pDB->m_arEdge.size()) return {};
-    return pDB->m_arEdge[static_cast<size_t>(index)].m_strName;
+    CEdge edge;
+    return pDB->GetData(index, &edge) ? edge.m_strName : std::string();
 }
 
 void SortByName(std::vector<COrderCatalogueEntry>& entries)
