@@ -3,7 +3,10 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "CDataBase.h"
 #include "CListCtrlSort.h"
+#include "CNewOrderSwitch.h"
+#include "CVornakApp.h"
 #include "KPlatform.h"
 #include "ui_CNewOrderDlg.h"
 
@@ -185,4 +188,17 @@ void CNewOrderDlg::OnColumnclickList(int column)
 void CNewOrderDlg::OnDblclkList(int)
 {
     if (m_ui->listOrders->GetCurSel() >= 0) accept();
+}
+
+std::optional<NewOrderResult> ChooseNewOrder(CVornakApp& app, QWidget* parent)
+{
+    CNewOrderDlg dialog(parent);
+    CNewOrderModel& m = dialog.m_model;
+    pDB->GetOrderList(m.m_arName, m.m_arInfo, m.m_arState, m.m_arRemain, m.m_arDate);
+    m.m_strName = app.m_strOrderName;
+    m.m_strInfo = app.m_strOrderInfo;
+    dialog.m_strCurrentOrder = app.m_strOrderName;
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    CNewOrderSwitch change(app);
+    return change.Apply(m);
 }

@@ -3,12 +3,14 @@
 // order) and mark orders for deletion. Shows CNewOrderModel; changes no file.
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "CNewOrderModel.h"
 
 namespace Ui {
 class CNewOrderDlg;
 }
+class CVornakApp;
 
 class CNewOrderDlg : public QDialog {
     Q_OBJECT
@@ -43,3 +45,10 @@ private:
     std::unique_ptr<Ui::CNewOrderDlg> m_ui;
     bool m_bFilling = false;
 };
+
+// The New Order command: lists the orders of the database folder, runs the
+// dialog and, after OK, closes the previous order's mark, deletes the marked
+// orders and makes the chosen order current. The result tells whether the
+// chosen order is a new one (the command then opens the order editor).
+// nullopt after Cancel.
+std::optional<NewOrderResult> ChooseNewOrder(CVornakApp& app, QWidget* parent = nullptr);

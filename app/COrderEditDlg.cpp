@@ -6,10 +6,13 @@
 #include <QShortcut>
 #include <QStyle>
 #include <cstdlib>
+#include <ctime>
 
 #include "CChangePropDlg.h"
 #include "CDataBase.h"
+#include "COrderEditAppHost.h"
 #include "COrderEditCatalogue.h"
+#include "COrderEditStore.h"
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
@@ -65,6 +68,7 @@ COrderEditDlg::COrderEditDlg(IOrderEditHost& host, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_model.m_askProperties = [this](COrderEditProps& take) { return AskProperties(take); };
+    m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &COrderEditDlg::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &COrderEditDlg::reject);
     connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpOrderEdit); });
@@ -538,4 +542,23 @@ void COrderEditDlg::accept()
     COrderEditFields fields;
     if (!ReadFields(fields)) return;
     QDialog::accept();
+}
+
+int EditCurrentOrder(CVornakApp& app, QWidget* parent, std::function<std::vector<CCart*>()> openPlans)
+{
+    COrderEditAppHost host(app, std::move(openPlans));
+    COrderEditDlg dialog(host, parent);
+    dialog.m_strOrderName = app.m_strOrderName;
+    if (app.m_orderParts.empty()) {
+        const auto now = static_cast<uint32_t>(std::time(nullptr));
+        app.m_orderInfo = CInfo();
+        app.m_orderInfo.m_nAmount = 1;
+        app.m_orderInfo.m_tCreate = app.m_orderInfo.m_tChange = now;
+    }
+    dialog.Model().m_nOrderAmount = app.m_orderInfo.m_nAmount;
+    dialog.Model().m_arArticles = app.m_articles;
+    dialog.m_nArticleAmount = 1;
+    if (dialog.DoModal() != IDOK) return IDCANCEL;
+    StoreOrderEdit(dialog.Model(), app.m_strOrderName, app.m_strOrderInfo, app.m_orderInfo, app.m_articles);
+    return IDOK;
 }

@@ -16,6 +16,7 @@ class COrderEditDlg;
 }
 class QComboBox;
 class QLineEdit;
+class CVornakApp;
 
 class COrderEditDlg : public QDialog {
     Q_OBJECT
@@ -81,3 +82,10 @@ private:
     float m_fThick = 0;
     bool m_bFilling = false;  // the dialog itself is changing the lists
 };
+
+// The Edit Order command on the application's current order: runs the
+// dialog; on OK stores the order (and its plans when their line references
+// were renumbered) and marks it current and opened; on Cancel the order is
+// as it was. `openPlans` gives the plan copies of open plan windows.
+int EditCurrentOrder(CVornakApp& app, QWidget* parent = nullptr,
+                     std::function<std::vector<CCart*>()> openPlans = {});

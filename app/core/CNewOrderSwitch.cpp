@@ -1,55 +1,41 @@
 #include "CNewOrderSwitch.h"
 
+#include "CDataBase.h"
 #include "KPlatform.h"
 
 void CNewOrderSwitch::MarkClosed(const std::string& name)
 {
-    // The marks are written for the database's current order, which is the
-    // previous one until the chosen one is made current.
-    if (pDB->m_strOrderName == name) pDB->SetCurrentOrderStatus(1);
+    if (m_app.m_strOrderName == name) m_app.MarkOrderClosed();
 }
 
 void CNewOrderSwitch::DeleteOrder(const std::string& name) { pDB->DeleteOrderData(name, CDataBase::kModeOrder); }
 
-void CNewOrderSwitch::EmptyOrder()
-{
-    m_order.lines.clear();
-    m_order.articles.clear();
-    m_order.plans.clear();
-    m_order.routes.clear();
-}
-
 void CNewOrderSwitch::ClearCurrentOrder()
 {
-    m_order.name = LoadStr(51000);
-    m_order.info.clear();
-    m_order.header = CInfo();
-    EmptyOrder();
-    pDB->SetCurrentOrderStatus(m_order.name, {});
+    m_app.m_strOrderName = LoadStr(51000);
+    m_app.m_strOrderInfo.clear();
+    m_app.EmptyOrder();
+    m_app.m_orderInfo = CInfo();
+    pDB->SetCurrentOrderStatus(m_app.m_strOrderName, {});
 }
 
 bool CNewOrderSwitch::OpenOrder(const std::string& name, const std::string& info)
 {
     pDB->SetCurrentOrderStatus(name, info);
-    m_order.name = name;
-    m_order.info = info;
+    m_app.m_strOrderName = name;
+    m_app.m_strOrderInfo = info;
     if (!pDB->ReadOrderData(name, CDataBase::kModeOrder)) {
-        m_order.header = CInfo();
-        EmptyOrder();
+        m_app.EmptyOrder();
+        m_app.m_orderInfo = CInfo();
         return false;
     }
-    pDB->SetCurrentOrderStatus(0);
-    pDB->GetOrderData(m_order.lines);
-    m_order.header = pDB->m_infoOrder;  // with the marks just written
-    pDB->GetOrderData(m_order.articles);
-    pDB->ReadCart(m_order.plans);
-    pDB->ReadMar(m_order.routes);
-    m_order.name = pDB->m_strOrderName;
-    m_order.info = pDB->m_strOrderInfo;
+    m_app.LoadOrder();
+    m_app.m_strOrderName = pDB->m_strOrderName;
+    m_app.m_strOrderInfo = pDB->m_strOrderInfo;
     return true;
 }
 
 NewOrderResult CNewOrderSwitch::Apply(const CNewOrderModel& choice)
 {
-    return ApplyNewOrderChoice(*this, m_order.name, choice.m_strName, choice.m_strInfo, choice.m_arDelete);
+    return ApplyNewOrderChoice(*this, m_app.m_strOrderName, choice.m_strName, choice.m_strInfo, choice.m_arDelete);
 }

@@ -67,36 +67,26 @@ TEST_F(OrderStore, DeletedLinesAndRenumberedPlansAgreeAfterAReload)
     EXPECT_EQ(lines[static_cast<size_t>(plans[1].m_dtl[0].m_nId)].m_szNumber, "4");
 }
 
-struct AppOrder {
-    std::string name = "No order";
-    std::string info;
-    CInfo header;
-    std::vector<COrder> lines;
-    std::vector<CManufactured> articles;
-    std::vector<CCart> plans;
-    CRouteList routes;
-    CCurrentOrderRefs Refs() { return {name, info, header, lines, articles, plans, routes}; }
-};
-
 TEST_F(OrderStore, NewOrderSwitchLoadsAListedOrderDeletesMarkedOnesAndStartsANewOne)
 {
     StoreOrder("Old", {Line("- not in article -", "1")}, {});
     StoreOrder("Shop", {Line("- not in article -", "1"), Line("- not in article -", "2")}, {PlanOf({1})});
     db.SetCurrentOrderStatus("Old", "info");
     db.SetCurrentOrderStatus(0);
-    AppOrder app;
-    app.name = "Old";
+    CVornakApp app;
+    app.m_strOrderName = "Old";
+    ASSERT_TRUE(app.ReadCurrentOrder());
 
     CNewOrderModel choice;
     choice.m_strName = "Shop";
     choice.m_strInfo = "new text";
-    CNewOrderSwitch change(app.Refs());
+    CNewOrderSwitch change(app);
     EXPECT_EQ(change.Apply(choice), NewOrderResult::Opened);
-    EXPECT_EQ(app.name, "Shop");
-    EXPECT_EQ(app.info, "new text");
-    EXPECT_EQ(app.lines.size(), 2u);
-    EXPECT_EQ(app.plans.size(), 1u);
-    EXPECT_EQ(app.header.m_wOpened, 1);
+    EXPECT_EQ(app.m_strOrderName, "Shop");
+    EXPECT_EQ(app.m_strOrderInfo, "new text");
+    EXPECT_EQ(app.m_orderParts.size(), 2u);
+    EXPECT_EQ(app.m_plans.size(), 1u);
+    EXPECT_TRUE(app.IsOrderMarkedOpened());
     EXPECT_EQ(db.m_strOrderName, "Shop");
     // The previous order was marked closed in its file.
     ASSERT_TRUE(db.ReadOrderData("Old", CDataBase::kModeOrder));
@@ -107,14 +97,14 @@ TEST_F(OrderStore, NewOrderSwitchLoadsAListedOrderDeletesMarkedOnesAndStartsANew
     choice.m_arDelete = {"Old"};
     EXPECT_EQ(change.Apply(choice), NewOrderResult::NewOrder);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Old.kvr"));
-    EXPECT_EQ(app.name, "Fresh");
-    EXPECT_TRUE(app.lines.empty());
-    EXPECT_TRUE(app.plans.empty());
+    EXPECT_EQ(app.m_strOrderName, "Fresh");
+    EXPECT_TRUE(app.m_orderParts.empty());
+    EXPECT_TRUE(app.m_plans.empty());
 
     choice.m_strName = "No order";
     choice.m_arDelete.clear();
     EXPECT_EQ(change.Apply(choice), NewOrderResult::NoOrder);
-    EXPECT_EQ(app.name, "No order");
+    EXPECT_EQ(app.m_strOrderName, "No order");
     EXPECT_EQ(db.m_strOrderName, "No order");
 }
 
