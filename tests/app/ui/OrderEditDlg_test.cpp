@@ -202,9 +202,21 @@ TEST_F(OrderEditDlgTest, WithoutMaterialsTheEditingControlsAreDisabled)
         for (const char* name : {"btnAdd", "btnDelete", "btnAddArticle"})
             EXPECT_FALSE(Child<QPushButton>(modal, name)->isEnabled()) << name;
         EXPECT_FALSE(Child<CListCtrlSort>(modal, "listParts")->isEnabled());
+        // A material added through the catalogue button enables and fills them.
+        Click(modal, "btnMaterialCatalogue");
+        EXPECT_TRUE(Child<QPushButton>(modal, "btnAdd")->isEnabled());
+        EXPECT_EQ(Child<QComboBox>(modal, "comboMaterial")->itemText(0), "Oak");
+        EXPECT_EQ(Child<CListCtrlSort>(modal, "listParts")->GetItemCount(), 1);
         PressOk(modal);
     });
+    int page = -1;
+    dialog.m_editCatalogue = [this, &page](int p) {
+        page = p;
+        db.m_arMaterial = {CMaterial("Oak")};
+        return IDOK;
+    };
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(page, 0);
 }
 
 }  // namespace
