@@ -147,10 +147,10 @@ void COrderEditDlg::OnInitDialog()
 
 void COrderEditDlg::SetUpColumns()
 {
-    auto columns = [this](CListCtrlSort* list, const std::vector<std::tuple<int, int, int>>& spec) {
+    auto columns = [this](CListCtrlSort* list, const std::vector<std::tuple<int, int, int>>& columnsWanted) {
         const int w = list->width() - 3 * style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2;
-        for (size_t i = 0; i < spec.size(); ++i) {
-            const auto [title, percent, format] = spec[i];
+        for (size_t i = 0; i < columnsWanted.size(); ++i) {
+            const auto [title, percent, format] = columnsWanted[i];
             list->InsertColumn(static_cast<int>(i), Str(title), format, w * percent / 100);
         }
         list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
