@@ -1,0 +1,20 @@
+#include "COrderEditStore.h"
+
+#include "CDataBase.h"
+
+int StoreOrderEdit(COrderEditModel& model, const std::string& name, const std::string& info, CInfo& header,
+                   std::vector<CManufactured>& articles)
+{
+    const bool plansRenumbered = model.ApplyResult(header, articles);
+    if (!pDB->WriteOrderData(name, info, header, articles, model.Lines(), CDataBase::kModeOrder)) return 0;
+    pDB->SetCurrentOrderStatus(name, info);
+    // The plans name the lines by position: after a deletion the stored
+    // plans must follow the stored lines.
+    int result = 1;
+    if (plansRenumbered && !pDB->WriteCart(model.Host().Plans())) result = 0;
+    pDB->SetCurrentOrderStatus(0);
+    model.Begin();
+    return result;
+}
+
+void CancelOrderEdit(COrderEditModel& model) { model.Restore(); }

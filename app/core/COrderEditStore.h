@@ -1,0 +1,16 @@
+#pragma once
+// What the Edit Order command does after the order editor: on OK the
+// quantities, the order file and, when deleting lines renumbered them, the
+// plan file, then the order current and opened here; on Cancel the order in
+// memory as it was (also an order that has no file yet, which could not be
+// read back).
+#include <string>
+#include <vector>
+
+#include "COrderEditModel.h"
+#include "Records.h"
+
+// 1 when the order (and, as needed, its plans) was written, else 0.
+int StoreOrderEdit(COrderEditModel& model, const std::string& name, const std::string& info, CInfo& header,
+                   std::vector<CManufactured>& articles);
+void CancelOrderEdit(COrderEditModel& model);
