@@ -9,11 +9,14 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"
+#include "CNewOrderDlg.h"
+#include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
 #include "CPasswordDlg.h"
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "StoredText.h"
@@ -135,6 +138,28 @@ void CKorvoApp::OnShowRests()
     RepaintPlanWindows();
 }
 
+void CKorvoApp::OnNewOrder()
+{
+    const std::optional<NewOrderResult> result = ChooseNewOrder(*this, m_frame.get());
+    if (result == NewOrderResult::NewOrder) OnEditOrder();
+}
+
+void CKorvoApp::OnEditOrder()
+{
+    const int result = EditCurrentOrder(*this, m_frame.get(), [this] { return OpenPlanCopies(); });
+    // The editor has put memory back as it was; the file holds the order
+    // as it stands (a new order has none yet and keeps what memory holds).
+    if (result == IDCANCEL) ReadCurrentOrder();
+}
+
+std::vector<CCart*> CKorvoApp::OpenPlanCopies() const
+{
+    std::vector<CCart*> copies;
+    if (!m_frame) return copies;
+    for (CChildFrame* frame : CChildFrame::PlanFrames(m_frame->MdiArea())) copies.push_back(&frame->Document()->m_plan);
+    return copies;
+}
+
 void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
 
 void CKorvoApp::OnSheets() { pDB->EditSheet(); }
@@ -166,6 +191,8 @@ bool CKorvoApp::HandlesCommand(int id) const
 {
     switch (id) {
     case CommandId::Password:
+    case CommandId::NewOrder:
+    case CommandId::EditOrder:
     case CommandId::Catalogues:
     case CommandId::Sheets:
     case CommandId::OpenNestingPlan:
@@ -201,6 +228,8 @@ void CKorvoApp::OnCommand(int id)
     switch (id) {
     case CommandId::Password: OnPassword(); break;
     case CommandId::ShowRests: OnShowRests(); break;
+    case CommandId::NewOrder: OnNewOrder(); break;
+    case CommandId::EditOrder: OnEditOrder(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;

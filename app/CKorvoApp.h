@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CStartUp.h"
 #include "CVornakApp.h"
@@ -44,6 +45,10 @@ public:
     void OnPassword();
     // Command 0x8045: rests shown or hidden in every plan window.
     void OnShowRests();
+    // Command 0x8003: the order list; a new order goes on to the order editor.
+    void OnNewOrder();
+    // Command 0x8004: the order editor; Cancel reads the order back.
+    void OnEditOrder();
     // Command 0x8089: the catalogues at their first page.
     void OnCatalogues();
     // Command 0x800b: the sheet stock.
@@ -67,6 +72,8 @@ private:
     std::optional<std::string> AskPassword() override;
 
     void RepaintPlanWindows();
+    // The working plan copies of the open plan windows.
+    std::vector<CCart*> OpenPlanCopies() const;
 
     std::unique_ptr<CQtPlatform> m_platform;
     std::unique_ptr<CMainFrame> m_frame;

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -184,4 +186,110 @@ TEST_F(AppCommandsTest, OpenNestingPlanNeedsPlans)
     StartWithPlans(0);
     EXPECT_FALSE(m_korvo->IsCommandEnabled(C::OpenNestingPlan));
     EXPECT_FALSE(m_frame->ExecuteCommand(C::OpenNestingPlan));
+}
+
+// ---- Orders ----
+
+namespace {
+QPushButton* OkOf(QWidget* dialog) { return dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok); }
+
+// Chooses an order by its name in the order list and presses OK.
+ModalDriver::Step ChooseOrder(const QString& name)
+{
+    return [name](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>("editName");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        OkOf(modal)->click();
+    };
+}
+}  // namespace
+
+TEST_F(AppCommandsTest, NewOrderSwitchesToAnotherOrderAndClosesThePrevious)
+{
+    StartWithPlans(1);
+    WriteOrder("Hall", 3, 0);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::NewOrder));
+    EXPECT_EQ(RunWithDialog(C::NewOrder, ChooseOrder("Hall")), "CNewOrderDlg");
+    EXPECT_EQ(m_korvo->m_strOrderName, "Hall");
+    EXPECT_EQ(m_korvo->GetOrderPartCount(), 3);
+    EXPECT_TRUE(m_korvo->m_plans.empty());
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
+    EXPECT_EQ(HeaderOf("Hall").m_wOpened, 1);
+    EXPECT_EQ(m_frame->windowTitle(), "Korvo Q-Plan [Order - Hall]");
+    EXPECT_EQ(PlanWindows(), 0);
+}
+
+TEST_F(AppCommandsTest, NewOrderWithANewNameGoesOnToTheOrderEditor)
+{
+    StartWithPlans(1);
+    QString editor;
+    std::unique_ptr<ModalDriver> next;
+    RunWithDialog(C::NewOrder, [&](QWidget* modal) {
+        next = std::make_unique<ModalDriver>([&](QWidget* second) {
+            editor = second->metaObject()->className();
+            auto* spin = second->findChild<QSpinBox*>("spinOrderAmount");
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->value(), 1) << "a new order has multiplicity 1";
+            qobject_cast<QDialog*>(second)->reject();
+        });
+        ChooseOrder("Bath")(modal);
+    });
+    ASSERT_TRUE(next && next->Done());
+    EXPECT_EQ(editor, "COrderEditDlg");
+    EXPECT_EQ(m_korvo->m_strOrderName, "Bath");
+    EXPECT_EQ(m_korvo->GetOrderPartCount(), 0);
+    EXPECT_TRUE(m_korvo->m_plans.empty());
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
+}
+
+TEST_F(AppCommandsTest, NewOrderCancelledChangesNothing)
+{
+    StartWithPlans(1);
+    RunWithDialog(C::NewOrder, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(m_korvo->m_strOrderName, "Kitchen");
+    EXPECT_EQ(m_korvo->m_plans.size(), 1u);
+    EXPECT_EQ(HeaderOf("Kitchen").m_wOpened, 1);
+}
+
+TEST_F(AppCommandsTest, EditOrderOkStoresTheRequiredQuantities)
+{
+    StartWithPlans(0);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
+    EXPECT_EQ(RunWithDialog(C::EditOrder,
+                            [](QWidget* modal) {
+                                modal->findChild<QSpinBox*>("spinOrderAmount")->setValue(2);
+                                OkOf(modal)->click();
+                            }),
+              "COrderEditDlg");
+    EXPECT_EQ(m_korvo->m_orderInfo.m_nAmount, 2);
+    ASSERT_EQ(m_korvo->GetOrderPartCount(), 2);
+    // Two parts per line, order twice, article Desk once; no plans yet.
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmAll, 4);
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, 4);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmount, 2);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmDtl, 4);
+}
+
+TEST_F(AppCommandsTest, EditOrderCancelReadsTheOrderBack)
+{
+    StartWithPlans(1);
+    m_korvo->m_orderParts[0].m_nAmRemain = 99;  // in memory only
+    RunWithDialog(C::EditOrder, [](QWidget* modal) {
+        modal->findChild<QSpinBox*>("spinOrderAmount")->setValue(3);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(m_korvo->m_orderInfo.m_nAmount, 1);
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, 2) << "read back from the file";
+    EXPECT_EQ(m_korvo->m_plans.size(), 1u);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmount, 1);
+}
+
+TEST_F(AppCommandsTest, PlanWindowOpenDisablesNewOrderButNotEditOrder)
+{
+    StartWithPlans(1);
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::NewOrder));
+    EXPECT_FALSE(m_frame->ExecuteCommand(C::NewOrder));
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
 }
