@@ -9,36 +9,69 @@ CDataBase& theDataBase()
     static CDataBase db;
     return db;
 }
+
+// Resource texts name units through placeholders; their replacements follow
+// the unit settings of the database object in use.
+std::vector<std::pair<std::string, std::string>> UnitPlaceholders()
+{
+    const CDataBase* db = pDB;
+    if (!db) return {};
+    return {
+        {"str_size_unit", GetUnitStr(db->m_nUnits, db->m_nUnitSize, kDataSize)},
+        {"str_size_prec", "%" + std::to_string(0) + "." + std::to_string(db->m_nDigitSize) + "f"},
+        {"str_thick_prec", "%" + std::to_string(2) + "." + std::to_string(db->m_nDigitThick) + "f"},
+        {"str_size", GetUnitStr(db->m_nUnits, db->m_nUnitSize, kDataSize)},
+        {"str_sq", GetUnitStr(db->m_nUnits, db->m_nUnitSquare, kDataSquare)},
+        {"str_cut", GetUnitStr(db->m_nUnits, db->m_nUnitCut, kDataCut)},
+    };
+}
 }  // namespace
 
-// Constant-initialised to the object, which is built while the library loads,
-// before any code of the program runs.
+// Set while the library loads, before any code of the program runs.
 CDataBase* pDB = &theDataBase();
 
-CDataBase::CDataBase()
+CDataBase::CDataBase() : m_pPrevious(pDB)
 {
     pDB = this;
-    // Resource texts name units through placeholders; their replacements
-    // follow the unit settings of the block.
-    SetPlaceholderProvider([this] {
-        std::vector<std::pair<std::string, std::string>> table = {
-            {"str_size_unit", GetUnitStr(m_nUnits, m_nUnitSize, kDataSize)},
-            {"str_size_prec", "%" + std::to_string(0) + "." + std::to_string(m_nDigitSize) + "f"},
-            {"str_thick_prec", "%" + std::to_string(2) + "." + std::to_string(m_nDigitThick) + "f"},
-            {"str_size", GetUnitStr(m_nUnits, m_nUnitSize, kDataSize)},
-            {"str_sq", GetUnitStr(m_nUnits, m_nUnitSquare, kDataSquare)},
-            {"str_cut", GetUnitStr(m_nUnits, m_nUnitCut, kDataCut)},
-        };
-        return table;
-    });
+    SetPlaceholderProvider(UnitPlaceholders);
 }
 
-CDataBase::~CDataBase() = default;
+CDataBase::~CDataBase()
+{
+    if (pDB == this) pDB = m_pPrevious;
+}
+
+void CDataBase::ReportFile(DbStatus status, int openMessage)
+{
+    switch (status) {
+    case DbStatus::Ok:
+        return;
+    case DbStatus::CreateFailed:
+        KMessageBox(50004, MsgIcon::Stop);
+        return;
+    case DbStatus::WriteFailed:
+        KMessageBox(50015, MsgIcon::Stop);
+        return;
+    case DbStatus::Missing:
+    case DbStatus::CannotOpen:
+    case DbStatus::Locked:
+        KMessageBox(openMessage, MsgIcon::Stop);
+        return;
+    }
+}
+
+int CDataBase::WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                              int openMessage)
+{
+    const DbStatus status = DbWriteFile(path, bytes);
+    ReportFile(status, openMessage);
+    return status == DbStatus::Ok ? 1 : 0;
+}
 
 bool CDataBase::GetMaterialParam(int i)
 {
-    if (i < 0 || i >= static_cast<int>(m_arMaterial.size())) return false;
-    const CMaterial& m = m_arMaterial[static_cast<size_t>(i)];
+    CMaterial m;
+    if (!GetData(i, &m)) return false;
     m_fDistBorderTop = m.m_fDistBorderTop;
     m_fDistBorderBottom = m.m_fDistBorderBottom;
     m_fDistBorderLeft = m.m_fDistBorderLeft;
@@ -53,4 +86,15 @@ bool CDataBase::GetMaterialParam(int i)
     m_bCutMax = m.m_bCutMax;
     m_fCutMax = m.m_fCutMax;
     return true;
+}
+
+void CDataBase::DataBaseInit()
+{
+    ReadParam();
+    ReadMaterial();
+    ReadEdge();
+    ReadSheet();
+    ReadWaste();
+    ReadNameDtl();
+    OpenOrder();
 }

@@ -4,13 +4,22 @@
 // setting of the system, stored in "param.kvf"). Reached through pDB.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "DbFile.h"
 #include "Records.h"
+
+// The cutting routes of an order: one route (array of cuts) per plan, with the
+// plan's index. Owned by whoever holds the list; routes live in memory only.
+using CRouteList = std::vector<std::vector<CCut>>;
 
 class CDataBase {
 public:
+    // Sets pDB to the new object. A further object (a second workstation in a
+    // test) is pDB while it lives; its destructor gives pDB back to the object
+    // that held it before, so objects must end in reverse order of creation.
     CDataBase();
     virtual ~CDataBase();
     CDataBase(const CDataBase&) = delete;
@@ -109,9 +118,176 @@ public:
     std::vector<CManufactured> m_arReadManufactured;
     std::vector<COrder> m_arReadOrder;
 
+    // Sets the main window's title (installed by the program; none in tests).
+    std::function<void(const std::string&)> m_fnSetTitle;
+
+    // ---- Parameter block and parameter file "param.kvf" (working directory) ----
+    static constexpr int kVersion = 410;     // current format
+    static constexpr int kOldVersion = 405;  // format converted on reading
+    static constexpr const char* kParamFile = "param.kvf";
+    // 0 read or defaults written; the converter's result for an old file; -1
+    // when the file could not be opened (message 50006, defaults in memory,
+    // the file left alone) or the defaults could not be written.
+    int ReadParam();
+    // 1 written; 0 failed (message shown, the old file intact). A password
+    // field in the older form is replaced by the hashed form.
+    int WriteParam();
+    // The start-up load: parameters, catalogues, stock, current order.
+    void DataBaseInit();
+    // Sets every field that has a default (the others are kept).
+    void SetParamDefaults();
     // Loads the cutting values of material i into the block; false when i is
     // not an index of the material catalogue.
     bool GetMaterialParam(int i);
+
+    // ---- Database password (field m_szPassword) ----
+    bool HasPassword() const { return m_szPassword[0] != 0; }
+    // True when the typed text is the password, letter case ignored; true also
+    // when the database has no password.
+    bool CheckPassword(const std::string& typed) const;
+    // Stores the salted hash of the text in lower case; an empty text removes
+    // the password. False (field unchanged) when hashing failed.
+    bool SetPassword(const std::string& text);
+
+    // ---- Database folder ----
+    // Re-reads "Settings"/"PathDataBase" and sets m_strPathDb and m_byAccess.
+    void Version();
+    // Version(), then true when the folder is usable.
+    bool IsAccess();
+    // Asks the user for the folder; true when a usable folder is then set.
+    bool SetPathDb();
+    // Version header "dbvr" + int32: the version of the file, 405 when the
+    // header is absent (the reader then stands after the bytes it read).
+    static int GetFileVersion(CByteReader& file);
+    static void SetFileVersion(CByteWriter& file);
+    // Path of a file of the database folder.
+    std::string DbPath(const std::string& fileName) const { return m_strPathDb + fileName; }
+
+    // ---- Catalogue and stock files ----
+    static constexpr size_t kMaterialRecord = 601;
+    static constexpr size_t kEdgeRecord = 301;
+    static constexpr size_t kNameRecord = 33;
+    int ReadMaterial();
+    int WriteMaterial();
+    int ReadEdge();
+    int WriteEdge();
+    int ReadSheet();
+    int WriteSheet();
+    int ReadWaste();
+    int WriteWaste();
+    int ReadNameDtl();
+    int WriteNameDtl();
+
+    // ---- Catalogue access (by index; deleted entries can be blanked) ----
+    int AddData(const CMaterial& entry, bool write);
+    int AddData(const CEdge& entry, bool write);
+    int AddData(const std::string& name, bool write);
+    int AddData(const CSheet& sheet, bool write);
+    // A rest numbered 0 or less gets the smallest free number.
+    int AddData(CSheetWaste& rest, bool write);
+    int AddData(const CSheetWaste& rest, bool write) = delete;  // would number a copy
+    int ChangeData(const CMaterial& entry, int i, bool write);
+    int ChangeData(const CEdge& entry, int i, bool write);
+    int ChangeData(const CSheet& sheet, int i, bool write);
+    int ChangeData(const CSheetWaste& rest, int i, bool write);
+    bool GetData(int i, CMaterial* out) const;
+    bool GetData(int i, CEdge* out) const;
+    bool GetData(int i, std::string& out) const;
+    bool GetData(int i, CSheet* out) const;
+    bool GetData(int i, CSheetWaste* out) const;
+    int GetDataIndex(const CMaterial& key) const;
+    int GetDataIndex(const CEdge& key) const;
+    int GetDataIndex(const std::string& name) const;
+    int GetDataIndex(const CSheet& key) const;
+    int GetDataIndex(const CSheetWaste& key) const;
+    int DeleteData(const CMaterial& key, bool remove, bool write);
+    int DeleteData(const CEdge& key, bool remove, bool write);
+    int DeleteData(const std::string& name, bool remove, bool write);
+    int DeleteData(const CSheet& key, bool remove, bool write);
+    int DeleteData(const CSheetWaste& key, bool remove, bool write);
+    // Rests produced by plan `plan` of the current order / by any of its plans.
+    bool GetWasteList(int plan, std::vector<CSheetWaste>& out) const;
+    bool GetWasteList(std::vector<CSheetWaste>& out) const;
+    // After plan `plan` of the current order was deleted: later plans' rests
+    // refer to the plan one lower.
+    void MoveIndexCartInWaste(int plan);
+
+    // ---- Order and article files ----
+    static constexpr unsigned kModeOrder = 0;    // ".kvr"
+    static constexpr unsigned kModeArticle = 1;  // ".kvi"
+    // 0 when the name may be a file stem, else the string id of the refusal.
+    static int CheckFileName(const std::string& name);
+    // CheckFileName with its message (information icon) shown on refusal.
+    static bool IsValidFileName(const std::string& name, int helpId = 0);
+    void GetFileList(const char* extension, std::vector<std::string>& list) const;
+    int ReadOrderData(const std::string& name, unsigned mode);
+    std::string GetOrderData() const { return m_strReadInfo; }
+    int GetOrderData(std::vector<COrder>& lines) const;
+    int GetOrderData(std::vector<CManufactured>& articles) const;
+    int GetOrderData(CInfo* info) const;
+    int WriteOrderData(const std::string& name, const std::string& info, CInfo& header,
+                       const std::vector<CManufactured>& articles, const std::vector<COrder>& lines,
+                       unsigned mode);
+    int DeleteOrderData(const std::string& name, unsigned mode);
+
+    // ---- Current order, opened marks, order list ----
+    static constexpr uint8_t kStateFree = 0;
+    static constexpr uint8_t kStateOpenedElsewhere = 1;
+    static constexpr uint8_t kStateDenied = 2;
+    static constexpr uint8_t kStateVanished = 3;
+    int OpenOrder();
+    // 0 opened, 1 closed: writes the marks and the change time into the file.
+    void SetCurrentOrderStatus(unsigned status);
+    int SetCurrentOrderStatus(const std::string& name, const std::string& info);
+    void GetOrderList(std::vector<std::string>& names, std::vector<std::string>& infos,
+                      std::vector<uint8_t>& states, std::vector<uint8_t>& remain,
+                      std::vector<uint32_t>& created);
+    int GetCurrentOrderData(std::vector<uint16_t>& materials);
+    std::string GetTitleText() const;
+    void SetTitle();
+
+    // ---- Plans and routes of the current order ----
+    int ReadCart(std::vector<CCart>& plans);
+    int WriteCart(const std::vector<CCart>& plans);
+    int WriteCart(const CCart& plan, int index);
+    int ReadMar(CRouteList& routes);
+    int CreateFileMar(CRouteList& routes, int count);
+    int WriteMar(CRouteList& routes);
+    int WriteMar(CRouteList& routes, int index);
+
+    // ---- Conversion of files of the older format ----
+    int ConvertData(const std::string& name, unsigned mode);
+    int ConvertDataMaterial();
+    int ConvertDataEdge();
+    int ConvertDataSheet();
+    int ConvertDataWaste();
+    int ConvertDataParam();
+    int ConvertDataCart(std::vector<CCart>& plans);
+
+private:
+    // Writes a whole database file atomically; 1 written, else 0 after the
+    // message: `openMessage` when the file is busy or cannot be opened, 50004
+    // when the new file cannot be created, 50015 when writing failed.
+    static int WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                              int openMessage);
+    static void ReportFile(DbStatus status, int openMessage);
+    void ParamToImage(uint8_t* block) const;
+    // Replaces a password field of the older form by the hashed form.
+    void UpgradePasswordField();
+    void ParamFromImage(const uint8_t* block);
+    std::string ParamPath() const;
+    std::string OrderPath(const std::string& name, unsigned mode) const;
+    std::string PlanPath() const { return m_strPathDb + m_strOrderName + ".pln"; }
+    std::string RoutePath() const { return m_strPathDb + m_strOrderName + ".kvc"; }
+    // A name that cannot lead out of the database folder (reading, deleting).
+    static bool IsSafeStem(const std::string& name);
+    // A part line of an order or article file: an article file's lines carry
+    // its name; the texts older versions used for "no article" read as 52000.
+    static COrder LineFromImage(const uint8_t* image, const std::string& name, unsigned mode);
+    // Header of an order file, read whole; false when it cannot be read.
+    bool ReadOrderHeader(const std::string& name, CInfo& header) const;
+
+    CDataBase* m_pPrevious = nullptr;
 };
 
 // The database object, valid from the loading of the library on.

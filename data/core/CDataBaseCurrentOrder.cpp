@@ -1,0 +1,192 @@
+// The current order of this workstation ("Settings"/"Order"), the opened and
+// closed marks in its header, the order list and the window title.
+#include <ctime>
+
+#include "CDataBase.h"
+#include "KPlatform.h"
+#include "StoredText.h"
+
+namespace {
+constexpr char kSection[] = "Settings";
+constexpr char kKeyOrder[] = "Order";
+constexpr size_t kMarksOffset = 72;    // m_wOpened, m_wClosed
+constexpr size_t kChangeOffset = 80;   // m_tChange
+constexpr size_t kInfoOffset = 4;      // m_szInfo, 51 bytes
+
+bool OpenedElsewhere(const CInfo& info) { return info.m_wOpened == 1 && info.m_wClosed == 0; }
+}  // namespace
+
+bool CDataBase::ReadOrderHeader(const std::string& name, CInfo& header) const
+{
+    if (!IsSafeStem(name)) return false;
+    std::vector<uint8_t> bytes;
+    if (DbReadFile(OrderPath(name, kModeOrder), bytes) != DbStatus::Ok) return false;
+    if (bytes.size() < CInfo::kImageSize) return false;
+    header.FromImage(bytes.data());
+    return true;
+}
+
+int CDataBase::OpenOrder()
+{
+    if (m_byAccess < 40) {
+        m_strOrderName.clear();
+        m_strOrderInfo.clear();
+        return 0;
+    }
+    const std::string stored = Platform().GetSetting(kSection, kKeyOrder, "");
+    std::vector<std::string> orders;
+    GetFileList("kvr", orders);
+    bool chosen = false;
+    if (orders.empty()) {
+        if (!stored.empty()) Platform().SetSetting(kSection, kKeyOrder, "");
+    } else {
+        bool listed = false;
+        for (const std::string& o : orders) listed = listed || o == stored;
+        if (!stored.empty() && listed) {
+            m_strOrderName = stored;
+            CInfo header;
+            if (!ReadOrderHeader(stored, header)) {
+                // It stays the chosen order; its header is not known.
+                m_infoOrder = CInfo();
+                m_strOrderInfo.clear();
+                chosen = true;
+            } else {
+                m_infoOrder = header;
+                m_strOrderInfo = header.m_szInfo;
+                chosen = !OpenedElsewhere(header) ||
+                         KMessageBox(59021, MsgIcon::Question, MsgButtons::YesNo, 0,
+                                     " " + stored + LoadStr(269)) == IDYES;
+            }
+        }
+        // Else the first order nobody has opened; no question here.
+        for (size_t i = 0; !chosen && i < orders.size(); ++i) {
+            m_strOrderName = orders[i];
+            CInfo header;
+            if (!ReadOrderHeader(orders[i], header)) {
+                KMessageBox(50008, MsgIcon::Stop);
+                continue;
+            }
+            m_infoOrder = header;
+            m_strOrderInfo = header.m_szInfo;
+            chosen = !OpenedElsewhere(header);
+        }
+    }
+    if (!chosen) {
+        m_strOrderName = LoadStr(51000);
+        m_strOrderInfo.clear();
+        m_infoOrder = CInfo();
+        return 1;
+    }
+    if (m_strOrderName != stored) Platform().SetSetting(kSection, kKeyOrder, m_strOrderName);
+    return 1;
+}
+
+void CDataBase::SetCurrentOrderStatus(unsigned status)
+{
+    if (status == 0) {
+        m_infoOrder.m_wOpened = 1;
+        m_infoOrder.m_wClosed = 0;
+    } else if (status == 1) {
+        m_infoOrder.m_wOpened = 0;
+        m_infoOrder.m_wClosed = 1;
+    } else {
+        return;
+    }
+    m_infoOrder.m_tChange = static_cast<uint32_t>(std::time(nullptr));
+    if (!IsSafeStem(m_strOrderName)) return;
+    // Only the marks and the change time go into the file: the rest of the
+    // header there may be newer than this workstation's copy.
+    uint8_t marks[4];
+    StoreU16(marks, m_infoOrder.m_wOpened);
+    StoreU16(marks + 2, m_infoOrder.m_wClosed);
+    uint8_t change[4];
+    StoreU32(change, m_infoOrder.m_tChange);
+    const std::string path = OrderPath(m_strOrderName, kModeOrder);
+    if (DbWriteAt(path, kMarksOffset, marks, sizeof marks, false) == DbStatus::Ok)
+        DbWriteAt(path, kChangeOffset, change, sizeof change, false);
+}
+
+int CDataBase::SetCurrentOrderStatus(const std::string& name, const std::string& info)
+{
+    Platform().SetSetting(kSection, kKeyOrder, name);
+    m_strOrderName = name;
+    SetTitle();
+    // Nothing of the previous order may stay in the copy of the header.
+    m_infoOrder = CInfo();
+    m_strOrderInfo.clear();
+    CInfo header;
+    if (!ReadOrderHeader(name, header)) return 1;
+    m_infoOrder = header;
+    if (info != header.m_szInfo) {
+        uint8_t field[CInfo::kInfoSize] = {};
+        WriteTextField(field, sizeof field, info);
+        m_infoOrder.m_szInfo = ReadTextField(field, sizeof field);
+        // Only the text field is rewritten; the marks stay as they are.
+        DbWriteAt(OrderPath(name, kModeOrder), kInfoOffset, field, sizeof field, false);
+    }
+    m_strOrderInfo = m_infoOrder.m_szInfo;
+    return 1;
+}
+
+void CDataBase::GetOrderList(std::vector<std::string>& names, std::vector<std::string>& infos,
+                             std::vector<uint8_t>& states, std::vector<uint8_t>& remain,
+                             std::vector<uint32_t>& created)
+{
+    names.clear();
+    infos.clear();
+    states.clear();
+    remain.clear();
+    created.clear();
+    if (m_byAccess < 40) return;
+    GetFileList("kvr", names);
+    for (const std::string& name : names) {
+        ReadOrderData(name, kModeOrder);
+        int64_t left = 0;
+        for (const COrder& line : m_arReadOrder) left += line.m_nAmRemain;
+        std::vector<uint8_t> bytes;
+        const DbStatus status = DbReadFile(OrderPath(name, kModeOrder), bytes);
+        uint8_t state = kStateFree;
+        std::string text;
+        uint32_t time = 0;
+        if (status == DbStatus::Missing) {
+            state = kStateVanished;
+            text = LoadStr(298);
+        } else if (status != DbStatus::Ok || bytes.size() < CInfo::kImageSize) {
+            state = kStateDenied;
+            text = LoadStr(297);
+        } else {
+            m_infoRead.FromImage(bytes.data());
+            time = m_infoRead.m_tCreate;
+            text = m_infoRead.m_szInfo;
+            if (OpenedElsewhere(m_infoRead) && name != m_strOrderName) state = kStateOpenedElsewhere;
+        }
+        infos.push_back(text);
+        states.push_back(state);
+        remain.push_back(left != 0 ? 1 : 0);
+        created.push_back(time);
+    }
+}
+
+int CDataBase::GetCurrentOrderData(std::vector<uint16_t>& materials)
+{
+    materials.clear();
+    std::vector<COrder> lines;
+    if (ReadOrderData(m_strOrderName, kModeOrder)) GetOrderData(lines);
+    for (const COrder& line : lines) {
+        const auto m = static_cast<uint16_t>(line.m_nMaterial);
+        bool known = false;
+        for (uint16_t k : materials) known = known || k == m;
+        if (!known) materials.push_back(m);
+    }
+    return 1;
+}
+
+std::string CDataBase::GetTitleText() const
+{
+    return LoadStr(59006) + " [" + LoadStr(59021) + " - " + m_strOrderName + "]";
+}
+
+void CDataBase::SetTitle()
+{
+    if (m_fnSetTitle) m_fnSetTitle(GetTitleText());
+}

@@ -1,0 +1,134 @@
+// The plan file (".pln": version header, then one 13252-byte record per
+// plan) and the route file (".kvc": a slot of 12004 bytes per route) of the
+// current order, and the in-memory route list.
+#include <algorithm>
+
+#include "CDataBase.h"
+#include "KPlatform.h"
+
+namespace {
+constexpr size_t kHeaderSize = 8;
+constexpr size_t kRouteSlot = 12004;
+constexpr size_t kMaxCuts = 600;
+// A damaged header must not make the route list grow without bound.
+constexpr int32_t kMaxPlans = 100000;
+constexpr int kMsgPlans = 50013;
+
+std::vector<uint8_t> RouteImage(const std::vector<CCut>& route)
+{
+    std::vector<uint8_t> bytes(4 + route.size() * CCut::kImageSize);
+    StoreI32(bytes.data(), static_cast<int32_t>(route.size()));
+    for (size_t i = 0; i < route.size(); ++i) route[i].ToImage(bytes.data() + 4 + i * CCut::kImageSize);
+    return bytes;
+}
+}  // namespace
+
+int CDataBase::ReadCart(std::vector<CCart>& plans)
+{
+    plans.clear();
+    if (!IsSafeStem(m_strOrderName)) {
+        m_infoOrder.m_nAmCart = 0;
+        return 1;
+    }
+    std::vector<uint8_t> bytes;
+    const DbStatus status = DbReadFile(PlanPath(), bytes);
+    if (status == DbStatus::Missing) {
+        m_infoOrder.m_nAmCart = 0;
+        return 1;
+    }
+    if (status != DbStatus::Ok) {
+        KMessageBox(kMsgPlans, MsgIcon::Stop);
+        return 0;
+    }
+    CByteReader in(bytes);
+    if (GetFileVersion(in) < kVersion) return ConvertDataCart(plans);
+    // As many plans as the order counts, as far as the file holds them.
+    for (int32_t i = 0; i < m_infoOrder.m_nAmCart; ++i) {
+        const uint8_t* image = in.Take(CCart::kImageSize);
+        if (!image) break;
+        plans.emplace_back();
+        plans.back().FromImage(image);
+    }
+    return 1;
+}
+
+int CDataBase::WriteCart(const std::vector<CCart>& plans)
+{
+    std::vector<uint8_t> bytes;
+    CByteWriter out(bytes);
+    SetFileVersion(out);
+    bytes.resize(kHeaderSize + plans.size() * CCart::kImageSize);
+    for (size_t i = 0; i < plans.size(); ++i) plans[i].ToImage(bytes.data() + kHeaderSize + i * CCart::kImageSize);
+    return WriteWholeFile(PlanPath(), bytes, kMsgPlans);
+}
+
+int CDataBase::WriteCart(const CCart& plan, int index)
+{
+    if (index < 0 || !IsSafeStem(m_strOrderName)) return 0;
+    std::vector<uint8_t> image(CCart::kImageSize);
+    plan.ToImage(image.data());
+    const std::string path = PlanPath();
+    if (!DbExists(path)) {
+        if (index > 0) return 0;
+        std::vector<uint8_t> bytes;
+        CByteWriter out(bytes);
+        SetFileVersion(out);
+        out.PutBytes(image.data(), image.size());
+        return WriteWholeFile(path, bytes, kMsgPlans);
+    }
+    // One record by its offset; the other plans are not touched.
+    const DbStatus status =
+        DbWriteAt(path, kHeaderSize + static_cast<uint64_t>(index) * CCart::kImageSize, image.data(), image.size());
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, kMsgPlans);
+    return status == DbStatus::Ok ? 1 : 0;
+}
+
+int CDataBase::ReadMar(CRouteList& routes)
+{
+    routes.clear();
+    if (!IsSafeStem(m_strOrderName)) return 0;
+    std::vector<uint8_t> bytes;
+    const DbStatus status = DbReadFile(OrderPath(m_strOrderName, kModeOrder), bytes);
+    if (status == DbStatus::Missing) return 0;
+    if (status != DbStatus::Ok) {
+        KMessageBox(50009, MsgIcon::Stop);
+        return 0;
+    }
+    if (bytes.size() < CInfo::kImageSize) return 0;
+    CInfo header;
+    header.FromImage(bytes.data());
+    routes.resize(static_cast<size_t>(std::clamp(header.m_nAmCart, 0, kMaxPlans)));
+    return 1;
+}
+
+int CDataBase::CreateFileMar(CRouteList& routes, int count)
+{
+    if (count > 0 && routes.size() < static_cast<size_t>(count)) routes.resize(static_cast<size_t>(count));
+    return 1;
+}
+
+int CDataBase::WriteMar(CRouteList& routes)
+{
+    if (!IsSafeStem(m_strOrderName)) return 0;
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < routes.size(); ++i) {
+        if (routes[i].size() > kMaxCuts) routes[i].resize(kMaxCuts);
+        bytes.resize(i * kRouteSlot, 0);
+        const std::vector<uint8_t> slot = RouteImage(routes[i]);
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+    }
+    return WriteWholeFile(RoutePath(), bytes, 50014);
+}
+
+int CDataBase::WriteMar(CRouteList& routes, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= routes.size() || !IsSafeStem(m_strOrderName)) return 0;
+    const std::string path = RoutePath();
+    if (!DbExists(path) && !WriteWholeFile(path, {}, 50014)) return 0;
+    std::vector<CCut>& route = routes[static_cast<size_t>(index)];
+    if (route.size() > kMaxCuts) route.resize(kMaxCuts);
+    const std::vector<uint8_t> slot = RouteImage(route);
+    const DbStatus status = DbWriteAt(path, static_cast<uint64_t>(index) * kRouteSlot, slot.data(), slot.size());
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, 50014);
+    return status == DbStatus::Ok ? 1 : 0;
+}

@@ -1,0 +1,347 @@
+#include "DbFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "StoredText.h"
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class CFd {
+public:
+    explicit CFd(int fd = -1) : m_fd(fd) {}
+    ~CFd() { Close(); }
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    int Get() const { return m_fd; }
+    bool Valid() const { return m_fd >= 0; }
+    // Takes over the descriptor of another holder.
+    void Take(CFd& other)
+    {
+        Close();
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    // Closes and reports whether the close succeeded (NFS reports late errors here).
+    bool Close()
+    {
+        if (m_fd < 0) return true;
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        return rc == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+enum class LockResult { Taken, Held, Unsupported };
+
+// Open-file-description locks conflict between any two opens, also within
+// one process, and are not dropped when another descriptor of the file closes.
+LockResult Lock(int fd, short type)
+{
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // the whole file, also as it grows
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return LockResult::Taken;
+    if (errno == EAGAIN || errno == EACCES) return LockResult::Held;
+    // A file system without lock support (some network mounts): go on unlocked,
+    // as the folder's other users could not lock either.
+    return LockResult::Unsupported;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool PWriteAll(int fd, uint64_t offset, const uint8_t* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid()) ::fsync(dir.Get());
+}
+
+DbStatus OpenFailure(int err) { return err == ENOENT ? DbStatus::Missing : DbStatus::CannotOpen; }
+
+// Opens and locks the temporary file of a whole-file write. The name is fixed,
+// so a second writer finds the first one's lock; the inode check makes sure
+// the locked file is still the one under the name (the first writer may have
+// renamed it over the target meanwhile).
+DbStatus OpenTemporary(const std::string& tmp, CFd& fd)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CFd f(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!f.Valid()) return DbStatus::CreateFailed;
+        struct stat own;
+        if (::fstat(f.Get(), &own) != 0 || !S_ISREG(own.st_mode)) return DbStatus::CreateFailed;
+        if (Lock(f.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+        struct stat named;
+        if (::stat(tmp.c_str(), &named) == 0 && named.st_ino == own.st_ino && named.st_dev == own.st_dev) {
+            if (::ftruncate(f.Get(), 0) != 0) return DbStatus::WriteFailed;
+            fd.Take(f);
+            return DbStatus::Ok;
+        }
+    }
+    return DbStatus::Locked;
+}
+
+}  // namespace
+
+bool DbIsFile(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DbIsDirectory(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DbExists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool DbRemoveFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0) return true;
+    return errno == ENOENT;
+}
+
+bool DbRename(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
+    return true;
+}
+
+std::vector<std::string> DbListFiles(const std::string& folder, const std::string& ext)
+{
+    std::vector<std::string> stems;
+    const std::string suffix = "." + ext;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return stems;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= suffix.size()) continue;
+        if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        std::error_code fec;
+        if (!entry.is_regular_file(fec)) continue;
+        stems.push_back(name.substr(0, name.size() - suffix.size()));
+    }
+    return stems;
+}
+
+DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid()) return OpenFailure(errno);
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
+    if (Lock(fd.Get(), F_RDLCK) == LockResult::Held) return DbStatus::Locked;
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            bytes.clear();
+            return DbStatus::CannotOpen;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return DbStatus::Ok;
+}
+
+DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    // The existing file is locked for the length of the write, so that a
+    // reader or writer elsewhere finds it busy.
+    CFd target;
+    if (DbExists(path)) {
+        if (DbIsDirectory(path)) return DbStatus::CannotOpen;
+        CFd t(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+        if (!t.Valid()) return DbStatus::CannotOpen;
+        if (Lock(t.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+        target.Take(t);
+    }
+    const std::string tmp = path + ".tmp";
+    CFd fd;
+    const DbStatus opened = OpenTemporary(tmp, fd);
+    if (opened != DbStatus::Ok) return opened;
+    bool ok = WriteAll(fd.Get(), bytes.data(), bytes.size());
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return DbStatus::WriteFailed;
+    }
+    SyncFolderOf(path);
+    return DbStatus::Ok;
+}
+
+DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow)
+{
+    CFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd.Valid()) return OpenFailure(errno);
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
+    if (Lock(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+    if (!mayGrow && offset + size > static_cast<uint64_t>(st.st_size)) return DbStatus::CannotOpen;
+    bool ok = PWriteAll(fd.Get(), offset, data, size);
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    return ok ? DbStatus::Ok : DbStatus::WriteFailed;
+}
+
+// ---- byte images ----
+
+uint32_t LoadU32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+int32_t LoadI32(const uint8_t* p) { return static_cast<int32_t>(LoadU32(p)); }
+float LoadF32(const uint8_t* p)
+{
+    const uint32_t u = LoadU32(p);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+uint16_t LoadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+void StoreU32(uint8_t* p, uint32_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+void StoreI32(uint8_t* p, int32_t v) { StoreU32(p, static_cast<uint32_t>(v)); }
+void StoreF32(uint8_t* p, float v)
+{
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    StoreU32(p, u);
+}
+void StoreU16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void CByteWriter::PutU16(uint16_t v)
+{
+    uint8_t b[2];
+    StoreU16(b, v);
+    PutBytes(b, 2);
+}
+void CByteWriter::PutU32(uint32_t v)
+{
+    uint8_t b[4];
+    StoreU32(b, v);
+    PutBytes(b, 4);
+}
+void CByteWriter::PutF32(float v)
+{
+    uint8_t b[4];
+    StoreF32(b, v);
+    PutBytes(b, 4);
+}
+bool CByteWriter::PutText(const std::string& utf8, size_t size)
+{
+    const size_t at = m_out.size();
+    m_out.resize(at + size, 0);
+    return WriteTextField(m_out.data() + at, size, utf8);
+}
+
+bool CByteReader::Seek(size_t pos)
+{
+    if (pos > m_size) return false;
+    m_pos = pos;
+    return true;
+}
+const uint8_t* CByteReader::Take(size_t size)
+{
+    if (size > m_size - m_pos) return nullptr;
+    const uint8_t* p = m_data + m_pos;
+    m_pos += size;
+    return p;
+}
+bool CByteReader::GetU16(uint16_t& v)
+{
+    const uint8_t* p = Take(2);
+    if (!p) return false;
+    v = LoadU16(p);
+    return true;
+}
+bool CByteReader::GetU32(uint32_t& v)
+{
+    const uint8_t* p = Take(4);
+    if (!p) return false;
+    v = LoadU32(p);
+    return true;
+}
+bool CByteReader::GetI32(int32_t& v)
+{
+    const uint8_t* p = Take(4);
+    if (!p) return false;
+    v = LoadI32(p);
+    return true;
+}
+bool CByteReader::GetF32(float& v)
+{
+    const uint8_t* p = Take(4);
+    if (!p) return false;
+    v = LoadF32(p);
+    return true;
+}
+bool CByteReader::GetText(std::string& utf8, size_t size)
+{
+    const uint8_t* p = Take(size);
+    if (!p) return false;
+    utf8 = ReadTextField(p, size);
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// File access of the database: whole files read into memory and parsed with
+// bounds-checked readers, whole files replaced atomically (temporary file in
+// the same folder, flushed, renamed over the old one), and small writes in
+// place. Every open takes an advisory lock (open-file-description fcntl
+// locks), so that a file another process is reading or writing counts as
+// "cannot be opened", as a file opened without sharing would.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class DbStatus {
+    Ok,
+    Missing,       // no file of that name
+    CannotOpen,    // exists but cannot be opened or read (rights, not a file, read error)
+    Locked,        // another process holds a conflicting lock
+    CreateFailed,  // the new file (or its temporary file) cannot be created
+    WriteFailed,   // writing, flushing or renaming failed; the old file is intact
+};
+
+// True when the path names a regular file (symbolic links followed).
+bool DbIsFile(const std::string& path);
+// True when the path names a directory (symbolic links followed).
+bool DbIsDirectory(const std::string& path);
+// True when anything exists under the path.
+bool DbExists(const std::string& path);
+// Removes a file; true when it is gone afterwards.
+bool DbRemoveFile(const std::string& path);
+// Renames `from` to `to`, replacing `to`; true on success.
+bool DbRename(const std::string& from, const std::string& to);
+// Stems of the regular files in `folder` whose names end in "." + ext,
+// in the order the folder listing gives them.
+std::vector<std::string> DbListFiles(const std::string& folder, const std::string& ext);
+
+// Reads the whole file under a shared lock.
+DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Replaces the whole file: takes an exclusive lock on the existing file, writes
+// path + ".tmp", flushes it, renames it over the file and flushes the folder.
+// On any failure the old file is left as it was and the temporary file removed.
+DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes `size` bytes at `offset` of an existing file under an exclusive lock
+// and flushes it; the rest of the file is not touched. Without `mayGrow` a
+// write that would reach past the end is refused (CannotOpen): the file is
+// not what the caller takes it for.
+DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size,
+                   bool mayGrow = true);
+
+// Little-endian writer appending to a byte buffer.
+class CByteWriter {
+public:
+    explicit CByteWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    void PutBytes(const uint8_t* data, size_t size) { m_out.insert(m_out.end(), data, data + size); }
+    void PutZeros(size_t size) { m_out.insert(m_out.end(), size, 0); }
+    void PutU8(uint8_t v) { m_out.push_back(v); }
+    void PutU16(uint16_t v);
+    void PutU32(uint32_t v);
+    void PutI32(int32_t v) { PutU32(static_cast<uint32_t>(v)); }
+    void PutF32(float v);
+    // A fixed text field of `size` bytes (stored code page, zero-terminated,
+    // zero-filled); false when a character could not be represented.
+    bool PutText(const std::string& utf8, size_t size);
+    size_t Size() const { return m_out.size(); }
+    std::vector<uint8_t>& Buffer() { return m_out; }
+
+private:
+    std::vector<uint8_t>& m_out;
+};
+
+// Little-endian reader over a byte range; every read checks the bounds and
+// fails (returning false, the value untouched) past the end.
+class CByteReader {
+public:
+    CByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    explicit CByteReader(const std::vector<uint8_t>& bytes) : m_data(bytes.data()), m_size(bytes.size()) {}
+    size_t Pos() const { return m_pos; }
+    size_t Size() const { return m_size; }
+    size_t Left() const { return m_size - m_pos; }
+    bool Seek(size_t pos);
+    // Pointer to the next `size` bytes, consumed; nullptr when fewer are left.
+    const uint8_t* Take(size_t size);
+    bool Skip(size_t size) { return Take(size) != nullptr; }
+    bool GetU16(uint16_t& v);
+    bool GetU32(uint32_t& v);
+    bool GetI32(int32_t& v);
+    bool GetF32(float& v);
+    // A fixed text field: the text up to its first zero byte or the field's end.
+    bool GetText(std::string& utf8, size_t size);
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+// Little-endian field access in a fixed image.
+uint32_t LoadU32(const uint8_t* p);
+int32_t LoadI32(const uint8_t* p);
+float LoadF32(const uint8_t* p);
+uint16_t LoadU16(const uint8_t* p);
+void StoreU32(uint8_t* p, uint32_t v);
+void StoreI32(uint8_t* p, int32_t v);
+void StoreF32(uint8_t* p, float v);
+void StoreU16(uint8_t* p, uint16_t v);

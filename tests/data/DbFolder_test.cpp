@@ -1,0 +1,102 @@
+// The database folder setting and the version header.
+#include "DbTestSupport.h"
+
+namespace {
+
+TEST(DbFolder, OnlyAnExistingFolderGivesAccess)
+{
+    CScriptedPlatform platform;
+    TempDir dir;
+    WriteFileBytes(dir.Path() / "plain.txt", "x");
+    const std::string good = dir.Path().string();
+    struct Case {
+        std::string setting;
+        bool access;
+        std::string path;  // m_strPathDb afterwards
+    } cases[] = {
+        {good, true, good + "/"},
+        {good + "/", true, good + "/"},
+        {good + "//", true, good + "/"},
+        {good + "/missing", false, "/previous/"},
+        {good + "/plain.txt", false, "/previous/"},
+        {"", false, "/previous/"},
+    };
+    for (const Case& c : cases) {
+        CDataBase db;
+        db.m_strPathDb = "/previous/";
+        db.m_byAccess = 40;
+        platform.SetSetting("Settings", "PathDataBase", c.setting);
+        EXPECT_EQ(db.IsAccess(), c.access) << c.setting;
+        EXPECT_EQ(db.m_byAccess, c.access ? 40 : 0) << c.setting;
+        EXPECT_EQ(db.m_strPathDb, c.path) << c.setting;
+    }
+}
+
+TEST(DbFolder, ChosenFolderIsStoredWithOneTrailingSlash)
+{
+    CScriptedPlatform platform;
+    TempDir dir;
+    CDataBase db;
+    platform.AnswerFolder(dir.Path().string());
+    EXPECT_TRUE(db.SetPathDb());
+    EXPECT_EQ(platform.GetSetting("Settings", "PathDataBase", ""), dir.Folder());
+    EXPECT_EQ(db.m_strPathDb, dir.Folder());
+    EXPECT_EQ(db.m_byAccess, 40);
+}
+
+TEST(DbFolder, CancelledChoiceChangesNothing)
+{
+    CScriptedPlatform platform;
+    CDataBase db;
+    platform.SetSetting("Settings", "PathDataBase", "/nowhere/");
+    platform.AnswerFolder("");
+    EXPECT_FALSE(db.SetPathDb());
+    EXPECT_EQ(platform.GetSetting("Settings", "PathDataBase", ""), "/nowhere/");
+}
+
+TEST(DbFolder, ChosenFolderThatVanishedGivesNoAccess)
+{
+    CScriptedPlatform platform;
+    CDataBase db;
+    platform.AnswerFolder("/no/such/folder");
+    EXPECT_FALSE(db.SetPathDb());
+    EXPECT_EQ(db.m_byAccess, 0);
+}
+
+TEST(DbFolder, VersionHeader)
+{
+    struct Case {
+        std::string bytes;
+        int version;
+    } cases[] = {
+        {Golden().Header(0, 410).str(), 410},
+        {Golden().Header(0, 411).str(), 411},
+        {Golden().Header(0, 405).str(), 405},
+        {"dbvX" + Golden().I32(0, 410).str(), 405},
+        {"Dbvr" + Golden().I32(0, 410).str(), 405},
+        {"dbv", 405},
+        {"", 405},
+        {"dbvr\x9a\x01", 405},  // no whole version word
+    };
+    for (const Case& c : cases) {
+        const Bytes b = ToBytes(c.bytes);
+        CByteReader reader(b);
+        EXPECT_EQ(CDataBase::GetFileVersion(reader), c.version) << c.bytes;
+    }
+    Bytes out;
+    CByteWriter writer(out);
+    CDataBase::SetFileVersion(writer);
+    EXPECT_EQ(out, Golden().Header().bytes());
+}
+
+TEST(DbFolder, SecondObjectGivesPDBBack)
+{
+    CDataBase* before = pDB;
+    {
+        CDataBase second;
+        EXPECT_EQ(pDB, &second);
+    }
+    EXPECT_EQ(pDB, before);
+}
+
+}  // namespace
