@@ -69,6 +69,9 @@ public:
     static int MergePlans(std::vector<CCart>& plans,
                           const std::function<void(int removed, int kept)>& onRemoved = {});
     static bool IdenticalPlans(const CCart& a, const CCart& b);
+    // "Duration of nesting:" with seconds, minutes and seconds, or hours
+    // (within the day), minutes and seconds.
+    static std::string DurationText(long long seconds);
 
 private:
     enum class PassEnd { Next, EndRun, WriteOnly };

@@ -1,6 +1,7 @@
 // The plans of a nesting run: built from the engine's parts after each
 // group, merged when identical, written at the end with the order and stock.
 #include <algorithm>
+#include <cstdio>
 
 #include "CNestingRun.h"
 #include "korvbzf.h"
@@ -10,6 +11,10 @@ constexpr int kMsgViewPlans = 195;
 constexpr int kMsgNotNested = 196;
 constexpr int kMsgTooManyParts = 198;
 constexpr int kNotInArticle = 52000;
+constexpr int kMsgDuration = 278;
+constexpr int kWordHour = 311;
+constexpr int kWordMinute = 312;
+constexpr int kWordSecond = 313;
 }  // namespace
 
 void CNestingRun::BuildPlans()
@@ -152,4 +157,18 @@ void CNestingRun::WriteAll()
     m_db.WriteSheet();
     m_db.WriteWaste();
     m_bWritten = true;
+}
+
+std::string CNestingRun::DurationText(long long seconds)
+{
+    if (seconds < 0) seconds = 0;
+    auto part = [](long long value, int unitId) {
+        char number[32];
+        std::snprintf(number, sizeof number, " %2lld ", value);
+        return number + LoadStr(unitId);
+    };
+    std::string text = LoadStr(kMsgDuration);
+    if (seconds >= 3600) text += part((seconds / 3600) % 24, kWordHour);
+    if (seconds >= 60) text += part((seconds / 60) % 60, kWordMinute);
+    return text + part(seconds % 60, kWordSecond);
 }

@@ -1,0 +1,94 @@
+#include "CNestingRunner.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "CMainFrame.h"
+#include "CNestingProgressDlg.h"
+#include "CNestingRunnerPlatform.h"
+#include "CNestingRunnerUser.h"
+
+CNestingRunner::CNestingRunner(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+                               std::atomic<uint8_t>& state, std::function<void()> openPlans)
+    : m_frame(&frame), m_db(db), m_order(order), m_state(state),
+      m_openPlans(std::move(openPlans))
+{
+}
+
+CNestingRunner* CNestingRunner::Start(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+                                      std::atomic<uint8_t>& state, std::function<void()> openPlans)
+{
+    if (frame.IsRunInProgress()) return nullptr;
+    auto* runner = new CNestingRunner(frame, db, order, state, std::move(openPlans));
+    runner->Begin();
+    return runner;
+}
+
+void CNestingRunner::Begin()
+{
+    m_frame->SetRunInProgress(true);
+    m_dialog = new CNestingProgressDlg(m_state, m_frame.data());
+    // Queued: the window is destroyed from the event loop, not inside its own code.
+    connect(m_dialog.data(), &CNestingProgressDlg::NestingDone, this, &CNestingRunner::OnNestingDone,
+            Qt::QueuedConnection);
+    m_dialog->Create();
+    m_state.store(NestingState::Running);
+    m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data());
+    m_previousPlatform = &Platform();
+    m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
+    SetPlatform(m_platform.get());
+    m_worker = std::thread([this] { Work(); });
+}
+
+void CNestingRunner::Work()
+{
+    {
+        CNestingRun run(m_db, m_order, *m_user, m_state);
+        run.Run();
+    }
+    m_bWorkerDone.store(true);
+    // The worker's last act: the window learns that the state is final.
+    QMetaObject::invokeMethod(
+        m_dialog.data(), [d = m_dialog] { if (d) d->OnCancel(); }, Qt::QueuedConnection);
+}
+
+void CNestingRunner::OnNestingDone()
+{
+    if (m_bEnded) return;
+    m_bEnded = true;
+    delete m_dialog.data();
+    StopWorker();
+    if (m_frame) m_frame->SetRunInProgress(false);
+    const int state = m_state.load();
+    if (state == NestingState::ShowPlans && m_openPlans) m_openPlans();
+    emit Finished(state);
+    deleteLater();
+}
+
+void CNestingRunner::StopWorker()
+{
+    if (m_worker.joinable()) {
+        // The worker may wait for an answer on this thread: keep answering
+        // until it has returned.
+        while (!m_bWorkerDone.load()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(1);
+        }
+        m_worker.join();
+    }
+    if (m_platform) {
+        SetPlatform(m_previousPlatform == m_platform.get() ? nullptr : m_previousPlatform);
+        m_platform.reset();
+    }
+}
+
+CNestingRunner::~CNestingRunner()
+{
+    if (!m_bEnded) {
+        uint8_t running = NestingState::Running;
+        m_state.compare_exchange_strong(running, NestingState::StopRequested);
+        StopWorker();
+        delete m_dialog.data();
+        if (m_frame) m_frame->SetRunInProgress(false);
+    }
+}
