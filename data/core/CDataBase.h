@@ -105,6 +105,12 @@ public:
 
     uint8_t m_byAccess = 0;  // 40 when the database folder exists, else 0
 
+    // ---- Catalogue and stock dialogs (CDataBaseEdit.cpp) ----
+    // Runs the "Catalogues" sheet at a page in a mode; IDOK or IDCANCEL.
+    int EditRef(int page, int mode);
+    // Runs the "Sheets" dialog; Cancel re-reads the sheet file, else it is written.
+    void EditSheet();
+
     std::vector<CEdge> m_arEdge;
     std::vector<CMaterial> m_arMaterial;
     std::vector<CFurniture> m_arFurniture;  // kept empty
@@ -148,6 +154,9 @@ public:
     // Stores the salted hash of the text in lower case; an empty text removes
     // the password. False (field unchanged) when hashing failed.
     bool SetPassword(const std::string& text);
+    // True when the field holds a password still in the older form (the next
+    // WriteParam replaces it by the hashed form).
+    bool IsPasswordInOlderForm() const;
 
     // ---- Database folder ----
     // Re-reads "Settings"/"PathDataBase" and sets m_strPathDb and m_byAccess.

@@ -9,6 +9,7 @@
 
 #include "CDataBase.h"
 #include "StoredText.h"
+#include "TextCase.h"
 
 namespace {
 constexpr uint8_t kHashMark = 0x01;  // never the first byte of the older form of a typed text
@@ -20,59 +21,10 @@ constexpr size_t kHashSize = 16;
 static_assert(2 + sodium_base64_ENCODED_LEN(kSaltSize + kHashSize, sodium_base64_VARIANT_URLSAFE_NO_PADDING) <=
               CDataBase::kPasswordSize);
 
-void AppendUtf8(std::string& out, uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-uint32_t LowerCodePoint(uint32_t c)
-{
-    if (c >= 'A' && c <= 'Z') return c + 0x20;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1
-    if (c >= 0x410 && c <= 0x42F) return c + 0x20;              // Cyrillic А..Я
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;              // Ѐ..Џ (Ё, Є, І, Ї, ...)
-    if (c == 0x490) return 0x491;                                // Ґ
-    return c;
-}
-
-// Lower case of the letters the stored code pages hold; other bytes unchanged.
-std::string ToLowerText(const std::string& utf8)
-{
-    std::string out;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<uint8_t>(utf8[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > utf8.size()) {
-            out += utf8[i++];
-            continue;
-        }
-        uint32_t c = len == 1 ? b : b & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
-        AppendUtf8(out, LowerCodePoint(c));
-        i += len;
-    }
-    return out;
-}
-
 bool Hash(const std::string& text, const uint8_t* salt, uint8_t* hash)
 {
     if (sodium_init() < 0) return false;
-    const std::string lower = ToLowerText(text);
+    const std::string lower = FoldCaseUtf8(text);
     return crypto_pwhash(hash, kHashSize, lower.data(), lower.size(), salt,
                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                          crypto_pwhash_ALG_ARGON2ID13) == 0;
@@ -112,7 +64,7 @@ std::string DecodeOld(const std::array<uint8_t, CDataBase::kPasswordSize>& field
 bool CDataBase::CheckPassword(const std::string& typed) const
 {
     if (!HasPassword()) return true;
-    if (!IsHashedForm(m_szPassword)) return ToLowerText(DecodeOld(m_szPassword)) == ToLowerText(typed);
+    if (!IsHashedForm(m_szPassword)) return FoldCaseUtf8(DecodeOld(m_szPassword)) == FoldCaseUtf8(typed);
     uint8_t stored[kSaltSize + kHashSize];
     if (!DecodeHashed(m_szPassword, stored)) return false;
     uint8_t hash[kHashSize];
@@ -140,6 +92,8 @@ bool CDataBase::SetPassword(const std::string& text)
     m_szPassword = field;
     return true;
 }
+
+bool CDataBase::IsPasswordInOlderForm() const { return HasPassword() && !IsHashedForm(m_szPassword); }
 
 void CDataBase::UpgradePasswordField()
 {

@@ -34,6 +34,9 @@ std::vector<int> CScriptedPlatform::ShownIds() const
 int CScriptedPlatform::ShowMessage(const KMessage& message)
 {
     m_shown.push_back(message);
+    // Every message the program shows must come from the string tables.
+    if (message.stringId != 0 && !RcrString(message.stringId))
+        ADD_FAILURE() << "message with string id " << message.stringId << " that no table holds";
     if (!m_expected.empty() && (m_expected.front().id == 0 || m_expected.front().id == message.stringId)) {
         const int answer = m_expected.front().answer;
         m_expected.pop_front();

@@ -1,0 +1,181 @@
+#include "CKorvoApp.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "CDataBase.h"
+#include "CMainFrame.h"
+#include "CPasswordDlg.h"
+#include "CQtPlatform.h"
+#include "CSetPasswordDlg.h"
+#include "CStartDlg.h"
+#include "CommandTable.h"
+#include "KPlatform.h"
+#include "StoredText.h"
+
+namespace {
+constexpr const char* kMaker = "Vettamo";
+constexpr const char* kProgram = "korvo";
+constexpr int kHelpHotKeys = 0x18037;
+constexpr int kHelpTechnicalSupport = 0x1803A;
+
+// Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
+int DefaultPrinterOrientation()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return 1;
+    QPrinter printer(info);
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+}  // namespace
+
+CKorvoApp::CKorvoApp(bool installPlatform)
+{
+    // The settings live under the maker's key: QSettings("Vettamo", "korvo").
+    QApplication::setOrganizationName(kMaker);
+    QApplication::setApplicationName(kProgram);
+    if (installPlatform) {
+        m_platform = std::make_unique<CQtPlatform>();
+        SetPlatform(m_platform.get());
+        SetStoredCodePage(Platform().GetSetting("Settings", "CodePage", StoredCodePage()));
+    }
+    m_nPlanOrientation = DefaultPrinterOrientation();
+}
+
+CKorvoApp::~CKorvoApp()
+{
+    ExitInstance();
+    if (m_platform) SetPlatform(nullptr);
+}
+
+int CKorvoApp::Run()
+{
+    const int rc = InitInstance() ? QApplication::exec() : 0;
+    ExitInstance();
+    return rc;
+}
+
+bool CKorvoApp::InitInstance()
+{
+    CStartUp startUp(*this, *this);
+    return startUp.Run();
+}
+
+int CKorvoApp::ExitInstance()
+{
+    // The main window goes first, with the plan windows in it.
+    if (m_frame) {
+        m_frame->RemoveCommandTarget(this);
+        pDB->m_fnSetTitle = nullptr;
+        m_frame.reset();
+    }
+    return CVornakApp::ExitInstance();
+}
+
+QWidget* CKorvoApp::OpenPlanWindow(int planIndex)
+{
+    if (!m_planWindowFactory || !m_frame) return nullptr;
+    m_nPlanToOpen = planIndex;
+    return m_planWindowFactory(*this);
+}
+
+// ---- Start-up through the windows ----
+
+void CKorvoApp::ShowSplash()
+{
+    if (!m_bShowSplash) return;
+    CStartDlg splash;
+    splash.exec();
+}
+
+void CKorvoApp::RegisterPlanWindowType()
+{
+    // The plan windows install their factory here (SetPlanWindowFactory);
+    // until then OpenPlanWindow opens nothing.
+}
+
+bool CKorvoApp::CreateMainFrame()
+{
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->AddCommandTarget(this, RoutePlace::Application);
+    pDB->m_fnSetTitle = [this](const std::string& title) {
+        if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
+    };
+    m_frame->setWindowTitle(QString::fromStdString(LoadStr(59006)));
+    return true;
+}
+
+void CKorvoApp::ShowMainFrame()
+{
+    m_frame->showMaximized();
+    m_frame->update();
+}
+
+std::optional<std::string> CKorvoApp::AskPassword() { return CPasswordDlg::Ask(m_frame.get()); }
+
+// ---- Commands ----
+
+void CKorvoApp::OnPassword()
+{
+    CSetPasswordDlg dialog(m_frame.get());
+    if (dialog.DoModal() != IDOK) return;
+    SetDatabasePassword(dialog.m_strPasswordFirst);
+}
+
+void CKorvoApp::OnShowRests()
+{
+    pDB->m_bWasteView = !pDB->m_bWasteView;
+    RepaintPlanWindows();
+}
+
+void CKorvoApp::RepaintPlanWindows()
+{
+    if (!m_frame) return;
+    for (QMdiSubWindow* window : m_frame->MdiArea()->subWindowList()) window->widget()->update();
+}
+
+bool CKorvoApp::HandlesCommand(int id) const
+{
+    switch (id) {
+    case CommandId::Password:
+    case CommandId::ShowRests:
+    case CommandId::ShiftAlongAxes:
+    case CommandId::HotKeys:
+    case CommandId::TechnicalSupport: return true;
+    default: return false;
+    }
+}
+
+bool CKorvoApp::IsCommandEnabled(int id) const
+{
+    const CommandInfo* command = FindCommand(id);
+    if (!command) return false;
+    CommandFacts facts = GetCommandFacts();
+    if (m_frame) {
+        facts.planWindowOpen = !m_frame->MdiArea()->subWindowList().isEmpty();
+        facts.runInProgress = m_frame->IsRunInProgress();
+    }
+    return IsEnabledByRule(command->enable, facts);
+}
+
+bool CKorvoApp::IsCommandChecked(int id) const
+{
+    if (id == CommandId::ShowRests) return pDB->m_bWasteView != 0;
+    if (id == CommandId::ShiftAlongAxes) return m_bShiftAlongAxes != 0;
+    return false;
+}
+
+void CKorvoApp::OnCommand(int id)
+{
+    switch (id) {
+    case CommandId::Password: OnPassword(); break;
+    case CommandId::ShowRests: OnShowRests(); break;
+    case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
+    case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
+    case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
+    default: break;
+    }
+}

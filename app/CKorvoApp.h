@@ -1,0 +1,68 @@
+#pragma once
+// The program's application object with its windows: it runs the start
+// (CStartUp) with the real splash, main frame and password dialog, runs the
+// event loop, handles the application's own commands and shuts down.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CStartUp.h"
+#include "CVornakApp.h"
+#include "ICommandTarget.h"
+
+class CMainFrame;
+class CQtPlatform;
+class QWidget;
+
+class CKorvoApp : public CVornakApp, public ICommandTarget, private IStartUpUi {
+public:
+    // Makes the window of plan m_nPlanToOpen; nullptr when it cannot.
+    using PlanWindowFactory = std::function<QWidget*(CKorvoApp& app)>;
+
+    // installPlatform: the Qt platform (QSettings "Vettamo"/"korvo", message
+    // boxes, the folder browser) becomes the platform; tests pass false and
+    // install their own.
+    explicit CKorvoApp(bool installPlatform = true);
+    ~CKorvoApp() override;
+
+    // Start-up, the event loop when it succeeded, shut-down; the exit code.
+    int Run();
+    bool InitInstance();
+    int ExitInstance() override;
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+
+    // Opens the window of one plan through the registered plan-window type.
+    QWidget* OpenPlanWindow(int planIndex);
+    void SetPlanWindowFactory(PlanWindowFactory factory) { m_planWindowFactory = std::move(factory); }
+
+    // The splash is shown unless a test turns it off (it lasts a second).
+    void SetShowSplash(bool show) { m_bShowSplash = show; }
+
+    // Command 0x806e: the database password, typed twice; empty removes it.
+    void OnPassword();
+    // Command 0x8045: rests shown or hidden in every plan window.
+    void OnShowRests();
+
+    // ICommandTarget: the application's commands.
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    // IStartUpUi
+    void ShowSplash() override;
+    void RegisterPlanWindowType() override;
+    bool CreateMainFrame() override;
+    void ShowMainFrame() override;
+    std::optional<std::string> AskPassword() override;
+
+    void RepaintPlanWindows();
+
+    std::unique_ptr<CQtPlatform> m_platform;
+    std::unique_ptr<CMainFrame> m_frame;
+    PlanWindowFactory m_planWindowFactory;
+    bool m_bShowSplash = true;
+};

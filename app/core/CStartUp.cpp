@@ -1,0 +1,49 @@
+#include "CStartUp.h"
+
+#include "CDataBase.h"
+#include "CPasswordCheck.h"
+#include "CVornakApp.h"
+
+bool CStartUp::Run()
+{
+    m_ui.ShowSplash();
+    m_app.LoadStdProfileSettings(CVornakApp::kRecentFiles);
+    m_app.m_bPrinterChosen = 0;
+    if (!CreateWindows()) return false;
+    m_app.CreateDrawingObjects();
+    if (!OpenDatabase()) return false;
+    if (!CheckPassword()) return false;
+    m_app.LoadStartOrder();
+    return true;
+}
+
+bool CStartUp::CreateWindows()
+{
+    m_ui.RegisterPlanWindowType();
+    if (!m_ui.CreateMainFrame()) return false;
+    m_ui.ShowMainFrame();
+    m_app.m_bStarted = 1;
+    return true;
+}
+
+bool CStartUp::OpenDatabase()
+{
+    // Without a usable folder nothing is read or written: the user either
+    // chooses one or the program ends, silently, as it was asked to.
+    if (!pDB->IsAccess() && !pDB->SetPathDb()) return false;
+    pDB->DataBaseInit();
+    pDB->SetTitle();
+    m_app.TakeDatabaseSettings();
+    return true;
+}
+
+bool CStartUp::CheckPassword()
+{
+    if (!pDB->HasPassword()) return true;
+    const bool accepted = RunPasswordCheck([this] { return m_ui.AskPassword(); },
+                                           [](const std::string& typed) { return pDB->CheckPassword(typed); });
+    // A field of the older form can be turned back into the password; it is
+    // replaced by the hashed form as soon as the password has been confirmed.
+    if (accepted && pDB->IsPasswordInOlderForm()) pDB->WriteParam();
+    return accepted;
+}

@@ -1,0 +1,239 @@
+#include "CAddSheetDlg.h"
+
+#include <QStyle>
+#include <algorithm>
+
+#include "CDataBase.h"
+#include "CSheetChangePropDlg.h"
+#include "DialogFields.h"
+#include "KCaptionMessage.h"
+#include "ListSortRules.h"
+#include "StockFormat.h"
+#include "korvbzf.h"
+#include "ui_CAddSheetDlg.h"
+
+namespace {
+constexpr int kCaptionSheets = 59026;
+constexpr int kStrEditSheets = 59040;
+constexpr int kStrAdd = 173;
+constexpr int kStrChange = 174;
+
+struct ColumnDef {
+    int title;
+    int format;
+    int percent;
+};
+constexpr ColumnDef kColumns[] = {
+    {59017, CListCtrlSort::FmtRight, 15}, {59018, CListCtrlSort::FmtRight, 15}, {59024, CListCtrlSort::FmtRight, 15},
+    {59032, CListCtrlSort::FmtRight, 15}, {59033, CListCtrlSort::FmtLeft, 18},  {59010, CListCtrlSort::FmtLeft, 21},
+};
+
+QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
+}  // namespace
+
+CAddSheetDlg::CAddSheetDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CAddSheetDlg)
+{
+    ui->setupUi(this);
+    connect(ui->buttonAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(ui->buttonDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(ui->buttonCatalogue, &QToolButton::clicked, this, [this] { OnAddMaterial(); });
+    connect(ui->list, &CListCtrlSort::ItemChanged, this, [this] {
+        if (!m_bShowing) OnItemchangedList();
+    });
+    connect(ui->list, &CListCtrlSort::ColumnClicked, this, [this](int c) { OnColumnclickList(c); });
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(155); });
+}
+
+CAddSheetDlg::~CAddSheetDlg() = default;
+
+int CAddSheetDlg::DoModal()
+{
+    m_model.m_nMode = m_nMode;
+    m_model.m_arRecord = m_arRecord;
+    m_model.ResetRows();
+    OnInitDialog();
+    if (exec() != QDialog::Accepted) return IDCANCEL;
+    m_arRecord = m_model.m_arRecord;
+    return IDOK;
+}
+
+void CAddSheetDlg::OnInitDialog()
+{
+    SetEditText();
+    const std::string size = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
+    ui->labelLength->setText(ui->labelLength->text() + QString::fromStdString(size));
+    ui->labelWidth->setText(ui->labelWidth->text() + QString::fromStdString(size));
+    ui->labelThick->setText(ui->labelThick->text() +
+                            QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
+    ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
+    ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
+    ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    ui->editAmount->setMaxLength(4);
+    ui->comboFibre->setCurrentIndex(0);
+    FillMaterials();
+    if (m_nMode > 0) {
+        setWindowTitle(Str(kStrEditSheets));
+        ui->buttonAdd->setText(Str(kStrChange));
+        if (!m_model.m_arRecord.empty())
+            ui->comboMaterial->setCurrentIndex(
+                ui->comboMaterial->findText(QString::fromStdString(m_model.m_arRecord[0].GetMaterialStr())));
+        ui->buttonDelete->hide();
+    } else {
+        ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
+    }
+    const int w = std::max(10, ui->list->width() - 3 * ui->list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2);
+    int col = 0;
+    for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, Str(c.title), c.format, w * c.percent / 100);
+    ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
+                               CListCtrlSort::ExHeaderDragDrop);
+    std::vector<int> all;
+    for (int r = 0; r < m_model.RowCount(); ++r) all.push_back(r);
+    ShowRows(all);
+    OnItemchangedList();
+    ui->editLength->setFocus();
+}
+
+void CAddSheetDlg::FillMaterials()
+{
+    QStringList names;
+    CMaterial m;
+    for (int i = 0; pDB->GetData(i, &m); ++i)
+        if (!m.m_strName.empty()) names << QString::fromStdString(m.m_strName);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    ui->comboMaterial->clear();
+    ui->comboMaterial->addItems(names);
+}
+
+bool CAddSheetDlg::UpdateData(bool save)
+{
+    if (save) {
+        m_strMaterial = ui->comboMaterial->currentText().toStdString();
+        return DialogFields::ReadFloat(ui->editLength, &m_fLength) && DialogFields::ReadFloat(ui->editWidth, &m_fWidth) &&
+               DialogFields::ReadFloat(ui->editThick, &m_fThick) && DialogFields::ReadInt(ui->editAmount, &m_nAmount);
+    }
+    ui->editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)));
+    ui->editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)));
+    ui->editThick->setText(QString::fromStdString(StockFormat::Thick(m_fThick)));
+    ui->editAmount->setText(QString::number(m_nAmount));
+    return true;
+}
+
+void CAddSheetDlg::SetEditText()
+{
+    ui->editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)).trimmed());
+    ui->editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)).trimmed());
+    ui->editThick->setText(QString::fromStdString(StockFormat::Thick(m_fThick)).trimmed());
+}
+
+void CAddSheetDlg::ShowRows(const std::vector<int>& select)
+{
+    m_bShowing = true;
+    ui->list->DeleteAllItems();
+    for (int r = 0; r < m_model.RowCount(); ++r) {
+        ui->list->InsertItem(r, QString::fromStdString(m_model.CellText(r, 0)), m_model.RecordIndex(r));
+        for (int c = 1; c < 6; ++c) ui->list->SetItemText(r, c, QString::fromStdString(m_model.CellText(r, c)));
+    }
+    for (int row : select) ui->list->SetCurSel(row, true);
+    if (!select.empty()) ui->list->EnsureVisible(select.back());
+    m_bShowing = false;
+}
+
+std::vector<int> CAddSheetDlg::SelectedRows() const
+{
+    std::vector<uint16_t> rows;
+    ui->list->GetIndexSel(&rows);
+    return std::vector<int>(rows.begin(), rows.end());
+}
+
+bool CAddSheetDlg::CheckData()
+{
+    int message = 0;
+    const auto failed = CAddSheetsModel::CheckData(m_fLength, m_fWidth, m_fThick, m_nAmount, &message);
+    if (failed == CAddSheetsModel::kNone) return true;
+    KMessageBoxCaption(message, kCaptionSheets, MsgIcon::Exclamation);
+    switch (failed) {
+    case CAddSheetsModel::kLength: DialogFields::SelectField(ui->editLength, pDB->m_nDigitSize + 6); break;
+    case CAddSheetsModel::kWidth: DialogFields::SelectField(ui->editWidth, pDB->m_nDigitSize + 6); break;
+    case CAddSheetsModel::kThick: DialogFields::SelectField(ui->editThick, pDB->m_nDigitThick + 3); break;
+    default: DialogFields::SelectField(ui->editAmount, 4); break;
+    }
+    return false;
+}
+
+void CAddSheetDlg::OnAdd()
+{
+    if (!UpdateData(true)) return;
+    CSheet sheet(m_fLength, m_fWidth, m_fThick, ui->comboFibre->currentIndex(),
+                 pDB->GetDataIndex(CMaterial(m_strMaterial.c_str())), m_nAmount);
+    if (ui->comboFibre->findText(ui->comboFibre->currentText()) < 0) sheet.m_nFibre = -1;
+    if (!CheckData()) return;
+    const std::vector<int> rows = SelectedRows();
+    int target = m_model.RowCount();
+    if (rows.size() <= 1) {
+        target = m_model.AddOrChange(rows.empty() ? -1 : rows[0], sheet);
+    } else {
+        CSheetChangePropDlg change;
+        if (change.DoModal() == IDCANCEL) return;
+        m_model.GroupChange(rows, sheet, change.m_flags);
+        target = m_model.RowCount() - 1;
+    }
+    ShowRows(m_nMode == 0 ? std::vector<int>{} : rows);
+    if (m_nMode == 0) DialogFields::SelectField(ui->editLength, 5);
+    if (target >= m_model.RowCount()) target = m_model.RowCount() - 1;
+    if (target >= 0) ui->list->EnsureVisible(target);
+    OnItemchangedList();
+    SetEditText();
+}
+
+void CAddSheetDlg::OnDelete()
+{
+    m_model.Delete(SelectedRows());
+    ShowRows({});
+    OnItemchangedList();
+}
+
+void CAddSheetDlg::OnAddMaterial()
+{
+    if (pDB->EditRef(0, 1) == IDCANCEL) return;
+    FillMaterials();
+    ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
+    if (ui->comboMaterial->count() > 0) {
+        ui->buttonDelete->setEnabled(true);
+        ui->buttonAdd->setEnabled(true);
+    }
+}
+
+void CAddSheetDlg::OnItemchangedList()
+{
+    const int row = ui->list->GetCurSel();
+    CSheet s;
+    if (row >= 0 && m_model.GetItem(row, &s) >= 0) {
+        m_fLength = s.m_fLength;
+        m_fWidth = s.m_fWidth;
+        m_fThick = s.m_fThick;
+        m_nAmount = s.m_nAmount;
+        UpdateData(false);
+        ui->comboFibre->setCurrentIndex(s.m_nFibre >= 0 && s.m_nFibre <= 1 ? s.m_nFibre : -1);
+        const QString name = QString::fromStdString(s.GetMaterialStr());
+        ui->comboMaterial->setCurrentIndex(ui->comboMaterial->findText(name, Qt::MatchStartsWith));
+    }
+    if (row < 0) {
+        ui->buttonAdd->setEnabled(m_nMode == 0);
+        ui->buttonAdd->setText(Str(kStrAdd));
+        if (m_nMode > 0) ui->buttonAdd->setText(Str(kStrChange));
+    } else {
+        ui->buttonAdd->setEnabled(true);
+        ui->buttonAdd->setText(Str(kStrChange));
+    }
+    SetEditText();
+}
+
+void CAddSheetDlg::OnColumnclickList(int column)
+{
+    m_model.Sort(column);
+    ShowRows({});
+    OnItemchangedList();
+}

@@ -1,0 +1,129 @@
+#include "CAddSheetsModel.h"
+
+#include <algorithm>
+
+#include "ListSortRules.h"
+#include "StockFormat.h"
+
+CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
+                                                  int* messageId)
+{
+    Field failed = kNone;
+    int id = 0;
+    if (!(length > 0.001f && length <= 12000.0f)) {
+        failed = kLength, id = 187;
+    } else if (!(width > 0.001f && width <= 12000.0f)) {
+        failed = kWidth, id = 188;
+    } else if (!(thick >= 0.001f && thick <= 60.0f)) {
+        failed = kThick, id = 189;
+    } else if (!(amount > 0)) {
+        failed = kAmount, id = 190;
+    }
+    if (messageId) *messageId = id;
+    return failed;
+}
+
+void CAddSheetsModel::ResetRows()
+{
+    m_rows.clear();
+    for (size_t i = 0; i < m_arRecord.size(); ++i) m_rows.push_back(static_cast<int>(i));
+}
+
+void CAddSheetsModel::InsertItem(int nRow, const CSheet& sheet)
+{
+    if (nRow < 0 || nRow > RowCount()) return;
+    if (nRow == RowCount()) {
+        m_rows.push_back(nRow);
+        // A fresh row's record index is its row number; records beyond the
+        // end are made for it.
+        if (static_cast<size_t>(nRow) >= m_arRecord.size()) m_arRecord.resize(static_cast<size_t>(nRow) + 1);
+    }
+    m_arRecord[static_cast<size_t>(RecordIndex(nRow))] = sheet;
+}
+
+int CAddSheetsModel::GetItem(int row, CSheet* out) const
+{
+    if (row < 0 || row >= RowCount()) return -1;
+    const int index = RecordIndex(row);
+    if (out) *out = m_arRecord[static_cast<size_t>(index)];
+    return index;
+}
+
+int CAddSheetsModel::AddOrChange(int selectedRow, const CSheet& sheet)
+{
+    const int target = selectedRow >= 0 && selectedRow < RowCount() ? selectedRow : RowCount();
+    InsertItem(target, sheet);
+    return target;
+}
+
+void CAddSheetsModel::GroupChange(const std::vector<int>& rows, const CSheet& sheet, const CSheetChangeFlags& flags)
+{
+    for (int row : rows) {
+        CSheet s;
+        if (GetItem(row, &s) < 0) continue;
+        if (flags.length) s.m_fLength = sheet.m_fLength;
+        if (flags.width) s.m_fWidth = sheet.m_fWidth;
+        if (flags.amount) s.m_nAmount = sheet.m_nAmount;
+        if (flags.thick) s.m_fThick = sheet.m_fThick;
+        if (flags.fibre) s.m_nFibre = sheet.m_nFibre;
+        if (flags.material) s.m_nMaterial = sheet.m_nMaterial;
+        InsertItem(row, s);
+    }
+}
+
+void CAddSheetsModel::Delete(const std::vector<int>& rows)
+{
+    std::vector<int> sorted(rows);
+    std::sort(sorted.begin(), sorted.end());
+    int removed = 0;
+    for (int row : sorted) {
+        const int at = row - removed;
+        if (at < 0 || at >= RowCount()) continue;
+        const int index = RecordIndex(at);
+        m_rows.erase(m_rows.begin() + at);
+        m_arRecord.erase(m_arRecord.begin() + index);
+        for (int& r : m_rows)
+            if (r > index) --r;
+        ++removed;
+    }
+}
+
+std::string CAddSheetsModel::CellText(const CSheet& s, int column)
+{
+    switch (column) {
+    case 0: return StockFormat::Length(s.m_fLength);
+    case 1: return StockFormat::Length(s.m_fWidth);
+    case 2: return StockFormat::Int("%3d", s.m_nAmount);
+    case 3: return StockFormat::Thick(s.m_fThick);
+    case 4: return s.GetFibreStr();
+    case 5: return s.GetMaterialStr();
+    default: return {};
+    }
+}
+
+std::string CAddSheetsModel::CellText(int row, int column) const
+{
+    CSheet s;
+    if (GetItem(row, &s) < 0) return {};
+    return CellText(s, column);
+}
+
+void CAddSheetsModel::Sort(int column)
+{
+    if (column < 0 || column > 5) return;
+    const bool ascending = ListSortRules::TakeDirection(m_bSortAscending);
+    std::vector<int> order;
+    if (column <= 3) {
+        std::vector<double> keys;
+        for (int r = 0; r < RowCount(); ++r)
+            keys.push_back(ListSortRules::Key16(ListSortRules::AtolValue(CellText(r, column))));
+        order = ListSortRules::SortedOrder(keys, ascending);
+    } else {
+        std::vector<std::string> keys;
+        for (int r = 0; r < RowCount(); ++r) keys.push_back(ListSortRules::TextKey(CellText(r, column)));
+        order = ListSortRules::SortedOrder(keys, ascending);
+    }
+    std::vector<int> rows;
+    for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
+    m_rows = rows;
+}

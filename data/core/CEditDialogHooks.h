@@ -1,0 +1,17 @@
+#pragma once
+// The catalogue and stock dialogs are windows, which the window-free database
+// object cannot call. The window part of the library installs these hooks
+// while the library loads; tests install their own to script a dialog's end.
+// A hook that is not installed counts as a dialog that was cancelled.
+#include <functional>
+
+struct CEditDialogHooks {
+    // Runs the "Catalogues" sheet at a page (0 Material, 1 Edging Material,
+    // 2 Names of Parts) in a mode (0 full editing, 1 no deleting); returns
+    // IDOK or IDCANCEL.
+    std::function<int(int page, int mode)> refBook;
+    // Runs the "Sheets" dialog on the sheet stock in memory; IDOK or IDCANCEL.
+    std::function<int()> sheets;
+};
+
+CEditDialogHooks& EditDialogHooks();

@@ -1,0 +1,89 @@
+#include "CMaterialPropsModel.h"
+
+#include <cstdlib>
+
+#include "CDataBase.h"
+#include "korvbzf.h"
+
+const CMaterialPropsModel::Range CMaterialPropsModel::kRanges[kFieldCount] = {
+    {kTop, 0.0f, 30.0f, 50041},        {kBottom, 0.0f, 30.0f, 50041},
+    {kLeft, 0.0f, 30.0f, 50041},       {kRight, 0.0f, 30.0f, 50041},
+    {kWidCut, 0.0f, 15.0f, 50042},     {kCutMax, 0.0f, 12000.0f, 289},
+    {kWidCutMin, 0.0f, 12000.0f, 290}, {kDifMin, 0.0f, 15.0f, 291},
+};
+
+float CMaterialPropsModel::Value(const CMaterial& m, Field field)
+{
+    switch (field) {
+    case kTop: return m.m_fDistBorderTop;
+    case kBottom: return m.m_fDistBorderBottom;
+    case kLeft: return m.m_fDistBorderLeft;
+    case kRight: return m.m_fDistBorderRight;
+    case kWidCut: return m.m_fWidCut;
+    case kCutMax: return m.m_fCutMax;
+    case kWidCutMin: return m.m_fWidCutMin;
+    case kDifMin: return m.m_fDifMin;
+    default: return 0;
+    }
+}
+
+CMaterialPropsModel::Field CMaterialPropsModel::CheckRanges(const CMaterial& m, int* messageId)
+{
+    for (const Range& r : kRanges) {
+        const float v = Value(m, r.field);
+        if (!(v >= r.low && v <= r.high)) {
+            if (messageId) *messageId = r.messageId;
+            return r.field;
+        }
+    }
+    return kNone;
+}
+
+bool CMaterialPropsModel::TrimsEqual(const CMaterial& m)
+{
+    return m.m_fDistBorderTop == m.m_fDistBorderBottom && m.m_fDistBorderTop == m.m_fDistBorderLeft &&
+           m.m_fDistBorderTop == m.m_fDistBorderRight;
+}
+
+void CMaterialPropsModel::CopyLeftToAll(CMaterial& m, float left)
+{
+    m.m_fDistBorderTop = m.m_fDistBorderBottom = m.m_fDistBorderLeft = m.m_fDistBorderRight = left;
+}
+
+void CMaterialPropsModel::ApplyDirection(CMaterial& m, int direction)
+{
+    m.m_nNestDirect = direction;
+    if (!WidCutMinAvailable(direction)) m.m_bWidCutMin = 0;
+}
+
+int CMaterialPropsModel::SpinPos(float value, float scale)
+{
+    const long whole = static_cast<long>(Round(value * scale, 0));
+    return static_cast<int>(static_cast<uint16_t>(whole & 0xFFFF));
+}
+
+float CMaterialPropsModel::ReadNumber(const char* text)
+{
+    if (!text) return 0;
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    return end == text ? 0.0f : v;
+}
+
+void CMaterialPropsModel::SetDefault(const CMaterial& m, CDataBase& db)
+{
+    db.m_fDistBorderTop = m.m_fDistBorderTop;
+    db.m_fDistBorderBottom = m.m_fDistBorderBottom;
+    db.m_fDistBorderLeft = m.m_fDistBorderLeft;
+    db.m_fDistBorderRight = m.m_fDistBorderRight;
+    db.m_fWidCut = m.m_fWidCut;
+    db.m_bWidCutMin = m.m_bWidCutMin;
+    db.m_fWidCutMin = m.m_fWidCutMin;
+    db.m_bDifMin = m.m_bDifMin;
+    db.m_fDifMin = m.m_fDifMin;
+    db.m_bThroughCut = m.m_bThroughCut;
+    db.m_nNestDirect = m.m_nNestDirect;
+    db.m_bCutMax = m.m_bCutMax;
+    db.m_fCutMax = m.m_fCutMax;
+    db.WriteParam();
+}

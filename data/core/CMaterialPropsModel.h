@@ -1,0 +1,47 @@
+#pragma once
+// The rules of the material properties dialog, free of any window: the range
+// checks of OK, the "Equal" trims, the cut direction's hold on the minimum
+// distance between saws, the arrow positions and "Set as Default". The
+// dialog shows and stores the numbers as they are: nothing is converted.
+#include <cstdint>
+
+#include "Records.h"
+
+class CDataBase;
+
+class CMaterialPropsModel {
+public:
+    // The edits checked by OK, in the order of the checks.
+    enum Field { kTop, kBottom, kLeft, kRight, kWidCut, kCutMax, kWidCutMin, kDifMin, kFieldCount, kNone = -1 };
+
+    struct Range {
+        Field field;
+        float low, high;  // inclusive
+        int messageId;
+    };
+    // The eight checks, in order.
+    static const Range kRanges[kFieldCount];
+
+    // The first value outside its range (checked whether or not its box is
+    // ticked), or kNone; `messageId` gets the message of the failure.
+    static Field CheckRanges(const CMaterial& m, int* messageId = nullptr);
+    static float Value(const CMaterial& m, Field field);
+
+    // The four trims are equal.
+    static bool TrimsEqual(const CMaterial& m);
+    // "Equal" on and Left changed: every trim takes the left trim.
+    static void CopyLeftToAll(CMaterial& m, float left);
+    // "Combined" (2) clears the minimum distance between saws, whose box is
+    // available only for the other directions.
+    static void ApplyDirection(CMaterial& m, int direction);
+    static bool WidCutMinAvailable(int direction) { return direction != 2; }
+
+    // Arrow position of a value: value x scale made whole with Round, low 16 bits.
+    static int SpinPos(float value, float scale);
+    // A number typed into an edit; a text that is not a number reads as 0.
+    static float ReadNumber(const char* text);
+
+    // Copies the thirteen cutting values (not the price) into the parameter
+    // block and writes the parameter file. No range check.
+    static void SetDefault(const CMaterial& m, CDataBase& db);
+};

@@ -1,0 +1,85 @@
+#include "CMaterialUsage.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "CDataBase.h"
+#include "KCaptionMessage.h"
+
+namespace {
+constexpr int kCaptionMaterial = 59036;
+constexpr int kMsgUsedInOrder = 50027;
+constexpr int kMsgUsedInStock = 50043;
+constexpr int kMsgUnreadable = 50950;
+
+struct FileKind {
+    const char* extension;
+    unsigned mode;
+};
+constexpr FileKind kKinds[] = {{"kvr", CDataBase::kModeOrder}, {"kvi", CDataBase::kModeArticle}};
+
+bool LinesUse(const CDataBase& db, int material)
+{
+    std::vector<COrder> lines;
+    db.GetOrderData(lines);
+    for (const COrder& line : lines)
+        if (line.m_nMaterial == material) return true;
+    return false;
+}
+
+bool StockUses(const CDataBase& db, int material)
+{
+    CSheet sheet;
+    for (int i = 0; db.GetData(i, &sheet); ++i)
+        if (sheet.m_nMaterial == material) return true;
+    CSheetWaste rest;
+    for (int i = 0; db.GetData(i, &rest); ++i)
+        if (rest.m_nMaterial == material) return true;
+    return false;
+}
+}  // namespace
+
+CMaterialUsage::Result CMaterialUsage::Find(CDataBase& db, int material)
+{
+    Result result;
+    for (const FileKind& kind : kKinds) {
+        std::vector<std::string> names;
+        db.GetFileList(kind.extension, names);
+        for (const std::string& name : names) {
+            if (!db.ReadOrderData(name, kind.mode)) {
+                // A file that vanished since the listing uses nothing; one that
+                // is there but cannot be read might, so deleting is refused
+                // rather than leaving its lines pointing at a blank entry.
+                std::error_code ec;
+                const std::string path = db.m_strPathDb + name + "." + kind.extension;
+                if (!std::filesystem::exists(path, ec)) continue;
+                result.kind = kUnreadable;
+                result.file = name;
+                return result;
+            }
+            if (LinesUse(db, material)) {
+                result.kind = kOrderFile;
+                result.file = name;
+                return result;
+            }
+        }
+    }
+    if (StockUses(db, material)) result.kind = kStock;
+    return result;
+}
+
+bool CMaterialUsage::ReportUse(const Result& use)
+{
+    switch (use.kind) {
+    case kOrderFile:
+        KMessageBoxCaption(kMsgUsedInOrder, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        return true;
+    case kUnreadable:
+        KMessageBoxCaption(kMsgUnreadable, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        return true;
+    case kStock:
+        KMessageBoxCaption(kMsgUsedInStock, kCaptionMaterial, MsgIcon::Information);
+        return true;
+    default: return false;
+    }
+}
