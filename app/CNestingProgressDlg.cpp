@@ -56,7 +56,7 @@ void CNestingProgressDlg::OnCancel()
     // The worker's end may arrive while the question below is open; the
     // question's own handling then sees the final state.
     if (m_bAsking || m_bDone) return;
-    if (m_state.load() == NestingState::Running) {
+    if (m_state.load() == kNestRunning) {
         KMessage m;
         m.stringId = kMsgTerminate;
         m.text = LoadStr(kMsgTerminate);
@@ -66,12 +66,12 @@ void CNestingProgressDlg::OnCancel()
         m_bAsking = true;
         const int answer = Platform().ShowMessage(m);
         m_bAsking = false;
-        uint8_t running = NestingState::Running;
-        if (answer == IDYES && m_state.compare_exchange_strong(running, NestingState::StopRequested))
+        uint8_t running = kNestRunning;
+        if (answer == IDYES && m_state.compare_exchange_strong(running, kNestStopRequested))
             m_stMessage->setText(QString::fromStdString(LoadStr(kMsgStopping)));
     }
     const uint8_t state = m_state.load();
-    if (state == NestingState::Finished || state == NestingState::ShowPlans) {
+    if (state == kNestFinished || state == kNestFinishedShowPlans) {
         m_bDone = true;
         m_nTimer.stop();
         QMetaObject::invokeMethod(this, &CNestingProgressDlg::NestingDone, Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include "CNestingProgressDlg.h"
 #include "CNestingRunnerPlatform.h"
 #include "CNestingRunnerUser.h"
+#include "CVornakApp.h"
 
 CNestingRunner::CNestingRunner(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
                                std::atomic<uint8_t>& state, std::function<void()> openPlans)
@@ -32,7 +33,7 @@ void CNestingRunner::Begin()
     connect(m_dialog.data(), &CNestingProgressDlg::NestingDone, this, &CNestingRunner::OnNestingDone,
             Qt::QueuedConnection);
     m_dialog->Create();
-    m_state.store(NestingState::Running);
+    m_state.store(kNestRunning);
     m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data());
     m_previousPlatform = &Platform();
     m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
@@ -60,7 +61,7 @@ void CNestingRunner::OnNestingDone()
     StopWorker();
     if (m_frame) m_frame->SetRunInProgress(false);
     const int state = m_state.load();
-    if (state == NestingState::ShowPlans && m_openPlans) m_openPlans();
+    if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();
     emit Finished(state);
     deleteLater();
 }
@@ -85,10 +86,26 @@ void CNestingRunner::StopWorker()
 CNestingRunner::~CNestingRunner()
 {
     if (!m_bEnded) {
-        uint8_t running = NestingState::Running;
-        m_state.compare_exchange_strong(running, NestingState::StopRequested);
+        uint8_t running = kNestRunning;
+        m_state.compare_exchange_strong(running, kNestStopRequested);
         StopWorker();
         delete m_dialog.data();
         if (m_frame) m_frame->SetRunInProgress(false);
     }
+}
+
+CNestingRunner* RunNesting(CMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
+{
+    if (!pDB) return nullptr;
+    CNestingRunOrder order;
+    order.lines = &app.m_orderParts;
+    order.plans = &app.m_plans;
+    order.routes = &app.m_routes;
+    order.info = &app.m_orderInfo;
+    order.writeOrder = [&app] { app.WriteOrder(); };
+    CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, order, app.m_nNestingState, std::move(openPlans));
+    if (!runner) return nullptr;
+    app.m_pNestingDlg = runner->Dialog();
+    QObject::connect(runner->Dialog(), &QObject::destroyed, [&app] { app.m_pNestingDlg = nullptr; });
+    return runner;
 }

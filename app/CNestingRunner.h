@@ -20,6 +20,7 @@
 class CNestingProgressDlg;
 class CNestingRunnerPlatform;
 class CNestingRunnerUser;
+class CVornakApp;
 class IPlatform;
 
 class CNestingRunner : public QObject {
@@ -61,3 +62,10 @@ private:
     std::atomic<bool> m_bWorkerDone{false};
     bool m_bEnded = false;
 };
+
+// The Run Nesting command of the application object: a run over its current
+// order (lines, plans, routes, header; WriteOrder) and pDB, with its state
+// byte m_nNestingState and m_pNestingDlg set while the progress window lives.
+// `openPlans` opens the plans (the plan chooser) when the user asks to see
+// them. Null when a run is already in progress.
+CNestingRunner* RunNesting(CMainFrame& frame, CVornakApp& app, std::function<void()> openPlans = {});

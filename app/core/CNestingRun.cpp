@@ -68,7 +68,7 @@ void CNestingRun::End(uint8_t state)
 
 bool CNestingRun::StopRequested()
 {
-    return m_state.load() != NestingState::Running;
+    return m_state.load() != kNestRunning;
 }
 
 void CNestingRun::Run()
@@ -88,13 +88,13 @@ void CNestingRun::Run()
         }
         if (leader >= n) {
             Ask(kMsgNoPlans, MsgIcon::Information, MsgButtons::Ok, true);
-            End(NestingState::Finished);
+            End(kNestFinished);
             return;
         }
         if ((*m_order.lines)[static_cast<size_t>(leader)].m_bNest == 1) {
             const PassEnd end = NestGroup(leader);
             if (end == PassEnd::EndRun) {
-                End(NestingState::Finished);
+                End(kNestFinished);
                 return;
             }
             if (end == PassEnd::WriteOnly) break;
@@ -102,7 +102,7 @@ void CNestingRun::Run()
         ++leader;
     }
     WriteAll();
-    End(m_bShowPlans ? NestingState::ShowPlans : NestingState::Finished);
+    End(m_bShowPlans ? kNestFinishedShowPlans : kNestFinished);
 }
 
 bool CNestingRun::CheckLines()
@@ -111,7 +111,7 @@ bool CNestingRun::CheckLines()
     if (lines.empty()) {
         m_user.SetMessage(LoadStr(kMsgNoParts));
         Ask(kMsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
-        End(NestingState::Finished);
+        End(kNestFinished);
         return false;
     }
     long long remaining = 0;
@@ -122,7 +122,7 @@ bool CNestingRun::CheckLines()
     if (remaining < 1) {
         m_user.SetResult(LoadStr(kMsgAllNested));
         Ask(kMsgAllNested, MsgIcon::Information, MsgButtons::Ok, true);
-        End(NestingState::Finished);
+        End(kNestFinished);
         return false;
     }
     return true;
@@ -188,7 +188,7 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
         CNestGroupRunner::OfferSheets(m_db.m_arSheet, key, settings, &lastSheetArea);
     if (rests.empty() && sheets.empty()) {
         if (AskNoStock(leader)) return PassEnd::Next;
-        End(NestingState::Finished);
+        End(kNestFinished);
         return m_order.plans->empty() ? PassEnd::EndRun : PassEnd::WriteOnly;
     }
 

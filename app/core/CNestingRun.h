@@ -17,18 +17,9 @@
 #include "CNestBooking.h"
 #include "CNestGroupRunner.h"
 #include "CNestingEngine.h"
+#include "CVornakApp.h"  // the run state values (NestingState)
 #include "INestingRunUser.h"
 #include "Records.h"
-
-// Values of the run state byte.
-namespace NestingState {
-enum : uint8_t {
-    Running = 0,        // set before the worker starts
-    StopRequested = 1,  // the user confirmed "Terminate nesting?"
-    Finished = 2,       // the worker ended
-    ShowPlans = 3,      // the worker ended and the user wants to see the plans
-};
-}
 
 // The current order as the run works on it: the application object's arrays.
 struct CNestingRunOrder {
@@ -51,7 +42,7 @@ public:
     CNestingRun(const CNestingRun&) = delete;
     CNestingRun& operator=(const CNestingRun&) = delete;
 
-    // The whole run; on return the state is Finished or ShowPlans.
+    // The whole run; on return the state is kNestFinished or kNestFinishedShowPlans.
     void Run();
 
     // What the run did, for the benchmark and the tests.

@@ -150,7 +150,7 @@ protected:
     std::vector<CCart> m_plans;
     CRouteList m_routes;
     CInfo m_info;
-    std::atomic<uint8_t> m_state{NestingState::Running};
+    std::atomic<uint8_t> m_state{kNestRunning};
     CScriptedRunUser m_user;
     int m_groups = 0;
     bool m_written = false;

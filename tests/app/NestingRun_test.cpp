@@ -67,7 +67,7 @@ protected:
 TEST_F(NestingRunOrderTest, GroupsBookTheStockAndWriteEverything)
 {
     m_platform.ExpectMessage(195, IDYES);
-    EXPECT_EQ(RunNesting(), NestingState::ShowPlans);
+    EXPECT_EQ(RunNesting(), kNestFinishedShowPlans);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     // Oak 16 with fibre, Pine 16, Oak 18, Oak 16 without fibre.
     EXPECT_EQ(m_groups, 4);
@@ -112,7 +112,7 @@ TEST_F(NestingRunOrderTest, ClosingQuestionNamesThePartsWithoutAPlace)
     m_lines.push_back(Line("6", "Wardrobe", 3000, 2500, 16, kOak, 1));  // larger than any sheet
     m_lines.push_back(Line("7", "- not in article -", 3000, 2500, 16, kOak, 2));
     m_platform.ExpectMessage(195, IDNO);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     ASSERT_FALSE(m_platform.Shown().empty());
     EXPECT_EQ(m_platform.Shown().back().text,
               "Parts Nos are not nested: 6 - Wardrobe, 7.\nNesting is completed. View nesting plan(s)?");
@@ -126,10 +126,10 @@ TEST_F(NestingRunOrderTest, AStopMidwayWritesWhatWasDoneConsistently)
     m_lines = {Line("1", "Desk", 900, 600, 16, kOak, 30)};
     m_db.m_bWasteNest = 0;
     m_user.onStep = [this](int step) {
-        if (step == 5) m_state.store(NestingState::StopRequested);
+        if (step == 5) m_state.store(kNestStopRequested);
     };
     m_platform.ExpectMessage(195, IDNO);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_TRUE(m_written);
     const int placed = 30 - m_lines[0].m_nAmRemain;
@@ -185,7 +185,7 @@ TEST_F(NestingRunOrderTest, NoStockAndNoEndsTheRunWithoutWriting)
 {
     m_lines = {Line("9", "Desk", 300, 200, 19, kPine, 2)};
     m_platform.ExpectMessage(204, IDNO);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_FALSE(m_written);
     EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln")));
     EXPECT_FALSE(std::filesystem::exists(File("Kitchen.kvr")));
@@ -195,7 +195,7 @@ TEST_F(NestingRunOrderTest, NoStockAndNoAfterPlansWritesWithoutTheQuestion)
 {
     m_lines.push_back(Line("9", "Desk", 300, 200, 19, kPine, 2));
     m_platform.ExpectMessage(204, IDNO);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_TRUE(m_written);
     EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{204});
     ExpectFilesEqualMemory();
@@ -205,7 +205,7 @@ TEST_F(NestingRunOrderTest, NothingPlacedAnywhereReportsNoPlans)
 {
     m_lines = {Line("6", "Wardrobe", 3000, 2500, 16, kOak, 1)};
     m_platform.ExpectMessage(197, IDOK);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_FALSE(m_written);
     EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln")));
 }
@@ -214,14 +214,14 @@ TEST_F(NestingRunOrderTest, EmptyOrAllNestedOrdersChangeNothing)
 {
     m_lines.clear();
     m_platform.ExpectMessage(202, IDOK);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_EQ(m_user.messages, std::vector<std::string>{"There are no parts to nest."});
 
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 4)};
     m_lines[0].m_nAmRemain = 0;
-    m_state = NestingState::Running;
+    m_state = kNestRunning;
     m_platform.ExpectMessage(203, IDOK);
-    EXPECT_EQ(RunNesting(), NestingState::Finished);
+    EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_EQ(m_user.results, std::vector<std::string>{"All parts are nested."});
     EXPECT_FALSE(m_written);
     EXPECT_EQ(m_db.m_arSheet[0].m_nAmount, 5);

@@ -137,7 +137,7 @@ TEST_F(NestingRunUiTest, RunFromTheMenuStoresThePlansAndRestoresTheMenus)
     EXPECT_EQ(m_app.ran, (std::vector<int>{C::RunNesting, C::AppAbout}));
 
     ASSERT_TRUE(WaitForEnd());
-    EXPECT_EQ(m_finished, NestingState::ShowPlans);
+    EXPECT_EQ(m_finished, kNestFinishedShowPlans);
     EXPECT_EQ(m_opened, 1);
     EXPECT_FALSE(m_frame.IsRunInProgress());
     EXPECT_TRUE(MenusEnabled(true));
@@ -157,7 +157,7 @@ TEST_F(NestingRunUiTest, AnswerNoEndsWithoutOpeningThePlans)
     m_platform.ExpectMessage(195, IDNO);
     TriggerRunNesting();
     ASSERT_TRUE(WaitForEnd());
-    EXPECT_EQ(m_finished, NestingState::Finished);
+    EXPECT_EQ(m_finished, kNestFinished);
     EXPECT_EQ(m_opened, 0);
     EXPECT_TRUE(MenusEnabled(true));
 }
@@ -180,7 +180,7 @@ TEST_F(NestingRunUiTest, CancelInTheProgressWindowStopsTheRun)
     EXPECT_TRUE(m_platform.AllExpectedShown());
     ASSERT_GE(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].caption, "Nesting Process");
-    EXPECT_EQ(m_finished, NestingState::Finished);
+    EXPECT_EQ(m_finished, kNestFinished);
     EXPECT_GT(m_lines[0].m_nAmRemain, 0);
     EXPECT_TRUE(std::filesystem::exists(File("Kitchen.kvr")));
     EXPECT_TRUE(MenusEnabled(true));
@@ -189,7 +189,7 @@ TEST_F(NestingRunUiTest, CancelInTheProgressWindowStopsTheRun)
 class NestingProgressDlgTest : public ::testing::Test {
 protected:
     CScriptedPlatform m_platform;
-    std::atomic<uint8_t> m_state{NestingState::Running};
+    std::atomic<uint8_t> m_state{kNestRunning};
     CNestingProgressDlg m_dlg{m_state, nullptr};
 };
 
@@ -199,11 +199,11 @@ TEST_F(NestingProgressDlgTest, CancelAsksEscConfirmsAndTheWindowWaitsForTheWorke
     QSignalSpy done(&m_dlg, &CNestingProgressDlg::NestingDone);
     m_platform.ExpectMessage(200, IDNO);
     m_dlg.reject();
-    EXPECT_EQ(m_state.load(), NestingState::Running);
+    EXPECT_EQ(m_state.load(), kNestRunning);
 
     m_platform.ExpectMessage(200, IDYES);
     QTest::keyClick(&m_dlg, Qt::Key_Escape);
-    EXPECT_EQ(m_state.load(), NestingState::StopRequested);
+    EXPECT_EQ(m_state.load(), kNestStopRequested);
     EXPECT_EQ(m_dlg.m_stMessage->text(), "Nesting is about to complete, please wait...");
     EXPECT_EQ(m_platform.Shown().back().icon, MsgIcon::Question);
 
@@ -212,7 +212,7 @@ TEST_F(NestingProgressDlgTest, CancelAsksEscConfirmsAndTheWindowWaitsForTheWorke
     QTest::qWait(20);
     EXPECT_EQ(done.count(), 0);
 
-    m_state = NestingState::Finished;  // the worker's end
+    m_state = kNestFinished;  // the worker's end
     m_dlg.OnCancel();
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 5000));
     m_dlg.OnCancel();
