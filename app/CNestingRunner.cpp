@@ -78,7 +78,7 @@ void CNestingRunner::StopWorker()
         m_worker.join();
     }
     if (m_platform) {
-        SetPlatform(m_previousPlatform == m_platform.get() ? nullptr : m_previousPlatform);
+        SetPlatform(m_previousPlatform);
         m_platform.reset();
     }
 }
