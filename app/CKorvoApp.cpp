@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"
 #include "CPasswordDlg.h"
@@ -93,8 +94,7 @@ void CKorvoApp::ShowSplash()
 
 void CKorvoApp::RegisterPlanWindowType()
 {
-    // The plan windows install their factory here (SetPlanWindowFactory);
-    // until then OpenPlanWindow opens nothing.
+    SetPlanWindowFactory([](CKorvoApp& app) -> QWidget* { return CChildFrame::OpenAppPlan(app.MainFrame()); });
 }
 
 bool CKorvoApp::CreateMainFrame()

@@ -22,10 +22,10 @@ CVornakApp::~CVornakApp()
 
 // ---- Services on the current order ----
 
-void CVornakApp::WriteOrder()
+bool CVornakApp::WriteOrder()
 {
-    pDB->WriteOrderData(m_strOrderName, m_strOrderInfo, m_orderInfo, m_articles, m_orderParts,
-                        CDataBase::kModeOrder);
+    return pDB->WriteOrderData(m_strOrderName, m_strOrderInfo, m_orderInfo, m_articles, m_orderParts,
+                               CDataBase::kModeOrder) == 1;
 }
 
 void CVornakApp::SetOrderPart(int index, COrder line)

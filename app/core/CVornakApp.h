@@ -130,8 +130,9 @@ public:
     std::vector<std::string> m_recentFiles;  // most-recently-used list
 
     // ---- Services on the current order ----
-    // Writes the order file from the members.
-    void WriteOrder();
+    // Writes the order file from the members; false when the write failed
+    // (the database has reported it).
+    bool WriteOrder();
     // Index -1 appends the line; another index stores it there, growing the
     // lines when needed. A negative index other than -1 changes nothing.
     void SetOrderPart(int index, COrder line);
