@@ -1,0 +1,157 @@
+#pragma once
+// The nesting engine: lays the parts of one group of order lines (equal
+// thickness, material and fibre class) onto offered sheets and rests in
+// strips. A strategy only proposes strips for one free area (m_layouts); the
+// caller books the stock and then commits the proposal with PlaceStrips or
+// PlaceStripsEx, which positions the parts and replaces the area by what
+// remains of it. No windows, files or threads; every result follows from the
+// parts, the areas and the settings alone.
+#include <utility>
+#include <vector>
+
+#include "CNestLayout.h"
+#include "CNestSettings.h"
+#include "CStockItem.h"
+#include "Records.h"
+
+class CNestingEngine {
+public:
+    CNestingEngine();
+    explicit CNestingEngine(const CNestSettings& settings);
+    virtual ~CNestingEngine();
+    CNestingEngine(const CNestingEngine&) = default;
+    CNestingEngine& operator=(const CNestingEngine&) = default;
+
+    int m_nParts = 0;          // parts loaded since Reset (one per piece)
+    int m_nAreas = 0;          // size of m_areas as last seen by the engine
+    int m_nPlans = 0;          // plan numbers given since Reset
+    std::vector<CNestLayout> m_layouts;  // strips of the last proposal
+    int m_nSheetBudget = 0;    // fresh sheets the strategies may begin (set by the caller)
+    int m_nSheetsOpened = 0;   // fresh sheets (not rests) begun since Reset
+    float m_fMinLength = 0;    // smallest length over the free parts (turnable: width too)
+    float m_fMinLengthWidth = 0;
+    float m_fMinWidth = 0;     // smallest width over the free parts (turnable: length too)
+    float m_fMinWidthLength = 0;
+    bool m_bMinLengthRotated = false;
+    std::vector<CDtl> m_parts;        // the group's parts in loading order
+    std::vector<CStockItem> m_areas;  // the free areas
+    int m_nCommits = 0;        // commits made since Reset
+    float m_fTolerance = 1.0f; // alignment tolerance of the merges: 1 mm in the length unit
+
+    // ---- settings and catalogue ----
+    void SetSettings(const CNestSettings& settings);
+    const CNestSettings& GetSettings() const { return m_settings; }
+    // Stock sheets by catalogue index, read by NestLongPart for the usable
+    // sheet length; the vector must outlive the calls.
+    void SetSheetCatalogue(const std::vector<CSheet>* sheets) { m_pSheets = sheets; }
+    // Replaces the free areas by offered stock and keeps the area count true.
+    void SetAreas(std::vector<CStockItem> areas);
+
+    // ---- state and loading ----
+    void Reset();
+    void AddOrderLine(int line, COrder copy);
+    int GetPartCount() const { return m_nParts; }
+    int GetAreaCount() const { return static_cast<int>(m_areas.size()); }
+    int GetPlanCount() const { return m_nPlans; }
+    void CalcMinPartSize();
+    bool AnyPartFits(int area) const;
+    bool CheckSizeDifference(float a, float b) const;
+    bool CheckCutLength(float a, float b) const;
+    // The area's plan number (-1: fresh stock); *area becomes its catalogue index.
+    int GetAreaPlan(int* area) const;
+
+    // ---- strip strategies: return the number of parts proposed ----
+    int NestStripsFillTarget(int* area);
+    int NestStripsRatio(int* area);
+    int NestStripsUnlimited(int* area);
+    int NestStripsOpenPlans(int* area);
+    int NestStripsFull(int* area);
+    int NestStripsFullOpenPlans(int* area);
+
+    // ---- single-part and fast strategies ----
+    int NestLongPart(int* area);
+    int NestSpanningPart(int* area);
+    int NestFast(int* area);
+
+    // ---- commits and merges ----
+    void PlaceStrips(int area);
+    void PlaceStripsEx(int area);
+    int MergeFreeAreas();
+    int MergeUnusableAreas();
+
+    // Tolerance of the merges for a unit system and length unit.
+    static float ToleranceFor(int units, int unitSize);
+
+private:
+    enum class AreaRule { Budget, Unlimited, OpenPlans, FullOpenPlans };
+    struct StripRules {
+        AreaRule areas = AreaRule::Budget;
+        float seedSideRows = 0;    // shorter area side / seed width limit; 0 none
+        float seedSideColumns = 0;
+        float seedAreaLimit = 0;   // area / seed area limit; 0 none
+        float memberAreaLimit = 0; // area / member area limit; 0 none
+        bool single = false;       // one strip judged by its running fill
+        bool fillTarget = false;
+    };
+    struct Entry {
+        int part;
+        float x;  // size along x as the part will lie
+        float y;
+    };
+    struct Strip {
+        std::vector<Entry> entries;
+        float length = 0, width = 0, thickness = 0;
+        int orientation = 1;
+    };
+    struct PartCache;
+    struct Proposal;
+
+    int NestStrips(const StripRules& rules, int* area);
+    bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
+                          int planLimit) const;
+    void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
+                         int pass, std::vector<Strip>* strips) const;
+    bool BuildSeedStrip(const StripRules& rules, const PartCache& pc,
+                        const std::vector<char>& taken, float L, float W, int pass, int s,
+                        bool turned, Strip* strip) const;
+    void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
+                          int index, Proposal* best) const;
+    void JudgeSingle(const std::vector<Strip>& strips, const CStockItem& a, int pass, int index,
+                     Proposal* best) const;
+    int FinishProposal(const Proposal& best, bool fillTarget);
+    void TurnAndPublish(const std::vector<Strip>& strips);
+    int FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b, bool rows,
+                  int start, Strip* trial) const;
+    void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
+                   bool rows, float* q, Strip* strip, bool* improved) const;
+
+    bool AtSheetEdgeX(const CStockItem& a) const;
+    bool AtSheetEdgeY(const CStockItem& a) const;
+    bool IsPair(const CStockItem& i, const CStockItem& j) const;
+    bool DropAfterShrink(const CStockItem& j) const;
+    int BeginCommit(int area, CStockItem* A);
+    void EndCommit(int area, std::vector<CStockItem>& remainders);
+    void PlaceRows(const CStockItem& A, int n, std::vector<CStockItem>* out);
+    void PlaceColumns(const CStockItem& A, int n, std::vector<CStockItem>* out);
+    void PlaceRowsEx(const CStockItem& A, int n, float Lp, std::vector<CStockItem>* out);
+    void PlaceColumnsEx(const CStockItem& A, int n, float Lp, std::vector<CStockItem>* out);
+    void PositionPart(int part, const CStockItem& A, float x, float y);
+    void AddRemainder(std::vector<CStockItem>* out, const CStockItem& A, float x, float y,
+                      float length, float width, int commit, float cutLength) const;
+    bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
+    bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
+    std::vector<size_t> NumberedAreas() const;
+    std::vector<std::vector<size_t>> AreasByPlan(const std::vector<size_t>& idx) const;
+    struct FitMemo {
+        bool built = false;
+        std::vector<std::pair<float, float>> frontier;  // smallest sizes, length ascending
+        bool Fits(const CNestingEngine& e, const CStockItem& a);
+    };
+    bool PartFits(float length, float width) const;
+    bool MergePassA(FitMemo& fits);
+    bool MergePassB();
+    bool MergeUnusableOnce(FitMemo& fits);
+
+    CNestSettings m_settings;
+    const std::vector<CSheet>* m_pSheets = nullptr;
+};

@@ -1,0 +1,331 @@
+// Single-part strategies (a part too long for two along the sheet, a part
+// spanning an area side) and the fast strategy (one seed, one strip).
+#include <algorithm>
+#include <vector>
+
+#include "CNestingEngine.h"
+#include "CNestingEngineParts.h"
+
+namespace {
+constexpr float kSpan = 0.95f;         // a spanning part covers 95 % of a side
+constexpr float kFastSpan = 0.85f;     // fast seed by span, as it lies
+constexpr float kFastSpanTurned = 0.84f;
+constexpr float kWindow = 0.04f;
+
+// Skips runs of equal-sized areas: true when this area repeats the last one
+// examined in the same loop.
+struct SizeRun {
+    bool have = false;
+    float L = 0, W = 0;
+    bool Repeats(const CStockItem& a)
+    {
+        if (have && a.m_fLength == L && a.m_fWidth == W) return true;
+        have = true;
+        L = a.m_fLength;
+        W = a.m_fWidth;
+        return false;
+    }
+};
+}  // namespace
+
+int CNestingEngine::NestLongPart(int* area)
+{
+    m_layouts.clear();
+    m_nAreas = static_cast<int>(m_areas.size());
+    if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
+    const float k = m_settings.fWidCut;
+    float bestSpan = 0, bestFill = 0;
+    Strip best;
+    int bestArea = -1;
+    SizeRun run;
+    // Whether a part is long depends on the sheet's usable length only: the
+    // long parts are listed once per length.
+    struct LongParts {
+        float U;
+        std::vector<size_t> parts;
+    };
+    std::vector<LongParts> longParts;
+    auto longFor = [&](float U) -> const std::vector<size_t>& {
+        for (const LongParts& l : longParts)
+            if (l.U == U) return l.parts;
+        LongParts l{U, {}};
+        for (size_t p = 0; p < m_parts.size(); ++p) {
+            const CDtl& d = m_parts[p];
+            if (d.m_bFree && (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) l.parts.push_back(p);
+        }
+        longParts.push_back(std::move(l));
+        return longParts.back().parts;
+    };
+    for (int i = 0; i < m_nAreas; ++i) {
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
+            continue;
+        if (run.Repeats(A)) continue;
+        // An area whose sheet is not in the catalogue has no usable length to test.
+        if (!m_pSheets || A.m_nIndex < 0 || A.m_nIndex >= static_cast<int>(m_pSheets->size()))
+            continue;
+        const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
+                        m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
+        const float L = A.m_fLength, W = A.m_fWidth;
+        const std::vector<size_t> candidates = longFor(U);
+        for (int turned = 0; turned < 2; ++turned) {
+            for (size_t p : candidates) {
+                const CDtl& d = m_parts[p];
+                if (!d.m_bFree || (turned && !d.m_bRotate)) continue;
+                const float a = turned ? d.m_fWidth : d.m_fLength;
+                const float b = turned ? d.m_fLength : d.m_fWidth;
+                if (!(U <= 2 * a + k || U <= 2 * b + k)) continue;
+                if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < std::min(L, W))
+                    continue;
+                if (!(a + k <= L && b + k <= W)) continue;
+                const float span = std::max((b + k) / W, (a + k) / L);
+                const float fill = (a + k) * (b + k) / (L * W);
+                if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
+                bestSpan = span;
+                bestFill = fill;
+                bestArea = i;
+                best.entries.assign(1, Entry{static_cast<int>(p), a, b});
+                best.orientation = 2;
+                best.length = a + k;
+                best.thickness = a + k;
+                best.width = b + k;
+            }
+        }
+    }
+    if (bestArea < 0) return 0;
+    if (area) *area = bestArea;
+    TurnAndPublish({best});
+    return 1;
+}
+
+int CNestingEngine::NestSpanningPart(int* area)
+{
+    m_layouts.clear();
+    m_nAreas = static_cast<int>(m_areas.size());
+    const float k = m_settings.fWidCut;
+    float bestFill = 0;
+    Strip best;
+    int bestArea = -1;
+    SizeRun run;
+    std::vector<size_t> freeParts;
+    for (size_t p = 0; p < m_parts.size(); ++p)
+        if (m_parts[p].m_bFree) freeParts.push_back(p);
+    for (int i = 0; i < m_nAreas; ++i) {
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
+        if (run.Repeats(A)) continue;
+        const float L = A.m_fLength, W = A.m_fWidth;
+        for (int turned = 0; turned < 2; ++turned) {
+            for (size_t p : freeParts) {
+                const CDtl& d = m_parts[p];
+                if (turned && !d.m_bRotate) continue;
+                const float a = turned ? d.m_fWidth : d.m_fLength;
+                const float b = turned ? d.m_fLength : d.m_fWidth;
+                if (!(a + k <= L && b + k <= W)) continue;
+                if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) continue;
+                const float fill = d.m_fLength * d.m_fWidth / (L * W);
+                if (!(fill > bestFill)) continue;
+                bestFill = fill;
+                bestArea = i;
+                best.entries.assign(1, Entry{static_cast<int>(p), a, b});
+                best.orientation = 1;
+                best.length = a + k;
+                best.thickness = b + k;
+                const float minDist = m_settings.fWidCutMin;
+                best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W)
+                                 ? minDist : b + k;
+            }
+        }
+    }
+    if (bestArea < 0) return 0;
+    if (area) *area = bestArea;
+    TurnAndPublish({best});
+    return 1;
+}
+
+int CNestingEngine::NestFast(int* area)
+{
+    m_layouts.clear();
+    m_nAreas = static_cast<int>(m_areas.size());
+    const float k = m_settings.fWidCut;
+    const PartCache pc(m_parts);
+    int seed = -1, seedArea = -1;
+    bool seedTurned = false;
+    float q = 0;
+    {
+        float bestRatio = 0;
+        SizeRun run;
+        for (int i = 0; i < m_nAreas; ++i) {
+            const CStockItem& A = m_areas[static_cast<size_t>(i)];
+            if (run.Repeats(A)) continue;
+            const float L = A.m_fLength, W = A.m_fWidth;
+            auto take = [&](float ratio, float limit, int p, bool turned) {
+                if (!(ratio > bestRatio && ratio > limit)) return;
+                bestRatio = ratio;
+                seed = p;
+                seedTurned = turned;
+                seedArea = i;
+            };
+            for (int p : pc.freeList) {
+                const float l = pc.len[p], w = pc.wid[p];
+                if (l + k < L && w + k < W) {
+                    take(l / L, kFastSpan, p, false);
+                    take(w / W, kFastSpan, p, false);
+                }
+                if (pc.rot[p] && w + k < L && l + k < W) {
+                    take(l / W, kFastSpanTurned, p, true);
+                    take(w / L, kFastSpanTurned, p, true);
+                }
+            }
+        }
+    }
+    if (seed < 0) {
+        float bestFill = 0;
+        SizeRun run;
+        for (int i = 0; i < m_nAreas; ++i) {
+            const CStockItem& A = m_areas[static_cast<size_t>(i)];
+            if (run.Repeats(A)) continue;
+            const float L = A.m_fLength, W = A.m_fWidth;
+            for (int p : pc.freeList) {
+                const float l = pc.len[p], w = pc.wid[p];
+                bool turned;
+                if (l + k <= L && w + k <= W)
+                    turned = false;
+                else if (pc.rot[p] && w + k <= L && l + k <= W)
+                    turned = true;
+                else
+                    continue;
+                const float fill = l * w / (L * W);
+                if (!(fill > bestFill)) continue;
+                bestFill = fill;
+                seed = p;
+                seedTurned = turned;
+                seedArea = i;
+            }
+        }
+        q = bestFill;
+    }
+    if (seed < 0) return 0;
+    const float a = seedTurned ? pc.wid[seed] : pc.len[seed];
+    const float b = seedTurned ? pc.len[seed] : pc.wid[seed];
+    const CStockItem& A = m_areas[static_cast<size_t>(seedArea)];
+    const int direct = m_settings.nNestDirect;
+    Strip proposal;
+    bool haveRow = false;
+    if (direct == 0 || direct == 2) {
+        bool improved = false;
+        FastStrip(pc, A, seed, a, b, true, &q, &proposal, &improved);
+        haveRow = true;
+    }
+    if (direct == 1 || direct == 2) {
+        Strip column;
+        bool improved = false;
+        FastStrip(pc, A, seed, a, b, false, &q, &column, &improved);
+        if (improved || !haveRow) {
+            proposal = std::move(column);
+            haveRow = true;
+        }
+    }
+    if (!haveRow) return 0;
+    if (area) *area = seedArea;
+    TurnAndPublish({proposal});
+    return static_cast<int>(proposal.entries.size());
+}
+
+int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b,
+                              bool rows, int start, Strip* trial) const
+{
+    const float k = m_settings.fWidCut;
+    const float key = rows ? b : a;
+    const float lo = key - kWindow * key, hi = key + kWindow * key;
+    const float room = rows ? L : W;
+    const float minRun = rows ? pc.minX : pc.minY;
+    const bool cutMax = m_settings.bCutMax;
+    float R = (rows ? a : b) + k;
+    float T = (rows ? b : a) + k;
+    int first = -1;  // first member appended
+    trial->entries.clear();
+    trial->entries.push_back({seed, a, b});
+    for (int m = start; m < pc.n;) {
+        if (trial->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
+        if (R + minRun + k > room) break;
+        if (!pc.free[m]) {
+            m = pc.nextFree[m];
+            continue;
+        }
+        if (m == seed) {
+            ++m;
+            continue;
+        }
+        const float along = rows ? pc.wid[m] : pc.len[m];
+        const float across = rows ? pc.len[m] : pc.wid[m];
+        float c, r;
+        if (along >= lo && along <= hi) {
+            c = along;
+            r = across;
+        } else if (pc.rot[m] && across >= lo && across <= hi) {
+            c = across;
+            r = along;
+        } else {
+            m = pc.runEnd[m];
+            continue;
+        }
+        bool ok = rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c);
+        ok = ok && (!cutMax || CheckCutLength(R, r));
+        ok = ok && (rows ? c + k <= W : c + k <= L) && R + r + k <= room;
+        if (!ok) {
+            m = pc.runEnd[m];
+            continue;
+        }
+        if (first < 0) first = m;
+        trial->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
+        R += r + k;
+        T = std::max(T, c + k);
+        ++m;
+    }
+    trial->orientation = rows ? 1 : 2;
+    trial->thickness = T;
+    trial->length = rows ? R : T;
+    trial->width = rows ? T : R;
+    return first;
+}
+
+void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a,
+                               float b, bool rows, float* q, Strip* strip, bool* improved) const
+{
+    const float k = m_settings.fWidCut;
+    const float L = A.m_fLength, W = A.m_fWidth;
+    Strip trial, best;
+    *improved = false;
+    // A trial from start s+1 equals the one from s unless part s joined it:
+    // only the starts after each trial's first member can differ.
+    for (int s = 0; s < pc.n;) {
+        const int first = FastTrial(pc, L, W, seed, a, b, rows, s, &trial);
+        const float R = rows ? trial.length : trial.width;
+        const float fill = R * trial.thickness / (L * W);
+        if (fill > *q) {
+            *q = fill;
+            std::swap(best, trial);
+            *improved = true;
+        }
+        if (first < 0) break;
+        s = first + 1;
+    }
+    if (!*improved) {
+        best.entries.assign(1, Entry{seed, a, b});
+        best.orientation = rows ? 1 : 2;
+        best.thickness = (rows ? b : a) + k;
+        best.length = rows ? a + k : best.thickness;
+        best.width = rows ? best.thickness : b + k;
+    }
+    const float T = best.thickness;
+    const float minDist = m_settings.fWidCutMin;
+    if (rows) {
+        if (m_settings.bWidCutMin && AtSheetEdgeX(A) && T < minDist && minDist <= W)
+            best.width = minDist;
+    } else {
+        if (m_settings.bWidCutMin && AtSheetEdgeY(A) && T < minDist && minDist <= L)
+            best.length = minDist;
+    }
+    *strip = std::move(best);
+}

@@ -1,0 +1,357 @@
+// The six strip strategies: strips of parts of nearly the same cross size,
+// built in cycles for every candidate area, then combined (or judged one by
+// one) into a proposal for the best area.
+#include <algorithm>
+#include <functional>
+
+#include "CNestingEngine.h"
+#include "CNestingEngineParts.h"
+
+namespace {
+constexpr float kWindow = 0.04f;        // cross sizes within 4 % share a strip
+constexpr float kFillTarget = 0.92f;
+constexpr float kSingleFill = 0.95f;
+constexpr float kSingleStep = 0.001f;
+constexpr int kAreaRulePlanLimit = 20000;
+
+bool InWindow(float v, float lo, float hi)
+{
+    return v >= lo && v <= hi;
+}
+}  // namespace
+
+int CNestingEngine::NestStripsFillTarget(int* area)
+{
+    StripRules r;
+    r.seedSideRows = r.seedSideColumns = 6.0f;
+    r.seedAreaLimit = r.memberAreaLimit = 30.0f;
+    r.fillTarget = true;
+    return NestStrips(r, area);
+}
+
+int CNestingEngine::NestStripsRatio(int* area)
+{
+    StripRules r;
+    r.seedSideRows = 6.0f;
+    r.seedSideColumns = 10.0f;
+    return NestStrips(r, area);
+}
+
+int CNestingEngine::NestStripsUnlimited(int* area)
+{
+    StripRules r;
+    r.areas = AreaRule::Unlimited;
+    return NestStrips(r, area);
+}
+
+int CNestingEngine::NestStripsOpenPlans(int* area)
+{
+    StripRules r;
+    r.areas = AreaRule::OpenPlans;
+    return NestStrips(r, area);
+}
+
+int CNestingEngine::NestStripsFull(int* area)
+{
+    StripRules r;
+    r.seedSideRows = r.seedSideColumns = 6.0f;
+    r.seedAreaLimit = r.memberAreaLimit = 30.0f;
+    r.single = true;
+    return NestStrips(r, area);
+}
+
+int CNestingEngine::NestStripsFullOpenPlans(int* area)
+{
+    StripRules r;
+    r.areas = AreaRule::FullOpenPlans;
+    r.seedSideRows = r.seedSideColumns = 6.0f;
+    r.seedAreaLimit = r.memberAreaLimit = 30.0f;
+    r.single = true;
+    return NestStrips(r, area);
+}
+
+bool CNestingEngine::IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
+                                      int planLimit) const
+{
+    const int direct = m_settings.nNestDirect;
+    // An uncut area is cut first in the initial cut direction.
+    if (pass == 1 && !(direct != 1 || a.m_nCommit != 0)) return false;
+    if (pass == 2 && !(direct != 0 || a.m_nCommit != 0)) return false;
+    const bool fresh = a.m_nPlan == -1;
+    const bool budgetOk = (!fresh || m_nSheetsOpened < m_nSheetBudget) &&
+                          (fresh || a.m_nPlan <= m_nSheetBudget);
+    switch (rules.areas) {
+    case AreaRule::Budget: return budgetOk;
+    case AreaRule::Unlimited: return true;
+    case AreaRule::OpenPlans: return budgetOk && !fresh && a.m_nPlan <= planLimit;
+    case AreaRule::FullOpenPlans: return !fresh && a.m_nPlan <= m_nSheetBudget;
+    }
+    return false;
+}
+
+int CNestingEngine::NestStrips(const StripRules& rules, int* area)
+{
+    m_layouts.clear();
+    m_nAreas = static_cast<int>(m_areas.size());
+    const PartCache pc(m_parts);
+    Proposal best;
+    int planLimit = kAreaRulePlanLimit;
+    const int n = m_nAreas;
+    struct Seen {
+        float L, W;
+        bool edge, found;
+    };
+    std::vector<Strip> strips;
+    for (int pass = 1; pass <= 2; ++pass) {
+        bool haveLast = false;
+        float lastL = 0, lastW = 0;
+        // Strips depend only on the area's size and edge position: an area
+        // equal to one already examined in this pass cannot beat it.
+        std::vector<Seen> seen;
+        for (int i = 0; i < n; ++i) {
+            const CStockItem& a = m_areas[static_cast<size_t>(i)];
+            if (!IsStripCandidate(rules, a, pass, planLimit)) continue;
+            if (haveLast && a.m_fLength == lastL && a.m_fWidth == lastW) continue;
+            haveLast = true;
+            lastL = a.m_fLength;
+            lastW = a.m_fWidth;
+            const bool edge = pass == 1 ? AtSheetEdgeX(a) : AtSheetEdgeY(a);
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) {
+                return s.L == a.m_fLength && s.W == a.m_fWidth && s.edge == edge;
+            });
+            if (it != seen.end()) {
+                if (rules.areas == AreaRule::OpenPlans && it->found) planLimit = a.m_nPlan;
+                continue;
+            }
+            BuildAreaStrips(rules, pc, a, pass, &strips);
+            seen.push_back({a.m_fLength, a.m_fWidth, edge, !strips.empty()});
+            if (strips.empty()) continue;
+            if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
+            if (rules.single)
+                JudgeSingle(strips, a, pass, i, &best);
+            else
+                JudgeCombination(strips, a, pass, i, &best);
+        }
+    }
+    if (best.area >= 0 && area) *area = best.area;
+    return FinishProposal(best, rules.fillTarget);
+}
+
+bool CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
+                                    const std::vector<char>& taken, float L, float W, int pass,
+                                    int s, bool turned, Strip* strip) const
+{
+    const float k = m_settings.fWidCut;
+    const float sl = pc.len[s], sw = pc.wid[s];
+    const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
+    if (sideLimit > 0 && std::min(L, W) / sw > sideLimit) return false;
+    if (rules.seedAreaLimit > 0 && (L * W) / (sl * sw) > rules.seedAreaLimit) return false;
+    if (turned && !pc.rot[s]) return false;
+    const float a = turned ? sw : sl;  // x size as the seed will lie
+    const float b = turned ? sl : sw;  // y size
+    if (!(a + k <= L && b + k <= W)) return false;
+
+    const bool rows = pass == 1;
+    const float key = rows ? b : a;  // the cross size the window is built on
+    const float lo = key - kWindow * key, hi = key + kWindow * key;
+    const float room = rows ? L : W;
+    const float minRun = rows ? pc.minX : pc.minY;
+    float R = (rows ? a : b) + k;
+    float T = (rows ? b : a) + k;
+    strip->entries.clear();
+    strip->entries.push_back({s, a, b});
+    const bool cutMax = m_settings.bCutMax;
+    for (int m = 0; m < pc.n;) {
+        if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
+        if (R + minRun + k > room) break;
+        if (!pc.free[m]) {
+            m = pc.nextFree[m];  // placed parts never join
+            continue;
+        }
+        if (m == s || taken[m]) {
+            ++m;
+            continue;
+        }
+        const float ml = pc.len[m], mw = pc.wid[m];
+        float c, r;  // cross size and running size
+        const float along = rows ? mw : ml;
+        const float across = rows ? ml : mw;
+        if (InWindow(along, lo, hi)) {
+            c = along;
+            r = across;
+        } else if (pc.rot[m] && InWindow(across, lo, hi)) {
+            c = across;
+            r = along;
+        } else {
+            m = pc.runEnd[m];
+            continue;
+        }
+        bool ok = rules.memberAreaLimit <= 0 || (L * W) / (ml * mw) <= rules.memberAreaLimit;
+        ok = ok && (rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c));
+        ok = ok && (!cutMax || CheckCutLength(R, r));
+        if (rows)
+            ok = ok && c + k <= W && R + r + k <= L;
+        else
+            ok = ok && c + k <= L && r + k <= W && R + r + k <= W;
+        if (!ok) {
+            m = pc.runEnd[m];  // equal parts fail alike while R stays
+            continue;
+        }
+        strip->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
+        R += r + k;
+        T = std::max(T, c + k);
+        ++m;
+    }
+    strip->orientation = rows ? 1 : 2;
+    strip->thickness = T;
+    strip->length = rows ? R : T;
+    strip->width = rows ? T : R;
+    return true;
+}
+
+void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& pc,
+                                     const CStockItem& A, int pass,
+                                     std::vector<Strip>* strips) const
+{
+    strips->clear();
+    const float L = A.m_fLength, W = A.m_fWidth;
+    std::vector<char> taken = pc.placed;
+    Strip best, cand;
+    for (;;) {
+        bool have = false;
+        float bestQ = 0, bestFill = 0;
+        for (int turned = 0; turned < 2; ++turned) {
+            int prevFree = -1;
+            for (int s : pc.freeList) {
+                if (taken[s]) continue;
+                // An equal free neighbour before it builds the same strip and wins ties.
+                const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
+                prevFree = s;
+                if (repeat) continue;
+                if (!BuildSeedStrip(rules, pc, taken, L, W, pass, s, turned != 0, &cand))
+                    continue;
+                const float R = pass == 1 ? cand.length : cand.width;
+                const float q = R / (pass == 1 ? L : W);
+                const float fill = R * cand.thickness / (L * W);
+                bool better = q > bestQ;
+                if (!better && rules.single && pass == 1 && q == bestQ && have)
+                    better = fill > bestFill;
+                if (!better) continue;
+                std::swap(best, cand);
+                bestQ = q;
+                bestFill = fill;
+                have = true;
+            }
+        }
+        if (!have) break;
+        const float T = best.thickness;
+        const float minDist = m_settings.fWidCutMin;
+        if (pass == 1) {
+            if (m_settings.bWidCutMin && m_settings.nNestDirect == 0 && AtSheetEdgeX(A) &&
+                T < minDist && minDist <= W)
+                best.width = minDist;
+        } else {
+            if (m_settings.bWidCutMin && m_settings.nNestDirect == 1 && AtSheetEdgeY(A) &&
+                T < minDist && minDist <= L)
+                best.length = minDist;
+        }
+        for (const Entry& e : best.entries) taken[e.part] = 1;
+        strips->push_back(best);
+    }
+}
+
+void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CStockItem& A,
+                                      int pass, int index, Proposal* best) const
+{
+    const float L = A.m_fLength, W = A.m_fWidth;
+    const bool rows = pass == 1;
+    std::vector<size_t> set;
+    for (size_t q = 0; q < strips.size(); ++q) {
+        set.assign(1, q);
+        float S = rows ? strips[q].width : strips[q].length;
+        float U = strips[q].length * strips[q].width;
+        for (size_t x = 0; x < strips.size(); ++x) {
+            if (x == q) continue;
+            const float xs = rows ? strips[x].width : strips[x].length;
+            if (m_settings.bCutMax && !CheckCutLength(S, xs)) continue;
+            if (!(S + xs <= (rows ? W : L))) continue;
+            set.push_back(x);
+            S += xs;
+            U += strips[x].length * strips[x].width;
+        }
+        const float ratio = U / (L * W);
+        if (!(ratio > best->ratio)) continue;
+        best->ratio = ratio;
+        best->area = index;
+        best->strips.clear();
+        for (size_t i : set) best->strips.push_back(strips[i]);
+    }
+}
+
+void CNestingEngine::JudgeSingle(const std::vector<Strip>& strips, const CStockItem& A, int pass,
+                                 int index, Proposal* best) const
+{
+    for (const Strip& s : strips) {
+        const float V = pass == 1 ? s.length / A.m_fLength : s.width / A.m_fWidth;
+        if (!(V >= kSingleFill && V - best->fill >= kSingleStep)) continue;
+        best->fill = V;
+        best->area = index;
+        best->strips.assign(1, s);
+    }
+}
+
+int CNestingEngine::FinishProposal(const Proposal& best, bool fillTarget)
+{
+    if (best.area < 0 || best.strips.empty()) return 0;
+    const float k = m_settings.fWidCut;
+    float used = 0;
+    for (const Strip& s : best.strips) {
+        for (const Entry& e : s.entries) {
+            CDtl& m = m_parts[static_cast<size_t>(e.part)];
+            used += (m.m_fLength + k) * (m.m_fWidth + k);
+            if (m.m_fLength != e.x) {
+                m.m_fLength = e.x;
+                m.m_fWidth = e.y;
+            }
+        }
+    }
+    const CStockItem& A = m_areas[static_cast<size_t>(best.area)];
+    const float fill = used / (A.m_fLength * A.m_fWidth);
+    if (fillTarget && fill < kFillTarget) return 0;
+    TurnAndPublish(best.strips);
+    int count = 0;
+    for (const CNestLayout& l : m_layouts) count += l.m_nParts;
+    return count;
+}
+
+void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
+{
+    std::vector<Strip> sorted = strips;
+    const bool rows = !sorted.empty() && sorted[0].orientation == 1;
+    // Stable descending order: equal neighbours keep their order.
+    if (sorted.size() > 1) {
+        std::stable_sort(sorted.begin(), sorted.end(), [rows](const Strip& x, const Strip& y) {
+            return rows ? x.length > y.length : x.width > y.width;
+        });
+    }
+    m_layouts.clear();
+    m_layouts.reserve(sorted.size());
+    for (Strip& s : sorted) {
+        std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
+            return rows ? x.y > y.y : x.x > y.x;
+        });
+        CNestLayout& l = m_layouts.emplace_back();
+        l.m_fLength = s.length;
+        l.m_fWidth = s.width;
+        l.m_fThickness = s.thickness;
+        l.m_nOrientation = s.orientation;
+        for (const Entry& e : s.entries) {
+            CDtl& m = m_parts[static_cast<size_t>(e.part)];
+            if (m.m_fLength != e.x) {
+                m.m_fLength = e.x;
+                m.m_fWidth = e.y;
+            }
+            l.AddPart(e.part, e.x, e.y);
+        }
+    }
+}

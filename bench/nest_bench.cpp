@@ -1,0 +1,379 @@
+// Nesting benchmark: drives the engine through the group runner, the way the
+// nesting run does, on instance files and on generated instances, and prints
+// sheets used, the area lower bound, utilisation, wall time and peak heap.
+//
+//   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
+//
+// Instance files (one record a line, '#' starts a comment):
+//   name,<text>
+//   kerf,<k>
+//   direct,<0 X | 1 Y | 2 combined>
+//   sheet,<length>,<width>,<count>,<top>,<bottom>,<left>,<right>
+//   part,<length>,<width>,<count>,<rotate 0|1>
+// Trims are those of the first sheet line (the engine cuts one material at a
+// time, so all sheets of a group share them).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CNestBooking.h"
+#include "CNestGroupRunner.h"
+#include "CNestingEngine.h"
+
+// ---- heap accounting: current and peak bytes in use ----
+namespace {
+std::atomic<size_t> g_inUse{0}, g_peak{0};
+}
+void* operator new(size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const size_t now = g_inUse += malloc_usable_size(p);
+    size_t peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {}
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    if (!p) return;
+    g_inUse -= malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void* operator new[](size_t n) { return operator new(n); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+
+namespace {
+
+enum class FastPolicy { Advice, On, Off };
+
+struct Instance {
+    std::string name;
+    float kerf = 0;
+    int direct = 0;
+    std::vector<CSheet> sheets;
+    float top = 0, bottom = 0, left = 0, right = 0;
+    std::vector<COrder> lines;
+};
+
+struct Result {
+    int parts = 0, placed = 0, sheets = 0, bound = 0;
+    double utilisation = 0, ms = 0;
+    size_t peakBytes = 0;
+    unsigned long long digest = 1469598103934665603ull;  // of every part's plan, place and size
+};
+
+bool g_digest = false;
+
+void Mix(unsigned long long* h, const void* data, size_t n)
+{
+    const unsigned char* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) *h = (*h ^ b[i]) * 1099511628211ull;
+}
+
+class BenchBooking : public CNestBooking {
+public:
+    explicit BenchBooking(FastPolicy p) : m_policy(p) {}
+    bool AdviseFastNesting(bool) override { return m_policy == FastPolicy::Advice; }
+    void BookPart(int) override { ++m_booked; }
+    void TakeSheet(int) override {}
+    void ReserveRest(int) override {}
+    int m_booked = 0;
+
+private:
+    FastPolicy m_policy;
+};
+
+COrder Line(float length, float width, int fibre, int count)
+{
+    COrder o;
+    o.m_fLength = length;
+    o.m_fWidth = width;
+    o.m_fThick = 16;
+    o.m_byFibre = static_cast<uint8_t>(fibre);
+    o.m_nAmount = static_cast<int16_t>(std::min(count, 9999));
+    o.m_nAmRemain = count;
+    return o;
+}
+
+Result Nest(const Instance& in, FastPolicy policy)
+{
+    Result r;
+    CNestSettings s;
+    s.fWidCut = in.kerf;
+    s.nNestDirect = in.direct;
+    s.fDistBorderTop = in.top;
+    s.fDistBorderBottom = in.bottom;
+    s.fDistBorderLeft = in.left;
+    s.fDistBorderRight = in.right;
+    s.bNestQuick = policy == FastPolicy::On;
+
+    const size_t before = g_inUse.load();
+    g_peak.store(before);
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        CNestingEngine engine;
+        engine.SetSheetCatalogue(&in.sheets);
+        std::vector<std::pair<int, COrder>> group;
+        for (size_t i = 0; i < in.lines.size(); ++i) group.emplace_back(static_cast<int>(i), in.lines[i]);
+        const float area = CNestGroupRunner::LoadGroup(engine, group);
+        const COrder& leader = in.lines.front();
+        float J = 0;
+        const auto offered = CNestGroupRunner::OfferSheets(
+            in.sheets, CNestGroupKey{leader.m_fThick, leader.m_nMaterial, leader.m_byFibre}, s, &J);
+        BenchBooking booking(policy);
+        CNestGroupRunner runner(engine, booking);
+        runner.Run(s, {}, offered, area, J);
+        r.parts = engine.GetPartCount();
+        r.placed = booking.m_booked;
+        r.sheets = engine.m_nPlans;
+        double used = 0, sheetArea = 0;
+        std::vector<char> seen(static_cast<size_t>(engine.m_nPlans) + 1, 0);
+        for (const CDtl& p : engine.m_parts) {
+            const float f[] = {p.m_fX, p.m_fY, p.m_fLength, p.m_fWidth};
+            Mix(&r.digest, &p.m_nCart, sizeof p.m_nCart);
+            Mix(&r.digest, f, sizeof f);
+            if (p.m_nCart <= 0) continue;
+            used += static_cast<double>(p.m_fLength) * p.m_fWidth;
+            if (!seen[static_cast<size_t>(p.m_nCart)]) {
+                seen[static_cast<size_t>(p.m_nCart)] = 1;
+                const CSheet& sh = in.sheets[static_cast<size_t>(p.m_nStock)];
+                sheetArea += static_cast<double>(sh.m_fLength) * sh.m_fWidth;
+            }
+        }
+        r.utilisation = sheetArea > 0 ? used / sheetArea : 0;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    r.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    r.peakBytes = g_peak.load() - before;
+
+    double partArea = 0, best = 0;
+    for (const COrder& o : in.lines) partArea += static_cast<double>(o.m_fLength) * o.m_fWidth * o.m_nAmRemain;
+    for (const CSheet& sh : in.sheets)
+        best = std::max(best, static_cast<double>(sh.m_fLength - in.left - in.right) * (sh.m_fWidth - in.top - in.bottom));
+    r.bound = best > 0 ? static_cast<int>(std::ceil(partArea / best - 1e-9)) : 0;
+    return r;
+}
+
+void PrintHeader()
+{
+    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s\n", "instance", "parts", "placed", "sheets", "bound",
+                "util%", "time ms", "peak KiB");
+}
+
+void Print(const std::string& name, const Result& r)
+{
+    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9zu", name.c_str(), r.parts, r.placed, r.sheets, r.bound,
+                100 * r.utilisation, r.ms, r.peakBytes / 1024);
+    if (g_digest) std::printf("  %016llx", r.digest);
+    std::printf("\n");
+}
+
+bool ReadInstance(const std::string& path, Instance* in)
+{
+    std::ifstream f(path);
+    if (!f) {
+        std::fprintf(stderr, "cannot open %s\n", path.c_str());
+        return false;
+    }
+    in->name = path;
+    std::string text;
+    int lineNo = 0;
+    bool trims = false;
+    while (std::getline(f, text)) {
+        ++lineNo;
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::vector<std::string> cells;
+        std::stringstream ss(text);
+        for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
+        if (cells.empty() || cells[0].find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
+            auto num = [&](size_t i) { return std::stof(cells.at(i)); };
+            const std::string& key = cells[0];
+            if (key == "name") {
+                in->name = cells.at(1);
+            } else if (key == "kerf") {
+                in->kerf = num(1);
+            } else if (key == "direct") {
+                in->direct = static_cast<int>(num(1));
+            } else if (key == "sheet") {
+                in->sheets.emplace_back(num(1), num(2), 16, 0, 0, static_cast<int>(num(3)));
+                if (!trims) {
+                    in->top = num(4);
+                    in->bottom = num(5);
+                    in->left = num(6);
+                    in->right = num(7);
+                    trims = true;
+                }
+            } else if (key == "part") {
+                in->lines.push_back(Line(num(1), num(2), num(4) != 0 ? 2 : 0, static_cast<int>(num(3))));
+            } else {
+                throw std::invalid_argument(key);
+            }
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "%s:%d: not an instance record\n", path.c_str(), lineNo);
+            return false;
+        }
+    }
+    if (in->sheets.empty() || in->lines.empty()) {
+        std::fprintf(stderr, "%s: needs at least one sheet and one part\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// ---- generated instances ----
+
+// The classes of Berkey and Wang (I-VI) and Martello and Vigo (VII-X).
+// Integer sizes are scaled so the bin is 1000 to 3000 long: the merges align
+// areas within 1 mm, which must stay small beside the sizes.
+Instance ClassInstance(int cls, int n, bool rotate, std::mt19937& rng)
+{
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const int bins[] = {10, 30, 40, 100, 100, 300, 100, 100, 100, 100};
+    static const int his[] = {10, 10, 35, 35, 100, 100};
+    const int bin = bins[cls - 1];
+    const int scale = bin <= 30 ? 100 : bin == 40 ? 50 : 10;
+    Instance in;
+    in.name = "class " + std::to_string(cls) + (rotate ? " R" : " O") + " n" + std::to_string(n);
+    in.sheets = {CSheet(static_cast<float>(bin * scale), static_cast<float>(bin * scale), 16, 0, 0, n)};
+    for (int i = 0; i < n; ++i) {
+        int w, h;
+        if (cls <= 6) {
+            w = uni(1, his[cls - 1]);
+            h = uni(1, his[cls - 1]);
+        } else {
+            // 70 % of the class's own type, 10 % of each other type.
+            int type = cls - 6;
+            const int roll = uni(1, 10);
+            if (roll > 7) type = 1 + (type + roll - 8) % 4;
+            const int W = bin, H = bin;
+            switch (type) {
+            case 1: w = uni(2 * W / 3, W); h = uni(1, H / 2); break;      // wide
+            case 2: w = uni(1, W / 2); h = uni(2 * H / 3, H); break;      // tall
+            case 3: w = uni(W / 2, W); h = uni(H / 2, H); break;          // large
+            default: w = uni(1, W / 2); h = uni(1, H / 2); break;         // small
+            }
+        }
+        in.lines.push_back(Line(static_cast<float>(w * scale), static_cast<float>(h * scale), rotate ? 2 : 0, 1));
+    }
+    return in;
+}
+
+Instance FurnitureInstance(int parts, bool fibre, std::mt19937& rng)
+{
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Instance in;
+    in.name = "furniture " + std::to_string(parts) + (fibre ? " fibre" : " any");
+    in.kerf = 4;
+    in.top = in.bottom = in.left = in.right = 10;
+    in.sheets = {CSheet(2800, 2070, 16, 0, 0, parts)};
+    int left = parts;
+    while (left > 0) {
+        const int count = std::min(left, uni(1, 10));
+        left -= count;
+        const float length = static_cast<float>(uni(100, 2000));
+        const float width = static_cast<float>(uni(50, std::min(800, static_cast<int>(length))));
+        in.lines.push_back(Line(length, width, fibre ? uni(0, 1) : 2, count));
+    }
+    return in;
+}
+
+void RunClasses(FastPolicy policy)
+{
+    std::printf("\nClassic classes (10 instances each; sheets and bound summed):\n");
+    std::printf("%-16s %8s %8s %7s %9s\n", "class", "sheets", "bound", "ratio", "avg ms");
+    std::mt19937 rng(4242);
+    for (bool rotate : {false, true}) {
+        for (int cls = 1; cls <= 10; ++cls) {
+            for (int n : {20, 40, 60, 80, 100}) {
+                int sheets = 0, bound = 0;
+                double ms = 0;
+                unsigned long long digest = 0;
+                for (int k = 0; k < 10; ++k) {
+                    const Result r = Nest(ClassInstance(cls, n, rotate, rng), policy);
+                    sheets += r.sheets;
+                    bound += r.bound;
+                    ms += r.ms;
+                    digest = digest * 31 + r.digest;
+                }
+                std::printf("%-16s %8d %8d %7.3f %9.3f\n",
+                            ("class " + std::to_string(cls) + (rotate ? " R n" : " O n") + std::to_string(n)).c_str(),
+                            sheets, bound, static_cast<double>(sheets) / bound, ms / 10);
+                if (g_digest) std::printf("  %016llx\n", digest);
+            }
+        }
+    }
+}
+
+void RunFurniture(FastPolicy policy, const std::vector<int>& sizes)
+{
+    std::printf("\nFurniture orders (2800 x 2070, kerf 4, trims 10):\n");
+    PrintHeader();
+    for (int parts : sizes) {
+        for (bool fibre : {true, false}) {
+            std::mt19937 rng(static_cast<unsigned>(parts * 2 + (fibre ? 1 : 0)));
+            const Instance in = FurnitureInstance(parts, fibre, rng);
+            Result best;
+            // The best of three runs (the engine is deterministic; only the clock varies).
+            for (int k = 0; k < 3; ++k) {
+                const Result r = Nest(in, policy);
+                if (k == 0 || r.ms < best.ms) best = r;
+            }
+            Print(in.name, best);
+        }
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    FastPolicy policy = FastPolicy::Advice;
+    bool classes = false, furniture = false;
+    std::vector<int> sizes = {100, 250, 500, 1000, 2000, 4000};
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--fast=advice") policy = FastPolicy::Advice;
+        else if (a == "--fast=on") policy = FastPolicy::On;
+        else if (a == "--fast=off") policy = FastPolicy::Off;
+        else if (a == "--classes") classes = true;
+        else if (a == "--digest") g_digest = true;
+        else if (a == "--furniture") furniture = true;
+        else if (a.rfind("--furniture=", 0) == 0) {
+            furniture = true;
+            sizes = {std::atoi(a.c_str() + 12)};
+        }
+        else if (a.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "usage: %s [--fast=advice|on|off] [--classes] [--furniture] [file.csv ...]\n", argv[0]);
+            return 2;
+        } else files.push_back(a);
+    }
+    if (files.empty() && !classes && !furniture) classes = furniture = true;
+    int status = 0;
+    if (!files.empty()) {
+        PrintHeader();
+        for (const std::string& f : files) {
+            Instance in;
+            if (!ReadInstance(f, &in)) {
+                status = 1;
+                continue;
+            }
+            Print(in.name, Nest(in, policy));
+        }
+    }
+    if (furniture) RunFurniture(policy, sizes);
+    if (classes) RunClasses(policy);
+    return status;
+}
