@@ -145,15 +145,14 @@ float CNestingRun::FormGroup(int leaderIndex)
 {
     std::vector<COrder>& lines = *m_order.lines;
     const COrder leader = lines[static_cast<size_t>(leaderIndex)];
-    float area = 0;
+    std::vector<std::pair<int, COrder>> group;
     for (size_t v = static_cast<size_t>(leaderIndex); v < lines.size(); ++v) {
         COrder& line = lines[v];
         if (!JoinsGroup(leader, line)) continue;
-        m_engine.AddOrderLine(static_cast<int>(v), line);
+        group.emplace_back(static_cast<int>(v), line);
         line.m_bNest = 0;
-        area += line.m_fLength * line.m_fWidth * static_cast<float>(line.m_nAmount);
     }
-    return area;
+    return CNestGroupRunner::LoadGroup(m_engine, group);
 }
 
 bool CNestingRun::AskNoStock(const COrder& leader)
