@@ -15,6 +15,7 @@
 #include "CMainFrame.h"
 #include "CNestingProgressDlg.h"
 #include "CNestingRunner.h"
+#include "CVornakApp.h"
 #include "CommandTable.h"
 
 namespace C = CommandId;
@@ -182,6 +183,32 @@ TEST_F(NestingRunUiTest, CancelInTheProgressWindowStopsTheRun)
     EXPECT_EQ(m_platform.Shown()[0].caption, "Nesting Process");
     EXPECT_EQ(m_finished, kNestFinished);
     EXPECT_GT(m_lines[0].m_nAmRemain, 0);
+    EXPECT_TRUE(std::filesystem::exists(File("Kitchen.kvr")));
+    EXPECT_TRUE(MenusEnabled(true));
+}
+
+// The application object's command: its order arrays, WriteOrder, its state
+// byte and m_pNestingDlg while the window lives.
+TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
+{
+    CVornakApp app;
+    app.m_strOrderName = "Kitchen";
+    app.m_orderParts = m_lines;
+    app.m_orderInfo = m_info;
+    int opened = 0;
+    m_platform.ExpectMessage(195, IDYES);
+    QPointer<CNestingRunner> runner = ::RunNesting(m_frame, app, [&] { ++opened; });
+    ASSERT_FALSE(runner.isNull());
+    EXPECT_EQ(app.m_pNestingDlg, runner->Dialog());
+    EXPECT_EQ(::RunNesting(m_frame, app), nullptr);  // one run at a time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner.isNull(); }, 20000));
+    EXPECT_EQ(app.m_nNestingState.load(), kNestFinishedShowPlans);
+    EXPECT_EQ(app.m_pNestingDlg, nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(app.m_plans.empty());
+    EXPECT_EQ(app.m_orderInfo.m_nAmCart, static_cast<int>(app.m_plans.size()));
+    EXPECT_EQ(app.m_routes.size(), app.m_plans.size());
+    for (const COrder& l : app.m_orderParts) EXPECT_EQ(l.m_nAmRemain, 0);
     EXPECT_TRUE(std::filesystem::exists(File("Kitchen.kvr")));
     EXPECT_TRUE(MenusEnabled(true));
 }
