@@ -1,5 +1,7 @@
 #include "COrderEditDlg.h"
 
+#include "DialogFields.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,8 +25,6 @@ namespace {
 constexpr int kHelpOrderEdit = 0x20000 + 110;
 constexpr int kMsgMaterialRepaired = 223;
 constexpr int kMsgNoEdging = 175;
-constexpr int kMsgEnterNumber = 53012;
-constexpr int kMsgEnterInteger = 53013;
 constexpr int kNoEdge = 53002;
 constexpr int kAdd = 173;
 constexpr int kChange = 174;
@@ -35,30 +35,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 int Message(int id, MsgIcon icon, int help = 0)
 {
     return KMessageBoxCaption(id, COrderEditModel::kCaption, icon, MsgButtons::Ok, help);
-}
-
-bool ParseFloat(const QString& text, float* value)
-{
-    const std::string s = text.trimmed().toStdString();
-    if (s.empty()) {
-        *value = 0;
-        return true;
-    }
-    char* end = nullptr;
-    *value = std::strtof(s.c_str(), &end);
-    return end && *end == '\0';
-}
-
-bool ParseInt(const QString& text, int* value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    *value = t.toInt(&ok);
-    return ok;
 }
 
 }  // namespace
@@ -320,19 +296,9 @@ bool COrderEditDlg::ReadFields(COrderEditFields& f)
         QLineEdit* edit;
         float* value;
     } numbers[] = {{m_ui->editLength, &f.length}, {m_ui->editWidth, &f.width}, {m_ui->editThick, &f.thick}};
-    for (const NumberField& n : numbers) {
-        if (ParseFloat(n.edit->text(), n.value)) continue;
-        Message(kMsgEnterNumber, MsgIcon::Exclamation);
-        n.edit->setFocus();
-        n.edit->selectAll();
-        return false;
-    }
-    if (!ParseInt(m_ui->editQuantity->text(), &f.quantity)) {
-        Message(kMsgEnterInteger, MsgIcon::Exclamation);
-        m_ui->editQuantity->setFocus();
-        m_ui->editQuantity->selectAll();
-        return false;
-    }
+    for (const NumberField& n : numbers)
+        if (!DialogFields::ReadFloat(n.edit, n.value)) return false;
+    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
     f.number = m_ui->editNumber->text().trimmed().toStdString();
     f.name = m_ui->comboName->currentText().trimmed().toStdString();
     f.material = m_ui->comboMaterial->currentText().toStdString();

@@ -1,6 +1,8 @@
-// Nesting benchmark: drives the engine through the group runner, the way the
-// nesting run does, on instance files and on generated instances, and prints
-// sheets used, the area lower bound, utilisation, wall time and peak heap.
+// Nesting benchmark: runs the program's own nesting run (CNestingRun, with a
+// user who answers every question silently and a database in a folder of its
+// own) on instance files and on generated instances, and prints sheets used,
+// the area lower bound, utilisation, wall time and peak heap. The time covers
+// the whole run: grouping, the engine, booking, plans and their writing.
 //
 //   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
 //
@@ -20,15 +22,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 #include <new>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "CNestBooking.h"
-#include "CNestGroupRunner.h"
-#include "CNestingEngine.h"
+#include <filesystem>
+
+#include "CDataBase.h"
+#include "CNestingRun.h"
+#include "INestingRunUser.h"
 
 // ---- heap accounting: current and peak bytes in use ----
 namespace {
@@ -82,18 +87,49 @@ void Mix(unsigned long long* h, const void* data, size_t n)
     for (size_t i = 0; i < n; ++i) *h = (*h ^ b[i]) * 1099511628211ull;
 }
 
-class BenchBooking : public CNestBooking {
+// Answers as a user who wants every plan and takes the benchmark's fast-nesting
+// policy: the advice is followed only under --fast=advice.
+class SilentUser : public INestingRunUser {
 public:
-    explicit BenchBooking(FastPolicy p) : m_policy(p) {}
-    bool AdviseFastNesting(bool) override { return m_policy == FastPolicy::Advice; }
-    void BookPart(int) override { ++m_booked; }
-    void TakeSheet(int) override {}
-    void ReserveRest(int) override {}
-    int m_booked = 0;
+    explicit SilentUser(FastPolicy p) : m_policy(p) {}
+    void SetMessage(const std::string&) override {}
+    void SetResult(const std::string&) override {}
+    void StartProgress(int, const std::string&) override {}
+    void StepProgress(const std::string&) override {}
+    int Ask(const KMessage& m) override
+    {
+        if (m.stringId == 228 || m.stringId == 229) return m_policy == FastPolicy::Advice ? IDYES : IDNO;
+        return m.buttons == MsgButtons::YesNo ? (m.stringId == 204 ? IDYES : IDNO) : IDOK;
+    }
 
 private:
     FastPolicy m_policy;
 };
+
+// The benchmark's database folder and working directory (the parameter file
+// the fast-nesting advice writes lands there), removed at the end.
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        char pattern[] = "/tmp/nest_bench.XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        if (made) m_path = made;
+    }
+    ~BenchFolder()
+    {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+BenchFolder* g_folder = nullptr;
 
 COrder Line(float length, float width, int fibre, int count)
 {
@@ -110,47 +146,44 @@ COrder Line(float length, float width, int fibre, int count)
 Result Nest(const Instance& in, FastPolicy policy)
 {
     Result r;
-    CNestSettings s;
-    s.fWidCut = in.kerf;
-    s.nNestDirect = in.direct;
-    s.fDistBorderTop = in.top;
-    s.fDistBorderBottom = in.bottom;
-    s.fDistBorderLeft = in.left;
-    s.fDistBorderRight = in.right;
-    s.bNestQuick = policy == FastPolicy::On;
-
     const size_t before = g_inUse.load();
     g_peak.store(before);
     const auto t0 = std::chrono::steady_clock::now();
     {
-        CNestingEngine engine;
-        engine.SetSheetCatalogue(&in.sheets);
-        std::vector<std::pair<int, COrder>> group;
-        for (size_t i = 0; i < in.lines.size(); ++i) group.emplace_back(static_cast<int>(i), in.lines[i]);
-        const float area = CNestGroupRunner::LoadGroup(engine, group);
-        const COrder& leader = in.lines.front();
-        float J = 0;
-        const auto offered = CNestGroupRunner::OfferSheets(
-            in.sheets, CNestGroupKey{leader.m_fThick, leader.m_nMaterial, leader.m_byFibre}, s, &J);
-        BenchBooking booking(policy);
-        CNestGroupRunner runner(engine, booking);
-        runner.Run(s, {}, offered, area, J);
-        r.parts = engine.GetPartCount();
-        r.placed = booking.m_booked;
-        r.sheets = engine.m_nPlans;
+        CDataBase db;
+        db.m_strPathDb = g_folder->Path().string() + "/";
+        db.m_strOrderName = "bench";
+        db.m_arMaterial = {CMaterial("bench", 1.0f, in.top, in.bottom, in.left, in.right, in.kerf, 0, 0,
+                                     in.direct, 0, 0, 0)};
+        db.m_arSheet = in.sheets;
+        db.m_bNestQuick = policy == FastPolicy::On ? 1 : 0;
+        std::vector<COrder> lines = in.lines;
+        std::vector<CCart> plans;
+        CRouteList routes;
+        CInfo info;
+        CNestingRunOrder order;
+        order.lines = &lines;
+        order.plans = &plans;
+        order.routes = &routes;
+        order.info = &info;
+        SilentUser user(policy);
+        std::atomic<uint8_t> state{kNestRunning};
+        CNestingRun run(db, order, user, state);
+        run.Run();
+        for (const COrder& o : in.lines) r.parts += o.m_nAmRemain;
+        r.placed = run.PartsPlaced();
         double used = 0, sheetArea = 0;
-        std::vector<char> seen(static_cast<size_t>(engine.m_nPlans) + 1, 0);
-        for (const CDtl& p : engine.m_parts) {
-            const float f[] = {p.m_fX, p.m_fY, p.m_fLength, p.m_fWidth};
-            Mix(&r.digest, &p.m_nCart, sizeof p.m_nCart);
-            Mix(&r.digest, f, sizeof f);
-            if (p.m_nCart <= 0) continue;
-            used += static_cast<double>(p.m_fLength) * p.m_fWidth;
-            if (!seen[static_cast<size_t>(p.m_nCart)]) {
-                seen[static_cast<size_t>(p.m_nCart)] = 1;
-                const CSheet& sh = in.sheets[static_cast<size_t>(p.m_nStock)];
-                sheetArea += static_cast<double>(sh.m_fLength) * sh.m_fWidth;
+        for (const CCart& c : plans) {
+            r.sheets += c.m_nAmount;
+            Mix(&r.digest, &c.m_nStock, sizeof c.m_nStock);
+            for (int k = 0; k < c.m_nAmDtl; ++k) {
+                const CDtl& p = c.m_dtl[static_cast<size_t>(k)];
+                const float f[] = {p.m_fX, p.m_fY, p.m_fLength, p.m_fWidth};
+                Mix(&r.digest, &p.m_nId, sizeof p.m_nId);
+                Mix(&r.digest, f, sizeof f);
+                used += static_cast<double>(p.m_fLength) * p.m_fWidth * c.m_nAmount;
             }
+            sheetArea += static_cast<double>(c.m_fLength) * c.m_fWidth * c.m_nAmount;
         }
         r.utilisation = sheetArea > 0 ? used / sheetArea : 0;
     }
@@ -358,9 +391,16 @@ int main(int argc, char** argv)
         else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "usage: %s [--fast=advice|on|off] [--classes] [--furniture] [file.csv ...]\n", argv[0]);
             return 2;
-        } else files.push_back(a);
+        } else files.push_back(std::filesystem::absolute(a).string());
     }
     if (files.empty() && !classes && !furniture) classes = furniture = true;
+    BenchFolder folder;
+    if (folder.Path().empty()) {
+        std::fprintf(stderr, "cannot make a folder for the benchmark's database\n");
+        return 1;
+    }
+    g_folder = &folder;
+    std::filesystem::current_path(folder.Path());
     int status = 0;
     if (!files.empty()) {
         PrintHeader();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "CDataBase.h"
-#include "CSheetChangePropDlg.h"
+#include "CChangePropDlg.h"
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
@@ -175,9 +175,19 @@ void CAddSheetDlg::OnAdd()
     if (rows.size() <= 1) {
         target = m_model.AddOrChange(rows.empty() ? -1 : rows[0], sheet);
     } else {
-        CSheetChangePropDlg change;
+        // Length, Width and Material ticked; Edges ticked and locked, since
+        // sheets have no edging.
+        CChangePropDlg change(this);
+        change.m_bLength = change.m_bWidth = change.m_bMaterial = change.m_bEdges = 1;
         if (change.DoModal() == IDCANCEL) return;
-        m_model.GroupChange(rows, sheet, change.m_flags);
+        CSheetChangeFlags flags;
+        flags.length = change.m_bLength;
+        flags.width = change.m_bWidth;
+        flags.amount = change.m_bQuantity;
+        flags.thick = change.m_bThickness;
+        flags.fibre = change.m_bFiber;
+        flags.material = change.m_bMaterial;
+        m_model.GroupChange(rows, sheet, flags);
         target = m_model.RowCount() - 1;
     }
     ShowRows(m_nMode == 0 ? std::vector<int>{} : rows);

@@ -1,0 +1,247 @@
+#include "CNestingRun.h"
+
+#include <cstdio>
+
+#include "CNestSettings.h"
+#include "korvbzf.h"
+
+namespace {
+constexpr int kMsgInProgress = 185;
+constexpr int kMsgNoPlans = 197;
+constexpr int kMsgNoParts = 202;
+constexpr int kMsgAllNested = 203;
+constexpr int kMsgNoStock = 204;
+constexpr int kMsgFastOn = 228;
+constexpr int kMsgFastOff = 229;
+constexpr int kFibreWithout = 3;
+
+// Fills the conversions of a resource text ("%s", "%.1f"...) with texts
+// already formatted, in order, so a text of the tables never serves as a
+// printf format.
+std::string FillConversions(const std::string& format, const std::vector<std::string>& args)
+{
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < format.size() && std::string_view("-+ #0123456789.").find(format[j]) != std::string_view::npos)
+            ++j;
+        if (next < args.size()) out += args[next++];
+        i = j;  // the conversion letter
+    }
+    return out;
+}
+}  // namespace
+
+CNestingRun::CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
+                         std::atomic<uint8_t>& state)
+    : m_db(db), m_order(order), m_user(user), m_state(state)
+{
+}
+
+CNestingRun::~CNestingRun() = default;
+
+int CNestingRun::Ask(int id, MsgIcon icon, MsgButtons buttons, bool help, const std::string& text)
+{
+    KMessage m;
+    m.stringId = id;
+    m.text = text.empty() ? LoadStr(id) : text;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.helpId = help ? id : 0;
+    return m_user.Ask(m);
+}
+
+void CNestingRun::End(uint8_t state)
+{
+    m_state.store(state);
+}
+
+bool CNestingRun::StopRequested()
+{
+    return m_state.load() != kNestRunning;
+}
+
+void CNestingRun::Run()
+{
+    m_engine.SetSheetCatalogue(&m_db.m_arSheet);
+    m_bPlaced = false;
+    m_bShowPlans = false;
+    if (!CheckLines()) return;
+    m_user.SetMessage(LoadStr(kMsgInProgress));
+    const int n = static_cast<int>(m_order.lines->size());
+    int leader = 0;
+    for (;;) {
+        m_engine.Reset();
+        if ((leader >= n && m_bPlaced) || StopRequested()) {
+            AskFinal();
+            break;
+        }
+        if (leader >= n) {
+            Ask(kMsgNoPlans, MsgIcon::Information, MsgButtons::Ok, true);
+            End(kNestFinished);
+            return;
+        }
+        if ((*m_order.lines)[static_cast<size_t>(leader)].m_bNest == 1) {
+            const PassEnd end = NestGroup(leader);
+            if (end == PassEnd::EndRun) {
+                End(kNestFinished);
+                return;
+            }
+            if (end == PassEnd::WriteOnly) break;
+        }
+        ++leader;
+    }
+    WriteAll();
+    End(m_bShowPlans ? kNestFinishedShowPlans : kNestFinished);
+}
+
+bool CNestingRun::CheckLines()
+{
+    std::vector<COrder>& lines = *m_order.lines;
+    if (lines.empty()) {
+        m_user.SetMessage(LoadStr(kMsgNoParts));
+        Ask(kMsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
+        End(kNestFinished);
+        return false;
+    }
+    long long remaining = 0;
+    for (COrder& line : lines) {
+        line.m_bNest = 1;
+        remaining += line.m_nAmRemain;
+    }
+    if (remaining < 1) {
+        m_user.SetResult(LoadStr(kMsgAllNested));
+        Ask(kMsgAllNested, MsgIcon::Information, MsgButtons::Ok, true);
+        End(kNestFinished);
+        return false;
+    }
+    return true;
+}
+
+bool CNestingRun::JoinsGroup(const COrder& leader, const COrder& line) const
+{
+    if (line.m_bNest != 1 || line.m_nAmRemain < 1) return false;
+    if (line.m_fThick != leader.m_fThick || line.m_nMaterial != leader.m_nMaterial) return false;
+    if ((leader.m_byFibre == kFibreWithout) != (line.m_byFibre == kFibreWithout)) return false;
+    if (m_db.m_bCutMax) {
+        const float k = m_db.m_fWidCut;
+        if (!(line.m_fLength + k < m_db.m_fCutMax) || !(line.m_fWidth + k < m_db.m_fCutMax))
+            return false;
+    }
+    return true;
+}
+
+float CNestingRun::FormGroup(int leaderIndex)
+{
+    std::vector<COrder>& lines = *m_order.lines;
+    const COrder leader = lines[static_cast<size_t>(leaderIndex)];
+    std::vector<std::pair<int, COrder>> group;
+    for (size_t v = static_cast<size_t>(leaderIndex); v < lines.size(); ++v) {
+        COrder& line = lines[v];
+        if (!JoinsGroup(leader, line)) continue;
+        group.emplace_back(static_cast<int>(v), line);
+        line.m_bNest = 0;
+    }
+    return CNestGroupRunner::LoadGroup(m_engine, group);
+}
+
+bool CNestingRun::AskNoStock(const COrder& leader)
+{
+    CMaterial material;
+    const std::string materialName = m_db.GetData(leader.m_nMaterial, &material) ? material.m_strName
+                                                                                : std::string();
+    char thick[32];
+    std::snprintf(thick, sizeof thick, "%.1f", static_cast<double>(leader.m_fThick));
+    const std::string text =
+        FillConversions(LoadStr(kMsgNoStock), {leader.GetFibreStr(), materialName, thick});
+    return Ask(kMsgNoStock, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
+}
+
+CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
+{
+    const COrder leader = (*m_order.lines)[static_cast<size_t>(leaderIndex)];
+    // The leader's cutting values first: the maximum-cut filter of the
+    // grouping must judge the lines by this material, not by the one loaded
+    // for the group before.
+    m_db.GetMaterialParam(leader.m_nMaterial);
+    const float groupArea = FormGroup(leaderIndex);
+    if (m_engine.GetPartCount() < 1) return PassEnd::Next;
+
+    const CNestSettings settings = CNestSettings::FromDataBase(m_db);
+    const CNestGroupKey key{leader.m_fThick, leader.m_nMaterial, leader.m_byFibre};
+    std::vector<CStockItem> rests;
+    if (settings.bWasteNest)
+        rests = CNestGroupRunner::OfferRests(m_db.m_arWaste, key, settings, m_db.m_strOrderName);
+    float lastSheetArea = 0;
+    const std::vector<CStockItem> sheets =
+        CNestGroupRunner::OfferSheets(m_db.m_arSheet, key, settings, &lastSheetArea);
+    if (rests.empty() && sheets.empty()) {
+        if (AskNoStock(leader)) return PassEnd::Next;
+        End(kNestFinished);
+        return m_order.plans->empty() ? PassEnd::EndRun : PassEnd::WriteOnly;
+    }
+
+    const int parts = m_engine.m_nParts;
+    m_fPercent = 0;
+    m_fStep = 100.0 / parts;
+    m_user.StartProgress(parts, PercentText());
+    CNestGroupRunner runner(m_engine, *this);
+    if (runner.Run(settings, rests, sheets, groupArea, lastSheetArea)) m_bPlaced = true;
+    BuildPlans();
+    ++m_nGroups;
+    return PassEnd::Next;
+}
+
+std::string CNestingRun::PercentText() const
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.0f%%", m_fPercent);
+    return text;
+}
+
+// ---- booking between proposal and commit ----
+
+bool CNestingRun::AdviseFastNesting(bool switchOn)
+{
+    if (Ask(switchOn ? kMsgFastOn : kMsgFastOff, MsgIcon::Question, MsgButtons::YesNo, false) != IDYES)
+        return false;
+    m_db.m_bNestQuick = switchOn ? 1 : 0;
+    m_db.WriteParam();
+    return true;
+}
+
+void CNestingRun::BookPart(int line)
+{
+    --(*m_order.lines)[static_cast<size_t>(line)].m_nAmRemain;
+    ++m_nPartsPlaced;
+    m_fPercent += m_fStep;
+    m_user.StepProgress(PercentText());
+}
+
+void CNestingRun::TakeSheet(int sheet)
+{
+    // By its index: an equal entry earlier in the catalogue (perhaps with no
+    // sheets left) must not be counted down in its place.
+    CSheet entry;
+    if (!m_db.GetData(sheet, &entry)) return;
+    entry.m_nAmount -= 1;
+    m_db.ChangeData(entry, sheet, false);
+}
+
+void CNestingRun::ReserveRest(int rest)
+{
+    CSheetWaste entry;
+    if (!m_db.GetData(rest, &entry)) return;
+    entry.m_szOrderUse = m_db.m_strOrderName;
+    m_db.ChangeData(entry, rest, false);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// One nesting run over the current order: groups the part lines that may
+// share a sheet, lets the group runner nest each group on the free rests and
+// stock sheets, books what was placed (remaining quantities, rests reserved
+// for the order, sheets taken from stock), builds one plan per used sheet or
+// rest, merges identical consecutive plans when the option asks for it,
+// writes the order, the plans and the stock, and asks whether to show the
+// plans. It runs on a worker thread; the user is reached only through
+// INestingRunUser, and the run state is the one byte the threads share.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CDataBase.h"
+#include "CNestBooking.h"
+#include "CNestGroupRunner.h"
+#include "CNestingEngine.h"
+#include "CVornakApp.h"  // the run state values (NestingState)
+#include "INestingRunUser.h"
+#include "Records.h"
+
+// The current order as the run works on it: the application object's arrays.
+struct CNestingRunOrder {
+    std::vector<COrder>* lines = nullptr;
+    std::vector<CCart>* plans = nullptr;
+    CRouteList* routes = nullptr;
+    CInfo* info = nullptr;  // the order header: its plan count
+    // Writes the current order's header, articles and lines.
+    std::function<void()> writeOrder;
+};
+
+class CNestingRun : private CNestBooking {
+public:
+    // Most parts one plan can hold.
+    static constexpr int kMaxPlanParts = CCart::kMaxDtl;
+
+    CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
+                std::atomic<uint8_t>& state);
+    ~CNestingRun() override;
+    CNestingRun(const CNestingRun&) = delete;
+    CNestingRun& operator=(const CNestingRun&) = delete;
+
+    // The whole run; on return the state is kNestFinished or kNestFinishedShowPlans.
+    void Run();
+
+    // What the run did, for the benchmark and the tests.
+    int GroupsNested() const { return m_nGroups; }
+    int PartsPlaced() const { return m_nPartsPlaced; }
+    int PlansCreated() const { return m_nPlansCreated; }
+    bool Written() const { return m_bWritten; }
+
+    // The text of the closing question: "Parts Nos are not nested: ..." for
+    // the lines still waiting for a place, then "Nesting is completed...".
+    static std::string FinalQuestionText(const std::vector<COrder>& lines);
+    // Merges each plan identical to the one kept before it into that one
+    // (quantity added); returns the number of plans removed. `onRemoved`
+    // gets the index the removed plan had and the index of the plan kept.
+    static int MergePlans(std::vector<CCart>& plans,
+                          const std::function<void(int removed, int kept)>& onRemoved = {});
+    static bool IdenticalPlans(const CCart& a, const CCart& b);
+    // "Duration of nesting:" with seconds, minutes and seconds, or hours
+    // (within the day), minutes and seconds.
+    static std::string DurationText(long long seconds);
+
+private:
+    enum class PassEnd { Next, EndRun, WriteOnly };
+
+    bool CheckLines();
+    PassEnd NestGroup(int leader);
+    float FormGroup(int leader);
+    bool JoinsGroup(const COrder& leader, const COrder& line) const;
+    bool AskNoStock(const COrder& leader);
+    void BuildPlans();
+    void FillPlanStock(CCart& plan, const CDtl& first) const;
+    void AskFinal();
+    void WriteAll();
+    int Ask(int id, MsgIcon icon, MsgButtons buttons, bool help, const std::string& text = {});
+    void End(uint8_t state);
+    std::string PercentText() const;
+
+    // CNestBooking: what the group runner asks between proposal and commit.
+    bool AdviseFastNesting(bool switchOn) override;
+    void BookPart(int line) override;
+    void TakeSheet(int sheet) override;
+    void ReserveRest(int rest) override;
+    bool StopRequested() override;
+
+    CDataBase& m_db;
+    CNestingRunOrder m_order;
+    INestingRunUser& m_user;
+    std::atomic<uint8_t>& m_state;
+    CNestingEngine m_engine;
+    bool m_bPlaced = false;
+    bool m_bShowPlans = false;
+    double m_fPercent = 0;
+    double m_fStep = 0;
+    int m_nGroups = 0;
+    int m_nPartsPlaced = 0;
+    int m_nPlansCreated = 0;
+    bool m_bWritten = false;
+};

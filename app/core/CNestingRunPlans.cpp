@@ -1,0 +1,174 @@
+// The plans of a nesting run: built from the engine's parts after each
+// group, merged when identical, written at the end with the order and stock.
+#include <algorithm>
+#include <cstdio>
+
+#include "CNestingRun.h"
+#include "korvbzf.h"
+
+namespace {
+constexpr int kMsgViewPlans = 195;
+constexpr int kMsgNotNested = 196;
+constexpr int kMsgTooManyParts = 198;
+constexpr int kNotInArticle = 52000;
+constexpr int kMsgDuration = 278;
+constexpr int kWordHour = 311;
+constexpr int kWordMinute = 312;
+constexpr int kWordSecond = 313;
+}  // namespace
+
+void CNestingRun::BuildPlans()
+{
+    std::vector<COrder>& lines = *m_order.lines;
+    for (int q = 1; q <= m_engine.m_nPlans; ++q) {
+        CCart plan;
+        int count = 0;
+        const CDtl* first = nullptr;
+        bool warned = false;
+        for (const CDtl& part : m_engine.m_parts) {
+            if (part.m_nCart != q) continue;
+            if (count >= kMaxPlanParts) {
+                // The plan cannot hold the part: it goes back to its line.
+                if (!warned) Ask(kMsgTooManyParts, MsgIcon::Stop, MsgButtons::Ok, false);
+                warned = true;
+                ++lines[static_cast<size_t>(part.m_nId)].m_nAmRemain;
+                --m_nPartsPlaced;
+                continue;
+            }
+            if (!first) first = &part;
+            CDtl& d = plan.m_dtl[static_cast<size_t>(count++)];
+            d.m_nId = part.m_nId;
+            d.m_fLength = part.m_fLength;
+            d.m_fWidth = part.m_fWidth;
+            d.m_fX = part.m_fX;
+            d.m_fY = part.m_fY;
+        }
+        if (!first) continue;
+        FillPlanStock(plan, *first);
+        plan.m_nAmount = 1;
+        plan.m_nAmDtl = count;
+        plan.m_bWaste = first->m_bWaste;
+        plan.m_fCutLength = 0;
+        float partsArea = 0, used = 0;
+        plan.CalcSquareDtl(partsArea, used);
+        const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_db.m_nUnits, m_db.m_nUnits,
+                                            m_db.m_nUnitSize, m_db.m_nUnitSquare, kKindArea);
+        plan.m_fUse = sheetArea > 0 ? 100.0f * used / sheetArea : 0.0f;
+        m_order.plans->push_back(plan);
+        ++m_order.info->m_nAmCart;
+        ++m_nPlansCreated;
+    }
+}
+
+void CNestingRun::FillPlanStock(CCart& plan, const CDtl& first) const
+{
+    plan.m_nStock = first.m_nStock;
+    CSheetWaste rest;
+    CSheet sheet;
+    const CSheet* stock = nullptr;
+    if (first.m_bWaste != 0) {
+        if (m_db.GetData(first.m_nStock, &rest)) stock = &rest;
+    } else if (m_db.GetData(first.m_nStock, &sheet)) {
+        stock = &sheet;
+    }
+    if (!stock) return;
+    plan.m_fLength = stock->m_fLength;
+    plan.m_fWidth = stock->m_fWidth;
+    plan.m_fThick = stock->m_fThick;
+    plan.m_nFibre = stock->m_nFibre;
+    plan.m_nMaterial = stock->m_nMaterial;
+}
+
+std::string CNestingRun::FinalQuestionText(const std::vector<COrder>& lines)
+{
+    const std::string loose = LoadStr(kNotInArticle);
+    std::string list;
+    for (const COrder& line : lines) {
+        if (line.m_nAmRemain < 1) continue;
+        if (!list.empty()) list += ", ";
+        list += line.m_szNumber;
+        if (line.m_szManufactured != loose) list += " - " + line.m_szManufactured;
+    }
+    const std::string question = LoadStr(kMsgViewPlans);
+    return list.empty() ? question : LoadStr(kMsgNotNested) + list + ".\n" + question;
+}
+
+void CNestingRun::AskFinal()
+{
+    const std::string text = FinalQuestionText(*m_order.lines);
+    m_bShowPlans = Ask(kMsgViewPlans, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
+}
+
+bool CNestingRun::IdenticalPlans(const CCart& a, const CCart& b)
+{
+    // A plan on a rest and one on a sheet of the same index are different
+    // stock, whatever else they share.
+    if (a.m_nStock != b.m_nStock || a.m_bWaste != b.m_bWaste || a.m_fUse != b.m_fUse ||
+        a.m_nAmDtl != b.m_nAmDtl)
+        return false;
+    const int n = std::min(a.m_nAmDtl, kMaxPlanParts);
+    for (int k = 0; k < n; ++k)
+        if (a.m_dtl[static_cast<size_t>(k)].m_nId != b.m_dtl[static_cast<size_t>(k)].m_nId) return false;
+    return true;
+}
+
+int CNestingRun::MergePlans(std::vector<CCart>& plans,
+                            const std::function<void(int removed, int kept)>& onRemoved)
+{
+    if (plans.empty()) return 0;
+    std::vector<CCart> kept;
+    kept.reserve(plans.size());
+    kept.push_back(plans.front());
+    int removed = 0;
+    for (size_t i = 1; i < plans.size(); ++i) {
+        CCart& last = kept.back();
+        if (IdenticalPlans(last, plans[i])) {
+            last.m_nAmount += std::max(plans[i].m_nAmount, 1);
+            if (onRemoved) onRemoved(static_cast<int>(kept.size()), static_cast<int>(kept.size() - 1));
+            ++removed;
+        } else {
+            kept.push_back(plans[i]);
+        }
+    }
+    plans.swap(kept);
+    return removed;
+}
+
+void CNestingRun::WriteAll()
+{
+    std::vector<CCart>& plans = *m_order.plans;
+    int removed = 0;
+    if (m_db.m_bAmountCart && !plans.empty()) {
+        // Rests a removed plan of an earlier run produced belong to the plan
+        // it merged into (one copy per sheet cut); later plans move down one.
+        removed = MergePlans(plans, [this](int removedPlan, int keptPlan) {
+            for (CSheetWaste& w : m_db.m_arWaste)
+                if (w.m_szOrder == m_db.m_strOrderName && w.m_nCart == removedPlan) w.m_nCart = keptPlan;
+            m_db.MoveIndexCartInWaste(removedPlan);
+        });
+        m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
+    }
+    if (m_order.writeOrder) m_order.writeOrder();
+    m_db.WriteCart(plans);
+    // Routes live in memory only; once plans moved, the old ones no longer
+    // line up and are computed again when needed.
+    if (removed > 0) m_order.routes->clear();
+    m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
+    m_db.WriteSheet();
+    m_db.WriteWaste();
+    m_bWritten = true;
+}
+
+std::string CNestingRun::DurationText(long long seconds)
+{
+    if (seconds < 0) seconds = 0;
+    auto part = [](long long value, int unitId) {
+        char number[32];
+        std::snprintf(number, sizeof number, " %2lld ", value);
+        return number + LoadStr(unitId);
+    };
+    std::string text = LoadStr(kMsgDuration);
+    if (seconds >= 3600) text += part((seconds / 3600) % 24, kWordHour);
+    if (seconds >= 60) text += part((seconds / 60) % 60, kWordMinute);
+    return text + part(seconds % 60, kWordSecond);
+}
