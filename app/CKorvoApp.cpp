@@ -9,6 +9,8 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"
+#include "CNestingProgressDlg.h"  // before the runner: its Dialog() needs the complete type
+#include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
@@ -74,6 +76,9 @@ bool CKorvoApp::InitInstance()
 
 int CKorvoApp::ExitInstance()
 {
+    // A run still going (the program ends another way than by its main
+    // window) is stopped and waited for before the order it works on goes.
+    delete m_runner.data();
     // The main window goes first, with the plan windows in it.
     if (m_frame) {
         m_frame->RemoveCommandTarget(this);
@@ -160,6 +165,11 @@ std::vector<CCart*> CKorvoApp::OpenPlanCopies() const
     return copies;
 }
 
+void CKorvoApp::OnRunNesting()
+{
+    if (m_frame) m_runner = RunNesting(*m_frame, *this, [this] { OnOpenNestingPlan(); });
+}
+
 void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
 
 void CKorvoApp::OnSheets() { pDB->EditSheet(); }
@@ -193,6 +203,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Password:
     case CommandId::NewOrder:
     case CommandId::EditOrder:
+    case CommandId::RunNesting:
     case CommandId::Catalogues:
     case CommandId::Sheets:
     case CommandId::OpenNestingPlan:
@@ -230,6 +241,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::ShowRests: OnShowRests(); break;
     case CommandId::NewOrder: OnNewOrder(); break;
     case CommandId::EditOrder: OnEditOrder(); break;
+    case CommandId::RunNesting: OnRunNesting(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;

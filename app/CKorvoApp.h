@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+#include <QPointer>
+
 #include "CStartUp.h"
 #include "CVornakApp.h"
 #include "ICommandTarget.h"
@@ -49,6 +52,9 @@ public:
     void OnNewOrder();
     // Command 0x8004: the order editor; Cancel reads the order back.
     void OnEditOrder();
+    // Command 0x8008: a nesting run in the background; when the user wants
+    // to see the plans at its end, the plan chooser.
+    void OnRunNesting();
     // Command 0x8089: the catalogues at their first page.
     void OnCatalogues();
     // Command 0x800b: the sheet stock.
@@ -78,5 +84,6 @@ private:
     std::unique_ptr<CQtPlatform> m_platform;
     std::unique_ptr<CMainFrame> m_frame;
     PlanWindowFactory m_planWindowFactory;
+    QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
     bool m_bShowSplash = true;
 };

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -292,4 +293,43 @@ TEST_F(AppCommandsTest, PlanWindowOpenDisablesNewOrderButNotEditOrder)
     EXPECT_FALSE(m_korvo->IsCommandEnabled(C::NewOrder));
     EXPECT_FALSE(m_frame->ExecuteCommand(C::NewOrder));
     EXPECT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
+}
+
+// ---- Nesting run ----
+
+TEST_F(AppCommandsTest, RunNestingEndsInThePlanChooserAndOpensThePlans)
+{
+    StartWithPlans(0);
+    pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
+    m_platform.ExpectMessage(195, IDYES);  // view the plans?
+    ModalDriver chooser(
+        [](QWidget* modal) {
+            EXPECT_STREQ(modal->metaObject()->className(), "COpenNestingPlansDlg");
+            Button(modal, "buttonAll")->click();
+        },
+        20000);
+    EXPECT_TRUE(m_frame->ExecuteCommand(C::RunNesting));
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::RunNesting)) << "one run at a time";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.Done() && !m_frame->IsRunInProgress(); }, 20000));
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    ASSERT_FALSE(m_korvo->m_plans.empty());
+    EXPECT_EQ(PlanWindows(), static_cast<int>(m_korvo->m_plans.size()));
+    for (const COrder& line : m_korvo->m_orderParts) EXPECT_EQ(line.m_nAmRemain, 0);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmCart, static_cast<int>(m_korvo->m_plans.size()));
+    // With the plans in windows the next run waits.
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::RunNesting));
+}
+
+TEST_F(AppCommandsTest, RunNestingAnsweredNoOpensNoPlanWindow)
+{
+    StartWithPlans(0);
+    pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
+    m_platform.ExpectMessage(195, IDNO);
+    EXPECT_TRUE(m_frame->ExecuteCommand(C::RunNesting));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_frame->IsRunInProgress(); }, 20000));
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_FALSE(m_korvo->m_plans.empty());
+    EXPECT_EQ(PlanWindows(), 0);
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
 }
