@@ -140,7 +140,9 @@ CommandFacts CVornakApp::GetCommandFacts() const
     facts.orderLines = GetOrderPartCount();
     facts.orderPlans = static_cast<int>(m_plans.size());
     facts.headerPlanCount = m_orderInfo.m_nAmCart;
-    facts.runInProgress = m_nNestingState.load() == kNestRunning;
+    // A run whose stop was asked for is still running until its worker ends.
+    const uint8_t state = m_nNestingState.load();
+    facts.runInProgress = state == kNestRunning || state == kNestStopRequested;
     for (const COrder& line : m_orderParts) facts.remainingParts += std::max(0, line.m_nAmRemain);
     return facts;
 }
