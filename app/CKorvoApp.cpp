@@ -9,7 +9,6 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"
-#include "CNestingProgressDlg.h"  // before the runner: its Dialog() needs the complete type
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"

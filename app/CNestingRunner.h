@@ -17,7 +17,7 @@
 #include "CMainFrame.h"
 #include "CNestingRun.h"
 
-class CNestingProgressDlg;
+#include "CNestingProgressDlg.h"
 class CNestingRunnerPlatform;
 class CNestingRunnerUser;
 class CVornakApp;
