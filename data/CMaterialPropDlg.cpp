@@ -56,19 +56,7 @@ void CMaterialPropDlg::FromMaterial(const CMaterial& m)
 {
     m_strName = m.m_strName;
     m_fCost = m.m_fCost;
-    m_fDistBorderTop = m.m_fDistBorderTop;
-    m_fDistBorderBottom = m.m_fDistBorderBottom;
-    m_fDistBorderLeft = m.m_fDistBorderLeft;
-    m_fDistBorderRight = m.m_fDistBorderRight;
-    m_fWidCut = m.m_fWidCut;
-    m_bDifMin = m.m_bDifMin;
-    m_fDifMin = m.m_fDifMin;
-    m_bWidCutMin = m.m_bWidCutMin;
-    m_fWidCutMin = m.m_fWidCutMin;
-    m_nNestDirect = m.m_nNestDirect;
-    m_bThroughCut = m.m_bThroughCut;
-    m_bCutMax = m.m_bCutMax;
-    m_fCutMax = m.m_fCutMax;
+    CopyCuttingValues(m, *this);
     m_bEqual = CMaterialPropsModel::TrimsEqual(m);
 }
 
@@ -76,19 +64,7 @@ void CMaterialPropDlg::ToMaterial(CMaterial* m) const
 {
     m->m_strName = m_strName;
     m->m_fCost = m_fCost;
-    m->m_fDistBorderTop = m_fDistBorderTop;
-    m->m_fDistBorderBottom = m_fDistBorderBottom;
-    m->m_fDistBorderLeft = m_fDistBorderLeft;
-    m->m_fDistBorderRight = m_fDistBorderRight;
-    m->m_fWidCut = m_fWidCut;
-    m->m_bDifMin = m_bDifMin;
-    m->m_fDifMin = m_fDifMin;
-    m->m_bWidCutMin = m_bWidCutMin;
-    m->m_fWidCutMin = m_fWidCutMin;
-    m->m_nNestDirect = m_nNestDirect;
-    m->m_bThroughCut = m_bThroughCut;
-    m->m_bCutMax = m_bCutMax;
-    m->m_fCutMax = m_fCutMax;
+    CopyCuttingValues(*this, *m);
 }
 
 int CMaterialPropDlg::DoModal()

@@ -72,19 +72,7 @@ bool CDataBase::GetMaterialParam(int i)
 {
     CMaterial m;
     if (!GetData(i, &m)) return false;
-    m_fDistBorderTop = m.m_fDistBorderTop;
-    m_fDistBorderBottom = m.m_fDistBorderBottom;
-    m_fDistBorderLeft = m.m_fDistBorderLeft;
-    m_fDistBorderRight = m.m_fDistBorderRight;
-    m_fWidCut = m.m_fWidCut;
-    m_bDifMin = m.m_bDifMin;
-    m_fDifMin = m.m_fDifMin;
-    m_bWidCutMin = m.m_bWidCutMin;
-    m_fWidCutMin = m.m_fWidCutMin;
-    m_nNestDirect = m.m_nNestDirect;
-    m_bThroughCut = m.m_bThroughCut;
-    m_bCutMax = m.m_bCutMax;
-    m_fCutMax = m.m_fCutMax;
+    CopyCuttingValues(m, *this);
     return true;
 }
 

@@ -72,18 +72,6 @@ float CMaterialPropsModel::ReadNumber(const char* text)
 
 void CMaterialPropsModel::SetDefault(const CMaterial& m, CDataBase& db)
 {
-    db.m_fDistBorderTop = m.m_fDistBorderTop;
-    db.m_fDistBorderBottom = m.m_fDistBorderBottom;
-    db.m_fDistBorderLeft = m.m_fDistBorderLeft;
-    db.m_fDistBorderRight = m.m_fDistBorderRight;
-    db.m_fWidCut = m.m_fWidCut;
-    db.m_bWidCutMin = m.m_bWidCutMin;
-    db.m_fWidCutMin = m.m_fWidCutMin;
-    db.m_bDifMin = m.m_bDifMin;
-    db.m_fDifMin = m.m_fDifMin;
-    db.m_bThroughCut = m.m_bThroughCut;
-    db.m_nNestDirect = m.m_nNestDirect;
-    db.m_bCutMax = m.m_bCutMax;
-    db.m_fCutMax = m.m_fCutMax;
+    CopyCuttingValues(m, db);
     db.WriteParam();
 }

@@ -60,23 +60,9 @@ bool operator==(const CSheet& a, const CSheet& b)
            a.m_nFibre == b.m_nFibre && a.m_nMaterial == b.m_nMaterial;
 }
 
-CMaterial::CMaterial(const char* name)
-    : m_strName(name ? name : ""),
-      m_fCost(0),
-      m_fDistBorderTop(pDB->m_fDistBorderTop),
-      m_fDistBorderBottom(pDB->m_fDistBorderBottom),
-      m_fDistBorderLeft(pDB->m_fDistBorderLeft),
-      m_fDistBorderRight(pDB->m_fDistBorderRight),
-      m_fWidCut(pDB->m_fWidCut),
-      m_bDifMin(pDB->m_bDifMin),
-      m_fDifMin(pDB->m_fDifMin),
-      m_bWidCutMin(pDB->m_bWidCutMin),
-      m_fWidCutMin(pDB->m_fWidCutMin),
-      m_nNestDirect(pDB->m_nNestDirect),
-      m_bThroughCut(pDB->m_bThroughCut),
-      m_bCutMax(pDB->m_bCutMax),
-      m_fCutMax(pDB->m_fCutMax)
+CMaterial::CMaterial(const char* name) : m_strName(name ? name : ""), m_fCost(0)
 {
+    CopyCuttingValues(*pDB, *this);
 }
 
 CMaterial::CMaterial(const char* name, float cost, float top, float bottom, float left, float right,

@@ -294,6 +294,26 @@ public:
     float m_fCutMax = 0;
 };
 
+// The cutting values of a material: the material, the parameter block and
+// the material dialog name them alike, and they move between them together.
+template <typename From, typename To>
+void CopyCuttingValues(const From& from, To& to)
+{
+    to.m_fDistBorderTop = from.m_fDistBorderTop;
+    to.m_fDistBorderBottom = from.m_fDistBorderBottom;
+    to.m_fDistBorderLeft = from.m_fDistBorderLeft;
+    to.m_fDistBorderRight = from.m_fDistBorderRight;
+    to.m_fWidCut = from.m_fWidCut;
+    to.m_bDifMin = from.m_bDifMin;
+    to.m_fDifMin = from.m_fDifMin;
+    to.m_bWidCutMin = from.m_bWidCutMin;
+    to.m_fWidCutMin = from.m_fWidCutMin;
+    to.m_nNestDirect = from.m_nNestDirect;
+    to.m_bThroughCut = from.m_bThroughCut;
+    to.m_bCutMax = from.m_bCutMax;
+    to.m_fCutMax = from.m_fCutMax;
+}
+
 class CEdge {
 public:
     static constexpr size_t kNameMax = 32;
