@@ -105,6 +105,7 @@ private:
     };
     struct PartCache;
     struct Proposal;
+    struct SizeRun;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
@@ -120,6 +121,24 @@ private:
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    struct FastSeed {
+        int part = -1;
+        int area = -1;
+        bool turned = false;
+    };
+    // Every part ordered by length, width and length x width, with the sizes
+    // the orders were made for; kept between calls while the sizes stay.
+    struct SizeOrderCache {
+        std::vector<float> len, wid;
+        std::vector<int> byLen, byWid, byArea;
+    };
+    struct SizeOrder;
+    struct SpanTake;
+    FastSeed FastSeedBySpan(const PartCache& pc, const SizeOrder& order) const;
+    FastSeed FastSeedByFill(const PartCache& pc, const SizeOrder& order, float* fill) const;
+    FastSeed AreaSpanSeed(const PartCache& pc, const SizeOrder& order, float L, float W,
+                          float* value) const;
+    FastSeed BestSpanTake(const PartCache& pc, const SpanTake& t, float* value) const;
     int FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b, bool rows,
                   int start, Strip* trial) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
@@ -154,4 +173,5 @@ private:
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;
+    SizeOrderCache m_sizeOrder;
 };
