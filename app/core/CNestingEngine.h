@@ -106,13 +106,16 @@ private:
     struct PartCache;
     struct Proposal;
     struct SizeRun;
+    struct SizeOrder;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
                           int planLimit) const;
-    void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
-                         int pass, std::vector<Strip>* strips) const;
-    bool BuildSeedStrip(const StripRules& rules, const PartCache& pc,
+    void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
+                         const CStockItem& a, int pass, std::vector<Strip>* strips) const;
+    bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
+                  bool turned) const;
+    void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
                         const std::vector<char>& taken, float L, float W, int pass, int s,
                         bool turned, Strip* strip) const;
     void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
@@ -129,10 +132,12 @@ private:
     // Every part ordered by length, width and length x width, with the sizes
     // the orders were made for; kept between calls while the sizes stay.
     struct SizeOrderCache {
-        std::vector<float> len, wid;
+        std::vector<float> len, wid, area;
         std::vector<int> byLen, byWid, byArea;
     };
-    struct SizeOrder;
+    // Brings the orders up to the parts' sizes; false when a free part has a
+    // NaN size (no order then).
+    bool RefreshSizeOrder() const;
     struct SpanTake;
     FastSeed FastSeedBySpan(const PartCache& pc, const SizeOrder& order) const;
     FastSeed FastSeedByFill(const PartCache& pc, const SizeOrder& order, float* fill) const;
@@ -173,5 +178,5 @@ private:
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;
-    SizeOrderCache m_sizeOrder;
+    mutable SizeOrderCache m_sizeOrder;  // a cache: kept only for speed
 };

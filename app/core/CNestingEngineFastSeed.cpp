@@ -5,8 +5,6 @@
 // choice among them is made in that order as before.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -16,86 +14,7 @@ namespace {
 constexpr float kFastSpan = 0.85f;  // fast seed by span, as it lies
 constexpr float kFastSpanTurned = 0.84f;
 
-// A key that orders floats (not NaN) as their values, for a plain integer sort.
-uint32_t OrderKey(float v)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-}
-
-// The parts of `parts` ordered by `value` ascending. The order among equal
-// values is left open: every user below decides ties by part index itself.
-std::vector<int> Ordered(const std::vector<int>& parts, const std::vector<float>& value)
-{
-    std::vector<uint64_t> keys;
-    keys.reserve(parts.size());
-    for (int p : parts)
-        keys.push_back(static_cast<uint64_t>(OrderKey(value[static_cast<size_t>(p)])) << 32 |
-                       static_cast<uint32_t>(p));
-    std::sort(keys.begin(), keys.end());
-    std::vector<int> out;
-    out.reserve(keys.size());
-    for (uint64_t key : keys) out.push_back(static_cast<int>(key & 0xffffffffu));
-    return out;
-}
 }  // namespace
-
-// The orders over all parts are made again only when a free part's size
-// changed (a turned proposal); placed parts are filtered out each time.
-CNestingEngine::SizeOrder::SizeOrder(const PartCache& pc, SizeOrderCache& cache)
-    : area(static_cast<size_t>(pc.n))
-{
-    bool same = cache.len.size() == static_cast<size_t>(pc.n);
-    for (int p : pc.freeList) {
-        if (std::isnan(pc.len[p]) || std::isnan(pc.wid[p]) || std::isnan(pc.len[p] * pc.wid[p]))
-            usable = false;
-        same = same && cache.len[p] == pc.len[p] && cache.wid[p] == pc.wid[p];
-    }
-    if (!usable) return;
-    for (int p = 0; p < pc.n; ++p) area[static_cast<size_t>(p)] = pc.len[p] * pc.wid[p];
-    if (!same) {
-        std::vector<int> all(static_cast<size_t>(pc.n));
-        for (int p = 0; p < pc.n; ++p) all[static_cast<size_t>(p)] = p;
-        cache.len = pc.len;
-        cache.wid = pc.wid;
-        cache.byLen = Ordered(all, pc.len);
-        cache.byWid = Ordered(all, pc.wid);
-        cache.byArea = Ordered(all, area);
-    }
-    auto freeOnly = [&](const std::vector<int>& from, std::vector<int>* to) {
-        to->reserve(pc.freeList.size());
-        for (int p : from)
-            if (pc.free[p]) to->push_back(p);
-    };
-    freeOnly(cache.byLen, &byLen);
-    freeOnly(cache.byWid, &byWid);
-    freeOnly(cache.byArea, &byArea);
-    // Ascending in the first size with the second falling: every free part
-    // is at least as large both ways as one of these.
-    auto addFrontier = [&](const std::vector<int>& order, const std::vector<float>& a,
-                           const std::vector<float>& b, bool turnedOnly) {
-        float least = 0;
-        bool have = false;
-        for (int p : order) {
-            if (turnedOnly && !pc.rot[p]) continue;
-            if (have && !(b[static_cast<size_t>(p)] < least)) continue;
-            least = b[static_cast<size_t>(p)];
-            have = true;
-            frontier.emplace_back(a[static_cast<size_t>(p)], least);
-        }
-    };
-    addFrontier(byLen, pc.len, pc.wid, false);
-    addFrontier(byWid, pc.wid, pc.len, true);
-}
-
-bool CNestingEngine::SizeOrder::AnyFits(float L, float W, float k) const
-{
-    if (!usable) return true;
-    for (const auto& [a, b] : frontier)
-        if (a + k <= L && b + k <= W) return true;
-    return false;
-}
 
 // One of the four span ratios of the fast seed: size x over the area side D
 // (x + k < D), the other size y inside the side B (y + k < B), the part

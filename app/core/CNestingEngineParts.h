@@ -57,13 +57,13 @@ struct CNestingEngine::PartCache {
 // length x width, for searches whose tests are monotone in one size, and the
 // smallest sizes (as the parts lie or turned) that answer whether any free
 // part fits an area. Not usable (a NaN size): the searches then look at every
-// free part.
+// free part, and every area counts as fitting.
 struct CNestingEngine::SizeOrder {
     std::vector<int> byLen, byWid, byArea;
     std::vector<float> area;  // length x width of each part
     std::vector<std::pair<float, float>> frontier;
     bool usable = true;
-    SizeOrder(const PartCache& pc, SizeOrderCache& cache);
+    explicit SizeOrder(const CNestingEngine& e);
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
 };

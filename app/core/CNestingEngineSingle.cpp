@@ -131,7 +131,7 @@ int CNestingEngine::NestFast(int* area)
     m_layouts.clear();
     m_nAreas = static_cast<int>(m_areas.size());
     const PartCache pc(m_parts);
-    const SizeOrder order(pc, m_sizeOrder);
+    const SizeOrder order(*this);
     FastSeed seed = FastSeedBySpan(pc, order);
     float q = 0;
     if (seed.part < 0) seed = FastSeedByFill(pc, order, &q);
