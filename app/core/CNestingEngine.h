@@ -6,6 +6,7 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -164,17 +165,20 @@ private:
                       float length, float width, int commit, float cutLength) const;
     bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
     bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
-    std::vector<size_t> NumberedAreas() const;
-    std::vector<std::vector<size_t>> AreasByPlan(const std::vector<size_t>& idx) const;
+    struct PlanIndex;
     struct FitMemo {
+        FitMemo();
+        ~FitMemo();
         bool built = false;
-        std::vector<std::pair<float, float>> frontier;  // smallest sizes, length ascending
+        std::unique_ptr<SizeOrder> order;
+        std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
         bool Fits(const CNestingEngine& e, const CStockItem& a);
+        void BuildFrontier(const CNestingEngine& e);
     };
     bool PartFits(float length, float width) const;
-    bool MergePassA(FitMemo& fits);
-    bool MergePassB();
-    bool MergeUnusableOnce(FitMemo& fits);
+    bool MergePassA(FitMemo& fits, PlanIndex& plans);
+    bool MergePassB(PlanIndex& plans);
+    bool MergeUnusableOnce(FitMemo& fits, PlanIndex& plans);
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;

@@ -63,7 +63,8 @@ struct CNestingEngine::SizeOrder {
     std::vector<float> area;  // length x width of each part
     std::vector<std::pair<float, float>> frontier;
     bool usable = true;
-    explicit SizeOrder(const CNestingEngine& e);
+    // Without orders: the smallest sizes only.
+    explicit SizeOrder(const CNestingEngine& e, bool withOrders = true);
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
 };

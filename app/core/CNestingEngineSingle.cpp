@@ -50,7 +50,8 @@ int CNestingEngine::NestLongPart(int* area)
         const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                         m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
-        const std::vector<size_t> candidates = longFor(U);
+        // Used before the next longFor call, which may move the list.
+        const std::vector<size_t>& candidates = longFor(U);
         for (int turned = 0; turned < 2; ++turned) {
             for (size_t p : candidates) {
                 const CDtl& d = m_parts[p];

@@ -34,6 +34,19 @@ std::vector<int> Ordered(const std::vector<float>& value)
     for (uint64_t key : keys) out.push_back(static_cast<int>(key & 0xffffffffu));
     return out;
 }
+
+// The free parts of an order, in that order.
+std::vector<int> FreeOnly(const std::vector<int>& order, const std::vector<CDtl>& parts)
+{
+    std::vector<int> out(order.size());
+    size_t n = 0;
+    for (int p : order) {
+        out[n] = p;
+        n += parts[static_cast<size_t>(p)].m_bFree ? 1 : 0;
+    }
+    out.resize(n);
+    return out;
+}
 }  // namespace
 
 bool CNestingEngine::RefreshSizeOrder() const
@@ -63,21 +76,18 @@ bool CNestingEngine::RefreshSizeOrder() const
     return true;
 }
 
-CNestingEngine::SizeOrder::SizeOrder(const CNestingEngine& e)
+CNestingEngine::SizeOrder::SizeOrder(const CNestingEngine& e, bool withOrders)
 {
     usable = e.RefreshSizeOrder();
     if (!usable) return;
     const SizeOrderCache& c = e.m_sizeOrder;
     const std::vector<CDtl>& parts = e.m_parts;
-    area = c.area;
-    auto freeOnly = [&](const std::vector<int>& from, std::vector<int>* to) {
-        to->reserve(from.size());
-        for (int p : from)
-            if (parts[static_cast<size_t>(p)].m_bFree) to->push_back(p);
-    };
-    freeOnly(c.byLen, &byLen);
-    freeOnly(c.byWid, &byWid);
-    freeOnly(c.byArea, &byArea);
+    if (withOrders) {
+        area = c.area;
+        byLen = FreeOnly(c.byLen, parts);
+        byWid = FreeOnly(c.byWid, parts);
+        byArea = FreeOnly(c.byArea, parts);
+    }
     // Ascending in the first size with the second falling: every free part
     // is at least as large both ways as one of these.
     auto addFrontier = [&](const std::vector<int>& order, const std::vector<float>& a,
@@ -85,15 +95,16 @@ CNestingEngine::SizeOrder::SizeOrder(const CNestingEngine& e)
         float least = 0;
         bool have = false;
         for (int p : order) {
-            if (turnedOnly && !parts[static_cast<size_t>(p)].m_bRotate) continue;
+            const CDtl& d = parts[static_cast<size_t>(p)];
+            if (!d.m_bFree || (turnedOnly && !d.m_bRotate)) continue;
             if (have && !(b[static_cast<size_t>(p)] < least)) continue;
             least = b[static_cast<size_t>(p)];
             have = true;
             frontier.emplace_back(a[static_cast<size_t>(p)], least);
         }
     };
-    addFrontier(byLen, c.len, c.wid, false);
-    addFrontier(byWid, c.wid, c.len, true);
+    addFrontier(c.byLen, c.len, c.wid, false);
+    addFrontier(c.byWid, c.wid, c.len, true);
 }
 
 bool CNestingEngine::SizeOrder::AnyFits(float L, float W, float k) const
