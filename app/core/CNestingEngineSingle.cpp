@@ -28,6 +28,7 @@ int CNestingEngine::NestLongPart(int* area)
         std::vector<size_t> parts;
     };
     std::vector<LongParts> longParts;
+    const SizeOrder fits(*this, false);
     auto longFor = [&](float U) -> const std::vector<size_t>& {
         for (const LongParts& l : longParts)
             if (l.U == U) return l.parts;
@@ -50,6 +51,8 @@ int CNestingEngine::NestLongPart(int* area)
         const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                         m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
+        // A long part must fit the area as well.
+        if (!fits.AnyFits(L, W, k)) continue;
         // Used before the next longFor call, which may move the list.
         const std::vector<size_t>& candidates = longFor(U);
         for (int turned = 0; turned < 2; ++turned) {
@@ -94,11 +97,13 @@ int CNestingEngine::NestSpanningPart(int* area)
     std::vector<size_t> freeParts;
     for (size_t p = 0; p < m_parts.size(); ++p)
         if (m_parts[p].m_bFree) freeParts.push_back(p);
+    const SizeOrder fits(*this, false);
     for (int i = 0; i < m_nAreas; ++i) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
+        if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
         for (int turned = 0; turned < 2; ++turned) {
             for (size_t p : freeParts) {
                 const CDtl& d = m_parts[p];
