@@ -13,7 +13,6 @@
 namespace {
 constexpr float kFastSpan = 0.85f;  // fast seed by span, as it lies
 constexpr float kFastSpanTurned = 0.84f;
-
 }  // namespace
 
 // One of the four span ratios of the fast seed: size x over the area side D
