@@ -6,6 +6,7 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -105,13 +106,17 @@ private:
     };
     struct PartCache;
     struct Proposal;
+    struct SizeRun;
+    struct SizeOrder;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
                           int planLimit) const;
-    void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
-                         int pass, std::vector<Strip>* strips) const;
-    bool BuildSeedStrip(const StripRules& rules, const PartCache& pc,
+    void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
+                         const CStockItem& a, int pass, std::vector<Strip>* strips) const;
+    bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
+                  bool turned) const;
+    void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
                         const std::vector<char>& taken, float L, float W, int pass, int s,
                         bool turned, Strip* strip) const;
     void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
@@ -120,6 +125,26 @@ private:
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    struct FastSeed {
+        int part = -1;
+        int area = -1;
+        bool turned = false;
+    };
+    // Every part ordered by length, width and length x width, with the sizes
+    // the orders were made for; kept between calls while the sizes stay.
+    struct SizeOrderCache {
+        std::vector<float> len, wid, area;
+        std::vector<int> byLen, byWid, byArea;
+    };
+    // Brings the orders up to the parts' sizes; false when a free part has a
+    // NaN size (no order then).
+    bool RefreshSizeOrder() const;
+    struct SpanTake;
+    FastSeed FastSeedBySpan(const PartCache& pc, const SizeOrder& order) const;
+    FastSeed FastSeedByFill(const PartCache& pc, const SizeOrder& order, float* fill) const;
+    FastSeed AreaSpanSeed(const PartCache& pc, const SizeOrder& order, float L, float W,
+                          float* value) const;
+    FastSeed BestSpanTake(const PartCache& pc, const SpanTake& t, float* value) const;
     int FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b, bool rows,
                   int start, Strip* trial) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
@@ -140,18 +165,22 @@ private:
                       float length, float width, int commit, float cutLength) const;
     bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
     bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
-    std::vector<size_t> NumberedAreas() const;
-    std::vector<std::vector<size_t>> AreasByPlan(const std::vector<size_t>& idx) const;
+    struct PlanIndex;
     struct FitMemo {
+        FitMemo();
+        ~FitMemo();
         bool built = false;
-        std::vector<std::pair<float, float>> frontier;  // smallest sizes, length ascending
+        std::unique_ptr<SizeOrder> order;
+        std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
         bool Fits(const CNestingEngine& e, const CStockItem& a);
+        void BuildFrontier(const CNestingEngine& e);
     };
     bool PartFits(float length, float width) const;
-    bool MergePassA(FitMemo& fits);
-    bool MergePassB();
-    bool MergeUnusableOnce(FitMemo& fits);
+    bool MergePassA(FitMemo& fits, PlanIndex& plans);
+    bool MergePassB(PlanIndex& plans);
+    bool MergeUnusableOnce(FitMemo& fits, PlanIndex& plans);
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;
+    mutable SizeOrderCache m_sizeOrder;  // a cache: kept only for speed
 };

@@ -2,8 +2,10 @@
 // later strips find longer rectangles.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "CNestingEngine.h"
+#include "CNestingEngineParts.h"
 
 namespace {
 constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tolerances
@@ -91,61 +93,89 @@ bool CNestingEngine::ApplyMerge(size_t i, const CStockItem& ni, size_t j, const 
     return true;
 }
 
+CNestingEngine::FitMemo::FitMemo() = default;
+CNestingEngine::FitMemo::~FitMemo() = default;
+
 bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
 {
     // The free parts do not change while areas merge. A part fits when some
     // part at least as small in both directions does, so the smallest ones
     // (as they lie and, when turnable, turned) answer for all.
     if (!built) {
-        std::vector<std::pair<float, float>> sizes;
-        for (const CDtl& p : e.m_parts) {
-            if (!p.m_bFree) continue;
-            sizes.emplace_back(p.m_fLength, p.m_fWidth);
-            if (p.m_bRotate) sizes.emplace_back(p.m_fWidth, p.m_fLength);
-        }
-        std::sort(sizes.begin(), sizes.end());
-        for (const auto& s : sizes)
-            if (frontier.empty() || s.second < frontier.back().second) frontier.push_back(s);
+        order = std::make_unique<SizeOrder>(e, false);
+        if (!order->usable) BuildFrontier(e);
         built = true;
     }
     const float k = e.m_settings.fWidCut;
+    if (order->usable) return order->AnyFits(a.m_fLength, a.m_fWidth, k);
     for (const auto& [l, w] : frontier)
         if (l + k <= a.m_fLength && w + k <= a.m_fWidth) return true;
     return false;
 }
 
-std::vector<size_t> CNestingEngine::NumberedAreas() const
+void CNestingEngine::FitMemo::BuildFrontier(const CNestingEngine& e)
 {
-    // Fresh stock never pairs, and a run offers one item per sheet: scanning
-    // only the areas of numbered plans keeps the merges linear in those.
-    std::vector<size_t> idx;
-    for (size_t i = 0; i < m_areas.size(); ++i)
-        if (m_areas[i].m_nPlan != -1) idx.push_back(i);
-    return idx;
+    std::vector<std::pair<float, float>> sizes;
+    for (const CDtl& p : e.m_parts) {
+        if (!p.m_bFree) continue;
+        sizes.emplace_back(p.m_fLength, p.m_fWidth);
+        if (p.m_bRotate) sizes.emplace_back(p.m_fWidth, p.m_fLength);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    for (const auto& s : sizes)
+        if (frontier.empty() || s.second < frontier.back().second) frontier.push_back(s);
 }
 
-std::vector<std::vector<size_t>> CNestingEngine::AreasByPlan(const std::vector<size_t>& idx) const
-{
-    // Only areas of one plan pair: each area's partners are looked for among
-    // its own plan's areas, in index order.
-    int top = 0;
-    for (size_t i : idx) top = std::max(top, m_areas[i].m_nPlan);
-    std::vector<std::vector<size_t>> by(static_cast<size_t>(top) + 1);
-    for (size_t i : idx)
-        if (m_areas[i].m_nPlan >= 0) by[static_cast<size_t>(m_areas[i].m_nPlan)].push_back(i);
-    return by;
-}
+// The areas of numbered plans, and each plan's areas in index order. Fresh
+// stock never pairs, and a run offers one item per sheet: scanning only the
+// areas of numbered plans keeps the merges linear in those. Built again after
+// every merge, into the same storage.
+struct CNestingEngine::PlanIndex {
+    std::vector<size_t> idx;    // areas of numbered plans, index order
+    std::vector<size_t> start;  // plan p's areas: items[start[p] .. start[p + 1])
+    std::vector<size_t> items;
 
-bool CNestingEngine::MergePassA(FitMemo& fits)
+    void Build(const std::vector<CStockItem>& areas)
+    {
+        idx.clear();
+        int top = 0;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            if (areas[i].m_nPlan == -1) continue;
+            idx.push_back(i);
+            top = std::max(top, areas[i].m_nPlan);
+        }
+        start.assign(static_cast<size_t>(top) + 2, 0);
+        for (size_t i : idx)
+            if (areas[i].m_nPlan >= 0) ++start[static_cast<size_t>(areas[i].m_nPlan) + 1];
+        for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
+        items.resize(start.back());
+        next.assign(start.begin(), start.end() - 1);
+        for (size_t i : idx)
+            if (areas[i].m_nPlan >= 0) items[next[static_cast<size_t>(areas[i].m_nPlan)]++] = i;
+    }
+    // Only areas of one plan pair: an area's partners are looked for among
+    // its own plan's areas.
+    std::pair<const size_t*, const size_t*> Plan(int plan) const
+    {
+        const size_t p = static_cast<size_t>(plan);
+        return {items.data() + start[p], items.data() + start[p + 1]};
+    }
+
+private:
+    std::vector<size_t> next;  // filling position of each plan
+};
+
+bool CNestingEngine::MergePassA(FitMemo& fits, PlanIndex& plans)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const std::vector<size_t> idx = NumberedAreas();
-    const auto byPlan = AreasByPlan(idx);
-    for (size_t i : idx) {
+    plans.Build(m_areas);
+    for (size_t i : plans.idx) {
         CStockItem& a = m_areas[i];
         if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
-        for (size_t j : byPlan[static_cast<size_t>(a.m_nPlan)]) {
+        const auto [first, last] = plans.Plan(a.m_nPlan);
+        for (const size_t* pj = first; pj != last; ++pj) {
+            const size_t j = *pj;
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
@@ -163,16 +193,17 @@ bool CNestingEngine::MergePassA(FitMemo& fits)
     return false;
 }
 
-bool CNestingEngine::MergePassB()
+bool CNestingEngine::MergePassB(PlanIndex& plans)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const std::vector<size_t> idx = NumberedAreas();
-    const auto byPlan = AreasByPlan(idx);
-    for (size_t i : idx) {
+    plans.Build(m_areas);
+    for (size_t i : plans.idx) {
         CStockItem& a = m_areas[i];
         if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
-        for (size_t j : byPlan[static_cast<size_t>(a.m_nPlan)]) {
+        const auto [first, last] = plans.Plan(a.m_nPlan);
+        for (const size_t* pj = first; pj != last; ++pj) {
+            const size_t j = *pj;
             if (j == i) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
@@ -194,25 +225,27 @@ bool CNestingEngine::MergePassB()
 int CNestingEngine::MergeFreeAreas()
 {
     FitMemo fits;
+    PlanIndex plans;
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     size_t rounds = 0;
-    while (rounds++ < cap && MergePassA(fits)) {}
+    while (rounds++ < cap && MergePassA(fits, plans)) {}
     rounds = 0;
-    while (rounds++ < cap && MergePassB()) {}
+    while (rounds++ < cap && MergePassB(plans)) {}
     m_nAreas = static_cast<int>(m_areas.size());
     return m_nAreas;
 }
 
-bool CNestingEngine::MergeUnusableOnce(FitMemo& fits)
+bool CNestingEngine::MergeUnusableOnce(FitMemo& fits, PlanIndex& plans)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const std::vector<size_t> idx = NumberedAreas();
-    const auto byPlan = AreasByPlan(idx);
-    for (size_t j : idx) {
+    plans.Build(m_areas);
+    for (size_t j : plans.idx) {
         if (m_areas[j].m_nPlan < 0 || fits.Fits(*this, m_areas[j])) continue;
         CStockItem& b = m_areas[j];
-        for (size_t i : byPlan[static_cast<size_t>(b.m_nPlan)]) {
+        const auto [first, last] = plans.Plan(b.m_nPlan);
+        for (const size_t* pi = first; pi != last; ++pi) {
+            const size_t i = *pi;
             if (i == j) continue;
             CStockItem& a = m_areas[i];
             if (!IsPair(b, a) || !(a.m_fWidth >= w0)) continue;
@@ -233,9 +266,10 @@ bool CNestingEngine::MergeUnusableOnce(FitMemo& fits)
 int CNestingEngine::MergeUnusableAreas()
 {
     FitMemo fits;
+    PlanIndex plans;
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     size_t rounds = 0;
-    while (rounds++ < cap && MergeUnusableOnce(fits)) {}
+    while (rounds++ < cap && MergeUnusableOnce(fits, plans)) {}
     m_nAreas = static_cast<int>(m_areas.size());
     return m_nAreas;
 }

@@ -2,6 +2,7 @@
 // Internal to the engine's strategies: a read-only view of the parts taken at
 // the start of a call, and the best proposal found so far.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -49,6 +50,37 @@ struct CNestingEngine::PartCache {
     bool Same(int i, int j) const
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
+    }
+};
+
+// The free parts by ascending length, by ascending width and by ascending
+// length x width, for searches whose tests are monotone in one size, and the
+// smallest sizes (as the parts lie or turned) that answer whether any free
+// part fits an area. Not usable (a NaN size): the searches then look at every
+// free part, and every area counts as fitting.
+struct CNestingEngine::SizeOrder {
+    std::vector<int> byLen, byWid, byArea;
+    std::vector<float> area;  // length x width of each part
+    std::vector<std::pair<float, float>> frontier;
+    bool usable = true;
+    // Without orders: the smallest sizes only.
+    explicit SizeOrder(const CNestingEngine& e, bool withOrders = true);
+    // Whether some free part fits into length x width (kerf k added).
+    bool AnyFits(float L, float W, float k) const;
+};
+
+// Skips runs of equal-sized areas: true when this area repeats the last one
+// examined in the same loop.
+struct CNestingEngine::SizeRun {
+    bool have = false;
+    float L = 0, W = 0;
+    bool Repeats(const CStockItem& a)
+    {
+        if (have && a.m_fLength == L && a.m_fWidth == W) return true;
+        have = true;
+        L = a.m_fLength;
+        W = a.m_fWidth;
+        return false;
     }
 };
 

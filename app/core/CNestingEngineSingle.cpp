@@ -8,24 +8,7 @@
 
 namespace {
 constexpr float kSpan = 0.95f;         // a spanning part covers 95 % of a side
-constexpr float kFastSpan = 0.85f;     // fast seed by span, as it lies
-constexpr float kFastSpanTurned = 0.84f;
 constexpr float kWindow = 0.04f;
-
-// Skips runs of equal-sized areas: true when this area repeats the last one
-// examined in the same loop.
-struct SizeRun {
-    bool have = false;
-    float L = 0, W = 0;
-    bool Repeats(const CStockItem& a)
-    {
-        if (have && a.m_fLength == L && a.m_fWidth == W) return true;
-        have = true;
-        L = a.m_fLength;
-        W = a.m_fWidth;
-        return false;
-    }
-};
 }  // namespace
 
 int CNestingEngine::NestLongPart(int* area)
@@ -45,6 +28,7 @@ int CNestingEngine::NestLongPart(int* area)
         std::vector<size_t> parts;
     };
     std::vector<LongParts> longParts;
+    const SizeOrder fits(*this, false);
     auto longFor = [&](float U) -> const std::vector<size_t>& {
         for (const LongParts& l : longParts)
             if (l.U == U) return l.parts;
@@ -67,7 +51,10 @@ int CNestingEngine::NestLongPart(int* area)
         const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                         m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
-        const std::vector<size_t> candidates = longFor(U);
+        // A long part must fit the area as well.
+        if (!fits.AnyFits(L, W, k)) continue;
+        // Used before the next longFor call, which may move the list.
+        const std::vector<size_t>& candidates = longFor(U);
         for (int turned = 0; turned < 2; ++turned) {
             for (size_t p : candidates) {
                 const CDtl& d = m_parts[p];
@@ -110,11 +97,13 @@ int CNestingEngine::NestSpanningPart(int* area)
     std::vector<size_t> freeParts;
     for (size_t p = 0; p < m_parts.size(); ++p)
         if (m_parts[p].m_bFree) freeParts.push_back(p);
+    const SizeOrder fits(*this, false);
     for (int i = 0; i < m_nAreas; ++i) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
+        if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
         for (int turned = 0; turned < 2; ++turned) {
             for (size_t p : freeParts) {
                 const CDtl& d = m_parts[p];
@@ -147,80 +136,29 @@ int CNestingEngine::NestFast(int* area)
 {
     m_layouts.clear();
     m_nAreas = static_cast<int>(m_areas.size());
-    const float k = m_settings.fWidCut;
     const PartCache pc(m_parts);
-    int seed = -1, seedArea = -1;
-    bool seedTurned = false;
+    const SizeOrder order(*this);
+    FastSeed seed = FastSeedBySpan(pc, order);
     float q = 0;
-    {
-        float bestRatio = 0;
-        SizeRun run;
-        for (int i = 0; i < m_nAreas; ++i) {
-            const CStockItem& A = m_areas[static_cast<size_t>(i)];
-            if (run.Repeats(A)) continue;
-            const float L = A.m_fLength, W = A.m_fWidth;
-            auto take = [&](float ratio, float limit, int p, bool turned) {
-                if (!(ratio > bestRatio && ratio > limit)) return;
-                bestRatio = ratio;
-                seed = p;
-                seedTurned = turned;
-                seedArea = i;
-            };
-            for (int p : pc.freeList) {
-                const float l = pc.len[p], w = pc.wid[p];
-                if (l + k < L && w + k < W) {
-                    take(l / L, kFastSpan, p, false);
-                    take(w / W, kFastSpan, p, false);
-                }
-                if (pc.rot[p] && w + k < L && l + k < W) {
-                    take(l / W, kFastSpanTurned, p, true);
-                    take(w / L, kFastSpanTurned, p, true);
-                }
-            }
-        }
-    }
-    if (seed < 0) {
-        float bestFill = 0;
-        SizeRun run;
-        for (int i = 0; i < m_nAreas; ++i) {
-            const CStockItem& A = m_areas[static_cast<size_t>(i)];
-            if (run.Repeats(A)) continue;
-            const float L = A.m_fLength, W = A.m_fWidth;
-            for (int p : pc.freeList) {
-                const float l = pc.len[p], w = pc.wid[p];
-                bool turned;
-                if (l + k <= L && w + k <= W)
-                    turned = false;
-                else if (pc.rot[p] && w + k <= L && l + k <= W)
-                    turned = true;
-                else
-                    continue;
-                const float fill = l * w / (L * W);
-                if (!(fill > bestFill)) continue;
-                bestFill = fill;
-                seed = p;
-                seedTurned = turned;
-                seedArea = i;
-            }
-        }
-        q = bestFill;
-    }
-    if (seed < 0) return 0;
-    const float a = seedTurned ? pc.wid[seed] : pc.len[seed];
-    const float b = seedTurned ? pc.len[seed] : pc.wid[seed];
+    if (seed.part < 0) seed = FastSeedByFill(pc, order, &q);
+    if (seed.part < 0) return 0;
+    const int seedArea = seed.area;
+    const bool seedTurned = seed.turned;
+    const float a = seedTurned ? pc.wid[seed.part] : pc.len[seed.part];
+    const float b = seedTurned ? pc.len[seed.part] : pc.wid[seed.part];
     const CStockItem& A = m_areas[static_cast<size_t>(seedArea)];
     const int direct = m_settings.nNestDirect;
     Strip proposal;
     bool haveRow = false;
     if (direct == 0 || direct == 2) {
         bool improved = false;
-        FastStrip(pc, A, seed, a, b, true, &q, &proposal, &improved);
+        FastStrip(pc, A, seed.part, a, b, true, &q, &proposal, &improved);
         haveRow = true;
     }
     if (direct == 1 || direct == 2) {
         Strip column;
         bool improved = false;
-        FastStrip(pc, A, seed, a, b, false, &q, &column, &improved);
+        FastStrip(pc, A, seed.part, a, b, false, &q, &column, &improved);
         if (improved || !haveRow) {
             proposal = std::move(column);
             haveRow = true;

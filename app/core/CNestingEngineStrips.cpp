@@ -94,6 +94,7 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     m_layouts.clear();
     m_nAreas = static_cast<int>(m_areas.size());
     const PartCache pc(m_parts);
+    const SizeOrder fits(*this);
     Proposal best;
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
@@ -123,7 +124,7 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
                 if (rules.areas == AreaRule::OpenPlans && it->found) planLimit = a.m_nPlan;
                 continue;
             }
-            BuildAreaStrips(rules, pc, a, pass, &strips);
+            BuildAreaStrips(rules, pc, fits, a, pass, &strips);
             seen.push_back({a.m_fLength, a.m_fWidth, edge, !strips.empty()});
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
@@ -137,9 +138,8 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     return FinishProposal(best, rules.fillTarget);
 }
 
-bool CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                                    const std::vector<char>& taken, float L, float W, int pass,
-                                    int s, bool turned, Strip* strip) const
+bool CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, float L, float W,
+                              int pass, int s, bool turned) const
 {
     const float k = m_settings.fWidCut;
     const float sl = pc.len[s], sw = pc.wid[s];
@@ -147,10 +147,19 @@ bool CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     if (sideLimit > 0 && std::min(L, W) / sw > sideLimit) return false;
     if (rules.seedAreaLimit > 0 && (L * W) / (sl * sw) > rules.seedAreaLimit) return false;
     if (turned && !pc.rot[s]) return false;
+    const float a = turned ? sw : sl;
+    const float b = turned ? sl : sw;
+    return a + k <= L && b + k <= W;
+}
+
+void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
+                                    const std::vector<char>& taken, float L, float W, int pass,
+                                    int s, bool turned, Strip* strip) const
+{
+    const float k = m_settings.fWidCut;
+    const float sl = pc.len[s], sw = pc.wid[s];
     const float a = turned ? sw : sl;  // x size as the seed will lie
     const float b = turned ? sl : sw;  // y size
-    if (!(a + k <= L && b + k <= W)) return false;
-
     const bool rows = pass == 1;
     const float key = rows ? b : a;  // the cross size the window is built on
     const float lo = key - kWindow * key, hi = key + kWindow * key;
@@ -206,15 +215,16 @@ bool CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     strip->thickness = T;
     strip->length = rows ? R : T;
     strip->width = rows ? T : R;
-    return true;
 }
 
 void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& pc,
-                                     const CStockItem& A, int pass,
+                                     const SizeOrder& fits, const CStockItem& A, int pass,
                                      std::vector<Strip>* strips) const
 {
     strips->clear();
     const float L = A.m_fLength, W = A.m_fWidth;
+    // A seed must fit the area: where no free part fits there is no strip.
+    if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
     std::vector<char> taken = pc.placed;
     Strip best, cand;
     for (;;) {
@@ -228,8 +238,8 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
                 prevFree = s;
                 if (repeat) continue;
-                if (!BuildSeedStrip(rules, pc, taken, L, W, pass, s, turned != 0, &cand))
-                    continue;
+                if (!SeedFits(rules, pc, L, W, pass, s, turned != 0)) continue;
+                BuildSeedStrip(rules, pc, taken, L, W, pass, s, turned != 0, &cand);
                 const float R = pass == 1 ? cand.length : cand.width;
                 const float q = R / (pass == 1 ? L : W);
                 const float fill = R * cand.thickness / (L * W);
