@@ -240,7 +240,10 @@ void CChildFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    event->accept();
+    // The sub-window's own handling accepts and lets the area forget the
+    // window now, so that another plan window becomes the active one.
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
     if (!pDB || !pDB->m_bScaleCommon) return;
     QList<CChildFrame*> remaining = PlanFrames(mdiArea());
     remaining.removeAll(this);

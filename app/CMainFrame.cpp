@@ -435,10 +435,13 @@ bool CMainFrame::CloseAllPlans()
         }
         if (!active)
             return true;
+        // Read before closing: a window that closes loses the attribute
+        // when Qt schedules its deletion.
+        const bool deleted = active->testAttribute(Qt::WA_DeleteOnClose);
         if (!active->close())
             return false;
         // A closed window is deleted later; take it out of the list now.
-        if (active->testAttribute(Qt::WA_DeleteOnClose))
+        if (deleted && m_mdi->subWindowList().contains(active))
             m_mdi->removeSubWindow(active);
         else
             active->hide();
