@@ -526,5 +526,7 @@ int EditCurrentOrder(CVornakApp& app, QWidget* parent, std::function<std::vector
     dialog.m_nArticleAmount = 1;
     if (dialog.DoModal() != IDOK) return IDCANCEL;
     StoreOrderEdit(dialog.Model(), app.m_strOrderName, app.m_strOrderInfo, app.m_orderInfo, app.m_articles);
+    // Storing marked the order opened; a new order was not marked before.
+    app.NoteOrderMarkedOpened();
     return IDOK;
 }
