@@ -82,6 +82,10 @@ CMainFrame::~CMainFrame()
 {
     // The MDI area still signals while the base class tears the window down.
     disconnect(m_mdi, nullptr, this, nullptr);
+    // Plan windows still open go while this window is whole: they leave the
+    // command routing and the opened-plans list through it, and the base
+    // class's hiding would otherwise call them back on a half-destroyed frame.
+    qDeleteAll(m_mdi->subWindowList());
     m_idle.stop();
     m_router.RemoveTarget(this);
 }

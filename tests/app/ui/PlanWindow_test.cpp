@@ -272,6 +272,19 @@ TEST_F(PlanWindows, CloseAllAndExitCloseEveryPlanWindow)
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
 }
 
+TEST_F(PlanWindows, MainFrameGoingWithPlanWindowsOpenSavesThemFirst)
+{
+    auto other = std::make_unique<CMainFrame>();
+    other->show();
+    CChildFrame* f = CChildFrame::OpenPlan(other.get(), store, 0);
+    f->Document()->m_plan.m_dtl[3].m_fX = 2150;
+    f->Document()->m_bPartsChanged = 1;
+    QCoreApplication::processEvents();
+    other.reset();
+    EXPECT_EQ(store.planWrites, 1);
+    EXPECT_EQ(store.plans[0].m_dtl[3].m_fX, 2150);
+}
+
 TEST_F(PlanWindows, CloseWithUnsavedEditsAsksAndSaves)
 {
     CChildFrame* f = Open(0);
