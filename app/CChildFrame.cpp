@@ -85,7 +85,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan
     grid->addWidget(hBar, 1, 0);
     m_view->SetScrollBars(hBar, vBar);
     setWidget(client);
-    connect(mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnActivated);
+    m_activation = connect(mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnActivated);
     // A main frame that goes with its plan windows still open signals before
     // it deletes them; from then on they leave it alone.
     connect(mainFrame, &QObject::destroyed, this, [this] {
@@ -96,6 +96,9 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan
 
 CChildFrame::~CChildFrame()
 {
+    // The base class's destructor makes the area activate another window:
+    // by then this object is no plan window any more.
+    disconnect(m_activation);
     RemoveTargets();
     // The view goes before the document it shows; the document then saves
     // what is still unsaved.
@@ -240,7 +243,10 @@ void CChildFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    event->accept();
+    // The sub-window's own handling accepts and lets the area forget the
+    // window now, so that another plan window becomes the active one.
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
     if (!pDB || !pDB->m_bScaleCommon) return;
     QList<CChildFrame*> remaining = PlanFrames(mdiArea());
     remaining.removeAll(this);

@@ -69,4 +69,5 @@ private:
     std::unique_ptr<IVornakDocStore> m_ownedStore;  // outlives the document
     std::unique_ptr<CVornakDoc> m_doc;
     CVornakView* m_view = nullptr;
+    QMetaObject::Connection m_activation;  // the area's activation signal to this window
 };

@@ -82,6 +82,10 @@ CMainFrame::~CMainFrame()
 {
     // The MDI area still signals while the base class tears the window down.
     disconnect(m_mdi, nullptr, this, nullptr);
+    // Plan windows still open go while this window is whole: they leave the
+    // command routing and the opened-plans list through it, and the base
+    // class's hiding would otherwise call them back on a half-destroyed frame.
+    qDeleteAll(m_mdi->subWindowList());
     m_idle.stop();
     m_router.RemoveTarget(this);
 }
@@ -435,10 +439,13 @@ bool CMainFrame::CloseAllPlans()
         }
         if (!active)
             return true;
+        // Read before closing: a window that closes loses the attribute
+        // when Qt schedules its deletion.
+        const bool deleted = active->testAttribute(Qt::WA_DeleteOnClose);
         if (!active->close())
             return false;
         // A closed window is deleted later; take it out of the list now.
-        if (active->testAttribute(Qt::WA_DeleteOnClose))
+        if (deleted && m_mdi->subWindowList().contains(active))
             m_mdi->removeSubWindow(active);
         else
             active->hide();

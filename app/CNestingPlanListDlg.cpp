@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <set>
 
 #include "CListCtrlSort.h"
@@ -64,8 +63,7 @@ void CNestingPlanListDlg::OnInitDialog()
 void CNestingPlanListDlg::SetColumns()
 {
     CListCtrlSort* list = ui->list;
-    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int usable = std::max(10, list->width() - 3 * bar / 2);
+    const int usable = list->UsableWidth();
     int col = 0;
     for (const CNestingPlanList::ColumnInfo& c : CNestingPlanList::Columns())
         list->InsertColumn(col++, Str(c.titleId), c.right ? CListCtrlSort::FmtRight : CListCtrlSort::FmtLeft,

@@ -1,7 +1,6 @@
 #include "CNewOrderDlg.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 #include "CDataBase.h"
 #include "CListCtrlSort.h"
@@ -61,7 +60,7 @@ void CNewOrderDlg::OnInitDialog()
         m_model.m_arRemain.clear();
         m_model.m_arDate.clear();
     }
-    const int w = list->width() - 3 * style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2;
+    const int w = list->UsableWidth();
     list->InsertColumn(0, "*", CListCtrlSort::FmtLeft, w * 3 / 100);
     list->InsertColumn(1, Str(59021), CListCtrlSort::FmtLeft, w * 27 / 100);
     list->InsertColumn(2, Str(59020), CListCtrlSort::FmtLeft, w * 54 / 100);

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 #include <cstdlib>
 #include <ctime>
 
@@ -124,7 +123,7 @@ void COrderEditDlg::OnInitDialog()
 void COrderEditDlg::SetUpColumns()
 {
     auto columns = [this](CListCtrlSort* list, const std::vector<std::tuple<int, int, int>>& columnsWanted) {
-        const int w = list->width() - 3 * style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2;
+        const int w = list->UsableWidth();
         for (size_t i = 0; i < columnsWanted.size(); ++i) {
             const auto [title, percent, format] = columnsWanted[i];
             list->InsertColumn(static_cast<int>(i), Str(title), format, w * percent / 100);
@@ -526,5 +525,7 @@ int EditCurrentOrder(CVornakApp& app, QWidget* parent, std::function<std::vector
     dialog.m_nArticleAmount = 1;
     if (dialog.DoModal() != IDOK) return IDCANCEL;
     StoreOrderEdit(dialog.Model(), app.m_strOrderName, app.m_strOrderInfo, app.m_orderInfo, app.m_articles);
+    // Storing marked the order opened; a new order was not marked before.
+    app.NoteOrderMarkedOpened();
     return IDOK;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QStyle>
 #include <algorithm>
 #include <set>
@@ -490,6 +491,13 @@ bool CListCtrlSort::ColumnSizesNeedRecompute() const
         if (shown == (m_arColumnSize[i] == 0)) return true;
     }
     return false;
+}
+
+int CListCtrlSort::UsableWidth()
+{
+    if (QLayout* layout = window()->layout()) layout->activate();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(10, width() - (3 * scrollBar) / 2);
 }
 
 void CListCtrlSort::ReCreate()

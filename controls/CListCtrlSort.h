@@ -50,6 +50,10 @@ public:
     int GetColumnCount() const;
     bool SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
+    // The width the columns share, in pixels: the list's width once its
+    // window is laid out (a dialog that is not shown yet has not placed its
+    // lists), less one and a half scroll bars; at least 10.
+    int UsableWidth();
 
     void SetExtendedStyle(uint32_t style);
     uint32_t GetExtendedStyle() const { return m_dwExStyle; }

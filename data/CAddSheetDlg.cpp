@@ -1,6 +1,5 @@
 #include "CAddSheetDlg.h"
 
-#include <QStyle>
 #include <algorithm>
 
 #include "CDataBase.h"
@@ -83,7 +82,7 @@ void CAddSheetDlg::OnInitDialog()
     } else {
         ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
     }
-    const int w = std::max(10, ui->list->width() - 3 * ui->list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2);
+    const int w = ui->list->UsableWidth();
     int col = 0;
     for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, Str(c.title), c.format, w * c.percent / 100);
     ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |

@@ -1,6 +1,5 @@
 #include "CPage1RefBook.h"
 
-#include <QStyle>
 
 #include "CDataBase.h"
 #include "KPlatform.h"
@@ -32,9 +31,8 @@ bool CPage1RefBook::OnInitDialog()
     ui->editName->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     if (m_nMode == 1) ui->buttonDelete->setEnabled(false);
     ui->list->SetSingleSelection(true);
-    const int bar = ui->list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     ui->list->InsertColumn(0, QString::fromStdString(LoadStr(kStrMaterial)), CListCtrlSort::FmtLeft,
-                           std::max(10, ui->list->width() - 3 * bar / 2));
+                           ui->list->UsableWidth());
     ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                                CListCtrlSort::ExHeaderDragDrop);
     m_arMaterial.clear();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
-#include <QStyle>
 
 #include "CDataBase.h"
 #include "KPlatform.h"
@@ -32,11 +31,6 @@ struct CommandDef {
     QKeySequence key;
 };
 
-int UsableWidth(const CListCtrlSort* list)
-{
-    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return std::max(10, list->width() - 3 * bar / 2);
-}
 }  // namespace
 
 CSheetDlg::CSheetDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CSheetDlg), m_model(*pDB)
@@ -142,9 +136,9 @@ void CSheetDlg::SetColumns()
 {
     const uint32_t styles = CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect | CListCtrlSort::ExHeaderDragDrop;
     ui->listMaterial->InsertColumn(0, QString::fromStdString(LoadStr(kStrMaterial)), CListCtrlSort::FmtRight,
-                                   UsableWidth(ui->listMaterial));
+                                   ui->listMaterial->UsableWidth());
     ui->listMaterial->SetExtendedStyle(styles);
-    const int w = UsableWidth(ui->listSheet);
+    const int w = ui->listSheet->UsableWidth();
     int col = 0;
     for (const ColumnDef& c : kSheetColumns)
         ui->listSheet->InsertColumn(col++, QString::fromStdString(LoadStr(c.title)), c.format, w * c.percent / 100);

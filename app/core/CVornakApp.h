@@ -157,6 +157,9 @@ public:
     // opened (an order it could not read is left as it is).
     void MarkOrderClosed();
     bool IsOrderMarkedOpened() const { return m_bOrderMarkedOpened; }
+    // The order's opened mark was set by another step of this program (the
+    // order editor storing a new order): shut-down clears it again.
+    void NoteOrderMarkedOpened() { m_bOrderMarkedOpened = true; }
     // What the enabling rules of the commands look at, as far as the order
     // and the run decide (a plan window counts as open while m_openPlans names one).
     CommandFacts GetCommandFacts() const;

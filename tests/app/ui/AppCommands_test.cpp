@@ -244,6 +244,28 @@ TEST_F(AppCommandsTest, NewOrderWithANewNameGoesOnToTheOrderEditor)
     EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
 }
 
+TEST_F(AppCommandsTest, NewOrderStoredByTheEditorIsMarkedClosedAtTheEnd)
+{
+    StartWithPlans(0);
+    std::unique_ptr<ModalDriver> next;
+    RunWithDialog(C::NewOrder, [&](QWidget* modal) {
+        next = std::make_unique<ModalDriver>([](QWidget* editor) {
+            for (auto [name, text] : {std::pair{"editNumber", "1"}, {"editLength", "600"}, {"editWidth", "300"},
+                                      {"editThick", "16"}, {"editQuantity", "2"}})
+                editor->findChild<QLineEdit*>(name)->setText(text);
+            Button(editor, "btnAdd")->click();
+            OkOf(editor)->click();
+        });
+        ChooseOrder("Bath")(modal);
+    });
+    ASSERT_TRUE(next && next->Done());
+    ASSERT_EQ(m_korvo->GetOrderPartCount(), 1);
+    EXPECT_EQ(HeaderOf("Bath").m_wOpened, 1);
+    m_korvo->ExitInstance();
+    EXPECT_EQ(HeaderOf("Bath").m_wOpened, 0);
+    EXPECT_EQ(HeaderOf("Bath").m_wClosed, 1) << "the order this program opened is closed at its end";
+}
+
 TEST_F(AppCommandsTest, NewOrderCancelledChangesNothing)
 {
     StartWithPlans(1);

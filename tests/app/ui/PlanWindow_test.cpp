@@ -257,6 +257,34 @@ TEST_F(PlanWindows, ClosingRemovesTheClosingPlansOwnEntry)
     EXPECT_EQ(main.OpenedPlans(), (QList<int>{1}));
 }
 
+TEST_F(PlanWindows, CloseAllAndExitCloseEveryPlanWindow)
+{
+    Open(0);
+    Open(1);
+    ASSERT_TRUE(main.ExecuteCommand(C::WindowCloseAll));
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.OpenedPlans().isEmpty());
+
+    Open(0);
+    Open(1);
+    EXPECT_TRUE(main.close()) << "the main window closes with its plan windows";
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(PlanWindows, MainFrameGoingWithPlanWindowsOpenSavesThemFirst)
+{
+    auto other = std::make_unique<CMainFrame>();
+    other->show();
+    CChildFrame* f = CChildFrame::OpenPlan(other.get(), store, 0);
+    f->Document()->m_plan.m_dtl[3].m_fX = 2150;
+    f->Document()->m_bPartsChanged = 1;
+    QCoreApplication::processEvents();
+    other.reset();
+    EXPECT_EQ(store.planWrites, 1);
+    EXPECT_EQ(store.plans[0].m_dtl[3].m_fX, 2150);
+}
+
 TEST_F(PlanWindows, CloseWithUnsavedEditsAsksAndSaves)
 {
     CChildFrame* f = Open(0);

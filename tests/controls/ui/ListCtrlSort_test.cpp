@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStyle>
@@ -257,4 +259,20 @@ TEST(ListCtrlSortColumns, ColumnViewSizesAndRebuild)
     list.ReCreate();
     ASSERT_EQ(list.GetColumnCount(), 1);
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), "Unknown");
+}
+
+// A dialog fills its lists before it is shown: the columns' share is taken
+// from the width the dialog's layout gives the list, not from the size of a
+// widget that has not been placed yet.
+TEST(ListCtrlSortLayoutTest, UsableWidthIsTheLaidOutWidthBeforeTheDialogShows)
+{
+    QDialog dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* list = new CListCtrlSort;
+    layout->addWidget(list);
+    dialog.resize(700, 400);
+    ASSERT_FALSE(dialog.isVisible());
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    EXPECT_EQ(list->UsableWidth(), 700 - 3 * scrollBar / 2);
 }
