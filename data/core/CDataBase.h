@@ -293,6 +293,9 @@ private:
     // A part line of an order or article file: an article file's lines carry
     // its name; the texts older versions used for "no article" read as 52000.
     static COrder LineFromImage(const uint8_t* image, const std::string& name, unsigned mode);
+    // The articles that follow the header read last (m_infoRead); false when
+    // the count is negative or the file holds fewer records.
+    bool ReadArticleRecords(CByteReader& in);
     // Header of an order file, read whole; false when it cannot be read.
     bool ReadOrderHeader(const std::string& name, CInfo& header) const;
 

@@ -190,14 +190,7 @@ int CDataBase::ConvertData(const std::string& name, unsigned mode)
     m_arReadManufactured.clear();
     m_arReadOrder.clear();
     // Articles cut short: the file is left as it is.
-    if (m_infoRead.m_nAmManufactured < 0) return 0;
-    for (int32_t i = 0; i < m_infoRead.m_nAmManufactured; ++i) {
-        const uint8_t* image = in.Take(CManufactured::kImageSize);
-        if (!image) return 0;
-        CManufactured article;
-        article.FromImage(image);
-        m_arReadManufactured.push_back(article);
-    }
+    if (!ReadArticleRecords(in)) return 0;
     uint8_t image[COrder::kImageSize];
     while (const uint8_t* old = in.Take(COrder::kImageSize)) {
         CurrentLineImage(old, image);

@@ -109,17 +109,23 @@ int CDataBase::ReadOrderData(const std::string& name, unsigned mode)
     m_infoRead.FromImage(header);
     if (m_infoRead.m_nVersion != kVersion) return ConvertData(name, mode);
     m_strReadInfo = m_infoRead.m_szInfo;
+    if (!ReadArticleRecords(in)) return 0;
+    while (const uint8_t* image = in.Take(COrder::kImageSize)) m_arReadOrder.push_back(LineFromImage(image, name, mode));
+    return 1;
+}
+
+bool CDataBase::ReadArticleRecords(CByteReader& in)
+{
     // The article count is trusted only as far as the file holds records.
-    if (m_infoRead.m_nAmManufactured < 0) return 0;
+    if (m_infoRead.m_nAmManufactured < 0) return false;
     for (int32_t i = 0; i < m_infoRead.m_nAmManufactured; ++i) {
         const uint8_t* image = in.Take(CManufactured::kImageSize);
-        if (!image) return 0;
+        if (!image) return false;
         CManufactured article;
         article.FromImage(image);
         m_arReadManufactured.push_back(article);
     }
-    while (const uint8_t* image = in.Take(COrder::kImageSize)) m_arReadOrder.push_back(LineFromImage(image, name, mode));
-    return 1;
+    return true;
 }
 
 int CDataBase::GetOrderData(std::vector<COrder>& lines) const
