@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "CNestingRun.h"
+#include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "ui_CNestingProgressDlg.h"
 
@@ -57,14 +58,9 @@ void CNestingProgressDlg::OnCancel()
     // question's own handling then sees the final state.
     if (m_bAsking || m_bDone) return;
     if (m_state.load() == kNestRunning) {
-        KMessage m;
-        m.stringId = kMsgTerminate;
-        m.text = LoadStr(kMsgTerminate);
-        m.caption = LoadStr(kCaptionProcess);
-        m.icon = MsgIcon::Question;
-        m.buttons = MsgButtons::YesNo;
         m_bAsking = true;
-        const int answer = Platform().ShowMessage(m);
+        const int answer = KMessageBoxCaption(kMsgTerminate, kCaptionProcess, MsgIcon::Question,
+                                              MsgButtons::YesNo);
         m_bAsking = false;
         uint8_t running = kNestRunning;
         if (answer == IDYES && m_state.compare_exchange_strong(running, kNestStopRequested))
