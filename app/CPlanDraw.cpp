@@ -9,6 +9,7 @@
 #include "CPlanDrawObjects.h"
 #include "CPlanViewport.h"
 #include "KPlatform.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ int DigitsOf(int value)
 // "%<width>.<digits>f" of a value.
 QString Fixed(float value, int width, int digits)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, std::clamp(digits, 0, 6), static_cast<double>(value));
-    return QString::fromLatin1(text);
+    return QString::fromStdString(FixedText(value, width, std::clamp(digits, 0, 6)));
 }
 
 int Chars(const QString& s) { return static_cast<int>(s.size()); }

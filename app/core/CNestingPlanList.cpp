@@ -7,6 +7,7 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "NumberText.h"
 
 namespace {
 constexpr int kStrInvalidFile = 223;  // "The file is invalid. ..."
@@ -18,9 +19,7 @@ int Decimals(int digits) { return std::clamp(digits, 0, 9); }
 
 std::string Fixed(double value, int width, int digits)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, Decimals(digits), value);
-    return buffer;
+    return FixedText(value, width, Decimals(digits));
 }
 
 std::string Whole(long value, const char* format)

@@ -1,5 +1,7 @@
 #include "COrderEditModel.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -38,12 +40,6 @@ std::string CutToStored(std::string text, size_t maxBytes)
     return text;
 }
 
-std::string Format(const char* format, int width, int digits, float value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, width, digits, static_cast<double>(value));
-    return buffer;
-}
 
 int PartCount(const CCart& plan) { return std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl); }
 
@@ -119,8 +115,8 @@ bool COrderEditModel::RepairMaterials()
     return found;
 }
 
-std::string COrderEditModel::FormatSize(float value, int digits) { return Format("%*.*f", 5, digits, value); }
-std::string COrderEditModel::FormatThick(float value, int digits) { return Format("%*.*f", 2, digits, value); }
+std::string COrderEditModel::FormatSize(float value, int digits) { return FixedText(value, 5, digits); }
+std::string COrderEditModel::FormatThick(float value, int digits) { return FixedText(value, 2, digits); }
 
 std::string COrderEditModel::FormatAmount(int value)
 {
