@@ -1,7 +1,5 @@
 #include "COrderEditModel.h"
 
-#include "NumberText.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -10,6 +8,7 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
+#include "NumberText.h"
 #include "StoredText.h"
 #include "korvbzf.h"
 
