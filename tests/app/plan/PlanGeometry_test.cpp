@@ -250,6 +250,24 @@ TEST(PlanGeometryZoom, WindowZoomKeepsTheWindowsShape)
     }
 }
 
+TEST(PlanGeometryZoom, AWindowZoomWithoutADragZoomsInOneLevelAtThePoint)
+{
+    // The view passes a click as a rectangle of one or two device units.
+    for (const CPlanRect click : {CPlanRect{500, 381, 501, 382}, CPlanRect{500, 381, 500, 381},
+                                  CPlanRect{499, 380, 502, 383}}) {
+        PlanWindow zoomed(2800, 2070, 1000, 762);
+        PlanWindow pointed(2800, 2070, 1000, 762);
+        zoomed.Prepare();
+        pointed.Prepare();
+        ASSERT_TRUE(zoomed.geo.ZoomToWindow(click));
+        ASSERT_TRUE(pointed.geo.ZoomAtPoint({(click.left + click.right) / 2, (click.top + click.bottom) / 2}));
+        zoomed.Prepare();
+        pointed.Prepare();
+        EXPECT_EQ(zoomed.geo.GetViewRect(), pointed.geo.GetViewRect());
+        EXPECT_FLOAT_EQ(zoomed.geo.GetScale(), pointed.geo.GetScale());
+    }
+}
+
 TEST(PlanGeometryZoom, PointZoomAtTheEdgesOfTheExtent)
 {
     PlanWindow w(2800, 2070, 1000, 762);
