@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CPlanCascade.h"
 #include "CPlanGeometry.h"
 
 namespace {
@@ -565,4 +566,36 @@ TEST(PlanGeometryDegenerate, ZoomingIntoAOneUnitViewKeepsItNonEmpty)
         EXPECT_GE(w.geo.GetViewRect().Height(), 1);
         EXPECT_TRUE(std::isfinite(w.geo.GetScale()));
     }
+}
+
+// ---- cascaded windows ----
+
+TEST(PlanCascade, WindowsAreOffsetAndKeepMostOfTheArea)
+{
+    struct Case {
+        int index, count;
+        CCascadeBox expected;
+    };
+    // A 1000 x 800 area, steps of 25: 16 offsets fit into half its height.
+    const Case cases[] = {
+        {0, 1, {0, 0, 1000, 800}},
+        {0, 3, {0, 0, 950, 750}},
+        {2, 3, {50, 50, 950, 750}},
+        {15, 16, {375, 375, 625, 425}},
+        {16, 17, {0, 0, 625, 425}},     // the offsets start again
+        {17, 40, {25, 25, 625, 425}},
+    };
+    for (const Case& c : cases) {
+        const CCascadeBox b = CascadeBox(c.index, c.count, 25, 1000, 800);
+        EXPECT_EQ(b.x, c.expected.x) << c.index;
+        EXPECT_EQ(b.y, c.expected.y) << c.index;
+        EXPECT_EQ(b.width, c.expected.width) << c.index;
+        EXPECT_EQ(b.height, c.expected.height) << c.index;
+        EXPECT_LE(b.x + b.width, 1000);
+        EXPECT_LE(b.y + b.height, 800);
+    }
+    // A tiny or empty area and a zero step give a box inside the area.
+    const CCascadeBox tiny = CascadeBox(3, 5, 0, 10, 0);
+    EXPECT_LE(tiny.x + tiny.width, 10);
+    EXPECT_EQ(tiny.height, 0);
 }

@@ -145,6 +145,31 @@ TEST_F(PlanWindows, TwoPlansOpenFittedAndNamed)
     EXPECT_FALSE(CChildFrame::ActivatePlan(main.MdiArea(), 7));
 }
 
+TEST_F(PlanWindows, OpenedAndCascadedWindowsAreOffsetAndKeepAUsefulSize)
+{
+    store.plans.push_back(store.plans[0]);
+    const QSize area = main.MdiArea()->viewport()->size();
+    auto check = [&area](const QList<CChildFrame*>& frames, const char* when) {
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QRect g = frames[i]->geometry();
+            // A large fraction of the area, with the sheet's proportions.
+            EXPECT_GT(std::max(g.width() * 2 - area.width(), g.height() * 2 - area.height()), 0) << when << i;
+            const QSize view = frames[i]->View()->size();
+            const CCart& plan = frames[i]->Document()->m_plan;
+            EXPECT_NEAR(double(view.width()) / view.height(), plan.m_fLength / plan.m_fWidth, 0.1) << when << i;
+            for (qsizetype j = 0; j < i; ++j) EXPECT_NE(g.topLeft(), frames[j]->geometry().topLeft()) << when << i;
+        }
+    };
+    QList<CChildFrame*> frames = {Open(0), Open(1), Open(2)};
+    check(frames, "open ");
+    // Cascade after a window was shrunk by hand.
+    frames[1]->resize(120, 75);
+    ASSERT_TRUE(main.ExecuteCommand(C::WindowCascade));
+    check(frames, "cascade ");
+    EXPECT_LT(frames[0]->geometry().topLeft().x(), frames[1]->geometry().topLeft().x());
+    EXPECT_LT(frames[1]->geometry().topLeft().y(), frames[2]->geometry().topLeft().y());
+}
+
 TEST_F(PlanWindows, CascadeTileZoomAndSave)
 {
     CChildFrame* first = Open(0);
