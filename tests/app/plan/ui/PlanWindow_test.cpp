@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "PlanDocFakes.h"
 #include "CChildFrame.h"
@@ -210,6 +211,53 @@ TEST_F(PlanWindows, CascadeTileZoomAndSave)
     EXPECT_EQ(store.planWrites, 1);
     EXPECT_EQ(store.plans[0].m_dtl[3].m_fX, 2150);
     EXPECT_FALSE(first->Document()->HasChanges());
+}
+
+TEST_F(PlanWindows, WheelAndKeysScrollAndCtrlWheelZooms)
+{
+    CChildFrame* f = Open(0);
+    CVornakView* view = f->View();
+    auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &e);
+    };
+    auto rect = [view] { return view->Geometry().GetViewRect(); };
+    wheel(120, Qt::ControlModifier);
+    ASSERT_EQ(view->Geometry().GetLevel(), 1);
+    const CPlanRect zoomed = rect();
+
+    wheel(-120, Qt::NoModifier);  // down the plan: lower plan y
+    EXPECT_LT(rect().top, zoomed.top);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(rect().top, zoomed.top);
+    wheel(60, Qt::NoModifier);  // half a notch does nothing yet
+    EXPECT_EQ(rect().top, zoomed.top);
+    wheel(-60, Qt::NoModifier);
+    EXPECT_EQ(rect().top, zoomed.top);
+
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_LT(rect().top, zoomed.top);
+    auto barPos = [view] { return view->Geometry().GetScrollBar(CPlanViewport::kBarVert); };
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(barPos().pos, barPos().min);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_GT(barPos().pos, barPos().min);
+    QTest::keyClick(view, Qt::Key_Up);
+    const int up = barPos().pos;
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_GT(barPos().pos, up);
+    const int left = rect().left;
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_GT(rect().left, left);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(rect().left, left);
+    wheel(-120, Qt::ShiftModifier);  // across
+    EXPECT_GT(rect().left, left);
+
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(view->Geometry().GetLevel(), 0);
 }
 
 TEST_F(PlanWindows, DrawnPlanShowsFillsHatchesRouteAndIsKept)
