@@ -94,6 +94,23 @@ TEST_F(CatalogueDialogsTest, MaterialAndSheetsReachTheFilesOnOk)
     EXPECT_TRUE(m_platform.Shown().empty());
 }
 
+TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
+{
+    ModalDriver catalogue([](QWidget* sheet) {
+        auto* name = Child<QLineEdit>(sheet, "editName");
+        name->setFocus();
+        name->setText("Walnut");
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(Child<CListCtrlSort>(sheet, "list")->GetItemCount(), 2);
+        qobject_cast<CPropertySheetDlg*>(sheet)->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(0, 0), IDOK);
+    ASSERT_TRUE(catalogue.Done());
+    m_db.ReadMaterial();
+    EXPECT_EQ(m_db.GetDataIndex(CMaterial("Walnut")), 1);
+}
+
 TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)
 {
     const std::string materials = Read("material.kvf");
