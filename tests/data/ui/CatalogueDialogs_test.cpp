@@ -97,6 +97,10 @@ TEST_F(CatalogueDialogsTest, MaterialAndSheetsReachTheFilesOnOk)
 TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
 {
     ModalDriver catalogue([](QWidget* sheet) {
+        // As after a look at the list: the focus passed a button first.
+        QApplication::setActiveWindow(sheet);
+        Child<QPushButton>(sheet, "buttonAdd")->setFocus();
+        Child<QPushButton>(sheet, "cancelButton")->setFocus();
         auto* name = Child<QLineEdit>(sheet, "editName");
         name->setFocus();
         name->setText("Walnut");
