@@ -10,6 +10,7 @@
 #include "../DbTestSupport.h"
 #include "CListCtrlSort.h"
 #include "CPropertySheetDlg.h"
+#include "FocusChain.h"
 #include "ModalDriver.h"
 
 namespace {
@@ -113,6 +114,23 @@ TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
     ASSERT_TRUE(catalogue.Done());
     m_db.ReadMaterial();
     EXPECT_EQ(m_db.GetDataIndex(CMaterial("Walnut")), 1);
+}
+
+TEST_F(CatalogueDialogsTest, TabInAddSheetsFollowsTheReadingOrderOfTheFields)
+{
+    QStringList chain;
+    ModalDriver sheets([&chain](QWidget* dlg) {
+        ModalDriver add([&chain](QWidget* a) {
+            chain = FocusChain(Child<QLineEdit>(a, "editLength"), 6);
+            Press(a, QDialogButtonBox::Cancel);
+        });
+        Child<QPushButton>(dlg, "buttonAdd")->click();
+        EXPECT_TRUE(add.Done());
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
+    EXPECT_EQ(chain, QStringList({"editLength", "editWidth", "editThick", "editAmount", "comboFibre", "comboMaterial"}));
 }
 
 TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)

@@ -13,6 +13,7 @@
 #include "CListCtrlSort.h"
 #include "COrderEditDlg.h"
 #include "COrderEditStore.h"
+#include "FocusChain.h"
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
@@ -245,6 +246,21 @@ TEST_F(OrderEditDlgTest, ALongMaterialNameIsShownWholeAndAccepted)
     EXPECT_TRUE(driver.Done());
     ASSERT_EQ(host.m_orderParts.size(), 2u);
     EXPECT_EQ(host.m_orderParts[1].m_nMaterial, 1);
+}
+
+TEST_F(OrderEditDlgTest, TabFollowsTheReadingOrderOfTheFields)
+{
+    COrderEditDlg dialog(host);
+    dialog.m_strOrderName = "Shop";
+    dialog.Model().m_nOrderAmount = 1;
+    QStringList chain;
+    ModalDriver driver([&chain](QWidget* modal) {
+        chain = FocusChain(Child<QLineEdit>(modal, "editNumber"), 8);
+        PressOk(modal);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(chain, QStringList({"editNumber", "editLength", "editWidth", "editQuantity", "editThick", "comboFibre",
+                                  "comboMaterial", "btnMaterialCatalogue"}));
 }
 
 }  // namespace
