@@ -230,6 +230,11 @@ void CMainFrame::CreateStatusBar()
     m_coordPane->setMinimumWidth(m_coordPane->fontMetrics().horizontalAdvance(Text(CommandString::CoordinatePane)) + 8);
     statusBar()->addPermanentWidget(m_coordPane);
     statusBar()->showMessage(Text(CommandString::IdleMessage));
+    // When a passing text (a menu item's tip, a command's prompt) is gone,
+    // the pane says "Ready" again instead of staying empty.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) statusBar()->showMessage(Text(CommandString::IdleMessage));
+    });
 }
 
 void CMainFrame::CreateAccelerators()
@@ -284,6 +289,7 @@ void CMainFrame::SetRunInProgress(bool running)
 {
     m_router.SetRunInProgress(running);
     ApplyRunState();
+    if (!running) statusBar()->showMessage(Text(CommandString::IdleMessage));
     UpdateCommandUi();
 }
 
