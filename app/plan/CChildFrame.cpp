@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -74,6 +75,7 @@ CChildFrame::CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(PlanTitle(plan, m_doc->m_plan.m_nAmount));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon143.svg")));
     auto* client = new QWidget;
     auto* grid = new QGridLayout(client);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -132,6 +132,7 @@ TEST_F(PlanWindows, TwoPlansOpenFittedAndNamed)
     CChildFrame* second = Open(1);
     EXPECT_EQ(first->windowTitle(), "Nesting plan 1 [2 pcs.]");
     EXPECT_EQ(second->windowTitle(), "Nesting plan 2 [1 pcs.]");
+    EXPECT_FALSE(first->windowIcon().pixmap(16, 16).isNull()) << "the plan window's own icon";
     EXPECT_EQ(main.OpenedPlans(), (QList<int>{0, 1}));
     EXPECT_EQ(main.OpenedPlansCombo()->itemText(0), "Nesting Plan   1");
     // The window is sized to the sheet with its margins: 2800+280 by 2070+280.
