@@ -6,6 +6,7 @@
 // 0.1 mm on a printed page); whoever paints a list maps its units onto its
 // device. Pens and brushes are the window-free descriptions of KDrawStyle.h.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     {
         m_items.emplace_back(std::forward<T>(primitive));
     }
+    // Another list's primitives after these, moved by `offset`: a drawing
+    // laid out on its own placed on a page.
+    void Append(const KDrawList& other, KPoint offset);
     const std::vector<KDrawItem>& Items() const { return m_items; }
     bool Empty() const { return m_items.empty(); }
     void Clear() { m_items.clear(); }
@@ -96,6 +100,30 @@ private:
 // whose whole cell is that high, a negative one for the font whose
 // characters are that high. Screen and printer measure their real font;
 // tests use a stub whose figures can be worked out by hand.
+inline void KDrawList::Append(const KDrawList& other, KPoint offset)
+{
+    m_items.reserve(m_items.size() + other.m_items.size());
+    for (KDrawItem item : other.m_items) {
+        std::visit(
+            [offset](auto& p) {
+                using T = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, KDrawRect>) {
+                    p.rect = {p.rect.left + offset.x, p.rect.top + offset.y, p.rect.right + offset.x,
+                              p.rect.bottom + offset.y};
+                } else if constexpr (std::is_same_v<T, KDrawLine>) {
+                    p.from = p.from + offset;
+                    p.to = p.to + offset;
+                } else if constexpr (std::is_same_v<T, KDrawPolyline>) {
+                    for (KPoint& point : p.points) point = point + offset;
+                } else {
+                    p.at = p.at + offset;
+                }
+            },
+            item);
+        m_items.push_back(std::move(item));
+    }
+}
+
 class KTextMetrics {
 public:
     virtual ~KTextMetrics() = default;

@@ -292,6 +292,26 @@ TEST_F(PlanLayout, MouseFigureAndTheRectangleItCovers)
     EXPECT_EQ(CPlanLayout::FigureBounds(CMouseFigure{}), std::nullopt);
 }
 
+TEST_F(PlanLayout, PlacedOnAPageEveryPrimitiveMoves)
+{
+    // One unit a logical unit: the plan comes out in 0.1 mm, as on a page.
+    store.routes = {{CCut(500, 0, 500, 500)}};
+    Plan({MakePart(0, 0, 0, 400, 200)});
+    const KDrawList plan = LayOut();
+    KDrawList page;
+    page.Append(plan, {0, 0});
+    page.Append(plan, {100, 2000});
+    ASSERT_EQ(page.Items().size(), 2 * plan.Items().size());
+    const auto rects = page.Of<KDrawRect>();
+    EXPECT_EQ(rects[rects.size() / 2].rect, (KRect{150, 2050, 1151, 2549}));  // the sheet
+    const auto texts = page.Of<KDrawText>();
+    EXPECT_EQ(texts.back().at, (KPoint{150, 2000}));  // the caption
+    const auto lines = page.Of<KDrawLine>();
+    EXPECT_EQ(lines[lines.size() / 2].from, (KPoint{650, 2050}));
+    const auto outlines = page.Of<KDrawPolyline>();
+    EXPECT_EQ(outlines.back().points.front(), (KPoint{150, 2350}));
+}
+
 TEST(PlanLayoutText, CharactersOfUtf8Texts)
 {
     EXPECT_EQ(CPlanLayout::CharCount(""), 0);
