@@ -4,7 +4,8 @@
 // printer or a print file. The units are the list's own: y grows downwards
 // from the top-left corner, in whole units (device pixels of a plan window,
 // or 0.1 mm on a printed page; only text heights may be fractional); whoever
-// paints a list maps its units onto its device. Pens and brushes are the window-free descriptions of KDrawStyle.h.
+// paints a list maps its units onto its device. Pens and brushes are the
+// window-free descriptions of KDrawStyle.h.
 #include <string>
 #include <type_traits>
 #include <utility>
