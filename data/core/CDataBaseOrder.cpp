@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RecordFields.h"
 #include "StoredText.h"
 
 namespace {
@@ -43,7 +44,7 @@ COrder CDataBase::LineFromImage(const uint8_t* image, const std::string& name, u
         line.m_szManufactured = name;
         stored = ToStored(name, COrder::kManufacturedSize - 1).bytes;
     } else {
-        const uint8_t* field = image + 4;
+        const uint8_t* field = image + FieldOffset<&COrder::m_szManufactured>();
         stored.assign(reinterpret_cast<const char*>(field),
                       strnlen(reinterpret_cast<const char*>(field), COrder::kManufacturedSize));
     }
