@@ -131,9 +131,10 @@ public:
     static constexpr int kVersion = 410;     // current format
     static constexpr int kOldVersion = 405;  // format converted on reading
     static constexpr const char* kParamFile = "param.kvf";
-    // 0 read or defaults written; the converter's result for an old file; -1
+    // 0 read or defaults written; 1 an old file converted and rewritten; -1
     // when the file could not be opened (message 50006, defaults in memory,
-    // the file left alone) or the defaults could not be written.
+    // the file left alone), or the defaults or the converted file could not
+    // be written.
     int ReadParam();
     // 1 written; 0 failed (message shown, the old file intact). A password
     // field in the older form is replaced by the hashed form.

@@ -9,7 +9,8 @@
 #include "StoredText.h"
 
 namespace {
-constexpr size_t kInfoTextMax = 50;  // stored bytes of the information text
+// Stored bytes of the information text (its field keeps one for the zero).
+constexpr size_t kInfoTextMax = FieldOf<&CInfo::m_szInfo>().size - 1;
 
 // The texts older versions stored for a line outside any article, as the
 // stored bytes (Windows-1251) they were written in.

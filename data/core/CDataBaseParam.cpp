@@ -102,7 +102,9 @@ int CDataBase::ReadParam()
     }
     if (status == DbStatus::Ok && bytes.size() >= kMinParamFile) {
         CByteReader file(bytes);
-        if (GetFileVersion(file) < kVersion) return ConvertDataParam();
+        // A converted file gives the converter's 1; a conversion that could
+        // not be written gives -1, not the 0 of a file read.
+        if (GetFileVersion(file) < kVersion) return ConvertDataParam() ? 1 : -1;
         // The block as far as the file holds it; the rest keeps its values.
         uint8_t block[kParamSize];
         ParamToImage(block);
