@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "ByteImage.h"
@@ -29,7 +30,7 @@ enum class FieldKind : uint8_t { U8, I16, U16, I32, U32, F32, Text, Record };
 template <class R>
 struct FieldDef {
     size_t offset;
-    const void* member;  // identifies the member (see FieldOffset)
+    std::string_view member;  // names the member (see FieldOf); empty for a whole-record text
     FieldKind kind;      // of one element
     size_t size;         // stored bytes of the whole field
     int32_t min;         // a count is clamped to min..max (min > max: not a count)
@@ -159,14 +160,16 @@ struct MemberClass<T C::*> {
     using Type = C;
 };
 
-// One distinct address per member, so that a table entry names its member.
+// One distinct key per member, so that a table entry names its member. A
+// text, not an address: comparing addresses of distinct objects is not a
+// constant expression under every build (the address sanitiser).
 template <auto M>
 struct MemberId {
-    static constexpr char kId = 0;
+    static constexpr std::string_view Key() { return __PRETTY_FUNCTION__; }
 };
 template <class B>
 struct BaseId {
-    static constexpr char kId = 0;
+    static constexpr std::string_view Key() { return __PRETTY_FUNCTION__; }
 };
 
 template <class R, auto M>
@@ -225,7 +228,7 @@ struct Fields {
     {
         using A = FieldDetail::Access<R, M>;
         using E = typename A::E;
-        return {offset, &FieldDetail::MemberId<M>::kId, FieldDetail::Element<E>::Kind(), A::kCount * A::kStep,
+        return {offset, FieldDetail::MemberId<M>::Key(), FieldDetail::Element<E>::Kind(), A::kCount * A::kStep,
                 1, 0, &A::Store, &A::Load};
     }
     // A fixed text field of `size` stored bytes (see StoredText.h).
@@ -234,7 +237,7 @@ struct Fields {
     {
         using A = FieldDetail::Access<R, M>;
         static_assert(std::is_same_v<typename A::T, std::string>);
-        return {offset, &FieldDetail::MemberId<M>::kId, FieldKind::Text, size, 1, 0, &A::StoreText, &A::LoadText};
+        return {offset, FieldDetail::MemberId<M>::Key(), FieldKind::Text, size, 1, 0, &A::StoreText, &A::LoadText};
     }
     // An int32 count of entries: kept to min..max when written and when read,
     // so that a damaged count never reaches past the entries.
@@ -243,7 +246,7 @@ struct Fields {
     {
         using A = FieldDetail::Access<R, M>;
         static_assert(std::is_same_v<typename A::T, int32_t>);
-        return {offset, &FieldDetail::MemberId<M>::kId, FieldKind::I32, 4, min, max, &A::StoreCount, &A::LoadCount};
+        return {offset, FieldDetail::MemberId<M>::Key(), FieldKind::I32, 4, min, max, &A::StoreCount, &A::LoadCount};
     }
     // The stored image of the base class B at `offset`.
     template <class B>
@@ -251,7 +254,7 @@ struct Fields {
     {
         static_assert(std::is_base_of_v<B, R>);
         using A = FieldDetail::BaseAccess<R, B>;
-        return {offset, &FieldDetail::BaseId<B>::kId, FieldKind::Record,
+        return {offset, FieldDetail::BaseId<B>::Key(), FieldKind::Record,
                 RecordLayout<B>::kSize, 1, 0, &A::Store, &A::Load};
     }
     // The whole record is one text field.
@@ -259,7 +262,7 @@ struct Fields {
         requires std::is_same_v<R, std::string>
     {
         using A = FieldDetail::WholeText;
-        return {offset, nullptr, FieldKind::Text, size, 1, 0, &A::Store, &A::Load};
+        return {offset, {}, FieldKind::Text, size, 1, 0, &A::Store, &A::Load};
     }
 };
 
@@ -290,7 +293,7 @@ consteval const FieldDef<typename FieldDetail::MemberClass<decltype(M)>::Type>& 
 {
     using C = typename FieldDetail::MemberClass<decltype(M)>::Type;
     for (const auto& f : RecordLayout<C>::kFields)
-        if (f.member == &FieldDetail::MemberId<M>::kId) return f;
+        if (f.member == FieldDetail::MemberId<M>::Key()) return f;
     throw "the member has no field";
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "RecordFields.h"
 
@@ -14,12 +15,12 @@ void ExpectSoundTable(const char* record)
 {
     SCOPED_TRACE(record);
     size_t end = 0;
-    std::set<const void*> members;
+    std::set<std::string_view> members;
     for (const FieldDef<R>& f : RecordLayout<R>::kFields) {
         EXPECT_GE(f.offset, end) << "the field at " << f.offset << " overlaps the one before it";
         EXPECT_GT(f.size, 0u) << f.offset;
         EXPECT_LE(f.End(), RecordLayout<R>::kSize) << "the field at " << f.offset << " reaches past the image";
-        if (f.member) {
+        if (!f.member.empty()) {
             EXPECT_TRUE(members.insert(f.member).second) << "a member stored twice, at " << f.offset;
         }
         end = f.End();
