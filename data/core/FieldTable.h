@@ -31,9 +31,9 @@ template <class R>
 struct FieldDef {
     size_t offset;
     std::string_view member;  // names the member (see FieldOf); empty for a whole-record text
-    FieldKind kind;      // of one element
-    size_t size;         // stored bytes of the whole field
-    int32_t min;         // a count is clamped to min..max (min > max: not a count)
+    FieldKind kind;           // of one element
+    size_t size;              // stored bytes of the whole field
+    int32_t min;              // a count is clamped to min..max (min > max: not a count)
     int32_t max;
     // False when a text had a character the stored code page cannot hold.
     bool (*store)(const FieldDef& field, const R& record, uint8_t* at);
