@@ -37,11 +37,15 @@ void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
     if (auto* box = Child<QDialogButtonBox>(dialog, "buttonBox")) box->button(which)->click();
 }
 
-void AddMaterial(QWidget* sheet, const char* name)
+// Types a name into a page of the Catalogues sheet and presses its Add.
+void AddName(QWidget* sheet, const char* page, const char* name)
 {
-    Child<QLineEdit>(sheet, "editName")->setText(QString::fromLatin1(name));
-    Child<QPushButton>(sheet, "buttonAdd")->click();
+    QWidget* p = Child<QWidget>(sheet, page);
+    Child<QLineEdit>(p, "editName")->setText(QString::fromLatin1(name));
+    Child<QPushButton>(p, "buttonAdd")->click();
 }
+
+void AddMaterial(QWidget* sheet, const char* name) { AddName(sheet, "CPage1RefBook", name); }
 
 // Enters one sheet record into the open add dialog.
 void EnterSheet(QWidget* add, const char* length, const char* width, const char* thick, const char* amount)
