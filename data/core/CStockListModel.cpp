@@ -5,6 +5,7 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "StockSort.h"
 
 namespace {
 constexpr int kStrAll = 59037;
@@ -83,11 +84,10 @@ void CStockList::SortMaterials()
 void CStockList::SortNumeric(int column)
 {
     const bool ascending = ListSortRules::TakeDirection(m_bNumericAscending);
-    std::vector<double> keys;
-    for (int r = 0; r < RowCount(); ++r)
-        keys.push_back(ListSortRules::Key16(ListSortRules::AtolValue(CellText(r, column))));
+    const std::vector<int> order =
+        StockSort::RowOrder(RowCount(), true, ascending, [&](int r) { return CellText(r, column); });
     std::vector<Row> rows;
-    for (int old : ListSortRules::SortedOrder(keys, ascending)) rows.push_back(m_rows[static_cast<size_t>(old)]);
+    for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
     m_rows = rows;
 }
 
@@ -159,13 +159,10 @@ T CStockRecords<T>::TakeRow(int row)
 template <class T>
 void CStockRecords<T>::SortByText(int column)
 {
-    std::vector<std::string> keys;
     std::vector<T> items;
-    for (int r = 0; r < RowCount(); ++r) {
-        keys.push_back(ListSortRules::TextKey(CellText(r, column)));
-        items.push_back(Shown(r));
-    }
-    const std::vector<int> order = ListSortRules::SortedOrder(keys, !m_bSortDescending);
+    for (int r = 0; r < RowCount(); ++r) items.push_back(Shown(r));
+    const std::vector<int> order =
+        StockSort::RowOrder(RowCount(), false, !m_bSortDescending, [&](int r) { return CellText(r, column); });
     for (int r = 0; r < RowCount(); ++r) InsertItem(r, items[static_cast<size_t>(order[static_cast<size_t>(r)])]);
     m_bSortDescending = !m_bSortDescending;
 }
