@@ -117,7 +117,8 @@ bool CAddWasteDlg::UpdateData(bool save)
 {
     if (save) {
         m_strMaterial = ui->comboMaterial->currentText().toStdString();
-        return DialogFields::ReadInt(ui->editNumber, &m_nNumber) && DialogFields::ReadFloat(ui->editLength, &m_fLength) &&
+        return DialogFields::ReadInt(ui->editNumber, &m_nNumber) &&
+               DialogFields::ReadFloat(ui->editLength, &m_fLength) &&
                DialogFields::ReadFloat(ui->editWidth, &m_fWidth) && DialogFields::ReadFloat(ui->editThick, &m_fThick);
     }
     ui->editNumber->setText(QString::number(m_nNumber));

@@ -78,8 +78,8 @@ void CEdgePropDlg::OnChangeAllowance()
 
 void CEdgePropDlg::OnArrow(int pos)
 {
-    ui->editAllowance->setText(
-        QString::fromStdString(DialogFields::Format("%2.2f", static_cast<float>(pos) / CEdgePropsModel::kAllowanceScale)));
+    const float allowance = static_cast<float>(pos) / CEdgePropsModel::kAllowanceScale;
+    ui->editAllowance->setText(QString::fromStdString(DialogFields::Format("%2.2f", allowance)));
 }
 
 void CEdgePropDlg::OnSetDefault()

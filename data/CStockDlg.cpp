@@ -1,5 +1,7 @@
 #include "CStockDlg.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -136,7 +138,8 @@ void CStockDlg::SetColumns()
     const int width = m_w.stock->UsableWidth();
     int col = 0;
     for (const ColumnDef& c : m_columns)
-        m_w.stock->InsertColumn(col++, QString::fromStdString(LoadStr(c.title)), c.format, width * c.percent / 100);
+        m_w.stock->InsertColumn(col++, QString::fromStdString(LoadStr(c.title)), c.format,
+                                width * c.percent / 100);
     m_w.stock->SetExtendedStyle(styles);
 }
 

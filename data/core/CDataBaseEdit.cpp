@@ -31,6 +31,12 @@ void RunStockDialog(const std::function<int()>& run, CDataBase& db, int (CDataBa
 }
 }  // namespace
 
-void CDataBase::EditSheet() { RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheet); }
+void CDataBase::EditSheet()
+{
+    RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheet);
+}
 
-void CDataBase::EditWaste() { RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWaste); }
+void CDataBase::EditWaste()
+{
+    RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWaste);
+}
