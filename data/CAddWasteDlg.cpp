@@ -1,13 +1,11 @@
 #include "CAddWasteDlg.h"
 
-#include <algorithm>
-
 #include "CChangePropDlg.h"
 #include "CDataBase.h"
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
+#include "StockDialogFields.h"
 #include "StockFormat.h"
-#include "korvbzf.h"
 #include "ui_CAddWasteDlg.h"
 
 namespace {
@@ -61,17 +59,11 @@ int CAddWasteDlg::DoModal()
 void CAddWasteDlg::OnInitDialog()
 {
     SetEditText();
-    const std::string size = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    ui->labelLength->setText(ui->labelLength->text() + QString::fromStdString(size));
-    ui->labelWidth->setText(ui->labelWidth->text() + QString::fromStdString(size));
-    ui->labelThick->setText(ui->labelThick->text() +
-                            QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
-    ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    StockDialogFields::SetUpSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
+                                  ui->editThick);
     ui->editNumber->setMaxLength(kNumberChars);
     ui->comboFibre->setCurrentIndex(0);
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     if (m_nMode == 2)
         for (QWidget* w : std::initializer_list<QWidget*>{ui->comboMaterial, ui->comboFibre, ui->editThick})
             w->setEnabled(false);
@@ -99,18 +91,6 @@ void CAddWasteDlg::OnInitDialog()
         DialogFields::SelectField(ui->editNumber, kNumberChars);
     else
         ui->editLength->setFocus();
-}
-
-void CAddWasteDlg::FillMaterials()
-{
-    QStringList names;
-    CMaterial m;
-    for (int i = 0; pDB->GetData(i, &m); ++i)
-        if (!m.m_strName.empty()) names << QString::fromStdString(m.m_strName);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    ui->comboMaterial->clear();
-    ui->comboMaterial->addItems(names);
 }
 
 bool CAddWasteDlg::UpdateData(bool save)
@@ -163,9 +143,15 @@ bool CAddWasteDlg::CheckData(const CSheetWaste& rest, const std::vector<int>& ro
         OnItemchangedList();
         return false;
     case CAddWasteModel::kNumber: DialogFields::SelectField(ui->editNumber, kNumberChars); return false;
-    case CAddWasteModel::kLength: DialogFields::SelectField(ui->editLength, pDB->m_nDigitSize + 6); return false;
-    case CAddWasteModel::kWidth: DialogFields::SelectField(ui->editWidth, pDB->m_nDigitSize + 6); return false;
-    default: DialogFields::SelectField(ui->editThick, pDB->m_nDigitThick + 3); return false;
+    case CAddWasteModel::kLength:
+        DialogFields::SelectField(ui->editLength, StockDialogFields::LengthChars());
+        return false;
+    case CAddWasteModel::kWidth:
+        DialogFields::SelectField(ui->editWidth, StockDialogFields::LengthChars());
+        return false;
+    default:
+        DialogFields::SelectField(ui->editThick, StockDialogFields::ThickChars());
+        return false;
     }
 }
 
@@ -220,7 +206,7 @@ void CAddWasteDlg::OnDelete()
 void CAddWasteDlg::OnAddMaterial()
 {
     if (pDB->EditRef(0, 1) == IDCANCEL) return;
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
     if (ui->comboMaterial->count() > 0) {
         ui->buttonDelete->setEnabled(true);
