@@ -214,6 +214,33 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheEdgingAndPartNameFilesAsTheyWere)
     EXPECT_EQ(m_db.GetDataIndex(CEdge("ABS", 0, 0)), -1);
 }
 
+TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDeletes)
+{
+    for (const char* name : {"Side", "Shelf"}) m_db.AddData(std::string(name), false);
+    m_db.AddData(CEdge("PVC", 0, 0), false);
+    ModalDriver picking([](QWidget* dlg) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
+        QWidget* names = Child<QWidget>(sheet, "CPage3RefBook");
+        auto* list = Child<CListCtrlSort>(names, "list");
+        EXPECT_EQ(list->GetCurSel(), 0);
+        AddName(sheet, "CPage3RefBook", "Door");
+        EXPECT_EQ(list->GetItemCount(), 3);
+        EXPECT_EQ(list->GetCurSel(), 0) << "the selection stays where it was";
+        list->SetCurSel(1, true);
+        EXPECT_FALSE(Child<QPushButton>(names, "buttonDelete")->isEnabled());
+        sheet->SetActivePage(1);
+        QWidget* edges = Child<QWidget>(sheet, "CPage2RefBook");
+        Child<CListCtrlSort>(edges, "list")->SetCurSel(0, true);
+        EXPECT_FALSE(Child<QPushButton>(edges, "buttonDelete")->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(edges, "buttonProperties")->isEnabled());
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(2, 1), IDOK);
+    ASSERT_TRUE(picking.Done());
+    m_db.ReadNameDtl();
+    EXPECT_EQ(m_db.m_arNameDtl, (std::vector<std::string>{"Side", "Shelf", "Door"}));
+}
+
 TEST_F(CatalogueDialogsTest, RestsEnteredThroughTheDialogsReachTheFileOnOk)
 {
     m_platform.ExpectMessage(50038);  // a number already in the list
