@@ -1,8 +1,10 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialog leaves that to EditSheet.
+// themselves; the stock dialog leaves that to EditSheet; the options leave
+// the parameter file and a change of folder to EditParam.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CParamDlgModel.h"
 #include "KPlatform.h"
 
 CEditDialogHooks& EditDialogHooks()
@@ -25,4 +27,20 @@ void CDataBase::EditSheet()
         ReadSheet();
     else
         WriteSheet();
+}
+
+int CDataBase::EditParam(int page)
+{
+    // The sheet's pages read the catalogues and the stock from the files.
+    WriteMaterial();
+    WriteNameDtl();
+    WriteEdge();
+    WriteSheet();
+    WriteWaste();
+    CParamDlgModel model(*this);
+    const auto& hooks = EditDialogHooks();
+    model.m_bLocation = !(hooks.planWindowOpen && hooks.planWindowOpen());
+    model.Fill();
+    const int result = hooks.options ? hooks.options(model, page) : IDCANCEL;
+    return model.Finish(result);
 }
