@@ -31,7 +31,8 @@ void CDataBase::EditSheet()
 
 int CDataBase::EditParam(int page)
 {
-    // The sheet's pages read the catalogues and the stock from the files.
+    // What other dialogs left in memory is stored first: a change of folder
+    // reads the catalogues and the stock from the new folder.
     WriteMaterial();
     WriteNameDtl();
     WriteEdge();
