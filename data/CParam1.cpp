@@ -17,7 +17,7 @@ constexpr int kStrCutWidth = 59078;
 }  // namespace
 
 CParam1::CParam1(CParamDlgModel& sheet)
-    : ui(new Ui::CParam1), m(sheet.m_pageGeneral), m_db(sheet.Db())
+    : ui(new Ui::CParam1), m(sheet.m_pageGeneral), m_db(sheet.Db()), m_sheet(sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
@@ -63,7 +63,7 @@ bool CParam1::OnSetActive()
 
 void CParam1::SetUnits()
 {
-    const std::string unit = ", " + GetUnitStr(m_db.m_nUnits, m_db.m_nUnitSize, kDataSize);
+    const std::string unit = ", " + GetUnitStr(m_sheet.HeldUnits(), m_sheet.HeldUnitSize(), kDataSize);
     ui->groupTrim->setTitle(QString::fromStdString(LoadStr(kStrTrim) + unit));
     ui->labelWidCut->setText(QString::fromStdString(LoadStr(kStrCutWidth) + unit));
 }
@@ -80,6 +80,7 @@ bool CParam1::DoDataExchange(bool save)
                m_left.Read(&m.m_fDistBorderLeft) && m_right.Read(&m.m_fDistBorderRight) &&
                m_widCut.Read(&m.m_fWidCut);
     }
+    SetUnits();
     {
         const QSignalBlocker block(ui->comboMaterial);
         ui->comboMaterial->setCurrentIndex(m.m_nMaterialSel);

@@ -38,5 +38,7 @@ private:
     std::unique_ptr<Ui::CParam1> ui;
     CParam1Model& m;
     CDataBase& m_db;
+    // Lengths are shown in the units the sheet holds them in.
+    const CParamDlgModel& m_sheet;
     CSpinField m_top, m_bottom, m_left, m_right, m_widCut;
 };

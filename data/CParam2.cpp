@@ -8,7 +8,7 @@
 #include "korvbzf.h"
 #include "ui_CParam2.h"
 
-CParam2::CParam2(CParamDlgModel& sheet) : ui(new Ui::CParam2), m(sheet.m_pageRests), m_db(sheet.Db())
+CParam2::CParam2(CParamDlgModel& sheet) : ui(new Ui::CParam2), m(sheet.m_pageRests), m_db(sheet.Db()), m_sheet(sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
@@ -30,7 +30,7 @@ CParam2::~CParam2() = default;
 void CParam2::SetUnits()
 {
     // Metric sizes are whole numbers, imperial ones have two decimals.
-    const int system = m_db.m_nUnits;
+    const int system = m_sheet.HeldUnits();
     for (CSpinField* f : {&m_len, &m_wid}) {
         f->scale = CParam2Model::Scale(system);
         f->format = CParam2Model::Format(system);
@@ -38,7 +38,7 @@ void CParam2::SetUnits()
         const QSignalBlocker block(f->spin);
         f->spin->setRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * f->scale));
     }
-    const QString unit = QString::fromStdString(GetUnitStr(system, m_db.m_nUnitSize, kDataSize));
+    const QString unit = QString::fromStdString(GetUnitStr(system, m_sheet.HeldUnitSize(), kDataSize));
     ui->labelLenUnit->setText(unit);
     ui->labelWidUnit->setText(unit);
 }
@@ -70,6 +70,7 @@ bool CParam2::DoDataExchange(bool save)
         return DialogFields::ReadFloat(ui->editLenWaste, &m.m_fLenWaste) &&
                DialogFields::ReadFloat(ui->editWidWaste, &m.m_fWidWaste);
     }
+    SetUnits();
     ui->checkWasteNest->setChecked(m.m_bWasteNest);
     ui->checkWasteNestPrior->setChecked(m.m_bWasteNestPrior);
     ui->checkWasteSave->setChecked(m.m_bWasteSave);

@@ -31,5 +31,7 @@ private:
     std::unique_ptr<Ui::CParam2> ui;
     CParam2Model& m;
     CDataBase& m_db;
+    // Lengths are shown in the units the sheet holds them in.
+    const CParamDlgModel& m_sheet;
     CSpinField m_len, m_wid;
 };

@@ -17,7 +17,7 @@ constexpr int kStrFontSize = 59079;
 constexpr int kMsgRange = 292;
 }  // namespace
 
-CParam4::CParam4(CParamDlgModel& sheet) : ui(new Ui::CParam4), m(sheet.m_pagePrint), m_db(sheet.Db())
+CParam4::CParam4(CParamDlgModel& sheet) : ui(new Ui::CParam4), m(sheet.m_pagePrint), m_db(sheet.Db()), m_sheet(sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
@@ -70,14 +70,15 @@ bool CParam4::OnSetActive()
 void CParam4::SetUnits()
 {
     ui->labelSymbolHeight->setText(QString::fromStdString(
-        LoadStr(kStrFontSize) + ", " + GetUnitStr(m_db.m_nUnits, m_db.m_nUnitSize, kDataSize)));
+        LoadStr(kStrFontSize) + ", " + GetUnitStr(m_sheet.HeldUnits(), m_sheet.HeldUnitSize(), kDataSize)));
     // The size is held in tenths of a millimetre in one byte: the arrows stop
     // at 25.5 mm, or 1.00 in.
-    const bool inch = m_db.m_nUnits == kUnitsInch;
+    const bool inch = m_sheet.HeldUnits() == kUnitsInch;
     m_symbol.scale = inch ? 100 : 10;
     m_symbol.format = inch ? "%2.2f" : "%2.1f";
     const QSignalBlocker block(m_symbol.spin);
-    m_symbol.spin->setRange(inch ? 0 : 30, static_cast<int>(CParam4Model::SymbolHeightMax(m_db.m_nUnits) * m_symbol.scale + 0.5f));
+    const float max = CParam4Model::SymbolHeightMax(m_sheet.HeldUnits());
+    m_symbol.spin->setRange(inch ? 0 : 30, static_cast<int>(max * m_symbol.scale + 0.5f));
     m_symbol.edit->setMaxLength(5);
 }
 
@@ -97,6 +98,7 @@ bool CParam4::DoDataExchange(bool save)
         if (!CheckValues(true)) return false;
         return true;
     }
+    SetUnits();
     {
         const QSignalBlocker block(ui->comboScale);
         ui->comboScale->setCurrentText(QString::fromStdString(m.m_strPrintScale));
@@ -125,9 +127,9 @@ void CParam4::Enable()
 
 bool CParam4::CheckValues(bool report)
 {
-    if (m.SymbolHeightInRange(m_db.m_nUnits)) return true;
+    if (m.SymbolHeightInRange(m_sheet.HeldUnits())) return true;
     if (report) {
-        KRangeMessageCaption(kMsgRange, kStrOptions, 0.0, CParam4Model::SymbolHeightMax(m_db.m_nUnits),
+        KRangeMessageCaption(kMsgRange, kStrOptions, 0.0, CParam4Model::SymbolHeightMax(m_sheet.HeldUnits()),
                              MsgIcon::Exclamation);
         m_symbol.edit->setEnabled(true);
         DialogFields::SelectField(m_symbol.edit, static_cast<int>(m_symbol.edit->text().size()));

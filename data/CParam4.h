@@ -36,5 +36,7 @@ private:
     std::unique_ptr<Ui::CParam4> ui;
     CParam4Model& m;
     CDataBase& m_db;
+    // Lengths are shown in the units the sheet holds them in.
+    const CParamDlgModel& m_sheet;
     CSpinField m_symbol;
 };

@@ -141,7 +141,8 @@ void CParam1Model::ConvertUnits(int fromSystem, int toSystem, int fromUnit, int 
     // The entry on show holds the values before the page's edits; it takes
     // the shown ones when the user leaves it, so it is not converted twice.
     for (size_t i = 0; i < m_arMaterial.size(); ++i)
-        if (static_cast<int>(i) != m_nMaterialSel) ConvertCutting(m_arMaterial[i], fromSystem, toSystem, fromUnit, toUnit);
+        if (static_cast<int>(i) != m_nMaterialSel)
+            ConvertCutting(m_arMaterial[i], fromSystem, toSystem, fromUnit, toUnit);
 }
 
 void CParam1AddModel::SetDirection(int direction)

@@ -33,7 +33,8 @@ int CParam4Model::CountIndex(int count)
 
 int CParam4Model::CountAt(int index)
 {
-    return index >= 0 && index < static_cast<int>(kCountChoices.size()) ? kCountChoices[static_cast<size_t>(index)] : 0;
+    if (index < 0 || index >= static_cast<int>(kCountChoices.size())) return 0;
+    return kCountChoices[static_cast<size_t>(index)];
 }
 
 std::string CParam4Model::ScaleText(int scale) { return scale == 0 ? LoadStr(kStrMaximumScale) : std::to_string(scale); }

@@ -57,7 +57,8 @@ std::vector<std::string> CParam6FormatModel::UnitChoices(int row) const
 {
     const int count = row == kRowSize || row == kRowThick ? 2 : 3;
     std::vector<std::string> names;
-    for (int u = 0; u < count; ++u) names.push_back(GetUnitStr(m_nUnits, u, row == kRowSquare ? kDataSquare : kDataSize));
+    const int kind = row == kRowSquare ? kDataSquare : kDataSize;
+    for (int u = 0; u < count; ++u) names.push_back(GetUnitStr(m_nUnits, u, kind));
     return names;
 }
 

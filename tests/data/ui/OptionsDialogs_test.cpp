@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -137,6 +138,24 @@ TEST_F(OptionsDialogsTest, RefusalLeavesBothFilesAsTheyWereAndTheNextOkConvertsO
     EXPECT_FLOAT_EQ(ParamFloat(84), inch4);
     EXPECT_FLOAT_EQ(ParamFloat(64), ConvertUnit(3.0f, kUnitsMetric, kUnitsInch, 0, 0, kKindLength));
     EXPECT_FLOAT_EQ(Oak().m_fWidCut, inch4);
+}
+
+TEST_F(OptionsDialogsTest, ShownRestSizesFollowTheNewUnits)
+{
+    ModalDriver driver([](QWidget* modal) {
+        CPropertySheetDlg* sheet = Sheet(modal);
+        sheet->SetActivePage(5);
+        Choose(Child<QComboBox>(modal, "comboUnits"), 1);
+        sheet->PressButton(CPropertySheetDlg::ID_APPLY_NOW);
+        sheet->SetActivePage(1);
+        EXPECT_EQ(Child<QLabel>(modal, "labelLenUnit")->text(), "in");
+        EXPECT_EQ(Child<QLineEdit>(modal, "editLenWaste")->text(), "3.94") << "two decimals in inches";
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditParam(1), 1);
+    ASSERT_TRUE(driver.Done());
+    EXPECT_FLOAT_EQ(m_db.m_fLenWaste, 3.94f) << "what the edit shows is applied";
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, ConvertUnit(4.0f, 0, 1, 0, 0, kKindLength)) << "the General page kept it exact";
 }
 
 TEST_F(OptionsDialogsTest, DataFormatChangesTheLengthUnitAndConvertsToIt)
