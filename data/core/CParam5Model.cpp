@@ -14,10 +14,11 @@ std::string CParam5Model::ExistingFolder(const std::string& text)
 {
     namespace fs = std::filesystem;
     if (text.empty()) return {};
-    fs::path path(text);
+    std::error_code ec;
+    fs::path path = fs::absolute(fs::path(text), ec).lexically_normal();
+    if (ec) return {};
     // "a/b/" and "a/b" name one folder.
     while (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    std::error_code ec;
     if (!fs::is_directory(path, ec)) return {};
     return (path / "").string();
 }

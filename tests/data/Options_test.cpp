@@ -308,6 +308,7 @@ TEST_F(OptionsTest, LocationTakesAnExistingFolderWithOneSeparator)
     EXPECT_EQ(CParam5Model::ExistingFolder(folder), folder + "/");
     EXPECT_EQ(CParam5Model::ExistingFolder(folder + "/"), folder + "/");
     EXPECT_EQ(CParam5Model::ExistingFolder(folder + "//"), folder + "/");
+    EXPECT_EQ(CParam5Model::ExistingFolder(folder + "/./"), folder + "/") << "one spelling of one folder";
     EXPECT_EQ(CParam5Model::ExistingFolder(folder + "/missing"), "");
     EXPECT_EQ(CParam5Model::ExistingFolder(""), "");
     Write("afile", "x");
@@ -381,7 +382,23 @@ TEST_F(OptionsTest, ConversionThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_FLOAT_EQ(sheet.m_pageGeneral.m_fWidCut, 4.0f);
     EXPECT_FLOAT_EQ(sheet.m_pageRests.m_fLenWaste, 100.0f);
     EXPECT_FLOAT_EQ(Material(0).m_fWidCut, 4.0f);
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 4.0f);
     EXPECT_TRUE(sheet.ConversionPending()) << "the next OK tries again";
+}
+
+TEST_F(OptionsTest, CancelAfterAnApplyThatConvertedKeepsUnitsAndLengthsTogether)
+{
+    ScriptedOptions script([&](CParamDlgModel& sheet, int) {
+        // Only Company Settings shown: Imperial chosen, then Apply.
+        sheet.m_pageCompany.SelectUnits(kUnitsInch);
+        EXPECT_TRUE(sheet.ConvertUnits());
+        EXPECT_TRUE(sheet.m_pageCompany.Apply(m_db));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(m_db.EditParam(5), CParamDlgModel::kCancelled);
+    EXPECT_EQ(m_db.m_nUnits, kUnitsInch);
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, ConvertUnit(4.0f, 0, 1, 0, 0, kKindLength));
+    EXPECT_FLOAT_EQ(m_db.m_fWidWaste, ConvertUnit(50.0f, 0, 1, 0, 0, kKindLength));
 }
 
 TEST_F(OptionsTest, SwitchingUnitsAndBackConvertsNothing)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "../DbTestSupport.h"
 #include "CEditDialogHooks.h"
@@ -253,6 +254,11 @@ TEST_F(OptionsDialogsTest, PageRules)
         EXPECT_TRUE(m_platform.AllExpectedShown());
         Child<QLineEdit>(modal, "editSymbolHeight")->setText("25.5");
         Child<QComboBox>(modal, "comboScale")->setCurrentText("25");
+        // Company texts stop where their stored field ends.
+        sheet->SetActivePage(5);
+        auto* name = Child<QLineEdit>(modal, "editEntName");
+        QTest::keyClicks(name, QString(50, QLatin1Char('N')));
+        EXPECT_EQ(name->text().size(), 49);
         sheet->PressButton(IDOK);
     });
     EXPECT_EQ(m_db.EditParam(0), 1);
@@ -263,6 +269,7 @@ TEST_F(OptionsDialogsTest, PageRules)
     EXPECT_EQ(m_db.m_bComplectCart, 0);
     EXPECT_EQ(m_db.m_bySymbolHeight, 255);
     EXPECT_EQ(m_db.m_nPrintScale, 25);
+    EXPECT_EQ(m_db.m_szEntName, std::string(49, 'N'));
     EXPECT_NE(m_platform.Shown()[0].text.find("25.50"), std::string::npos) << m_platform.Shown()[0].text;
 }
 
