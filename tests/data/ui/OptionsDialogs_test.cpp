@@ -222,6 +222,46 @@ TEST_F(OptionsDialogsTest, WithAPlanWindowOpenThereIsNoLocationPage)
     ASSERT_TRUE(driver.Done());
 }
 
+TEST_F(OptionsDialogsTest, AdvancedOptions)
+{
+    ModalDriver driver([this](QWidget* modal) {
+        CPropertySheetDlg* sheet = Sheet(modal);
+        auto* apply = Child<QPushButton>(modal, "applyButton");
+        ModalDriver cancelled([](QWidget* dlg) {
+            auto* saws = Child<QCheckBox>(dlg, "checkWidCutMin");
+            EXPECT_EQ(saws->text(), "Minimum distance between saws, mm");
+            Choose(Child<QComboBox>(dlg, "comboDirection"), 2);
+            EXPECT_FALSE(saws->isEnabled()) << "\"Combined\" takes the saw distance away";
+            EXPECT_FALSE(saws->isChecked());
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        });
+        Child<QPushButton>(modal, "buttonAdvanced")->click();
+        EXPECT_TRUE(cancelled.Done());
+        EXPECT_FALSE(apply->isEnabled()) << "Cancel leaves the page unchanged";
+
+        ModalDriver refused([this](QWidget* dlg) {
+            Choose(Child<QComboBox>(dlg, "comboDirection"), 0);
+            Child<QCheckBox>(dlg, "checkDifMin")->click();
+            Child<QLineEdit>(dlg, "editDifMin")->setText("15.5");
+            m_platform.ExpectMessage(291);
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+            EXPECT_TRUE(dlg->isVisible());
+            Child<QLineEdit>(dlg, "editDifMin")->setText("15");
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        Child<QPushButton>(modal, "buttonAdvanced")->click();
+        EXPECT_TRUE(refused.Done());
+        EXPECT_TRUE(apply->isEnabled());
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditParam(0), 1);
+    ASSERT_TRUE(driver.Done());
+    EXPECT_EQ(m_db.m_nNestDirect, 0);
+    EXPECT_EQ(m_db.m_bDifMin, 1);
+    EXPECT_FLOAT_EQ(m_db.m_fDifMin, 15.0f);
+    EXPECT_EQ(Oak().m_nNestDirect, 0) << "the order's material took the advanced values";
+}
+
 TEST_F(OptionsDialogsTest, PageRules)
 {
     ModalDriver driver([this](QWidget* modal) {
