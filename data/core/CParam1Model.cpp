@@ -14,14 +14,6 @@ void CopySwitches(const From& from, To& to)
     to.m_bAmountCart = from.m_bAmountCart;
     to.m_bCutEdgeWaste = from.m_bCutEdgeWaste;
 }
-
-template <typename T>
-void ConvertCutting(T& v, int fromSystem, int toSystem, int fromUnit, int toUnit)
-{
-    for (float* f : {&v.m_fDistBorderTop, &v.m_fDistBorderBottom, &v.m_fDistBorderLeft, &v.m_fDistBorderRight,
-                     &v.m_fWidCut, &v.m_fCutMax, &v.m_fWidCutMin, &v.m_fDifMin})
-        ConvertLength(f, fromSystem, toSystem, fromUnit, toUnit);
-}
 }  // namespace
 
 void ConvertLength(float* value, int fromSystem, int toSystem, int fromUnit, int toUnit)
@@ -137,12 +129,12 @@ bool CParam1Model::Apply(CDataBase& db)
 
 void CParam1Model::ConvertUnits(int fromSystem, int toSystem, int fromUnit, int toUnit)
 {
-    ConvertCutting(*this, fromSystem, toSystem, fromUnit, toUnit);
+    ConvertCuttingLengths(*this, fromSystem, toSystem, fromUnit, toUnit);
     // The entry on show holds the values before the page's edits; it takes
     // the shown ones when the user leaves it, so it is not converted twice.
     for (size_t i = 0; i < m_arMaterial.size(); ++i)
         if (static_cast<int>(i) != m_nMaterialSel)
-            ConvertCutting(m_arMaterial[i], fromSystem, toSystem, fromUnit, toUnit);
+            ConvertCuttingLengths(m_arMaterial[i], fromSystem, toSystem, fromUnit, toUnit);
 }
 
 void CParam1AddModel::SetDirection(int direction)

@@ -101,3 +101,14 @@ public:
 
 // Converts a length with ConvertUnit (kind length) in place.
 void ConvertLength(float* value, int fromSystem, int toSystem, int fromUnit, int toUnit);
+
+// Converts the eight lengths among the cutting values (four trims, cut
+// width, maximum length of cut, minimum distance between saws, minimum
+// difference) of a material, the parameter block or the General page.
+template <typename T>
+void ConvertCuttingLengths(T& v, int fromSystem, int toSystem, int fromUnit, int toUnit)
+{
+    for (float* f : {&v.m_fDistBorderTop, &v.m_fDistBorderBottom, &v.m_fDistBorderLeft, &v.m_fDistBorderRight,
+                     &v.m_fWidCut, &v.m_fCutMax, &v.m_fWidCutMin, &v.m_fDifMin})
+        ConvertLength(f, fromSystem, toSystem, fromUnit, toUnit);
+}

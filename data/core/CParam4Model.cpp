@@ -78,7 +78,7 @@ void CParam4Model::Fill(const CDataBase& db)
     m_fSymbolHeight = SymbolHeightShown(db.m_bySymbolHeight, db.m_nUnits);
 }
 
-bool CParam4Model::Apply(CDataBase& db) const
+void CParam4Model::CopyDocuments(CDataBase& db) const
 {
     db.m_nPrintScale = ScaleFromText(m_strPrintScale);
     db.m_bComplectCart = m_bComplectCart;
@@ -88,18 +88,17 @@ bool CParam4Model::Apply(CDataBase& db) const
     db.m_bComplectCartRecv = m_bComplectCartRecv;
     // A stored count that is no choice of the list is kept.
     if (const int count = CountAt(m_nCountCartIndex)) db.m_byCountCart = static_cast<uint8_t>(count);
+}
+
+bool CParam4Model::Apply(CDataBase& db) const
+{
+    CopyDocuments(db);
     return db.WriteParam() == 1;
 }
 
 void CParam4Model::CopyBack(CDataBase& db, int chosenSystem) const
 {
-    db.m_nPrintScale = ScaleFromText(m_strPrintScale);
-    db.m_bComplectCart = m_bComplectCart;
-    db.m_bComplectSpecCart = m_bComplectSpecCart;
-    db.m_bComplectMark = m_bComplectMark;
-    db.m_bComplectMar = m_bComplectMar;
-    db.m_bComplectCartRecv = m_bComplectCartRecv;
-    if (const int count = CountAt(m_nCountCartIndex)) db.m_byCountCart = static_cast<uint8_t>(count);
+    CopyDocuments(db);
     db.m_bySymbolHeight = SymbolHeightTenths(m_fSymbolHeight, chosenSystem);
 }
 

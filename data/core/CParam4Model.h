@@ -62,4 +62,8 @@ public:
     // "Data output": the items and places into the two words, the rest of
     // their bits cleared.
     static void StoreDataOutput(uint16_t items, const CPrintPlaces& places, CDataBase& db);
+
+private:
+    // Scale, the five documents and outlines per page into the block.
+    void CopyDocuments(CDataBase& db) const;
 };

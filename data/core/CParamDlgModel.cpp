@@ -1,7 +1,5 @@
 #include "CParamDlgModel.h"
 
-#include <iterator>
-
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
@@ -49,11 +47,9 @@ bool CParamDlgModel::ConvertUnits()
     const std::vector<CMaterial> catalogue = m_db.m_arMaterial;
     // The parameter block's own lengths too: an Apply writes the parameter
     // file with the new units, whichever pages have been shown.
-    float* const blockLengths[] = {&m_db.m_fDistBorderTop, &m_db.m_fDistBorderBottom, &m_db.m_fDistBorderLeft,
-                                   &m_db.m_fDistBorderRight, &m_db.m_fWidCut, &m_db.m_fCutMax,
-                                   &m_db.m_fWidCutMin, &m_db.m_fDifMin, &m_db.m_fLenWaste, &m_db.m_fWidWaste};
-    float blockBefore[std::size(blockLengths)];
-    for (size_t i = 0; i < std::size(blockLengths); ++i) blockBefore[i] = *blockLengths[i];
+    CMaterial blockCutting;
+    CopyCuttingValues(m_db, blockCutting);
+    const float blockLenWaste = m_db.m_fLenWaste, blockWidWaste = m_db.m_fWidWaste;
 
     m_pageGeneral.ConvertUnits(fromSys, toSys, fromUnit, toUnit);
     ConvertLength(&m_pageRests.m_fLenWaste, fromSys, toSys, fromUnit, toUnit);
@@ -61,12 +57,12 @@ bool CParamDlgModel::ConvertUnits()
     // The label font size is shown in millimetres or inches by the system
     // alone, so it follows the system, not the length unit.
     ConvertLength(&m_pagePrint.m_fSymbolHeight, fromSys, toSys, 0, 0);
-    for (float* f : blockLengths) ConvertLength(f, fromSys, toSys, fromUnit, toUnit);
+    ConvertCuttingLengths(m_db, fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_db.m_fLenWaste, fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_db.m_fWidWaste, fromSys, toSys, fromUnit, toUnit);
     CMaterial m;
     for (int i = 0; m_db.GetData(i, &m); ++i) {
-        for (float* f : {&m.m_fDistBorderTop, &m.m_fDistBorderBottom, &m.m_fDistBorderLeft, &m.m_fDistBorderRight,
-                         &m.m_fWidCut, &m.m_fCutMax, &m.m_fWidCutMin, &m.m_fDifMin})
-            ConvertLength(f, fromSys, toSys, fromUnit, toUnit);
+        ConvertCuttingLengths(m, fromSys, toSys, fromUnit, toUnit);
         m_db.ChangeData(m, i, false);
     }
     if (m_db.WriteMaterial() != 1) {
@@ -75,7 +71,9 @@ bool CParamDlgModel::ConvertUnits()
         m_pageRests = rests;
         m_pagePrint = print;
         m_db.m_arMaterial = catalogue;
-        for (size_t i = 0; i < std::size(blockLengths); ++i) *blockLengths[i] = blockBefore[i];
+        CopyCuttingValues(blockCutting, m_db);
+        m_db.m_fLenWaste = blockLenWaste;
+        m_db.m_fWidWaste = blockWidWaste;
         return false;
     }
     m_nHeldUnits = toSys;
