@@ -54,6 +54,7 @@ CFontDlg::CFontDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CFontDlg)
     }
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(205); });
 }
 
 CFontDlg::~CFontDlg() = default;

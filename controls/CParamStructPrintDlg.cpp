@@ -8,6 +8,7 @@ CParamStructPrintDlg::CParamStructPrintDlg(QWidget* parent) : QDialog(parent), u
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(140); });
 }
 
 CParamStructPrintDlg::~CParamStructPrintDlg() = default;
