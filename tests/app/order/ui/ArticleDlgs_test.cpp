@@ -12,6 +12,8 @@
 
 #include "CAddArticleProc.h"
 #include "CAddPartDlg.h"
+#include "CArticleListDlg.h"
+#include "CEnterNameDlg.h"
 #include "CDataBase.h"
 #include "CListCtrlSort.h"
 #include "COrderEditDlg.h"
@@ -206,6 +208,73 @@ TEST_F(ArticleDlgTest, AddPartRefusesUntilTheNumberIsFreeInTheArticle)
     EXPECT_EQ(made->m_szNumber, "3");
     EXPECT_EQ(made->m_szManufactured, "Desk");
     EXPECT_TRUE(platform.AllExpectedShown());
+}
+
+TEST_F(ArticleDlgTest, ArticlesCommandStoresANewArticleEditedInTheEditor)
+{
+    std::unique_ptr<ModalDriver> editorDriver;
+    ModalDriver list([&](QWidget* listDlg) {
+        Child<QLineEdit>(listDlg, "editName")->setText(" Shelf ");
+        Child<QLineEdit>(listDlg, "editInfo")->setText("wall shelf");
+        editorDriver = std::make_unique<ModalDriver>([&](QWidget* editor) {
+            auto* parts = Child<CListCtrlSort>(editor, "listParts");
+            EXPECT_EQ(parts->GetItemCount(), 0);
+            auto set = [&](const char* name, const char* text) { Child<QLineEdit>(editor, name)->setText(text); };
+            set("editNumber", "1");
+            set("editLength", "800");
+            set("editWidth", "250");
+            set("editThick", "16");
+            set("editQuantity", "2");
+            Child<QPushButton>(editor, "btnAdd")->click();
+            ASSERT_EQ(parts->GetItemCount(), 1);
+            EXPECT_EQ(Child<QLineEdit>(editor, "editNumber")->text(), "2");
+            PressOk(editor);
+        });
+        PressOk(listDlg);
+    });
+    ASSERT_EQ(RunArticleList(app, false), IDOK);
+    ASSERT_TRUE(editorDriver && editorDriver->Done());
+    ASSERT_TRUE(db.ReadOrderData("Shelf", CDataBase::kModeArticle));
+    EXPECT_EQ(db.GetOrderData(), "wall shelf");
+    std::vector<COrder> lines;
+    db.GetOrderData(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].m_szManufactured, "Shelf");
+    EXPECT_EQ(lines[0].m_nMaterial, -1);
+    EXPECT_FLOAT_EQ(lines[0].m_fLength, 800);
+}
+
+TEST_F(ArticleDlgTest, ArticleWithoutPartsIsNotAdded)
+{
+    CInfo header;
+    ASSERT_EQ(db.WriteOrderData("Empty", "", header, {}, {}, CDataBase::kModeArticle), 1);
+    app.m_articleParts = {Part("Old", "1")};
+    ModalDriver list([&](QWidget* listDlg) {
+        Child<QLineEdit>(listDlg, "editName")->setText("Empty");
+        platform.ExpectMessage(227);
+        PressOk(listDlg);
+    });
+    EXPECT_EQ(RunArticleList(app, true), IDCANCEL);
+    EXPECT_TRUE(app.m_articleParts.empty());
+    EXPECT_TRUE(platform.AllExpectedShown());
+}
+
+TEST_F(ArticleDlgTest, NameDialogTakesAtMost32Characters)
+{
+    CEnterNameDlg dialog;
+    dialog.m_strName = "Desk_1";
+    ModalDriver driver([&](QWidget* modal) {
+        auto* edit = Child<QLineEdit>(modal, "editName");
+        EXPECT_EQ(edit->text(), "Desk_1");
+        edit->setText(QString(33, 'a'));
+        platform.ExpectMessage(61803);
+        PressOk(modal);
+        EXPECT_TRUE(modal->isVisible());
+        edit->setText(QString(32, 'a'));
+        PressOk(modal);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strName, std::string(32, 'a'));
 }
 
 }  // namespace
