@@ -14,7 +14,10 @@
 #include "CAddPartDlg.h"
 #include "CArticleListDlg.h"
 #include "CEnterNameDlg.h"
+#include "CCheckTreeCtrl.h"
 #include "CDataBase.h"
+#include "CEdgesOfPartsDlg.h"
+#include <QComboBox>
 #include "CListCtrlSort.h"
 #include "COrderEditDlg.h"
 #include "COrderEditStore.h"
@@ -275,6 +278,47 @@ TEST_F(ArticleDlgTest, NameDialogTakesAtMost32Characters)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_strName, std::string(32, 'a'));
+}
+
+TEST_F(ArticleDlgTest, EdgesOfPartsAppliesToEveryTickedPartOfAnArticle)
+{
+    std::vector<COrder> parts = {Part(kLoose, "1"), Part("Desk", "1"), Part("Desk", "2")};
+    parts[1].m_abEdge[1] = 1;
+    parts[1].m_anEdge[1] = 0;
+    CManufactured desk;
+    desk.m_szName = "Desk";
+    CEdgesOfPartsDlg dialog(true, {desk}, parts);
+    ModalDriver driver([&](QWidget* modal) {
+        auto* tree = Child<CCheckTreeCtrl>(modal, "treeParts");
+        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem* article = tree->topLevelItem(1);
+        ASSERT_EQ(article->childCount(), 2);
+        // Selecting a part shows its edging.
+        tree->setCurrentItem(article->child(0));
+        auto* bottom = Child<QComboBox>(modal, "comboEdgeBottom");
+        EXPECT_EQ(bottom->currentText(), "PVC");
+        EXPECT_EQ(Child<QComboBox>(modal, "comboEdgeTop")->currentIndex(), 0);
+
+        platform.ExpectMessage(245);
+        Child<QPushButton>(modal, "btnApply")->click();
+        // Ticking the article ticks its parts.
+        article->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(article->child(1)->checkState(0), Qt::Checked);
+        auto* top = Child<QComboBox>(modal, "comboEdgeTop");
+        top->setCurrentIndex(top->findText("ABS"));
+        bottom->setCurrentIndex(0);
+        Child<QPushButton>(modal, "btnApply")->click();
+        EXPECT_EQ(article->checkState(0), Qt::Unchecked);
+        Child<QPushButton>(modal, "btnClose")->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(driver.Done());
+    EXPECT_TRUE(platform.AllExpectedShown());
+    for (int i : {1, 2}) {
+        EXPECT_EQ(parts[static_cast<size_t>(i)].m_abEdge, (std::array<int32_t, 4>{1, 0, 0, 0})) << i;
+        EXPECT_EQ(parts[static_cast<size_t>(i)].m_anEdge[0], 1) << i;
+    }
+    EXPECT_EQ(parts[0].m_abEdge, (std::array<int32_t, 4>{0, 0, 0, 0}));
 }
 
 }  // namespace
