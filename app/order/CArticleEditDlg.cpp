@@ -250,7 +250,7 @@ void CArticleEditDlg::InvalidatePreview()
         return;
     }
     const std::vector<QComboBox*> boxes = EdgeBoxes();
-    m_ui->preview->SetPart(m_ui->editLength->text().toFloat(), m_ui->editWidth->text().toFloat(),
+    m_ui->preview->SetPart(DialogFields::Number(m_ui->editLength), DialogFields::Number(m_ui->editWidth),
                            std::max(0, m_ui->comboFibre->currentIndex()),
                            {boxes[0]->currentIndex() > 0, boxes[1]->currentIndex() > 0,
                             boxes[2]->currentIndex() > 0, boxes[3]->currentIndex() > 0});

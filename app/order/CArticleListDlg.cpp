@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 #include <ctime>
+#include <filesystem>
 
+#include "CAddFromArticlesModel.h"
 #include "CArticleEditDlg.h"
 #include "CDataBase.h"
 #include "CListCtrlSort.h"
@@ -153,6 +155,10 @@ int RunArticleList(CVornakApp& app, bool forAdding, QWidget* parent)
     if (pDB->ReadOrderData(name, CDataBase::kModeArticle)) {
         pDB->GetOrderData(lines);
         pDB->GetOrderData(&header);
+    } else if (std::error_code ec; std::filesystem::exists(pDB->DbPath(name + ".kvi"), ec)) {
+        // A damaged article is neither added nor overwritten by an empty one.
+        KMessageBox(CAddFromArticlesModel::kMsgNotRead, MsgIcon::Information, MsgButtons::Ok, 0, name);
+        return IDCANCEL;
     } else {
         header = CInfo();
         header.m_tCreate = header.m_tChange = static_cast<uint32_t>(std::time(nullptr));

@@ -247,19 +247,35 @@ TEST_F(ArticleDlgTest, ArticlesCommandStoresANewArticleEditedInTheEditor)
     EXPECT_FLOAT_EQ(lines[0].m_fLength, 800);
 }
 
-TEST_F(ArticleDlgTest, ArticleWithoutPartsIsNotAdded)
+TEST_F(ArticleDlgTest, ArticleWithoutPartsOrUnreadableIsNotAdded)
 {
     CInfo header;
     ASSERT_EQ(db.WriteOrderData("Empty", "", header, {}, {}, CDataBase::kModeArticle), 1);
-    app.m_articleParts = {Part("Old", "1")};
+    WriteFileBytes(dir.Path() / "Broken.kvi", "damaged");
+    const struct {
+        const char* name;
+        int message;
+    } cases[] = {{"Empty", 227}, {"Broken", 61802}};
+    platform.AnswerAnyMessage(IDOK);  // also the unreadable file while listing
+    for (const auto& c : cases) {
+        app.m_articleParts = {Part("Old", "1")};
+        ModalDriver list([&](QWidget* listDlg) {
+            Child<QLineEdit>(listDlg, "editName")->setText(c.name);
+            platform.ClearShown();
+            PressOk(listDlg);
+        });
+        EXPECT_EQ(RunArticleList(app, true), IDCANCEL) << c.name;
+        EXPECT_TRUE(app.m_articleParts.empty()) << c.name;
+        EXPECT_EQ(platform.ShownIds(), std::vector<int>{c.message}) << c.name;
+    }
+    // Nor is a damaged article replaced by an empty one in the editor.
+    const std::string before = ReadFileBytes(dir.Path() / "Broken.kvi");
     ModalDriver list([&](QWidget* listDlg) {
-        Child<QLineEdit>(listDlg, "editName")->setText("Empty");
-        platform.ExpectMessage(227);
+        Child<QLineEdit>(listDlg, "editName")->setText("Broken");
         PressOk(listDlg);
     });
-    EXPECT_EQ(RunArticleList(app, true), IDCANCEL);
-    EXPECT_TRUE(app.m_articleParts.empty());
-    EXPECT_TRUE(platform.AllExpectedShown());
+    EXPECT_EQ(RunArticleList(app, false), IDCANCEL);
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "Broken.kvi"), before);
 }
 
 TEST_F(ArticleDlgTest, NameDialogTakesAtMost32Characters)
