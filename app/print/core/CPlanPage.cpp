@@ -311,7 +311,7 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
     }
     const bool sizes = m_set.Has(CPrintSettings::kSheetSizes);
     auto withSizes = [&](int id, int width) {
-        std::string text = LoadStr(id);
+        std::string text = RawStr(id);
         text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fLength, width, m_set.digitSize));
         text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fWidth, width, m_set.digitSize));
         text = ReplaceAll(text, "str_thick_prec", FixedValue(plan.m_fThick, 2, m_set.digitThick));

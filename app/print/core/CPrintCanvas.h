@@ -36,6 +36,11 @@ public:
     const KTextMetrics& Metrics() const { return m_metrics; }
     const KDrawList& List() const { return m_list; }
     KDrawList TakeList() { return std::move(m_list); }
+    void Clear()
+    {
+        m_list.Clear();
+        m_colour = kBlack;
+    }
 
     // Characters of a UTF-8 text.
     static int CharCount(std::string_view text);

@@ -25,6 +25,11 @@ std::string FillText(std::string text, std::initializer_list<std::string> values
     return text;
 }
 
+std::string RawStr(int id)
+{
+    return Platform().ResourceString(id);
+}
+
 std::string ReplaceAll(std::string text, const std::string& token, const std::string& value)
 {
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
@@ -221,12 +226,12 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corne
     const std::string number = std::to_string(data.planIndex + 1);
     row(LoadStr(130), plan.m_bWaste != 0 ? FillText(LoadStr(136), {number, std::to_string(plan.m_bWaste)}) : number);
     row(LoadStr(137), std::to_string(n));
-    row(ReplaceAll(LoadStr(138), "str_size", GetUnitStr(s.units, s.unitSize, kDataSize)),
+    row(ReplaceAll(RawStr(138), "str_size", GetUnitStr(s.units, s.unitSize, kDataSize)),
         FixedValue(plan.m_fLength, 5, s.digitSize) + " x " + FixedValue(plan.m_fWidth, 5, s.digitSize) + " x " +
             FixedValue(plan.m_fThick, 2, s.digitThick));
     row(LoadStr(139), data.material);
     if (s.Has(CPrintSettings::kFibre)) row(LoadStr(140), LoadStr(plan.m_nFibre == 0 ? 131 : 132));
-    row(ReplaceAll(LoadStr(141), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
+    row(ReplaceAll(RawStr(141), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
         withTotal(area, 10, s.digitSquare));
     row(LoadStr(142) + ", " + GetUnitStr(s.units, s.unitCut, kDataCut) + ":",
         withTotal(plan.m_fCutLength, 10, s.digitCut));

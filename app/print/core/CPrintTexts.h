@@ -27,6 +27,9 @@ struct CPrintCell {
 // A text of the resource library with its "%d" and "%s" filled in order by
 // ready texts (never handed to printf: a damaged table cannot misread them).
 std::string FillText(std::string text, std::initializer_list<std::string> values);
+// A resource text as the table holds it, its "str_..." placeholders kept
+// for the page to fill with its own numbers.
+std::string RawStr(int id);
 // Every occurrence of `token` replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& token, const std::string& value);
 // Digits of the whole part of a value.
