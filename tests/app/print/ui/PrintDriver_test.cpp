@@ -53,12 +53,26 @@ QString Run(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int PdfPages(const std::filesystem::path& file)
+// A line of pdfinfo's report, after its label.
+QString PdfInfo(const std::filesystem::path& file, const QString& label)
 {
     const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
     for (const QString& line : info.split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
+        if (line.startsWith(label)) return line.mid(label.size()).trimmed();
+    return {};
+}
+
+int PdfPages(const std::filesystem::path& file)
+{
+    const QString pages = PdfInfo(file, QStringLiteral("Pages:"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+// True when the first page is wider than high ("Page size: 842 x 595 pts").
+bool Landscape(const std::filesystem::path& file)
+{
+    const QStringList size = PdfInfo(file, QStringLiteral("Page size:")).split(' ');
+    return size.size() >= 3 && size[0].toDouble() > size[2].toDouble();
 }
 
 QString PdfText(const std::filesystem::path& file)
@@ -106,6 +120,7 @@ struct PrintDriver : ::testing::Test {
 
 TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
 {
+    app.m_nPlanOrientation = 2;
     ASSERT_TRUE(driver.PrintPlanList({0, 1}));
     EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Mar.prn", "Mark.prn"}));
@@ -120,14 +135,39 @@ TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
     const QString plans = PdfText(plan);
     EXPECT_TRUE(plans.contains(QStringLiteral("Nesting plan No 1 Q-ty: 1 Dimensions:"))) << plans.toStdString();
     EXPECT_TRUE(plans.contains(QStringLiteral("Order: Kitchen")));
+    EXPECT_EQ(PdfInfo(plan, QStringLiteral("Title:")), QStringLiteral("Korvo"));
     EXPECT_TRUE(plans.contains(QStringLiteral("Cupboard:12")));
     EXPECT_TRUE(plans.contains(QStringLiteral("Nested and printed in Korvo Q-Plan system")));
     EXPECT_EQ(PdfPages(dir.Path() / "Mar.prn"), 2);
+    // Plans, cutting plans and labels take the orientation of Print Setup.
+    EXPECT_TRUE(Landscape(plan));
+    EXPECT_TRUE(Landscape(dir.Path() / "Mar.prn"));
     const auto labels = dir.Path() / "Mark.prn";
     EXPECT_EQ(PdfPages(labels), 2);
     const QString labelText = PdfText(labels);
     EXPECT_TRUE(labelText.contains(QStringLiteral("800 x 500"))) << labelText.toStdString();
     EXPECT_FALSE(labelText.contains(QStringLiteral("Cupboard:12")));
+}
+
+TEST_F(PrintDriver, PagesChosenInThePrintDialogAreTheOnesPrinted)
+{
+    app.m_plans.push_back(app.m_plans[0]);
+    app.m_routes.emplace_back();
+    driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(QString::fromStdString((dir.Path() / "x.pdf").string()));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_nPlansPerPage = 1;
+    app.m_printList = {0, 1, 2};
+    ASSERT_TRUE(driver.PrintJob());
+    const auto file = dir.Path() / "Plan.prn";
+    EXPECT_EQ(PdfPages(file), 2);
+    const QString text = PdfText(file);
+    EXPECT_FALSE(text.contains(QStringLiteral("Nesting plan No 1 ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nesting plan No 3 ")));
 }
 
 TEST_F(PrintDriver, JobThatCannotStartFailsAndResetsTheBatch)
