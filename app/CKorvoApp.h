@@ -59,6 +59,11 @@ public:
     void OnCatalogues();
     // Command 0x800b: the sheet stock.
     void OnSheets();
+    // Command 0x8088: import from an exchange file or a workbook; an import
+    // that wrote the current order reads it again.
+    void OnImport();
+    // Command 0x8087: a report workbook of the current order.
+    void OnExport();
     // Command 0x8009, also the end of a nesting run: the plan chooser, then
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
