@@ -142,6 +142,26 @@ TEST_F(ImportWorkbookTest, LibreOfficeWorkbookIsReadRowByRowUpToTheFirstEmptyRow
     EXPECT_EQ(events.back(), "closed");
 }
 
+TEST_F(ImportWorkbookTest, WorkbookSavedByLibreOfficeCalc)
+{
+    // Saved by Calc from the CSV beside it: texts as shared strings, numbers
+    // typed as numbers, the part number 105 a number, names in Cyrillic.
+    m_ui.openFile = std::string(KORVO_EXCHANGE_FIXTURES) + "/libreoffice-order.xlsx";
+    CIKorvo driver(m_ui);
+    driver.Import();
+    EXPECT_TRUE(m_platform.Shown().empty());
+    const std::vector<COrder> lines = ReadLines("Flat");
+    EXPECT_EQ(m_db.GetOrderData(), "Mr Smith");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_szNumber, "105");
+    EXPECT_EQ(lines[0].m_szName, "Боковина");
+    EXPECT_FLOAT_EQ(lines[0].m_fWidth, 560.5f);
+    EXPECT_EQ(lines[0].m_nAmAll, 6);
+    EXPECT_EQ(lines[0].m_nMaterial, MaterialIndex("Дуб 16"));
+    EXPECT_EQ(lines[1].m_szNumber, "A7");
+    EXPECT_EQ(lines[1].m_nAmAll, 2);
+}
+
 TEST_F(ImportWorkbookTest, PercentTextCountsRowsOfTheWorksheet)
 {
     std::string rows;
