@@ -204,6 +204,15 @@ TEST_F(ImportWorkbookTest, RefusedRowsNameTheirRow)
     ImportWorkbook("<row r=\"1\">" + Inline("A1", "ORD_BEGIN") + "</row>", "");
     ASSERT_EQ(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].text, Line183(1));
+
+    // A name the stored code page cannot hold would be stored as "?".
+    m_platform.ClearShown();
+    m_platform.ExpectMessage(183);
+    ImportWorkbook(order + "<row r=\"3\">" + S("A3", 4) + N("B3", "1") + N("C3", "720") + N("D3", "560") +
+                       N("E3", "16") + N("F3", "0") + N("G3", "1") + Inline("L3", "部件") + "</row>",
+                   kShared);
+    ASSERT_EQ(m_platform.Shown().size(), 1u);
+    EXPECT_EQ(m_platform.Shown()[0].text, Line183(3));
 }
 
 TEST_F(ImportWorkbookTest, StoredArticleWithoutMaterialIsRefused)
