@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../PlanDocFakes.h"
-#include "../StartUpFixture.h"
+#include "PlanDocFakes.h"
+#include "StartUpFixture.h"
 #include "CKorvoApp.h"
 #include "CMainFrame.h"
 #include "CXlsxBook.h"
