@@ -95,6 +95,8 @@ void CVornakView::SyncParts()
 
 void CVornakView::OnInitialUpdate()
 {
+    // The edit commands and the rests work with this plan's cutting values.
+    if (pDB) pDB->GetMaterialParam(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
     FitToWindow();
