@@ -5,6 +5,7 @@
 
 #include "CChildFrame.h"
 #include "CRecalcRouteDlg.h"
+#include "CVornakView.h"
 #include "CVornakApp.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
@@ -116,5 +117,9 @@ void CVornakDoc::OnCommand(int id)
     case CommandId::DeleteRouteAll: OnDeleteRouteAll(AllDocuments()); break;
     default: break;
     }
-    if (m_pMain) m_pMain->UpdateCommandUi();
+    if (!m_pMain) return;
+    // A computed route switches the route display on in every plan window.
+    if (id != CommandId::SaveNestingPlan && id != CommandId::SaveAllNestingPlans)
+        for (CChildFrame* frame : CChildFrame::PlanFrames(m_pMain->PlanArea())) frame->View()->update();
+    m_pMain->UpdateCommandUi();
 }

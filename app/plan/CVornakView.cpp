@@ -427,17 +427,17 @@ bool CVornakView::HandlesCommand(int id) const
 bool CVornakView::IsCommandEnabled(int id) const
 {
     if (!m_pDoc->CanEdit() && (CVornakDocData::ChangesPlan(id) || IsEditCommand(id))) return false;
-    auto* self = const_cast<CVornakView*>(this);
+    const CCart& plan = m_pDoc->m_plan;
     switch (id) {
     case CommandId::PreviousScale: return m_geo.CanPreviousScale();
     case CommandId::ShowAll: return m_geo.CanShowAll();
     case CommandId::Scale: case CommandId::Zoom: case CommandId::ScaleFactoring: return true;
-    case CommandId::Rotate: return self->Editor().CanRotate();
+    case CommandId::Rotate: return HasTurnableSelection(plan, m_bySelected, m_byFibre);
     case CommandId::AlignTop: case CommandId::AlignBottom: case CommandId::AlignLeft: case CommandId::AlignRight:
     case CommandId::CombineVertically: case CommandId::CombineHorizontally:
-        return self->Editor().CanAlign();
+        return SelectedPartCount(plan, m_bySelected) >= 2;
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
-        return self->Editor().CanShift();
+        return SelectedPartCount(plan, m_bySelected) >= 1;
     case CommandId::PlacingControl: return true;
     case CommandId::EditUndo: return m_undo.CanUndo();
     case CommandId::EditRedo: return m_undo.CanRedo();

@@ -27,6 +27,22 @@ constexpr float kFar = 12000.0f;
 
 } // namespace
 
+int SelectedPartCount(const CCart& plan, std::span<const int8_t> selected)
+{
+    const size_t count = std::min(selected.size(), static_cast<size_t>(std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl)));
+    return static_cast<int>(std::count_if(selected.begin(), selected.begin() + static_cast<std::ptrdiff_t>(count),
+                                          [](int8_t n) { return n > 0; }));
+}
+
+bool HasTurnableSelection(const CCart& plan, std::span<const int8_t> selected, std::span<const uint8_t> fibre)
+{
+    const size_t count = std::min({selected.size(), fibre.size(),
+                                   static_cast<size_t>(std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl))});
+    for (size_t i = 0; i < count; ++i)
+        if (selected[i] > 0 && fibre[i] > 1) return true;
+    return false;
+}
+
 CPlanEditValues CPlanEditValues::FromParams(const CDataBase& db)
 {
     CPlanEditValues v;
@@ -51,8 +67,6 @@ bool CPlanEdit::IsSelected(int i) const
 {
     return i >= 0 && static_cast<size_t>(i) < m_selected.size() && m_selected[static_cast<size_t>(i)] > 0;
 }
-
-int CPlanEdit::SelectedCount() const { return static_cast<int>(Selected().size()); }
 
 std::vector<int> CPlanEdit::Selected() const
 {
@@ -81,13 +95,6 @@ void CPlanEdit::RebuildRect(int i)
 {
     if (static_cast<int>(m_partRects.size()) < PartCount()) m_partRects.resize(static_cast<size_t>(PartCount()));
     m_partRects[static_cast<size_t>(i)] = RectOf(m_plan.m_dtl[static_cast<size_t>(i)]);
-}
-
-bool CPlanEdit::CanRotate() const
-{
-    for (int i : Selected())
-        if (static_cast<size_t>(i) < m_fibre.size() && m_fibre[static_cast<size_t>(i)] > 1) return true;
-    return false;
 }
 
 CPlanEditResult CPlanEdit::Apply(std::vector<CPartPlacement> moves)

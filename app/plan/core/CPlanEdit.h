@@ -44,6 +44,11 @@ struct CPlanEditResult {
     std::optional<CCut> repaint;  // plan units: where the changed parts were and are
 };
 
+// Enabling rules over a plan and a view's selection numbers and fibre codes.
+int SelectedPartCount(const CCart& plan, std::span<const int8_t> selected);
+// A selected part may turn (fibre code "Any direction" or "Without fiber").
+bool HasTurnableSelection(const CCart& plan, std::span<const int8_t> selected, std::span<const uint8_t> fibre);
+
 class CPlanEdit {
 public:
     // `selected` holds the selection numbers (0 not selected, 1, 2, 3 ... in
@@ -52,9 +57,9 @@ public:
               std::span<const uint8_t> fibre, CUndoHistory& history, const CPlanEditValues& values);
 
     // Enabling rules.
-    bool CanRotate() const;
-    bool CanAlign() const { return SelectedCount() >= 2; }
-    bool CanShift() const { return SelectedCount() >= 1; }
+    bool CanRotate() const { return HasTurnableSelection(m_plan, m_selected, m_fibre); }
+    bool CanAlign() const { return SelectedPartCount(m_plan, m_selected) >= 2; }
+    bool CanShift() const { return SelectedPartCount(m_plan, m_selected) >= 1; }
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
 
@@ -81,7 +86,6 @@ public:
 private:
     int PartCount() const;
     bool IsSelected(int i) const;
-    int SelectedCount() const;
     std::vector<int> Selected() const;
     std::vector<int> BySelectionNumber() const;
     CPartPlacement PlacementOf(int i) const;
