@@ -92,12 +92,14 @@ bool CVornakDoc::IsCommandEnabled(int id) const
 {
     switch (id) {
     case CommandId::SaveNestingPlan: return CanEdit() && OnUpdateSaveNestingPlan();
-    case CommandId::CalculateRests: case CommandId::CalculateRestsAll: return OnUpdateCalculateRests();
+    case CommandId::CalculateRests: return OnUpdateCalculateRests();
+    case CommandId::CalculateRestsAll: return OnUpdateCalculateRestsAll();
     case CommandId::DeleteRests: return OnUpdateDeleteRests();
-    case CommandId::DeleteRestsAll: return CanChangeRests() && AnyRests(AllDocuments());
-    case CommandId::CalculateRoute: case CommandId::CalculateRouteAll: return OnUpdateCalculateRoute();
+    case CommandId::DeleteRestsAll: return OnUpdateDeleteRestsAll();
+    case CommandId::CalculateRoute: return OnUpdateCalculateRoute();
+    case CommandId::CalculateRouteAll: return OnUpdateCalculateRouteAll();
     case CommandId::DeleteRoute: return OnUpdateDeleteRoute();
-    case CommandId::DeleteRouteAll: return CanChangeRests() && AnyRoute(AllDocuments());
+    case CommandId::DeleteRouteAll: return OnUpdateDeleteRouteAll();
     default: return true;
     }
 }

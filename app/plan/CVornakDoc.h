@@ -23,6 +23,12 @@ public:
     bool IsCommandEnabled(int id) const override;
     void OnCommand(int id) override;
 
+    // Enabling of the commands for all plan windows, decided by this document.
+    bool OnUpdateCalculateRestsAll() const { return OnUpdateCalculateRests(); }
+    bool OnUpdateDeleteRestsAll() const { return CanChangeRests() && AnyRests(AllDocuments()); }
+    bool OnUpdateCalculateRouteAll() const { return OnUpdateCalculateRoute(); }
+    bool OnUpdateDeleteRouteAll() const { return CanChangeRests() && AnyRoute(AllDocuments()); }
+
     // The recalculate-route dialog over the plan window.
     bool ChooseRecalcRoute(const std::string& planNo, int& choice) override;
 

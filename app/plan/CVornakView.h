@@ -69,6 +69,9 @@ public:
     void OnShiftLeft() { ShowEditResult(Editor().ShiftLeft()); }
     void OnShiftRight() { ShowEditResult(Editor().ShiftRight()); }
     void OnPlacingControl() { ShowEditResult(Editor().PlacingControl()); }
+    // The history's group and record, for the commands that move parts.
+    void BeginUndoGroup() { m_undo.BeginUndoGroup(); }
+    void SaveUndo(const CCart& plan, int part) { m_undo.SaveUndo(plan, part); }
     void OnEditUndo() { ShowEditResult(Editor().Undo()); }
     void OnEditRedo() { ShowEditResult(Editor().Redo()); }
     // The Indicate command of the rests: the next click names the point.
