@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "CAddArticleProc.h"
+#include "CAddArticleStep1Dlg.h"
+#include "CAddArticleStep2Dlg.h"
+#include <QListWidget>
 #include "CAddPartDlg.h"
 #include "CArticleListDlg.h"
 #include "CEnterNameDlg.h"
@@ -335,6 +338,56 @@ TEST_F(ArticleDlgTest, EdgesOfPartsAppliesToEveryTickedPartOfAnArticle)
         EXPECT_EQ(parts[static_cast<size_t>(i)].m_anEdge[0], 1) << i;
     }
     EXPECT_EQ(parts[0].m_abEdge, (std::array<int32_t, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(ArticleDlgTest, BackFromStep2KeepsTheMaterialAndTheChosenReplacement)
+{
+    CAddArticleModel model({[] {
+        COrder line = Part("Desk", "1");
+        line.m_abEdge[2] = 1;
+        line.m_anEdge[2] = 0;
+        return line;
+    }()});
+    CAddArticleStep1Dlg step1(model);
+    CAddArticleStep2Dlg step2(model);
+    int pass = 0;
+    std::unique_ptr<ModalDriver> popup;
+    auto runStep1 = [&] {
+        ModalDriver d([&](QWidget* modal) {
+            auto* edit = Child<QLineEdit>(modal, "editMaterial");
+            if (pass == 0) edit->setText("Chipboard");
+            EXPECT_EQ(edit->text(), "Chipboard");
+            Child<QPushButton>(modal, "btnNext")->click();
+        });
+        EXPECT_EQ(step1.DoModal(), IDOK);
+    };
+    runStep1();
+    ModalDriver first([&](QWidget* modal) {
+        auto* list = Child<CListCtrlSort>(modal, "listEdges");
+        EXPECT_EQ(list->GetItemText(0, 1), "PVC");
+        popup = std::make_unique<ModalDriver>([&](QWidget* chooser) {
+            auto* entries = Child<QListWidget>(chooser, "listEdges");
+            const QList<QListWidgetItem*> abs = entries->findItems("ABS", Qt::MatchExactly);
+            ASSERT_EQ(abs.size(), 1);
+            // One click picks the entry.
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualItemRect(abs[0]).center());
+        });
+        Child<QPushButton>(modal, "btnChange")->click();
+        EXPECT_EQ(list->GetItemText(0, 1), "ABS");
+        Child<QPushButton>(modal, "btnBack")->click();
+    });
+    EXPECT_EQ(step2.DoModal(), CAddArticleStep2Dlg::kBack);
+    ASSERT_TRUE(popup && popup->Done());
+    pass = 1;
+    runStep1();
+    ModalDriver second([&](QWidget* modal) {
+        EXPECT_EQ(Child<CListCtrlSort>(modal, "listEdges")->GetItemText(0, 1), "ABS");
+        Child<QPushButton>(modal, "btnOk")->click();
+    });
+    EXPECT_EQ(step2.DoModal(), IDOK);
+    const std::vector<COrder> lines = model.LinesForOrder();
+    EXPECT_EQ(lines[0].m_nMaterial, 0);
+    EXPECT_EQ(lines[0].m_anEdge[2], 1);
 }
 
 }  // namespace
