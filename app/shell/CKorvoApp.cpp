@@ -7,10 +7,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CAnalysisDlg.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CMainFrame.h"
+#include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
@@ -19,6 +21,7 @@
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CStatusOrderDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -228,6 +231,9 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::OrderStatus:
+    case CommandId::PrintMaterialsAvailable:
+    case CommandId::Analysis:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
@@ -268,6 +274,9 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
