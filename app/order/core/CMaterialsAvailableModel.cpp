@@ -98,7 +98,7 @@ bool CMaterialsAvailableModel::Init()
         if (stocked) m_materials.push_back(i);
     }
     if (m_materials.empty()) return false;
-    // By name, case-sensitive; the exchange sort keeps equal names in catalogue order.
+    // By name, case-sensitive: an entry is exchanged with every later one whose name is smaller.
     const auto name = [](int i) { return pDB->m_arMaterial[static_cast<size_t>(i)].m_strName; };
     for (size_t i = 0; i + 1 < m_materials.size(); ++i)
         for (size_t j = i + 1; j < m_materials.size(); ++j)
