@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kHelpAnalysis = 0x20000 + 101;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -24,7 +22,8 @@ CAnalysisDlg::CAnalysisDlg(CVornakApp& app, QWidget* parent)
 {
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &CAnalysisDlg::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpAnalysis); });
+    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this,
+            [] { Platform().ShowHelp(CAnalysisModel::kHelpAnalysis); });
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &CAnalysisDlg::OnAdd);
     connect(m_ui->btnCalculate, &QPushButton::clicked, this, &CAnalysisDlg::OnCalculate);
     m_ui->buttonBox->button(QDialogButtonBox::Close)->setDefault(true);

@@ -99,7 +99,7 @@ bool CAnalysisModel::Calculate(const std::vector<int>& ticked, const Parts& part
     for (int k : ticked)
         if (k >= 0 && k < static_cast<int>(m_sizes.size())) sizes.push_back(&m_sizes[static_cast<size_t>(k)]);
     if (sizes.empty()) {
-        KMessageBoxCaption(kMsgNoneTicked, kCaption, MsgIcon::Information, MsgButtons::Ok, 0x20000 + 101);
+        KMessageBoxCaption(kMsgNoneTicked, kCaption, MsgIcon::Information, MsgButtons::Ok, kHelpAnalysis);
         return false;
     }
     // No parts, no area to cover: the covering count would be meaningless.

@@ -19,6 +19,7 @@ public:
     static constexpr int kMsgWidthRange = 188;
     static constexpr int kMsgNothingToBuy = 61900;
     static constexpr float kMaxSize = 12000.0f;
+    static constexpr int kHelpAnalysis = 0x20000 + 101;  // the dialog's help topic
 
     std::vector<CSheet> m_sizes;  // only length and width count
     float m_fLength = 0;

@@ -133,7 +133,7 @@ TEST_F(Analysis, NothingTickedSaysSoAndKeepsTheResult)
     EXPECT_EQ(shown.text, "Sheets are not selected for analysis.\n\nPlease press Help button to obtain detailed "
                           "information.");
     EXPECT_EQ(shown.caption, "Analysis");
-    EXPECT_NE(shown.helpId, 0);
+    EXPECT_EQ(shown.helpId, CAnalysisModel::kHelpAnalysis);
     EXPECT_EQ(model.m_strResult, "old");
 }
 
