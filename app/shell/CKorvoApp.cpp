@@ -7,12 +7,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CAnalysisDlg.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
 #include "CIKorvo.h"
 #include "CMainFrame.h"
+#include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
 #include "CArticleListDlg.h"
 #include "CNewOrderDlg.h"
@@ -23,6 +25,7 @@
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CStatusOrderDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -255,6 +258,9 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::OrderStatus:
+    case CommandId::PrintMaterialsAvailable:
+    case CommandId::Analysis:
     case CommandId::DataImport:
     case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
@@ -314,6 +320,9 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
