@@ -1,6 +1,7 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialog leaves that to EditSheet.
+// themselves; the stock dialog leaves that to EditSheet, which writes only
+// over the file the dialog's list was read from.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "KPlatform.h"
@@ -24,5 +25,5 @@ void CDataBase::EditSheet()
     if (result == IDCANCEL)
         ReadSheet();
     else
-        WriteSheet();
+        WriteSheetIfUnchanged();
 }

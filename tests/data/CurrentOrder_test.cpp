@@ -51,9 +51,11 @@ TEST_F(CurrentOrderTest, OpenedMarkIsSeenByASecondWorkstation)
               "Order Kitchen is opened by another user. Set this order as current on this computer?");
     EXPECT_EQ(Setting("Order"), "Hall");
 
-    // The first workstation's own order is never "opened elsewhere" for itself.
+    // The first workstation's own order is never "opened elsewhere" for
+    // itself; Hall the second one took at its start.
     m_db.GetOrderList(names, infos, states, remain, created);
-    for (uint8_t s : states) EXPECT_EQ(s, 0);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(states[i], names[i] == "Hall" ? 1 : 0) << names[i];
 
     m_db.SetCurrentOrderStatus(1);
     other.GetOrderList(names, infos, states, remain, created);

@@ -112,10 +112,24 @@ private:
     int m_fd = -1;
 };
 
+// A shorter wait for busy files while it lives: a test holding a lock in
+// the way needs no full second per refusal.
+class CShortBusyWait {
+public:
+    explicit CShortBusyWait(int milliseconds = 50) : m_old(DbBusyWait()) { DbSetBusyWait(milliseconds); }
+    ~CShortBusyWait() { DbSetBusyWait(m_old); }
+    CShortBusyWait(const CShortBusyWait&) = delete;
+    CShortBusyWait& operator=(const CShortBusyWait&) = delete;
+
+private:
+    int m_old;
+};
+
 // A database object over a fresh, usable database folder and a working
 // directory of its own. The object is pDB while the fixture lives.
 class DbTest : public ::testing::Test {
 protected:
+    CShortBusyWait m_busyWait;
     DbTest() : m_cwd(m_work.Path())
     {
         m_platform.SetSetting("Settings", "PathDataBase", m_dir.Folder());

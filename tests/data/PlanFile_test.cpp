@@ -74,6 +74,7 @@ TEST_F(PlanFileTest, DamagedPartCountIsClamped)
 {
     Golden g;
     g.Header().I32(8 + 32, 5000).Size(8 + 13252);
+    for (size_t i = 0; i < 300; ++i) g.F32(8 + 48 + i * 44 + 8, 10).F32(8 + 48 + i * 44 + 12, 10);
     Write("Kitchen.pln", g.str());
     m_db.m_infoOrder.m_nAmCart = 1;
     std::vector<CCart> read;
