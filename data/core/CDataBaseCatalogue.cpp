@@ -251,8 +251,9 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
         std::vector<T> list;
         CDataBase::CListFile now;
         if (!ReadStockNow(path, message, list, now, readRecord)) return 0;
-        changed = changed ||
-                  (file.known && (now.present != file.present || (now.present && now.digest != file.digest)));
+        // A list never read from the file is not the file's either.
+        changed = changed || (file.known ? now.present != file.present || (now.present && now.digest != file.digest)
+                                         : now.present);
         if (!changed) {
             const std::vector<uint8_t> bytes = CatalogueImage(array, true, writeRecord);
             if (!writeWhole(path, bytes, message)) return 0;

@@ -1,4 +1,6 @@
 // The current order of a workstation, the opened marks and the order list.
+#include <algorithm>
+
 #include "DbTestSupport.h"
 
 namespace {
@@ -245,6 +247,38 @@ TEST_F(CurrentOrderTest, StartUpLoadReadsEverythingAndChoosesTheOrder)
     EXPECT_EQ(m_db.m_strOrderName, "Kitchen");
     EXPECT_EQ(m_db.m_strOrderInfo, "info");
     EXPECT_EQ(Setting("Order"), "Kitchen");
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations starting at once on one free order: exactly one takes it
+// without the question, the other is asked.
+TEST_F(CurrentOrderTest, TwoWorkstationsStartingAtOnceNeverBothTakeTheOrderUnasked)
+{
+    m_platform.SetSetting("Settings", "Order", "Shop");
+    const std::string folder = m_db.m_strPathDb;
+    for (int round = 0; round < 20; ++round) {
+        MakeOrder("Shop", 0, 0);
+        CWorkstations stations;
+        for (int s = 0; s < 2; ++s) {
+            stations.Start([this, folder] {
+                DbSetBusyWait(10000);
+                m_platform.ClearShown();
+                m_platform.ExpectMessage(59021, IDNO);
+                CDataBase db;
+                db.m_strPathDb = folder;
+                db.m_byAccess = 40;
+                db.OpenOrder();
+                if (!m_platform.Shown().empty()) return 2;
+                return db.m_strOrderName == "Shop" ? 1 : 3;
+            });
+        }
+        std::vector<int> codes = stations.Run();
+        std::sort(codes.begin(), codes.end());
+        ASSERT_EQ(codes, (std::vector<int>{1, 2})) << "round " << round;
+    }
 }
 
 }  // namespace
