@@ -6,14 +6,13 @@
 #include <QScrollBar>
 
 #include "CDataBase.h"
-#include "CMainFrame.h"
-#include "COpenedPlans.h"
 #include "CPlanGeometry.h"
 #include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CVornakDocAppStore.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
+#include "IMainFrame.h"
 #include "KPlatform.h"
 
 namespace {
@@ -32,18 +31,18 @@ QString FormatNumbers(const std::string& format, std::initializer_list<int> numb
 
 } // namespace
 
-CChildFrame* CChildFrame::OpenPlan(CMainFrame* mainFrame, IVornakDocStore& store, int plan)
+CChildFrame* CChildFrame::OpenPlan(IMainFrame* mainFrame, IVornakDocStore& store, int plan)
 {
     return Show(new CChildFrame(mainFrame, store, plan));
 }
 
-CChildFrame* CChildFrame::OpenPlan(CMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan)
+CChildFrame* CChildFrame::OpenPlan(IMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan)
 {
     IVornakDocStore& ref = *store;
     return Show(new CChildFrame(mainFrame, ref, plan, std::move(store)));
 }
 
-CChildFrame* CChildFrame::OpenAppPlan(CMainFrame* mainFrame)
+CChildFrame* CChildFrame::OpenAppPlan(IMainFrame* mainFrame)
 {
     if (!pApp || !mainFrame) return nullptr;
     const int plan = pApp->m_nPlanToOpen;
@@ -53,20 +52,19 @@ CChildFrame* CChildFrame::OpenAppPlan(CMainFrame* mainFrame)
 
 CChildFrame* CChildFrame::Show(CChildFrame* frame)
 {
-    CMainFrame* mainFrame = frame->m_pMain;
-    COpenedPlans::Attach(mainFrame);
-    mainFrame->MdiArea()->addSubWindow(frame);
+    IMainFrame* mainFrame = frame->m_pMain;
+    mainFrame->PlanArea()->addSubWindow(frame);
     frame->show();
     frame->m_view->OnInitialUpdate();
     frame->CheckRests();
     mainFrame->ShowToolBar(kToolbarEditing, true);
     mainFrame->ShowToolBar(kToolbarView, true);
-    mainFrame->MdiArea()->setActiveSubWindow(frame);
+    mainFrame->PlanArea()->setActiveSubWindow(frame);
     mainFrame->UpdateCommandUi();
     return frame;
 }
 
-CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan,
+CChildFrame::CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan,
                          std::unique_ptr<IVornakDocStore> owned)
     : m_pMain(mainFrame), m_ownedStore(std::move(owned)),
       m_doc(std::make_unique<CVornakDoc>(store, plan, mainFrame))
@@ -85,10 +83,10 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan
     grid->addWidget(hBar, 1, 0);
     m_view->SetScrollBars(hBar, vBar);
     setWidget(client);
-    m_activation = connect(mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnActivated);
+    m_activation = connect(mainFrame->PlanArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnActivated);
     // A main frame that goes with its plan windows still open signals before
     // it deletes them; from then on they leave it alone.
-    connect(mainFrame, &QObject::destroyed, this, [this] {
+    connect(mainFrame->FrameWindow(), &QObject::destroyed, this, [this] {
         m_pMain = nullptr;
         m_doc->DetachMainFrame();
     });

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "../PlanDocFakes.h"
-#include "../StartUpFixture.h"
+#include "PlanDocFakes.h"
+#include "StartUpFixture.h"
 #include "CChildFrame.h"
 #include "CKorvoApp.h"
 #include "CListCtrlSort.h"

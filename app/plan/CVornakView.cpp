@@ -8,11 +8,11 @@
 
 #include "CChildFrame.h"
 #include "CDataBase.h"
-#include "CMainFrame.h"
 #include "CPlanDraw.h"
 #include "CPlanDrawObjects.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
+#include "IMainFrame.h"
 #include "KPlatform.h"
 
 namespace {
@@ -186,8 +186,7 @@ void CVornakView::resizeEvent(QResizeEvent* event)
 
 void CVornakView::ShowPrompt(int stringId)
 {
-    if (auto* main = qobject_cast<CMainFrame*>(window()))
-        main->SetMessageText(QString::fromStdString(LoadStr(stringId)));
+    if (auto* main = dynamic_cast<IMainFrame*>(window())) main->SetStatusMessage(LoadStr(stringId));
 }
 
 void CVornakView::OnScaleWindow()

@@ -14,10 +14,10 @@
 #include <memory>
 #include <thread>
 
-#include "CMainFrame.h"
-#include "CNestingRun.h"
-
 #include "CNestingProgressDlg.h"
+#include "CNestingRun.h"
+#include "IMainFrame.h"
+
 class CNestingRunnerPlatform;
 class CNestingRunnerUser;
 class CVornakApp;
@@ -29,7 +29,7 @@ public:
     // Starts a run on the order and `db`; `state` is the application's run
     // state byte. `openPlans` (may be empty) opens the plans when the user
     // asked to see them. Null when a run is already in progress.
-    static CNestingRunner* Start(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+    static CNestingRunner* Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
                                  std::atomic<uint8_t>& state, std::function<void()> openPlans);
     ~CNestingRunner() override;
 
@@ -42,14 +42,15 @@ signals:
     void Finished(int state);
 
 private:
-    CNestingRunner(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+    CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
                    std::atomic<uint8_t>& state, std::function<void()> openPlans);
     void Begin();
     void Work();
     void OnNestingDone();
     void StopWorker();
 
-    QPointer<CMainFrame> m_frame;  // the frame may be gone when an unfinished runner goes
+    IMainFrame& m_main;
+    QPointer<QWidget> m_frame;  // the frame may be gone when an unfinished runner goes
     CDataBase& m_db;
     CNestingRunOrder m_order;
     std::atomic<uint8_t>& m_state;
@@ -68,4 +69,4 @@ private:
 // byte m_nNestingState and m_pNestingDlg set while the progress window lives.
 // `openPlans` opens the plans (the plan chooser) when the user asks to see
 // them. Null when a run is already in progress.
-CNestingRunner* RunNesting(CMainFrame& frame, CVornakApp& app, std::function<void()> openPlans = {});
+CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans = {});

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CCommandRouter.h"
+#include "IMainFrame.h"
 
 class QAction;
 class QComboBox;
@@ -25,7 +26,7 @@ class QMenu;
 class QShortcut;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public ICommandTarget {
+class CMainFrame : public QMainWindow, public ICommandTarget, public IMainFrame {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -34,25 +35,25 @@ public:
     // Command routing: targets other than the frame (the application object,
     // plan windows) add themselves at their place and remove themselves
     // before they go.
-    void AddCommandTarget(ICommandTarget* target, RoutePlace place);
-    void RemoveCommandTarget(ICommandTarget* target);
+    void AddCommandTarget(ICommandTarget* target, RoutePlace place) override;
+    void RemoveCommandTarget(ICommandTarget* target) override;
     // What a menu item, button or accelerator of `id` does; false when the
     // command did not run (unhandled, disabled, or blocked by a nesting run).
     bool ExecuteCommand(int id);
     // Brings the enabled and checked states of every item up to date.
-    void UpdateCommandUi();
+    void UpdateCommandUi() override;
 
     // A nesting run greys every top-level menu but Help and the toolbars and
     // refuses every command but those of the Help menu, shortcuts included.
-    void SetRunInProgress(bool running);
-    bool IsRunInProgress() const { return m_router.RunInProgress(); }
+    void SetRunInProgress(bool running) override;
+    bool IsRunInProgress() const override { return m_router.RunInProgress(); }
     // While a print preview runs the main window does not close.
     void SetPrintPreviewRunning(bool running) { m_printPreview = running; }
 
     QMdiArea* MdiArea() const { return m_mdi; }
     QToolBar* ToolBar(int toolbarId) const;
     // Shows or hides a toolbar (the plan windows show Editing and View).
-    void ShowToolBar(int toolbarId, bool show);
+    void ShowToolBar(int toolbarId, bool show) override;
     // Menu 128 or 143, whichever stands in the menu bar now.
     int ActiveMenuId() const { return m_activeMenu; }
     // The top-level menus of menu 128 or 143.
@@ -69,11 +70,18 @@ public:
 
     // Opened plans list on the View toolbar: one entry per open plan window,
     // "Nesting Plan" and the plan number, kept sorted.
-    void AddOpenedPlan(int planIndex);
-    void RemoveOpenedPlan(int planIndex);
-    void SelectOpenedPlan(int planIndex);
+    void AddOpenedPlan(int planIndex) override;
+    void RemoveOpenedPlan(int planIndex) override;
+    void SelectOpenedPlan(int planIndex) override;
     QList<int> OpenedPlans() const;
     QComboBox* OpenedPlansCombo() const { return m_comboPlans; }
+
+    // IMainFrame, for the windows below the frame.
+    void SetStatusMessage(const std::string& text) override;
+    void SetStatusCoordinates(const std::string& text) override;
+    std::vector<int> OpenedPlanList() const override;
+    QMdiArea* PlanArea() const override { return m_mdi; }
+    QWidget* FrameWindow() override { return this; }
 
     // Closes the plan windows, the active one first; false when one refused.
     bool CloseAllPlans();

@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "../PlanDocFakes.h"
+#include "PlanDocFakes.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CMainFrame.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "CChildFrame.h"
-#include "CMainFrame.h"
 #include "CVornakApp.h"
 #include "CommandTable.h"
+#include "IMainFrame.h"
 
-CVornakDoc::CVornakDoc(IVornakDocStore& store, int plan, CMainFrame* mainFrame)
+CVornakDoc::CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame)
     : CVornakDocData(store, plan), m_pMain(mainFrame)
 {
     // The opening command names the plan among the open ones; a window
@@ -26,7 +26,7 @@ CVornakDoc::~CVornakDoc()
     if (m_pMain) {
         // The plan's own entry, whichever entry is selected now.
         m_pMain->RemoveOpenedPlan(m_nPlan);
-        if (m_pMain->OpenedPlans().isEmpty()) {
+        if (m_pMain->OpenedPlanList().empty()) {
             m_pMain->ShowToolBar(kToolbarEditing, false);
             m_pMain->ShowToolBar(kToolbarView, false);
         }
@@ -45,7 +45,7 @@ void CVornakDoc::OnSaveAll()
         OnSaveNestingPlan();
         return;
     }
-    for (CChildFrame* frame : CChildFrame::PlanFrames(m_pMain->MdiArea()))
+    for (CChildFrame* frame : CChildFrame::PlanFrames(m_pMain->PlanArea()))
         frame->Document()->OnSaveNestingPlan();
 }
 

@@ -5,12 +5,12 @@
 #include "CVornakDocData.h"
 #include "ICommandTarget.h"
 
-class CMainFrame;
+class IMainFrame;
 
 class CVornakDoc : public CVornakDocData, public ICommandTarget {
 public:
     // Opens plan `plan` and names it in the main frame's opened-plans list.
-    CVornakDoc(IVornakDocStore& store, int plan, CMainFrame* mainFrame);
+    CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame);
     // Takes the plan's own entry out of the list, hides the plan toolbars
     // after the last plan, and saves what is still unsaved.
     ~CVornakDoc() override;
@@ -24,5 +24,5 @@ public:
     void OnCommand(int id) override;
 
 private:
-    CMainFrame* m_pMain;
+    IMainFrame* m_pMain;
 };

@@ -3,20 +3,19 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "CMainFrame.h"
 #include "CNestingProgressDlg.h"
 #include "CNestingRunnerPlatform.h"
 #include "CNestingRunnerUser.h"
 #include "CVornakApp.h"
 
-CNestingRunner::CNestingRunner(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+CNestingRunner::CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
                                std::atomic<uint8_t>& state, std::function<void()> openPlans)
-    : m_frame(&frame), m_db(db), m_order(order), m_state(state),
+    : m_main(frame), m_frame(frame.FrameWindow()), m_db(db), m_order(order), m_state(state),
       m_openPlans(std::move(openPlans))
 {
 }
 
-CNestingRunner* CNestingRunner::Start(CMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+CNestingRunner* CNestingRunner::Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
                                       std::atomic<uint8_t>& state, std::function<void()> openPlans)
 {
     if (frame.IsRunInProgress()) return nullptr;
@@ -27,7 +26,7 @@ CNestingRunner* CNestingRunner::Start(CMainFrame& frame, CDataBase& db, const CN
 
 void CNestingRunner::Begin()
 {
-    m_frame->SetRunInProgress(true);
+    m_main.SetRunInProgress(true);
     m_dialog = new CNestingProgressDlg(m_state, m_frame.data());
     // Queued: the window is destroyed from the event loop, not inside its own code.
     connect(m_dialog.data(), &CNestingProgressDlg::NestingDone, this, &CNestingRunner::OnNestingDone,
@@ -59,7 +58,7 @@ void CNestingRunner::OnNestingDone()
     m_bEnded = true;
     delete m_dialog.data();
     StopWorker();
-    if (m_frame) m_frame->SetRunInProgress(false);
+    if (m_frame) m_main.SetRunInProgress(false);
     const int state = m_state.load();
     if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();
     emit Finished(state);
@@ -90,11 +89,11 @@ CNestingRunner::~CNestingRunner()
         m_state.compare_exchange_strong(running, kNestStopRequested);
         StopWorker();
         delete m_dialog.data();
-        if (m_frame) m_frame->SetRunInProgress(false);
+        if (m_frame) m_main.SetRunInProgress(false);
     }
 }
 
-CNestingRunner* RunNesting(CMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
+CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
 {
     if (!pDB) return nullptr;
     CNestingRunOrder order;

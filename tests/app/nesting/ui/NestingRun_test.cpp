@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <set>
 
-#include "../NestingRunFixture.h"
+#include "NestingRunFixture.h"
 #include "CMainFrame.h"
 #include "CNestingProgressDlg.h"
 #include "CNestingRunner.h"

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../StartUpFixture.h"
+#include "StartUpFixture.h"
 #include "CChildFrame.h"
 #include "CKorvoApp.h"
 #include "CListCtrlSort.h"

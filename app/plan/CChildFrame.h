@@ -1,5 +1,5 @@
 #pragma once
-// The window of one nesting plan in the main frame's MDI area: its document
+// The window of one nesting plan in the main frame's plan area: its document
 // and view, both scroll bars, the title with the plan number and the number
 // of sheets, the view-only opening of a plan whose rests another order took,
 // the closing dialogue, and the Show Route command.
@@ -10,7 +10,7 @@
 
 #include "ICommandTarget.h"
 
-class CMainFrame;
+class IMainFrame;
 class CPlanGeometry;
 class CVornakDoc;
 class CVornakView;
@@ -22,12 +22,12 @@ class CChildFrame : public QMdiSubWindow, public ICommandTarget {
 public:
     // Opens plan `plan` of the store's order in a new plan window of the main
     // frame, sized to its sheet.
-    static CChildFrame* OpenPlan(CMainFrame* mainFrame, IVornakDocStore& store, int plan);
+    static CChildFrame* OpenPlan(IMainFrame* mainFrame, IVornakDocStore& store, int plan);
     // The same with a store that the window owns.
-    static CChildFrame* OpenPlan(CMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
+    static CChildFrame* OpenPlan(IMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
     // The program's plan windows: plan CVornakApp::m_nPlanToOpen of the
     // application object's order (the factory the start-up registers).
-    static CChildFrame* OpenAppPlan(CMainFrame* mainFrame);
+    static CChildFrame* OpenAppPlan(IMainFrame* mainFrame);
     ~CChildFrame() override;
 
     CVornakDoc* Document() const { return m_doc.get(); }
@@ -55,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CChildFrame(CMainFrame* mainFrame, IVornakDocStore& store, int plan,
+    CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan,
                 std::unique_ptr<IVornakDocStore> owned = nullptr);
     static CChildFrame* Show(CChildFrame* frame);
     void CheckRests();
@@ -65,7 +65,7 @@ private:
     QSize Available() const;
     static std::vector<CPlanGeometry*> Geometries(const QList<CChildFrame*>& frames);
 
-    CMainFrame* m_pMain;
+    IMainFrame* m_pMain;
     std::unique_ptr<IVornakDocStore> m_ownedStore;  // outlives the document
     std::unique_ptr<CVornakDoc> m_doc;
     CVornakView* m_view = nullptr;

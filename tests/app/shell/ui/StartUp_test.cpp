@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "../StartUpFixture.h"
+#include "StartUpFixture.h"
 #include "CKorvoApp.h"
 #include "CMainFrame.h"
 #include "CommandTable.h"

@@ -16,6 +16,7 @@
 #include <QWhatsThis>
 #include <cmath>
 
+#include "CChildFrame.h"
 #include "CImageMenu.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     ShowMenu(kMenuMain);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUi(); });
+    // The opened-plans list activates the window of the plan chosen in it.
+    connect(this, &CMainFrame::OpenedPlanChosen, this, [this](int plan) { CChildFrame::ActivatePlan(m_mdi, plan); });
     connect(&m_idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
     m_idle.start(kIdleMs);
     UpdateCommandUi();
@@ -521,6 +524,16 @@ void CMainFrame::SetCoordinateText(const QString& text) { m_coordPane->setText(t
 QString CMainFrame::CoordinateText() const { return m_coordPane->text(); }
 
 void CMainFrame::SetMessageText(const QString& text) { statusBar()->showMessage(text); }
+
+void CMainFrame::SetStatusMessage(const std::string& text) { SetMessageText(QString::fromStdString(text)); }
+
+void CMainFrame::SetStatusCoordinates(const std::string& text) { SetCoordinateText(QString::fromStdString(text)); }
+
+std::vector<int> CMainFrame::OpenedPlanList() const
+{
+    const QList<int> plans = OpenedPlans();
+    return {plans.begin(), plans.end()};
+}
 
 void CMainFrame::SaveBarState()
 {
