@@ -108,7 +108,9 @@ public:
     // ---- Catalogue and stock dialogs (CDataBaseEdit.cpp) ----
     // Runs the "Catalogues" sheet at a page in a mode; IDOK or IDCANCEL.
     int EditRef(int page, int mode);
-    // Runs the "Sheets" dialog; Cancel re-reads the sheet file, else it is written.
+    // Runs the "Sheets" dialog over the sheet file as it is now; Cancel
+    // re-reads the file, OK writes it unless another workstation changed it
+    // meanwhile (WriteSheetIfUnchanged).
     void EditSheet();
 
     std::vector<CEdge> m_arEdge;
@@ -206,7 +208,8 @@ public:
     int UpdateWaste(const std::function<void(std::vector<CSheetWaste>&)>& change);
     // The stock dialogs' OK: the list in memory is written only when the file
     // still is what was read; else message 62800 (sheets) or 62801 (rests),
-    // the file is read again and -1 returned. 1 written, 0 failed.
+    // the file is read again and -1 returned. 1 written; 0 failed, or the
+    // list came from a failed read (the file's message).
     int WriteSheetIfUnchanged();
     int WriteWasteIfUnchanged();
     // Replaces the rests plan `plan` of the current order produced by

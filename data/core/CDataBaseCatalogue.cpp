@@ -241,7 +241,12 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
                           int message, int changedMessage, ReadRecord readRecord, WriteRecord writeRecord,
                           WriteWhole writeWhole, ReRead reRead)
 {
-    bool changed = file.readFailed;
+    if (file.readFailed) {
+        // The list is the last good one, not the file's.
+        KMessageBox(message, MsgIcon::Stop);
+        return 0;
+    }
+    bool changed = false;
     {
         CDbUpdateLock lock(path);
         if (lock.Take() != DbStatus::Ok) {
@@ -252,7 +257,7 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
         CDataBase::CListFile now;
         if (!ReadStockNow(path, message, list, now, readRecord)) return 0;
         // A list never read from the file is not the file's either.
-        changed = changed || (file.known ? now.present != file.present || (now.present && now.digest != file.digest)
+        changed = (file.known ? now.present != file.present || (now.present && now.digest != file.digest)
                                          : now.present);
         if (!changed) {
             const std::vector<uint8_t> bytes = CatalogueImage(array, true, writeRecord);

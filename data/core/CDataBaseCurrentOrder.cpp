@@ -138,6 +138,7 @@ int CDataBase::OpenOrder()
 
 void CDataBase::SetCurrentOrderStatus(unsigned status)
 {
+    m_strClaimed.clear();  // the start's mark is this workstation's own from here on
     if (status == 0) {
         m_infoOrder.m_wOpened = 1;
         m_infoOrder.m_wClosed = 0;

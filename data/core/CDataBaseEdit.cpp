@@ -21,6 +21,9 @@ int CDataBase::EditRef(int page, int mode)
 void CDataBase::EditSheet()
 {
     const auto& run = EditDialogHooks().sheets;
+    // The dialog shows the stock as the file holds it now, so that its OK
+    // meets another workstation's change only when one came meanwhile.
+    ReadSheet();
     const int result = run ? run() : IDCANCEL;
     if (result == IDCANCEL)
         ReadSheet();

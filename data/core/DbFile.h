@@ -4,7 +4,8 @@
 // the same folder, flushed, renamed over the old one), and small writes in
 // place. Every open takes an advisory lock (open-file-description fcntl
 // locks), so that a file another process is reading or writing counts as
-// "cannot be opened", as a file opened without sharing would.
+// "cannot be opened", as a file opened without sharing would, once it has
+// stayed busy for the busy wait (DbSetBusyWait).
 #include <cstddef>
 #include <cstdint>
 #include <string>

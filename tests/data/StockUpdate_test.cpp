@@ -6,7 +6,9 @@
 #include <set>
 #include <thread>
 
+#include "CEditDialogHooks.h"
 #include "DbTestSupport.h"
+#include "KPlatform.h"
 
 namespace {
 
@@ -145,6 +147,34 @@ TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
     EXPECT_EQ(m_db.m_arWaste.size(), 1u);
 }
 
+// The sheet file busy when the dialog opens: its OK must not store the list
+// it showed.
+TEST_F(StockUpdateTest, SheetsDialogOkAfterAFailedReadKeepsTheFile)
+{
+    m_db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 5), CSheet(2500, 1830, 18, 0, 1, 3)};
+    ASSERT_EQ(m_db.WriteSheet(), 1);
+    const std::string before = Read("sheet.kvf");
+    m_db.m_arSheet.clear();
+    const auto saved = EditDialogHooks().sheets;
+    auto lock = std::make_unique<CForeignLock>(File("sheet.kvf"), true);
+    EditDialogHooks().sheets = [&lock] {
+        lock.reset();  // the other workstation is done while the dialog is open
+        return IDOK;
+    };
+    m_platform.ExpectMessage(50007);  // opening: cannot be read
+    m_platform.ExpectMessage(50007);  // OK: not written
+    m_db.EditSheet();
+    EditDialogHooks().sheets = saved;
+    EXPECT_EQ(Read("sheet.kvf"), before);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    // The next dialog reads the file and may write it.
+    EditDialogHooks().sheets = [] { return IDOK; };
+    m_db.EditSheet();
+    EditDialogHooks().sheets = saved;
+    EXPECT_EQ(m_db.m_arSheet.size(), 2u);
+    EXPECT_EQ(Read("sheet.kvf"), before);
+}
+
 // Two workstations, each reading, changing and writing the stock in a loop:
 // every change must arrive.
 TEST_F(StockUpdateTest, TwoWorkstationsLoseNoStockChange)
@@ -162,8 +192,16 @@ TEST_F(StockUpdateTest, TwoWorkstationsLoseNoStockChange)
             db.m_strPathDb = folder;
             int failed = 0;
             for (int i = 0; i < kRounds; ++i) {
-                if (db.UpdateSheet([](std::vector<CSheet>& sheets) { ++sheets.at(0).m_nAmount; }) != 1) ++failed;
-                if (db.UpdateWaste([](std::vector<CSheetWaste>& rests) {
+                // A change takes its time, as a user's does: without the lock
+                // the other workstation writes in between.
+                const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+                if (db.UpdateSheet([&](std::vector<CSheet>& sheets) {
+                        pause();
+                        ++sheets.at(0).m_nAmount;
+                    }) != 1)
+                    ++failed;
+                if (db.UpdateWaste([&](std::vector<CSheetWaste>& rests) {
+                        pause();
                         CSheetWaste rest;
                         rest.m_fLength = 500;
                         rest.m_nAmount = 1;

@@ -129,7 +129,9 @@ void CVornakApp::LoadStartOrder()
     m_strOrderName = pDB->m_strOrderName;
     m_strOrderInfo = pDB->m_strOrderInfo;
     EmptyOrder();
-    ReadCurrentOrder();
+    // An order the start took but could not read keeps no mark of this
+    // workstation: nothing here would ever clear it.
+    if (!ReadCurrentOrder()) pDB->ReleaseOrderClaim();
 }
 
 void CVornakApp::MarkOrderClosed()
