@@ -100,7 +100,8 @@ void COrderEditDlg::OnInitDialog()
     m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
     m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
     m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
-    m_ui->comboMaterial->lineEdit()->setMaxLength(14);
+    // Entries are catalogue names: the whole name shows and is accepted.
+    m_ui->comboMaterial->lineEdit()->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
     // A multiplicity stored above the arrows' range is shown as it is.
     m_ui->spinOrderAmount->setMaximum(std::max(99, m_model.m_nOrderAmount));

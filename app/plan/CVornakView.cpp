@@ -1,6 +1,9 @@
 #include "CVornakView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -9,10 +12,11 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CPlanDraw.h"
-#include "CPlanDrawObjects.h"
+#include "CPlanLayout.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
+#include "KDrawQt.h"
 #include "KPlatform.h"
 
 namespace {
@@ -159,15 +163,14 @@ void CVornakView::PrepareScale()
 void CVornakView::RenderPlan(QPainter& painter)
 {
     CPlanDrawState state{&m_partRects, &m_bySelected, &m_byFibre};
-    CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams());
-    draw.Draw();
-    draw.DrawMouseFigure(m_mouse.Figure());
+    CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams(), &m_drawBack);
+    draw.Draw(&m_mouse.Figure());
 }
 
 void CVornakView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), CPlanDrawObjects::Get().clrWindow);
+    painter.fillRect(rect(), ToQColor(CPlanStyle::Current().clrWindow));
     if (!m_pDoc->m_bViewReady) return;
     m_geo.SetClientSize(width(), height());
     PrepareScale();
@@ -234,6 +237,17 @@ void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
     Changed(m_geo.ZoomAtPoint(CPlanPoint{devicePoint.x(), devicePoint.y()}));
 }
 
+void CVornakView::RepaintFigure(const std::optional<CPlanRect>& before)
+{
+    m_geo.ResetRepaintRect();
+    if (before) m_geo.AddRectToRepaintRect(*before);
+    if (const std::optional<CPlanRect> now = CPlanLayout::FigureBounds(m_mouse.Figure()))
+        m_geo.AddRectToRepaintRect(*now);
+    if (!m_geo.HasRepaintRect()) return;
+    const CPlanRect r = m_geo.GetRepaintRect();
+    update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+}
+
 // The two zoom commands' mouse handling; the editing commands come in
 // through the same events.
 void CVornakView::mousePressEvent(QMouseEvent* event)
@@ -250,8 +264,9 @@ void CVornakView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_mouse.GetCommand() == kMouseZoomWindow && m_mouse.IsButtonDown()) {
         const QPoint p = event->position().toPoint();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
         m_mouse.MouseDraw(*this, ToLogical({p.x(), p.y()}));
-        update();
+        RepaintFigure(before);
     }
 }
 
@@ -262,7 +277,9 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
     const int command = m_mouse.GetCommand();
     if (command == kMouseZoomWindow && m_mouse.IsButtonDown()) {
         m_mouse.ButtonDownOff();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
         m_mouse.ClearDraw();
+        RepaintFigure(before);
         m_mouse.ClearCommand();
         const KRect r = m_mouse.GetMouseRect();
         ZoomToWindow(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
@@ -270,6 +287,50 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
         m_mouse.ClearCommand();
         ZoomAtPoint(p);
     }
+}
+
+void CVornakView::wheelEvent(QWheelEvent* event)
+{
+    constexpr int kNotch = 120;  // one notch of an ordinary wheel
+    m_wheelRest += event->angleDelta();
+    const int vertical = m_wheelRest.y() / kNotch;
+    const int horizontal = m_wheelRest.x() / kNotch;
+    m_wheelRest -= QPoint(horizontal * kNotch, vertical * kNotch);
+    event->accept();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint at = event->position().toPoint();
+        for (int i = 0; i < std::abs(vertical); ++i) {
+            if (vertical > 0) ZoomAtPoint(at);
+            else OnPreviousScale();
+        }
+        return;
+    }
+    const bool across = (event->modifiers() & Qt::ShiftModifier) || (horizontal != 0 && vertical == 0);
+    const int notches = across && vertical != 0 ? vertical : (across ? horizontal : vertical);
+    const int bar = across ? CPlanViewport::kBarHorz : CPlanViewport::kBarVert;
+    const int code = notches > 0 ? CPlanGeometry::kSbLineUp : CPlanGeometry::kSbLineDown;
+    const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+    for (int i = 0; i < lines; ++i) OnScroll(bar, code, 0);
+}
+
+void CVornakView::keyPressEvent(QKeyEvent* event)
+{
+    using G = CPlanGeometry;
+    int bar = CPlanViewport::kBarVert;
+    int code = -1;
+    switch (event->key()) {
+    case Qt::Key_PageUp: code = G::kSbPageUp; break;
+    case Qt::Key_PageDown: code = G::kSbPageDown; break;
+    case Qt::Key_Home: code = G::kSbTop; break;
+    case Qt::Key_End: code = G::kSbBottom; break;
+    case Qt::Key_Up: code = G::kSbLineUp; break;
+    case Qt::Key_Down: code = G::kSbLineDown; break;
+    case Qt::Key_Left: bar = CPlanViewport::kBarHorz; code = G::kSbLineUp; break;
+    case Qt::Key_Right: bar = CPlanViewport::kBarHorz; code = G::kSbLineDown; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    OnScroll(bar, code, 0);
+    event->accept();
 }
 
 // ---- document's view ----

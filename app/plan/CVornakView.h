@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "CMouseInterface.h"
 #include "CPlanGeometry.h"
 #include "CVornakDocView.h"
 #include "ICommandTarget.h"
+#include "KDrawPainter.h"
 #include "Records.h"
 
 class CChildFrame;
@@ -83,12 +85,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The wheel scrolls (with Shift, or a sideways wheel, across); with Ctrl
+    // it zooms in at the pointer or goes back a level. PgUp, PgDn, Home, End
+    // and the arrow keys scroll as the scroll bars do.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     float PixelsPerUnit() const;
     void PrepareScale();
     void ResolvePendingScale();
     void ShowPrompt(int stringId);
+    // Repaints where the feedback figure was and where it is now.
+    void RepaintFigure(const std::optional<CPlanRect>& before);
     void Changed(bool changed);
 
     CVornakDoc* m_pDoc;
@@ -96,4 +105,7 @@ private:
     CPlanGeometry m_geo;
     QScrollBar* m_hBar = nullptr;
     QScrollBar* m_vBar = nullptr;
+    QPoint m_wheelRest;  // wheel turns of less than a notch, kept for the next event
+    // Fonts and brushes of the drawing, made once for the view's life.
+    KDrawPainter m_drawBack;
 };

@@ -6,6 +6,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RecordFields.h"
 
 namespace {
 constexpr char kMaterialFile[] = "material.kvf";
@@ -22,77 +23,27 @@ constexpr int kMsgName = 50012;
 constexpr int kMsgSheetChanged = 62800;
 constexpr int kMsgWasteChanged = 62801;
 
-constexpr size_t kNameField = 33;
-
-// The part of a record after its name, as far as the file holds it: a record
-// cut short at the end of the file keeps zeros in its missing fields.
-CByteReader RecordBody(CByteReader& in, size_t bodySize)
-{
-    const size_t size = std::min(in.Left(), bodySize);
-    return CByteReader(in.Take(size), size);
-}
-
-bool ReadMaterialRecord(CByteReader& in, CMaterial& m)
-{
-    m = CMaterial();
-    if (!in.GetText(m.m_strName, kNameField)) return false;
-    CByteReader f = RecordBody(in, CDataBase::kMaterialRecord - kNameField);
-    (void)(f.GetF32(m.m_fCost) && f.GetF32(m.m_fWidCut) && f.GetF32(m.m_fDistBorderTop) &&
-           f.GetF32(m.m_fDistBorderBottom) && f.GetF32(m.m_fDistBorderLeft) &&
-           f.GetF32(m.m_fDistBorderRight) && f.GetI32(m.m_nNestDirect) && f.GetI32(m.m_bThroughCut) &&
-           f.GetI32(m.m_bDifMin) && f.GetI32(m.m_bWidCutMin) && f.GetF32(m.m_fDifMin) &&
-           f.GetF32(m.m_fWidCutMin) && f.GetI32(m.m_bCutMax) && f.GetF32(m.m_fCutMax));
-    return true;
-}
-
-void WriteMaterialRecord(CByteWriter& out, const CMaterial& m)
-{
-    out.PutText(m.m_strName, kNameField);
-    out.PutF32(m.m_fCost);
-    out.PutF32(m.m_fWidCut);
-    out.PutF32(m.m_fDistBorderTop);
-    out.PutF32(m.m_fDistBorderBottom);
-    out.PutF32(m.m_fDistBorderLeft);
-    out.PutF32(m.m_fDistBorderRight);
-    out.PutI32(m.m_nNestDirect);
-    out.PutI32(m.m_bThroughCut);
-    out.PutI32(m.m_bDifMin);
-    out.PutI32(m.m_bWidCutMin);
-    out.PutF32(m.m_fDifMin);
-    out.PutF32(m.m_fWidCutMin);
-    out.PutI32(m.m_bCutMax);
-    out.PutF32(m.m_fCutMax);
-    out.PutZeros(CDataBase::kMaterialRecord - 89);
-}
-
-bool ReadEdgeRecord(CByteReader& in, CEdge& e)
-{
-    e = CEdge();
-    if (!in.GetText(e.m_strName, kNameField)) return false;
-    CByteReader f = RecordBody(in, CDataBase::kEdgeRecord - kNameField);
-    (void)(f.GetF32(e.m_fCost) && f.GetF32(e.m_fReserved) && f.GetF32(e.m_fAllowance));
-    e.m_fLength = 0;
-    e.m_nAmount = 0;
-    return true;
-}
-
-void WriteEdgeRecord(CByteWriter& out, const CEdge& e)
-{
-    out.PutText(e.m_strName, kNameField);
-    out.PutF32(e.m_fCost);
-    out.PutF32(e.m_fReserved);
-    out.PutF32(e.m_fAllowance);
-    out.PutZeros(CDataBase::kEdgeRecord - 45);
-}
-
 // Records of a fixed image size are taken only whole.
 template <class T>
 bool ReadImageRecord(CByteReader& in, T& record)
 {
-    const uint8_t* image = in.Take(T::kImageSize);
+    const uint8_t* image = in.Take(RecordLayout<T>::kSize);
     if (!image) return false;
     record = T();
-    record.FromImage(image);
+    LoadImage(record, image);
+    return true;
+}
+
+// A material or edging record cut short at the end of the file is still
+// taken when its name is whole; its missing fields keep their zeros.
+template <class T>
+bool ReadNamedRecord(CByteReader& in, T& record)
+{
+    constexpr size_t kNameEnd = FieldOf<&T::m_strName>().End();
+    const size_t size = std::min(in.Left(), RecordLayout<T>::kSize);
+    if (size < kNameEnd) return false;
+    record = T();
+    LoadImage(record, in.Take(size), size);
     return true;
 }
 
@@ -100,17 +51,9 @@ template <class T>
 void WriteImageRecord(CByteWriter& out, const T& record)
 {
     const size_t at = out.Size();
-    out.PutZeros(T::kImageSize);
-    record.ToImage(out.Buffer().data() + at);
+    out.PutZeros(RecordLayout<T>::kSize);
+    StoreImage(record, out.Buffer().data() + at);
 }
-
-bool ReadNameRecord(CByteReader& in, std::string& name)
-{
-    if (in.Left() < kNameField) return false;
-    return in.GetText(name, kNameField);
-}
-
-void WriteNameRecord(CByteWriter& out, const std::string& name) { out.PutText(name, kNameField); }
 
 // A file missing from a folder that is there is an empty list; a folder that
 // cannot be reached says nothing about the list.
@@ -274,25 +217,25 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
 
 int CDataBase::ReadMaterial()
 {
-    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, 0, ReadMaterialRecord,
+    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, 0, ReadNamedRecord<CMaterial>,
                          [this] { return ConvertDataMaterial(); });
 }
 
 int CDataBase::WriteMaterial()
 {
     return WriteCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, false,
-                          WriteMaterialRecord, WriteWholeFile);
+                          WriteImageRecord<CMaterial>, WriteWholeFile);
 }
 
 int CDataBase::ReadEdge()
 {
-    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, 0, ReadEdgeRecord,
+    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, 0, ReadNamedRecord<CEdge>,
                          [this] { return ConvertDataEdge(); });
 }
 
 int CDataBase::WriteEdge()
 {
-    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, false, WriteEdgeRecord,
+    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, false, WriteImageRecord<CEdge>,
                           WriteWholeFile);
 }
 
@@ -322,13 +265,13 @@ int CDataBase::WriteWaste()
 
 int CDataBase::ReadNameDtl()
 {
-    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, 0, ReadNameRecord,
+    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, 0, ReadImageRecord<std::string>,
                          [] { return 0; });
 }
 
 int CDataBase::WriteNameDtl()
 {
-    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, false, WriteNameRecord,
+    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, false, WriteImageRecord<std::string>,
                           WriteWholeFile);
 }
 
