@@ -112,6 +112,8 @@ public:
     // re-reads the file, OK writes it unless another workstation changed it
     // meanwhile (WriteSheetIfUnchanged).
     void EditSheet();
+    // Runs the "Rests" dialog the same way (WriteWasteIfUnchanged).
+    void EditWaste();
 
     std::vector<CEdge> m_arEdge;
     std::vector<CMaterial> m_arMaterial;

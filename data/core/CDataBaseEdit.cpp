@@ -1,7 +1,7 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialog leaves that to EditSheet, which writes only
-// over the file the dialog's list was read from.
+// themselves; the stock dialogs leave that to EditSheet and EditWaste, which
+// write only over the file the dialog's list was read from.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "KPlatform.h"
@@ -18,15 +18,29 @@ int CDataBase::EditRef(int page, int mode)
     return run ? run(page, mode) : IDCANCEL;
 }
 
-void CDataBase::EditSheet()
+namespace {
+// A stock dialog changes its array in memory. It shows the stock as the file
+// holds it now, so that its OK meets another workstation's change only when
+// one came meanwhile: Cancel reads the file again, any other end writes it
+// unless the file changed (then it is read again after the message).
+void RunStockDialog(const std::function<int()>& run, CDataBase& db, int (CDataBase::*read)(),
+                    int (CDataBase::*write)())
 {
-    const auto& run = EditDialogHooks().sheets;
-    // The dialog shows the stock as the file holds it now, so that its OK
-    // meets another workstation's change only when one came meanwhile.
-    ReadSheet();
+    (db.*read)();
     const int result = run ? run() : IDCANCEL;
     if (result == IDCANCEL)
-        ReadSheet();
+        (db.*read)();
     else
-        WriteSheetIfUnchanged();
+        (db.*write)();
+}
+}  // namespace
+
+void CDataBase::EditSheet()
+{
+    RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheetIfUnchanged);
+}
+
+void CDataBase::EditWaste()
+{
+    RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWasteIfUnchanged);
 }
