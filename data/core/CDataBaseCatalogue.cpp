@@ -123,6 +123,9 @@ int WriteCatalogue(const std::string& path, const std::vector<T>& array, CDataBa
         return 0;
     }
     const std::vector<uint8_t> bytes = CatalogueImage(array, versioned, writeRecord);
+    // A stock list unchanged since it was read or written has nothing of this
+    // workstation's to store: writing it back would undo another's changes.
+    if (stock && file.known && file.present && DbDigest(bytes) == file.digest) return 1;
     CDbUpdateLock lock(path);
     if (stock && lock.Take() != DbStatus::Ok) {
         KMessageBox(message, MsgIcon::Stop);

@@ -1,9 +1,11 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
 // themselves; the stock dialogs leave that to EditSheet and EditWaste, which
-// write only over the file the dialog's list was read from.
+// write only over the file the dialog's list was read from; the options
+// leave the parameter file and a change of folder to EditParam.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CParamDlgModel.h"
 #include "KPlatform.h"
 
 CEditDialogHooks& EditDialogHooks()
@@ -43,4 +45,21 @@ void CDataBase::EditSheet()
 void CDataBase::EditWaste()
 {
     RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWasteIfUnchanged);
+}
+
+int CDataBase::EditParam(int page)
+{
+    // What other dialogs left in memory is stored first: a change of folder
+    // reads the catalogues and the stock from the new folder.
+    WriteMaterial();
+    WriteNameDtl();
+    WriteEdge();
+    WriteSheet();
+    WriteWaste();
+    CParamDlgModel model(*this);
+    const auto& hooks = EditDialogHooks();
+    model.m_bLocation = !(hooks.planWindowOpen && hooks.planWindowOpen());
+    model.Fill();
+    const int result = hooks.options ? hooks.options(model, page) : IDCANCEL;
+    return model.Finish(result);
 }

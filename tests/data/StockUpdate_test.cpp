@@ -119,6 +119,24 @@ TEST_F(StockUpdateTest, ChangeAppliesToTheFileAsItIsNow)
     EXPECT_EQ(m_db.m_arSheet.size(), 2u);
 }
 
+// Storing what memory holds (the options do so before they open) must not
+// put an unchanged old copy over another workstation's change.
+TEST_F(StockUpdateTest, UnchangedStockIsNotWrittenBack)
+{
+    m_db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 5)};
+    ASSERT_EQ(m_db.WriteSheet(), 1);
+    {
+        Other other(m_db.m_strPathDb);
+        ASSERT_EQ(other.db.UpdateSheet([](std::vector<CSheet>& s) { s[0].m_nAmount = 2; }), 1);
+    }
+    const std::string theirs = Read("sheet.kvf");
+    EXPECT_EQ(m_db.WriteSheet(), 1);
+    EXPECT_EQ(Read("sheet.kvf"), theirs);
+    m_db.m_arSheet[0].m_nAmount = 7;  // a change of this workstation's is stored
+    EXPECT_EQ(m_db.WriteSheet(), 1);
+    EXPECT_NE(Read("sheet.kvf"), theirs);
+}
+
 TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
 {
     m_db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 5)};
