@@ -220,7 +220,8 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
 
 int CDataBase::ReadMaterial()
 {
-    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, 0, ReadNamedRecord<CMaterial>,
+    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, 0,
+                         ReadNamedRecord<CMaterial>,
                          [this] { return ConvertDataMaterial(); });
 }
 
@@ -256,7 +257,8 @@ int CDataBase::WriteSheet()
 
 int CDataBase::ReadWaste()
 {
-    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, kMsgWaste, 1, ReadImageRecord<CSheetWaste>,
+    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, kMsgWaste, 1,
+                         ReadImageRecord<CSheetWaste>,
                          [this] { return ConvertDataWaste(); });
 }
 
@@ -268,13 +270,15 @@ int CDataBase::WriteWaste()
 
 int CDataBase::ReadNameDtl()
 {
-    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, 0, ReadImageRecord<std::string>,
+    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, 0,
+                         ReadImageRecord<std::string>,
                          [] { return 0; });
 }
 
 int CDataBase::WriteNameDtl()
 {
-    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, false, WriteImageRecord<std::string>,
+    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, false,
+                          WriteImageRecord<std::string>,
                           WriteWholeFile);
 }
 
