@@ -204,6 +204,14 @@ int CDataBase::DeleteOrderData(const std::string& name, unsigned mode)
         DbRemoveFile(OrderPath(name, mode));
         return 1;
     }
+    if (!DeleteOrderPlans(name)) return 0;
+    DbRemoveFile(OrderPath(name, kModeOrder));
+    return 1;
+}
+
+int CDataBase::DeleteOrderPlans(const std::string& name)
+{
+    if (!IsSafeStem(name)) return 0;
     // Applied to the rest file as it is now, under its lock. Written back in
     // place: storing by number would renumber a blank rest (number 0) or hit
     // another rest of the same number.
@@ -218,9 +226,8 @@ int CDataBase::DeleteOrderData(const std::string& name, unsigned mode)
             ++i;
         }
     });
-    // Without the rest file the order stays, so its rests stay accounted for.
+    // Without the rest file the plans stay, so their rests stay accounted for.
     if (!written) return 0;
-    DbRemoveFile(OrderPath(name, kModeOrder));
     DbRemoveFile(m_strPathDb + name + ".pln");
     DbRemoveFile(m_strPathDb + name + ".pln.lck");
     DbRemoveFile(m_strPathDb + name + ".kvc");
