@@ -101,7 +101,7 @@ CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<voi
     order.plans = &app.m_plans;
     order.routes = &app.m_routes;
     order.info = &app.m_orderInfo;
-    order.writeOrder = [&app] { app.WriteOrder(); };
+    order.writeOrder = [&app] { return app.WriteOrder(); };
     CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, order, app.m_nNestingState, std::move(openPlans));
     if (!runner) return nullptr;
     app.m_pNestingDlg = runner->Dialog();

@@ -41,16 +41,25 @@ CDataBase::~CDataBase()
     if (pDB == this) pDB = m_pPrevious;
 }
 
+namespace {
+thread_local bool t_quietWrites = false;
+}
+
+CDataBase::CQuietWrites::CQuietWrites() : m_bWas(t_quietWrites) { t_quietWrites = true; }
+CDataBase::CQuietWrites::~CQuietWrites() { t_quietWrites = m_bWas; }
+
 void CDataBase::ReportFile(DbStatus status, int openMessage)
 {
+    if (t_quietWrites && status != DbStatus::Ok) return;
     switch (status) {
     case DbStatus::Ok:
         return;
+    // A failed write names its file and the system's reason.
     case DbStatus::CreateFailed:
-        KMessageBox(50004, MsgIcon::Stop);
+        KMessageBox(50004, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
         return;
     case DbStatus::WriteFailed:
-        KMessageBox(50015, MsgIcon::Stop);
+        KMessageBox(50015, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
         return;
     case DbStatus::Missing:
     case DbStatus::CannotOpen:

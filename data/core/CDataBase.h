@@ -331,6 +331,23 @@ private:
     static int WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               int openMessage);
     static void ReportFile(DbStatus status, int openMessage);
+
+public:
+    // While one lives on a thread, failed writes of that thread show no
+    // message of their own: the caller collects them (DbLastFailure after
+    // each write) and tells the user once.
+    class CQuietWrites {
+    public:
+        CQuietWrites();
+        ~CQuietWrites();
+        CQuietWrites(const CQuietWrites&) = delete;
+        CQuietWrites& operator=(const CQuietWrites&) = delete;
+
+    private:
+        bool m_bWas;
+    };
+
+private:
     // The plan records as the file holds them, unchecked.
     int ReadPlanRecords(std::vector<CCart>& plans);
     void ParamToImage(uint8_t* block) const;

@@ -256,26 +256,69 @@ DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes)
     }
 }
 
+namespace {
+thread_local DbFailure g_lastFailure;
+
+// Keeps the file and the reason of a failed write for its message.
+DbStatus Noted(DbStatus status, const std::string& path, int error)
+{
+    if (status != DbStatus::Ok) g_lastFailure = {path, error};
+    return status;
+}
+
+DbStatus WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, int& error);
+DbStatus WriteInPlace(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow,
+                      int& error);
+}  // namespace
+
+const DbFailure& DbLastFailure() { return g_lastFailure; }
+
+std::string DbFailureText(const DbFailure& failure)
+{
+    if (failure.path.empty()) return {};
+    std::string text = "\n" + failure.path;
+    if (failure.error != 0) text += ": " + std::string(std::strerror(failure.error));
+    return text;
+}
+
 DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    int error = 0;
+    const DbStatus status = WriteWholeFile(path, bytes, error);
+    return Noted(status, path, error);
+}
+
+DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow)
+{
+    int error = 0;
+    const DbStatus status = WriteInPlace(path, offset, data, size, mayGrow, error);
+    return Noted(status, path, error);
+}
+
+namespace {
+DbStatus WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, int& error)
 {
     // The existing file is locked for the length of the write, so that a
     // reader or writer elsewhere finds it busy.
     CFd target;
     if (DbExists(path)) {
-        if (DbIsDirectory(path)) return DbStatus::CannotOpen;
+        if (DbIsDirectory(path)) return error = EISDIR, DbStatus::CannotOpen;
         CFd t(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-        if (!t.Valid()) return DbStatus::CannotOpen;
-        if (LockWaiting(t.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+        if (!t.Valid()) return error = errno, DbStatus::CannotOpen;
+        if (LockWaiting(t.Get(), F_WRLCK) == LockResult::Held) return error = EBUSY, DbStatus::Locked;
         target.Take(t);
     }
     const std::string tmp = path + ".tmp";
     CFd fd;
+    errno = 0;
     const DbStatus opened = OpenTemporary(tmp, fd);
-    if (opened != DbStatus::Ok) return opened;
+    if (opened != DbStatus::Ok) return error = errno, opened;
+    // The reason is taken from the step that failed, before others run.
     bool ok = WriteAll(fd.Get(), bytes.data(), bytes.size());
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) error = errno;
+    if (ok && ::fsync(fd.Get()) != 0) ok = false, error = errno;
+    if (!fd.Close() && ok) ok = false, error = errno;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
         ::unlink(tmp.c_str());
         return DbStatus::WriteFailed;
@@ -284,19 +327,22 @@ DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
     return DbStatus::Ok;
 }
 
-DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow)
+DbStatus WriteInPlace(const std::string& path, uint64_t offset, const uint8_t* data, size_t size, bool mayGrow,
+                      int& error)
 {
     CFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd.Valid()) return OpenFailure(errno);
+    if (!fd.Valid()) return error = errno, OpenFailure(errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
-    if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+    if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return error = EBUSY, DbStatus::Locked;
     if (!mayGrow && offset + size > static_cast<uint64_t>(st.st_size)) return DbStatus::CannotOpen;
     bool ok = PWriteAll(fd.Get(), offset, data, size);
     ok = ok && ::fsync(fd.Get()) == 0;
+    if (!ok) error = errno;
     ok = fd.Close() && ok;
     return ok ? DbStatus::Ok : DbStatus::WriteFailed;
 }
+}  // namespace
 
 void DbSetBusyWait(int milliseconds) { g_busyWaitMs.store(std::max(0, milliseconds)); }
 int DbBusyWait() { return g_busyWaitMs.load(); }
@@ -322,7 +368,7 @@ DbStatus CDbUpdateLock::Take()
 {
     if (m_fd >= 0) return DbStatus::Ok;
     CFd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!fd.Valid()) return DbStatus::CreateFailed;
+    if (!fd.Valid()) return Noted(DbStatus::CreateFailed, m_path, errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CreateFailed;
     if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
@@ -500,4 +546,22 @@ bool CByteReader::GetText(std::string& utf8, size_t size)
     if (!p) return false;
     utf8 = ReadTextField(p, size);
     return true;
+}
+
+bool DbCanWriteFolder(const std::string& folder, int& error)
+{
+    std::string probe = folder;
+    if (!probe.empty() && probe.back() != '/') probe += '/';
+    probe += ".korvo-write-probe.tmp";
+    CFd fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!fd.Valid()) {
+        error = errno;
+        return false;
+    }
+    const uint8_t byte = 0;
+    bool ok = WriteAll(fd.Get(), &byte, 1) && ::fsync(fd.Get()) == 0;
+    if (!ok) error = errno;
+    ok = fd.Close() && ok;
+    ::unlink(probe.c_str());
+    return ok;
 }

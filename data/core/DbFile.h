@@ -20,6 +20,20 @@ enum class DbStatus {
     WriteFailed,   // writing, flushing or renaming failed; the old file is intact
 };
 
+// The file and the system's reason (an errno value) of the last write on
+// this thread that failed, so that a message can name both.
+struct DbFailure {
+    std::string path;
+    int error = 0;
+};
+const DbFailure& DbLastFailure();
+// "\n<path>: <reason>" for a message; empty when no file is named.
+std::string DbFailureText(const DbFailure& failure);
+
+// Whether a file can be written in `folder`: a small probe file is written,
+// flushed and removed. On failure `error` holds the system's reason.
+bool DbCanWriteFolder(const std::string& folder, int& error);
+
 // True when the path names a regular file (symbolic links followed).
 bool DbIsFile(const std::string& path);
 // True when the path names a directory (symbolic links followed).

@@ -80,10 +80,11 @@ void CNestingRun::Run()
     m_user.SetMessage(LoadStr(kMsgInProgress));
     const int n = static_cast<int>(m_order.lines->size());
     int leader = 0;
+    bool askToView = false;
     for (;;) {
         m_engine.Reset();
         if ((leader >= n && m_bPlaced) || StopRequested()) {
-            AskFinal();
+            askToView = true;
             break;
         }
         if (leader >= n) {
@@ -101,7 +102,15 @@ void CNestingRun::Run()
         }
         ++leader;
     }
+    // Stored first, then the user is told the truth: a run whose results
+    // could not all be written is not called completed.
     WriteAll();
+    if (!m_writes.failures.empty()) {
+        ReportFailedWrites();
+        End(kNestFinished);
+        return;
+    }
+    if (askToView) AskFinal();
     End(m_bShowPlans ? kNestFinishedShowPlans : kNestFinished);
 }
 

@@ -27,15 +27,19 @@ struct CNestingRunOrder {
     std::vector<CCart>* plans = nullptr;
     CRouteList* routes = nullptr;
     CInfo* info = nullptr;  // the order header: its plan count
-    // Writes the current order's header, articles and lines.
-    std::function<void()> writeOrder;
+    // Writes the current order's header, articles and lines; false when the
+    // order file could not be written.
+    std::function<bool()> writeOrder;
 };
 
-// What the end of a run wrote: 1 written, 0 failed, -1 not tried.
+// What the end of a run wrote: 1 written, 0 failed, -1 not tried; for each
+// file that could not be written, its path and the system's reason.
 struct CNestingRunWrites {
+    int order = -1;
     int plans = -1;
     int sheets = -1;
     int rests = -1;
+    std::vector<std::string> failures;
 };
 
 class CNestingRun : private CNestBooking {
@@ -94,6 +98,9 @@ private:
     void FillPlanStock(CCart& plan, const CDtl& first) const;
     void AskFinal();
     void WriteAll();
+    // After a failed write: which files could not be written and why; the
+    // results stay in memory to be saved once the folder can be written.
+    void ReportFailedWrites();
     int Ask(int id, MsgIcon icon, MsgButtons buttons, bool help, const std::string& text = {});
     void End(uint8_t state);
     std::string PercentText() const;

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kMsgViewPlans = 195;
+constexpr int kMsgNotStored = 62750;
 constexpr int kMsgNotNested = 196;
 constexpr int kMsgTooManyParts = 198;
 constexpr int kNotInArticle = 52000;
@@ -200,21 +201,37 @@ void CNestingRun::WriteAll()
         });
         m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
     }
-    if (m_order.writeOrder) m_order.writeOrder();
-    m_writes.plans = m_db.WriteCart(plans);
+    m_writes = {};
+    // Each failed write is noted here and told once, after all of them.
+    const CDataBase::CQuietWrites quiet;
+    auto noteFailure = [this](int result) {
+        if (result != 1) m_writes.failures.push_back(DbFailureText(DbLastFailure()));
+        return result;
+    };
+    if (m_order.writeOrder) m_writes.order = noteFailure(m_order.writeOrder() ? 1 : 0);
+    m_writes.plans = noteFailure(m_db.WriteCart(plans));
     // Routes live in memory only; once plans moved, the old ones no longer
     // line up and are computed again when needed.
     if (removed > 0) m_order.routes->clear();
     m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
     // The stock is booked on the files as they are now, each under its lock:
     // another workstation's changes since this run read them stay.
-    m_writes.sheets = m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); });
-    m_writes.rests = m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
+    m_writes.sheets = noteFailure(
+        m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
+    m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
         BookRests(rests, m_reservedRests, order);
         for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
             MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
-    });
+    }));
     m_bWritten = true;
+}
+
+void CNestingRun::ReportFailedWrites()
+{
+    std::string files;
+    for (const std::string& f : m_writes.failures)
+        if (files.find(f) == std::string::npos) files += f;
+    Ask(kMsgNotStored, MsgIcon::Stop, MsgButtons::Ok, true, LoadStr(kMsgNotStored) + files);
 }
 
 std::string CNestingRun::DurationText(long long seconds)

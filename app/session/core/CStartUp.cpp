@@ -3,6 +3,12 @@
 #include "CDataBase.h"
 #include "CPasswordCheck.h"
 #include "CVornakApp.h"
+#include "DbFile.h"
+#include "KPlatform.h"
+
+namespace {
+constexpr int kMsgFolderNotWritable = 62751;
+}
 
 bool CStartUp::Run()
 {
@@ -35,6 +41,11 @@ bool CStartUp::OpenDatabase()
     // chooses one or the program ends, silently, as it was asked to.
     if (!pDB->IsAccess() && !pDB->SetPathDb()) return false;
     pDB->DataBaseInit();
+    // Said once, at the start: what the user changes could not be stored.
+    int error = 0;
+    if (!DbCanWriteFolder(pDB->m_strPathDb, error))
+        KMessageBox(kMsgFolderNotWritable, MsgIcon::Exclamation, MsgButtons::Ok, 0,
+                    DbFailureText({pDB->m_strPathDb, error}));
     pDB->SetTitle();
     m_app.TakeDatabaseSettings();
     return true;

@@ -112,8 +112,8 @@ protected:
         o.writeOrder = [this] {
             m_info.m_nAmDtl = 0;
             for (const COrder& l : m_lines) m_info.m_nAmDtl += l.m_nAmount;
-            m_db.WriteOrderData(m_db.m_strOrderName, m_info.m_szInfo, m_info, m_articles, m_lines,
-                                CDataBase::kModeOrder);
+            return m_db.WriteOrderData(m_db.m_strOrderName, m_info.m_szInfo, m_info, m_articles, m_lines,
+                                       CDataBase::kModeOrder) == 1;
         };
         return o;
     }

@@ -1,6 +1,12 @@
 // The nesting run over a small workshop: groups, stock booking, plans,
 // merging, the closing question, a stop midway and the files it leaves.
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 
 #include "NestingRunFixture.h"
 
@@ -105,6 +111,63 @@ TEST_F(NestingRunOrderTest, GroupsBookTheStockAndWriteEverything)
     EXPECT_EQ(m_routes.size(), m_plans.size());
     EXPECT_EQ(m_user.lastPercent, "100%");
     ExpectFilesEqualMemory();
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Files may grow to `bytes` at most while it lives; a write past that fails
+// (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &m_signal);
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        struct rlimit small = m_limit;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        ::sigaction(SIGXFSZ, &m_signal, nullptr);
+    }
+
+private:
+    struct sigaction m_signal {};
+    struct rlimit m_limit {};
+};
+
+TEST_F(NestingRunOrderTest, ResultsThatCannotBeStoredAreNotCalledCompleted)
+{
+    EXPECT_EQ(m_db.WriteSheet(), 1);
+    EXPECT_EQ(m_db.WriteWaste(), 1);
+    const std::string plansBefore = ReadFile(File("Kitchen.pln"));
+    int state = -1;
+    {
+        // Plan files are larger than this; the order and the stock fit.
+        FileSizeLimit limit(8192);
+        m_platform.ExpectMessage(62750);
+        state = RunNesting();
+    }
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_EQ(state, kNestFinished) << "no offer to view plans that exist only in memory";
+    // Told once, after the writes, with the file and the system's reason.
+    ASSERT_FALSE(m_platform.Shown().empty());
+    const KMessage& told = m_platform.Shown().back();
+    EXPECT_EQ(told.stringId, 62750);
+    EXPECT_NE(told.text.find(File("Kitchen.pln").string()), std::string::npos) << told.text;
+    EXPECT_NE(told.text.find(std::strerror(EFBIG)), std::string::npos) << told.text;
+    for (const KMessage& m : m_platform.Shown()) EXPECT_NE(m.stringId, 195) << "nothing called completed";
+    // The results stay in memory to be saved later; the old file is whole.
+    EXPECT_FALSE(m_plans.empty());
+    EXPECT_EQ(ReadFile(File("Kitchen.pln")), plansBefore);
 }
 
 TEST_F(NestingRunOrderTest, ClosingQuestionNamesThePartsWithoutAPlace)
