@@ -1,5 +1,6 @@
 #include "CNestGroupRunner.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -8,6 +9,22 @@ constexpr int kFastAdviceParts = 200;   // fast nesting pays off above this many
 constexpr long long kFastRestsWork = 500;  // parts x areas above which rests use NestFast
 constexpr int kFastDropParts = 200;     // fast nesting ends once fewer parts remain
 constexpr float kBudgetMargin = 1.1f;
+
+// Stores the milliseconds from its construction to its end.
+class ElapsedInto {
+public:
+    explicit ElapsedInto(double* ms) : m_ms(ms), m_start(std::chrono::steady_clock::now()) {}
+    ~ElapsedInto()
+    {
+        *m_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+    }
+    ElapsedInto(const ElapsedInto&) = delete;
+    ElapsedInto& operator=(const ElapsedInto&) = delete;
+
+private:
+    double* m_ms;
+    std::chrono::steady_clock::time_point m_start;
+};
 
 CStockItem OfferedItem(float length, float width, float top, float bottom, float left,
                        float right, int index, int rest)
@@ -159,6 +176,7 @@ bool CNestGroupRunner::Run(const CNestSettings& settings, const std::vector<CSto
     m_fGroupArea = groupArea;
     m_bPlaced = false;
     AdviseFast();
+    const ElapsedInto clock(&m_fEngineMs);
     e.SetSettings(m_settings);
     e.CalcMinPartSize();
     m_nRemaining = static_cast<int>(e.m_parts.size());

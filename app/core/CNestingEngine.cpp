@@ -1,6 +1,7 @@
 // Engine state: loading of parts, smallest part sizes and the option tests
 // that every strategy shares.
 #include "CNestingEngine.h"
+#include "CNestingEngineParts.h"
 
 #include <cmath>
 #include <utility>
@@ -23,6 +24,7 @@ float CNestingEngine::ToleranceFor(int units, int unitSize)
 void CNestingEngine::SetSettings(const CNestSettings& settings)
 {
     m_settings = settings;
+    ++m_nSettingsGen;
     m_fTolerance = ToleranceFor(settings.nUnits, settings.nUnitSize);
 }
 
@@ -30,6 +32,8 @@ void CNestingEngine::SetAreas(std::vector<CStockItem> areas)
 {
     m_areas = std::move(areas);
     m_nAreas = static_cast<int>(m_areas.size());
+    ForgetMerges();
+    AreasSeen();
 }
 
 void CNestingEngine::Reset()
@@ -41,6 +45,7 @@ void CNestingEngine::Reset()
     m_nPlans = 0;
     m_nSheetsOpened = 0;
     m_nCommits = 0;
+    DropViews();
 }
 
 void CNestingEngine::AddOrderLine(int line, COrder copy)
@@ -53,6 +58,7 @@ void CNestingEngine::AddOrderLine(int line, COrder copy)
     } else if (copy.m_byFibre == 2 || copy.m_byFibre == 3) {
         rotate = 1;
     }
+    DropViews();
     for (int i = 0; i < copy.m_nAmRemain; ++i) {
         CDtl d;
         d.InitMember(line, length, width, rotate, 1);

@@ -6,6 +6,7 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -105,9 +106,11 @@ private:
         int orientation = 1;
     };
     struct PartCache;
+    struct PartOrder;
+    struct SizeOrder;
+    struct PartViews;
     struct Proposal;
     struct SizeRun;
-    struct SizeOrder;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
@@ -117,28 +120,30 @@ private:
     bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
                   bool turned) const;
     void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                        const std::vector<char>& taken, float L, float W, int pass, int s,
-                        bool turned, Strip* strip) const;
+                        const std::vector<unsigned>& taken, unsigned stamp, float L, float W,
+                        int pass, int s, bool turned, Strip* strip) const;
     void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
                           int index, Proposal* best) const;
     void JudgeSingle(const std::vector<Strip>& strips, const CStockItem& a, int pass, int index,
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    // Empties m_layouts, keeping the layouts for the next proposal.
+    void ClearLayouts();
     struct FastSeed {
         int part = -1;
         int area = -1;
         bool turned = false;
     };
-    // Every part ordered by length, width and length x width, with the sizes
-    // the orders were made for; kept between calls while the sizes stay.
-    struct SizeOrderCache {
-        std::vector<float> len, wid, area;
-        std::vector<int> byLen, byWid, byArea;
-    };
-    // Brings the orders up to the parts' sizes; false when a free part has a
-    // NaN size (no order then).
-    bool RefreshSizeOrder() const;
+    // The kept views of m_parts, made again when the parts were loaded anew.
+    PartViews& Views() const;
+    void DropViews();
+    // Part `part` got its place / new sizes; `before` is the part as it was.
+    void PartPlaced(int part, const CDtl& before);
+    void PartResized(int part, const CDtl& before);
+#ifndef NDEBUG
+    void CheckViews(const PartViews& v) const;
+#endif
     struct SpanTake;
     FastSeed FastSeedBySpan(const PartCache& pc, const SizeOrder& order) const;
     FastSeed FastSeedByFill(const PartCache& pc, const SizeOrder& order, float* fill) const;
@@ -163,24 +168,72 @@ private:
     void PositionPart(int part, const CStockItem& A, float x, float y);
     void AddRemainder(std::vector<CStockItem>* out, const CStockItem& A, float x, float y,
                       float length, float width, int commit, float cutLength) const;
-    bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
-    bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
     struct PlanIndex;
+    bool MergeKeepsCuttable(const PlanIndex& plans, size_t i, const CStockItem& ni, size_t j,
+                            const CStockItem& nj) const;
+    bool ApplyMerge(PlanIndex& plans, size_t i, const CStockItem& ni, size_t j,
+                    const CStockItem& nj);
     struct FitMemo {
-        FitMemo();
-        ~FitMemo();
         bool built = false;
-        std::unique_ptr<SizeOrder> order;
+        const SizeOrder* order = nullptr;
         std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
         bool Fits(const CNestingEngine& e, const CStockItem& a);
         void BuildFrontier(const CNestingEngine& e);
     };
     bool PartFits(float length, float width) const;
-    bool MergePassA(FitMemo& fits, PlanIndex& plans);
-    bool MergePassB(PlanIndex& plans);
-    bool MergeUnusableOnce(FitMemo& fits, PlanIndex& plans);
+    // What a merge pass over one plan depends on besides the plan itself.
+    struct MergeKey {
+        bool usable = false;
+        unsigned fit = 0;  // version of the fit answers (0: not used)
+        float w0 = 0, tolerance = 0;
+        unsigned settings = 0;
+    };
+    // A plan in which a merge pass found nothing, and under what.
+    struct MergeMemo {
+        bool valid = false;
+        MergeKey key;
+        uint64_t state = 0;
+        bool Clean(const MergeKey& now, uint64_t state) const;
+    };
+    static constexpr int kMaxMemoPlan = 1 << 20;
+    uint64_t PlanState(int plan) const;
+    void PlanChanged(int plan);
+    void AreasSeen();
+    void CheckAreasSeen();
+    MergeKey MergeConditions(bool withFits) const;
+    template <typename Find>
+    size_t MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key, size_t cap,
+                      Find find);
+    bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
+    bool MergeFindB(PlanIndex& plans, int plan);
+    bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);
+    void ForgetMerges() const;
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;
-    mutable SizeOrderCache m_sizeOrder;  // a cache: kept only for speed
+    // The views live apart so that a copied engine makes its own.
+    struct ViewsHolder {
+        std::unique_ptr<PartViews> p;
+        ViewsHolder();
+        ViewsHolder(const ViewsHolder&);
+        ViewsHolder& operator=(const ViewsHolder&);
+        ~ViewsHolder();
+    };
+    mutable ViewsHolder m_views;  // a cache: kept only for speed
+    std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
+    // The merges' plan index (storage reused between calls) and, per merge
+    // pass, the plans known to give nothing; caches, kept only for speed.
+    struct PlanIndexHolder {
+        std::unique_ptr<PlanIndex> p;
+        PlanIndexHolder();
+        PlanIndexHolder(const PlanIndexHolder&);
+        PlanIndexHolder& operator=(const PlanIndexHolder&);
+        ~PlanIndexHolder();
+        PlanIndex& Get();
+    };
+    PlanIndexHolder m_planIndex;
+    mutable std::vector<MergeMemo> m_mergeMemo[3];
+    unsigned m_nSettingsGen = 0;
+    std::vector<uint64_t> m_planGen;  // by plan: counts the engine's changes of its areas
+    std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
 };

@@ -160,7 +160,7 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
         float top = 0;
         for (auto it = order.byArea.rbegin(); it != order.byArea.rend(); ++it) {
             const int p = *it;
-            const float f = order.area[static_cast<size_t>(p)] / (L * W);
+            const float f = order.areaOf[static_cast<size_t>(p)] / (L * W);
             if (chosen >= 0 ? !(f == top) : !(f > bestFill)) break;
             if (!fits(p, L, W, &turned)) continue;
             if (chosen < 0 || p < chosen) {

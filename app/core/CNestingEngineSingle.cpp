@@ -13,7 +13,7 @@ constexpr float kWindow = 0.04f;
 
 int CNestingEngine::NestLongPart(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
     if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
     const float k = m_settings.fWidCut;
@@ -28,14 +28,16 @@ int CNestingEngine::NestLongPart(int* area)
         std::vector<size_t> parts;
     };
     std::vector<LongParts> longParts;
-    const SizeOrder fits(*this, false);
+    const PartViews& views = Views();
+    const SizeOrder& fits = views.order;
     auto longFor = [&](float U) -> const std::vector<size_t>& {
         for (const LongParts& l : longParts)
             if (l.U == U) return l.parts;
         LongParts l{U, {}};
-        for (size_t p = 0; p < m_parts.size(); ++p) {
+        for (int f : views.cache.freeList) {
+            const size_t p = static_cast<size_t>(f);
             const CDtl& d = m_parts[p];
-            if (d.m_bFree && (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) l.parts.push_back(p);
+            if (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k) l.parts.push_back(p);
         }
         longParts.push_back(std::move(l));
         return longParts.back().parts;
@@ -87,17 +89,16 @@ int CNestingEngine::NestLongPart(int* area)
 
 int CNestingEngine::NestSpanningPart(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
     Strip best;
     int bestArea = -1;
     SizeRun run;
-    std::vector<size_t> freeParts;
-    for (size_t p = 0; p < m_parts.size(); ++p)
-        if (m_parts[p].m_bFree) freeParts.push_back(p);
-    const SizeOrder fits(*this, false);
+    const PartViews& views = Views();
+    const std::vector<int>& freeParts = views.cache.freeList;
+    const SizeOrder& fits = views.order;
     for (int i = 0; i < m_nAreas; ++i) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
@@ -105,7 +106,8 @@ int CNestingEngine::NestSpanningPart(int* area)
         const float L = A.m_fLength, W = A.m_fWidth;
         if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
         for (int turned = 0; turned < 2; ++turned) {
-            for (size_t p : freeParts) {
+            for (int f : freeParts) {
+                const size_t p = static_cast<size_t>(f);
                 const CDtl& d = m_parts[p];
                 if (turned && !d.m_bRotate) continue;
                 const float a = turned ? d.m_fWidth : d.m_fLength;
@@ -134,10 +136,11 @@ int CNestingEngine::NestSpanningPart(int* area)
 
 int CNestingEngine::NestFast(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
-    const PartCache pc(m_parts);
-    const SizeOrder order(*this);
+    const PartViews& views = Views();
+    const PartCache& pc = views.cache;
+    const SizeOrder& order = views.order;
     FastSeed seed = FastSeedBySpan(pc, order);
     float q = 0;
     if (seed.part < 0) seed = FastSeedByFill(pc, order, &q);
@@ -188,7 +191,7 @@ int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, f
         if (trial->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
-            m = pc.nextFree[m];
+            m = pc.NextFree(m);
             continue;
         }
         if (m == seed) {

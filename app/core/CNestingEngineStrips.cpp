@@ -91,10 +91,11 @@ bool CNestingEngine::IsStripCandidate(const StripRules& rules, const CStockItem&
 
 int CNestingEngine::NestStrips(const StripRules& rules, int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
-    const PartCache pc(m_parts);
-    const SizeOrder fits(*this);
+    const PartViews& views = Views();
+    const PartCache& pc = views.cache;
+    const SizeOrder& fits = views.order;
     Proposal best;
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
@@ -153,8 +154,8 @@ bool CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, floa
 }
 
 void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                                    const std::vector<char>& taken, float L, float W, int pass,
-                                    int s, bool turned, Strip* strip) const
+                                    const std::vector<unsigned>& taken, unsigned stamp, float L,
+                                    float W, int pass, int s, bool turned, Strip* strip) const
 {
     const float k = m_settings.fWidCut;
     const float sl = pc.len[s], sw = pc.wid[s];
@@ -174,10 +175,10 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
-            m = pc.nextFree[m];  // placed parts never join
+            m = pc.NextFree(m);  // placed parts never join
             continue;
         }
-        if (m == s || taken[m]) {
+        if (m == s || taken[static_cast<size_t>(m)] == stamp) {
             ++m;
             continue;
         }
@@ -225,7 +226,14 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     const float L = A.m_fLength, W = A.m_fWidth;
     // A seed must fit the area: where no free part fits there is no strip.
     if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
-    std::vector<char> taken = pc.placed;
+    // Parts taken by this area's strips carry the area's stamp.
+    const PartViews& views = Views();
+    std::vector<unsigned>& taken = views.taken;
+    if (++views.stamp == 0) {
+        std::fill(taken.begin(), taken.end(), 0);
+        views.stamp = 1;
+    }
+    const unsigned stamp = views.stamp;
     Strip best, cand;
     for (;;) {
         bool have = false;
@@ -233,13 +241,13 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         for (int turned = 0; turned < 2; ++turned) {
             int prevFree = -1;
             for (int s : pc.freeList) {
-                if (taken[s]) continue;
+                if (taken[static_cast<size_t>(s)] == stamp) continue;
                 // An equal free neighbour before it builds the same strip and wins ties.
                 const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
                 prevFree = s;
                 if (repeat) continue;
                 if (!SeedFits(rules, pc, L, W, pass, s, turned != 0)) continue;
-                BuildSeedStrip(rules, pc, taken, L, W, pass, s, turned != 0, &cand);
+                BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
                 const float R = pass == 1 ? cand.length : cand.width;
                 const float q = R / (pass == 1 ? L : W);
                 const float fill = R * cand.thickness / (L * W);
@@ -265,7 +273,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 T < minDist && minDist <= L)
                 best.length = minDist;
         }
-        for (const Entry& e : best.entries) taken[e.part] = 1;
+        for (const Entry& e : best.entries) taken[static_cast<size_t>(e.part)] = stamp;
         strips->push_back(best);
     }
 }
@@ -320,8 +328,10 @@ int CNestingEngine::FinishProposal(const Proposal& best, bool fillTarget)
             CDtl& m = m_parts[static_cast<size_t>(e.part)];
             used += (m.m_fLength + k) * (m.m_fWidth + k);
             if (m.m_fLength != e.x) {
+                const CDtl before = m;
                 m.m_fLength = e.x;
                 m.m_fWidth = e.y;
+                PartResized(e.part, before);
             }
         }
     }
@@ -334,6 +344,13 @@ int CNestingEngine::FinishProposal(const Proposal& best, bool fillTarget)
     return count;
 }
 
+void CNestingEngine::ClearLayouts()
+{
+    if (m_layouts.empty()) return;
+    m_layoutPool.swap(m_layouts);
+    m_layouts.clear();
+}
+
 void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
 {
     std::vector<Strip> sorted = strips;
@@ -344,13 +361,23 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
             return rows ? x.length > y.length : x.width > y.width;
         });
     }
-    m_layouts.clear();
-    m_layouts.reserve(sorted.size());
+    // Layouts hold room for 300 entries: the ones of the last proposal are
+    // used again rather than made anew for every proposal.
+    ClearLayouts();
+    m_layouts.swap(m_layoutPool);
+    const size_t kept = std::min(m_layouts.size(), sorted.size());
+    m_layouts.resize(sorted.size());
+    for (size_t i = 0; i < kept; ++i) {
+        CNestLayout& l = m_layouts[i];
+        for (int t = 0; t < l.m_nParts; ++t) l.m_parts[static_cast<size_t>(t)] = CDtl();
+        l.m_nParts = 0;
+    }
+    size_t next = 0;
     for (Strip& s : sorted) {
         std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
             return rows ? x.y > y.y : x.x > y.x;
         });
-        CNestLayout& l = m_layouts.emplace_back();
+        CNestLayout& l = m_layouts[next++];
         l.m_fLength = s.length;
         l.m_fWidth = s.width;
         l.m_fThickness = s.thickness;
@@ -358,8 +385,10 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
         for (const Entry& e : s.entries) {
             CDtl& m = m_parts[static_cast<size_t>(e.part)];
             if (m.m_fLength != e.x) {
+                const CDtl before = m;
                 m.m_fLength = e.x;
                 m.m_fWidth = e.y;
+                PartResized(e.part, before);
             }
             l.AddPart(e.part, e.x, e.y);
         }

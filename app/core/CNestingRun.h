@@ -50,6 +50,8 @@ public:
     int PartsPlaced() const { return m_nPartsPlaced; }
     int PlansCreated() const { return m_nPlansCreated; }
     bool Written() const { return m_bWritten; }
+    // Time the group runners took, summed over the groups (CNestGroupRunner::EngineMilliseconds).
+    double EngineMilliseconds() const { return m_fEngineMs; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -100,4 +102,5 @@ private:
     int m_nPartsPlaced = 0;
     int m_nPlansCreated = 0;
     bool m_bWritten = false;
+    double m_fEngineMs = 0;
 };
