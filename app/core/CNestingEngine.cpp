@@ -33,6 +33,7 @@ void CNestingEngine::SetAreas(std::vector<CStockItem> areas)
     m_areas = std::move(areas);
     m_nAreas = static_cast<int>(m_areas.size());
     ForgetMerges();
+    BuildAreaRuns();
     AreasSeen();
 }
 
@@ -69,6 +70,11 @@ void CNestingEngine::AddOrderLine(int line, COrder copy)
 
 void CNestingEngine::CalcMinPartSize()
 {
+    const PartViews& v = Views();
+    if (v.order.usable) {
+        MinSizesFromOrders(v);
+        return;
+    }
     m_fMinLength = 12000.0f;
     m_fMinWidth = 12000.0f;
     bool first = true;
@@ -102,6 +108,46 @@ void CNestingEngine::CalcMinPartSize()
                 m_fMinWidthLength = p.m_fWidth;
             }
         }
+    }
+}
+
+// The scan above in index order keeps the first part (and of one part its
+// length before its turned width) that reaches the smallest value; the
+// fronts of the size orders give that same part.
+void CNestingEngine::MinSizesFromOrders(const PartViews& v)
+{
+    const SizeOrder& o = v.order;
+    if (o.len.Empty()) {
+        m_fMinLength = 12000.0f;
+        m_fMinWidth = 12000.0f;
+        return;
+    }
+    const PartCache& c = v.cache;
+    // Of a part as it lies (size a) and a turnable part turned (size b): the
+    // smaller value, then the lower index, then the part as it lies.
+    auto pick = [&](int a, float av, int b, float bv) {
+        if (b < 0) return false;
+        return bv < av || (bv == av && b < a);
+    };
+    const int l = o.len.parts.front();
+    const int lt = o.widTurnable.Empty() ? -1 : o.widTurnable.parts.front();
+    if (pick(l, c.len[l], lt, lt < 0 ? 0 : c.wid[lt])) {
+        m_fMinLength = c.wid[lt];
+        m_fMinLengthWidth = c.len[lt];
+        m_bMinLengthRotated = true;
+    } else {
+        m_fMinLength = c.len[l];
+        m_fMinLengthWidth = c.wid[l];
+        m_bMinLengthRotated = false;
+    }
+    const int w = o.wid.parts.front();
+    const int wt = o.lenTurnable.Empty() ? -1 : o.lenTurnable.parts.front();
+    if (pick(w, c.wid[w], wt, wt < 0 ? 0 : c.len[wt])) {
+        m_fMinWidth = c.len[wt];
+        m_fMinWidthLength = c.wid[wt];
+    } else {
+        m_fMinWidth = c.wid[w];
+        m_fMinWidthLength = c.len[w];
     }
 }
 

@@ -138,6 +138,7 @@ private:
     // The kept views of m_parts, made again when the parts were loaded anew.
     PartViews& Views() const;
     void DropViews();
+    void MinSizesFromOrders(const PartViews& v);
     // Part `part` got its place / new sizes; `before` is the part as it was.
     void PartPlaced(int part, const CDtl& before);
     void PartResized(int part, const CDtl& before);
@@ -198,8 +199,24 @@ private:
     static constexpr int kMaxMemoPlan = 1 << 20;
     uint64_t PlanState(int plan) const;
     void PlanChanged(int plan);
-    void AreasSeen();
-    void CheckAreasSeen();
+    // Runs of equal fresh items (as offered: one per sheet of a catalogue
+    // entry); every loop over the areas passes over such repeats, so a walk
+    // may jump from a run's first item to its end.
+    struct AreaWalk {
+        const std::vector<std::pair<int, int>>* runs;
+        int Next(int i, size_t* run) const
+        {
+            const std::vector<std::pair<int, int>>& r = *runs;
+            while (*run < r.size() && r[*run].second <= i) ++*run;
+            if (*run < r.size() && r[*run].first == i) return r[*run].second;
+            return i + 1;
+        }
+    };
+    AreaWalk Areas() const;
+    void AreasSeen() const;
+    void CheckAreasSeen() const;
+    void BuildAreaRuns() const;
+    void AreaErased(size_t area);
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
     size_t MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key, size_t cap,
@@ -235,5 +252,6 @@ private:
     mutable std::vector<MergeMemo> m_mergeMemo[3];
     unsigned m_nSettingsGen = 0;
     std::vector<uint64_t> m_planGen;  // by plan: counts the engine's changes of its areas
-    std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
+    mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
+    mutable std::vector<std::pair<int, int>> m_areaRuns;  // [first, end) of equal fresh items
 };

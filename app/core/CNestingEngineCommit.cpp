@@ -23,7 +23,10 @@ void CNestingEngine::EndCommit(int area, std::vector<CStockItem>& remainders)
     for (CStockItem& r : remainders) m_areas.push_back(r);
     m_areas.erase(m_areas.begin() + area);
     m_nAreas = static_cast<int>(m_areas.size());
-    if (seen) AreasSeen();
+    if (seen) {
+        AreaErased(static_cast<size_t>(area));
+        AreasSeen();
+    }
 }
 
 void CNestingEngine::PositionPart(int part, const CStockItem& A, float x, float y)

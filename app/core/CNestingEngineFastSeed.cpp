@@ -82,7 +82,9 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
     FastSeed seed;
     float bestRatio = 0;
     SizeRun run;
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
@@ -135,7 +137,9 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
             return false;
         return true;
     };
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;

@@ -17,6 +17,13 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 constexpr size_t kRoundsPerArea = 64;
 constexpr float kCutEps = 0.01f;
 
+bool SameArea(const CStockItem& a, const CStockItem& b)
+{
+    return a.m_fLength == b.m_fLength && a.m_fWidth == b.m_fWidth && a.m_fX == b.m_fX && a.m_fY == b.m_fY &&
+           a.m_nIndex == b.m_nIndex && a.m_nPlan == b.m_nPlan && a.m_nRest == b.m_nRest &&
+           a.m_nCommit == b.m_nCommit && a.m_fCutLength == b.m_fCutLength;
+}
+
 struct Box {
     float x0, y0, x1, y1;
 };
@@ -60,12 +67,15 @@ struct CNestingEngine::PlanIndex {
     std::vector<size_t> items;  // kGone: dropped by a merge
     std::vector<size_t> dropped;
 
-    void Build(const std::vector<CStockItem>& areas)
+    // `walk` passes over the runs of fresh items.
+    void Build(const std::vector<CStockItem>& areas, const AreaWalk& walk)
     {
         dropped.clear();
         numbered.clear();
         int top = -1;
-        for (size_t i = 0; i < areas.size(); ++i) {
+        size_t run = 0;
+        for (size_t i = 0; i < areas.size();
+             i = static_cast<size_t>(walk.Next(static_cast<int>(i), &run))) {
             const int plan = areas[i].m_nPlan;
             if (plan < 0) continue;
             numbered.push_back(i);
@@ -92,10 +102,11 @@ struct CNestingEngine::PlanIndex {
         dropped.push_back(area);
     }
     // Removes the dropped areas from the list, keeping the order of the rest.
-    void Compact(std::vector<CStockItem>& areas)
+    void Compact(std::vector<CStockItem>& areas, CNestingEngine& e)
     {
         if (dropped.empty()) return;
         std::sort(dropped.begin(), dropped.end());
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) e.AreaErased(*it);
         size_t out = 0, d = 0;
         for (size_t i = 0; i < areas.size(); ++i) {
             if (d < dropped.size() && dropped[d] == i) {
@@ -134,16 +145,67 @@ void CNestingEngine::ForgetMerges() const
     for (std::vector<MergeMemo>& m : m_mergeMemo) m.clear();
 }
 
-void CNestingEngine::AreasSeen()
+void CNestingEngine::AreasSeen() const
 {
     m_areasSeen = {m_areas.data(), m_areas.size()};
 }
 
-void CNestingEngine::CheckAreasSeen()
+void CNestingEngine::CheckAreasSeen() const
 {
-    // The memos follow the engine's own changes of the list; a list changed
-    // from outside (another size or storage) is merged afresh.
-    if (m_areasSeen.first != m_areas.data() || m_areasSeen.second != m_areas.size()) ForgetMerges();
+    // The memos and runs follow the engine's own changes of the list; a list
+    // changed from outside (another size or storage) is looked at afresh.
+    if (m_areasSeen.first != m_areas.data() || m_areasSeen.second != m_areas.size()) {
+        ForgetMerges();
+        BuildAreaRuns();
+        AreasSeen();
+    }
+#ifndef NDEBUG
+    for (const auto& [first, end] : m_areaRuns) {
+        bool ok = end <= static_cast<int>(m_areas.size()) && m_areas[static_cast<size_t>(first)].m_nPlan == -1;
+        for (int i = first + 1; ok && i < end; ++i)
+            ok = SameArea(m_areas[static_cast<size_t>(i)], m_areas[static_cast<size_t>(first)]);
+        if (!ok) {
+            std::fprintf(stderr, "nesting engine: the areas changed outside the engine\n");
+            std::abort();
+        }
+    }
+#endif
+}
+
+CNestingEngine::AreaWalk CNestingEngine::Areas() const
+{
+    CheckAreasSeen();
+    return AreaWalk{&m_areaRuns};
+}
+
+void CNestingEngine::BuildAreaRuns() const
+{
+    m_areaRuns.clear();
+    const int n = static_cast<int>(m_areas.size());
+    for (int i = 0; i < n;) {
+        int e = i + 1;
+        if (m_areas[static_cast<size_t>(i)].m_nPlan == -1)
+            while (e < n && SameArea(m_areas[static_cast<size_t>(e)], m_areas[static_cast<size_t>(i)])) ++e;
+        if (e - i >= 2) m_areaRuns.emplace_back(i, e);
+        i = e;
+    }
+}
+
+void CNestingEngine::AreaErased(size_t area)
+{
+    const int a = static_cast<int>(area);
+    for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
+        if (it->second <= a) {
+            ++it;
+            continue;
+        }
+        if (it->first > a) --it->first;
+        --it->second;
+        if (it->second - it->first < 2)
+            it = m_areaRuns.erase(it);
+        else
+            ++it;
+    }
 }
 
 bool CNestingEngine::MergeKeepsCuttable(const PlanIndex& plans, size_t i, const CStockItem& ni,
@@ -365,16 +427,15 @@ bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
 
 int CNestingEngine::MergeFreeAreas()
 {
-    CheckAreasSeen();
     FitMemo fits;
     PlanIndex& plans = m_planIndex.Get();
-    plans.Build(m_areas);
+    plans.Build(m_areas, Areas());
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap,
                [&](int plan) { return MergeFindA(fits, plans, plan); });
     MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap,
                [&](int plan) { return MergeFindB(plans, plan); });
-    plans.Compact(m_areas);
+    plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
     AreasSeen();
     return m_nAreas;
@@ -410,14 +471,13 @@ bool CNestingEngine::MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan
 
 int CNestingEngine::MergeUnusableAreas()
 {
-    CheckAreasSeen();
     FitMemo fits;
     PlanIndex& plans = m_planIndex.Get();
-    plans.Build(m_areas);
+    plans.Build(m_areas, Areas());
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
-    plans.Compact(m_areas);
+    plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
     AreasSeen();
     return m_nAreas;

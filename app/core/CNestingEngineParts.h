@@ -54,8 +54,10 @@ struct CNestingEngine::PartOrder {
     bool Empty() const { return parts.empty(); }
 
 private:
-    std::vector<uint64_t> keys;    // order key of the value, part index in the low half
-    std::vector<uint64_t> keyOf;   // by part: its key (0: not in the order)
+    uint64_t KeyOf(int p) const;
+    std::vector<uint64_t> building;  // keys while building
+    std::vector<float> valueOf;      // by part: the value it is ordered by
+    std::vector<char> member;        // by part: in the order
 };
 
 // The free parts by ascending length, by ascending width and by ascending
@@ -65,9 +67,8 @@ private:
 // then look at every free part, and every area counts as fitting.
 struct CNestingEngine::SizeOrder {
     PartOrder len, wid, area;
-    // For the smallest sizes: turnable parts by length and by width, and
-    // every part by its smallest running size along x and y.
-    PartOrder lenTurnable, widTurnable, runX, runY;
+    // For the smallest sizes: turnable parts by length and by width.
+    PartOrder lenTurnable, widTurnable;
     const std::vector<int>& byLen = len.parts;
     const std::vector<int>& byWid = wid.parts;
     const std::vector<int>& byArea = area.parts;
@@ -119,8 +120,6 @@ struct CNestingEngine::PartViews {
 
     void Build(const std::vector<CDtl>& parts);
     void UpdateRunLimits();
-    float RunX(int p) const;
-    float RunY(int p) const;
     void AddToPlan(int plan, int p);
     void RemoveFromPlan(int plan, int p);
     // The placed parts of a plan in index order; null when the lists are not complete.

@@ -42,7 +42,9 @@ int CNestingEngine::NestLongPart(int* area)
         longParts.push_back(std::move(l));
         return longParts.back().parts;
     };
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
             continue;
@@ -99,7 +101,9 @@ int CNestingEngine::NestSpanningPart(int* area)
     const PartViews& views = Views();
     const std::vector<int>& freeParts = views.cache.freeList;
     const SizeOrder& fits = views.order;
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;

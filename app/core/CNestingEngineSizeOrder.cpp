@@ -97,48 +97,59 @@ void CNestingEngine::PartCache::Resize(int p, float length, float width)
 
 // ---- PartOrder ----
 
+uint64_t CNestingEngine::PartOrder::KeyOf(int p) const
+{
+    return Key(valueOf[static_cast<size_t>(p)], p);
+}
+
 void CNestingEngine::PartOrder::Clear()
 {
     parts.clear();
-    keys.clear();
-    std::fill(keyOf.begin(), keyOf.end(), 0);
+    building.clear();
+    std::fill(member.begin(), member.end(), 0);
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
 {
-    if (keyOf.size() <= static_cast<size_t>(p)) keyOf.resize(static_cast<size_t>(p) + 1, 0);
-    const uint64_t key = Key(value, p);
-    keys.push_back(key);
-    keyOf[static_cast<size_t>(p)] = key;
+    if (member.size() <= static_cast<size_t>(p)) {
+        member.resize(static_cast<size_t>(p) + 1, 0);
+        valueOf.resize(static_cast<size_t>(p) + 1, 0);
+    }
+    valueOf[static_cast<size_t>(p)] = value;
+    member[static_cast<size_t>(p)] = 1;
+    building.push_back(Key(value, p));
 }
 
 void CNestingEngine::PartOrder::Sort()
 {
-    std::sort(keys.begin(), keys.end());
-    parts.resize(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) parts[i] = static_cast<int>(keys[i] & 0xffffffffu);
+    std::sort(building.begin(), building.end());
+    parts.resize(building.size());
+    for (size_t i = 0; i < building.size(); ++i) parts[i] = static_cast<int>(building[i] & 0xffffffffu);
+    building.clear();
 }
 
 void CNestingEngine::PartOrder::Insert(float value, int p)
 {
-    if (keyOf.size() <= static_cast<size_t>(p)) keyOf.resize(static_cast<size_t>(p) + 1, 0);
+    if (member.size() <= static_cast<size_t>(p)) {
+        member.resize(static_cast<size_t>(p) + 1, 0);
+        valueOf.resize(static_cast<size_t>(p) + 1, 0);
+    }
+    valueOf[static_cast<size_t>(p)] = value;
+    member[static_cast<size_t>(p)] = 1;
     const uint64_t key = Key(value, p);
-    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    parts.insert(parts.begin() + (it - keys.begin()), p);
-    keys.insert(it, key);
-    keyOf[static_cast<size_t>(p)] = key;
+    const auto it = std::lower_bound(parts.begin(), parts.end(), key,
+                                     [this](int q, uint64_t k) { return KeyOf(q) < k; });
+    parts.insert(it, p);
 }
 
 void CNestingEngine::PartOrder::Erase(int p)
 {
-    if (keyOf.size() <= static_cast<size_t>(p)) return;
-    const uint64_t key = keyOf[static_cast<size_t>(p)];
-    if (key == 0) return;  // a NaN key cannot be 0, so 0 means "not in the order"
-    keyOf[static_cast<size_t>(p)] = 0;
-    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    if (it == keys.end() || *it != key) return;
-    parts.erase(parts.begin() + (it - keys.begin()));
-    keys.erase(it);
+    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
+    member[static_cast<size_t>(p)] = 0;
+    const uint64_t key = KeyOf(p);
+    const auto it = std::lower_bound(parts.begin(), parts.end(), key,
+                                     [this](int q, uint64_t k) { return KeyOf(q) < k; });
+    if (it != parts.end() && *it == p) parts.erase(it);
 }
 
 // ---- SizeOrder ----
@@ -151,14 +162,10 @@ void CNestingEngine::SizeOrder::Add(const CDtl& p, int i, bool building)
     }
     const float l = p.m_fLength, w = p.m_fWidth;
     const bool r = p.m_bRotate != 0;
-    const float runx = r ? std::min(l, w) : l;
-    const float runy = r ? std::min(l, w) : w;
     if (building) {
         len.Add(l, i);
         wid.Add(w, i);
         area.Add(l * w, i);
-        runX.Add(runx, i);
-        runY.Add(runy, i);
         if (r) {
             lenTurnable.Add(l, i);
             widTurnable.Add(w, i);
@@ -168,8 +175,6 @@ void CNestingEngine::SizeOrder::Add(const CDtl& p, int i, bool building)
     len.Insert(l, i);
     wid.Insert(w, i);
     area.Insert(l * w, i);
-    runX.Insert(runx, i);
-    runY.Insert(runy, i);
     if (r) {
         lenTurnable.Insert(l, i);
         widTurnable.Insert(w, i);
@@ -182,13 +187,13 @@ void CNestingEngine::SizeOrder::Remove(const CDtl& p, int i)
         --nanFree;
         return;
     }
-    for (PartOrder* o : {&len, &wid, &area, &runX, &runY, &lenTurnable, &widTurnable}) o->Erase(i);
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Erase(i);
 }
 
 void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
 {
     source = &parts;
-    for (PartOrder* o : {&len, &wid, &area, &runX, &runY, &lenTurnable, &widTurnable}) o->Clear();
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Clear();
     nanFree = 0;
     areaOf.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -196,7 +201,7 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
         areaOf[i] = p.m_fLength * p.m_fWidth;
         if (p.m_bFree) Add(p, static_cast<int>(i), true);
     }
-    for (PartOrder* o : {&len, &wid, &area, &runX, &runY, &lenTurnable, &widTurnable}) o->Sort();
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Sort();
     usable = nanFree == 0;
     onFrontier.assign(parts.size(), 0);
     frontierParts.clear();
@@ -296,19 +301,20 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
 
 void CNestingEngine::PartViews::UpdateRunLimits()
 {
+    // The smallest running size along x of any free part: its length, or
+    // for a turnable part the smaller side; that is the least of every
+    // length and of the turnable parts' widths (along y the same, turned).
     const SizeOrder& o = order;
-    cache.minX = o.runX.Empty() ? 1e30f : RunX(o.runX.parts.front());
-    cache.minY = o.runY.Empty() ? 1e30f : RunY(o.runY.parts.front());
-}
-
-float CNestingEngine::PartViews::RunX(int p) const
-{
-    return cache.rot[p] ? std::min(cache.len[p], cache.wid[p]) : cache.len[p];
-}
-
-float CNestingEngine::PartViews::RunY(int p) const
-{
-    return cache.rot[p] ? std::min(cache.len[p], cache.wid[p]) : cache.wid[p];
+    const PartCache& c = cache;
+    auto least = [&](const PartOrder& a, const std::vector<float>& av, const PartOrder& b,
+                     const std::vector<float>& bv) {
+        float m = 1e30f;
+        if (!a.Empty()) m = std::min(m, av[static_cast<size_t>(a.parts.front())]);
+        if (!b.Empty()) m = std::min(m, bv[static_cast<size_t>(b.parts.front())]);
+        return m;
+    };
+    cache.minX = least(o.len, c.len, o.widTurnable, c.wid);
+    cache.minY = least(o.wid, c.wid, o.lenTurnable, c.len);
 }
 
 void CNestingEngine::PartViews::AddToPlan(int plan, int p)

@@ -104,13 +104,15 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         bool edge, found;
     };
     std::vector<Strip> strips;
+    const AreaWalk walk = Areas();
     for (int pass = 1; pass <= 2; ++pass) {
         bool haveLast = false;
         float lastL = 0, lastW = 0;
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
         std::vector<Seen> seen;
-        for (int i = 0; i < n; ++i) {
+        size_t areaRun = 0;
+        for (int i = 0; i < n; i = walk.Next(i, &areaRun)) {
             const CStockItem& a = m_areas[static_cast<size_t>(i)];
             if (!IsStripCandidate(rules, a, pass, planLimit)) continue;
             if (haveLast && a.m_fLength == lastL && a.m_fWidth == lastW) continue;
