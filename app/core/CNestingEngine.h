@@ -151,8 +151,12 @@ private:
     FastSeed AreaSpanSeed(const PartCache& pc, const SizeOrder& order, float L, float W,
                           float* value) const;
     FastSeed BestSpanTake(const PartCache& pc, const SpanTake& t, float* value) const;
-    int FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b, bool rows,
-                  int start, Strip* trial) const;
+    int FastTrial(const PartCache& pc, const std::vector<int>* window, float L, float W, int seed,
+                  float a, float b, bool rows, int start, Strip* trial) const;
+    // The free parts whose cross size (as they lie or, turnable, turned) lies
+    // in [lo, hi], in index order: the only ones a strip on that window can
+    // take. False (no list) when the size orders are not usable.
+    bool WindowParts(bool rows, float lo, float hi, std::vector<int>* out) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
                    bool rows, float* q, Strip* strip, bool* improved) const;
 

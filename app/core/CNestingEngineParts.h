@@ -114,6 +114,7 @@ struct CNestingEngine::PartViews {
     // its stamp equals `stamp`.
     mutable std::vector<unsigned> taken;
     mutable unsigned stamp = 0;
+    mutable std::vector<int> window;  // scratch list of WindowParts
     // Placed parts by plan number, each list in index order.
     std::vector<std::vector<int>> byPlan;
     bool plansComplete = true;  // false: some placed part has a plan number without a list

@@ -177,8 +177,30 @@ int CNestingEngine::NestFast(int* area)
     return static_cast<int>(proposal.entries.size());
 }
 
-int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b,
-                              bool rows, int start, Strip* trial) const
+bool CNestingEngine::WindowParts(bool rows, float lo, float hi, std::vector<int>* out) const
+{
+    const PartViews& v = Views();
+    const SizeOrder& o = v.order;
+    if (!o.usable) return false;
+    const PartCache& pc = v.cache;
+    out->clear();
+    // Rows take a part by its width, or a turnable one by its length; columns the other way.
+    auto addRange = [&](const std::vector<int>& order, const std::vector<float>& size) {
+        auto below = [&](int p) { return size[static_cast<size_t>(p)] < lo; };
+        auto within = [&](int p) { return size[static_cast<size_t>(p)] <= hi; };
+        const auto first = std::partition_point(order.begin(), order.end(), below);
+        const auto last = std::partition_point(first, order.end(), within);
+        out->insert(out->end(), first, last);
+    };
+    addRange(rows ? o.byWid : o.byLen, rows ? pc.wid : pc.len);
+    addRange(rows ? o.lenTurnable.parts : o.widTurnable.parts, rows ? pc.len : pc.wid);
+    std::sort(out->begin(), out->end());
+    out->erase(std::unique(out->begin(), out->end()), out->end());
+    return true;
+}
+
+int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* window, float L, float W,
+                              int seed, float a, float b, bool rows, int start, Strip* trial) const
 {
     const float k = m_settings.fWidCut;
     const float key = rows ? b : a;
@@ -191,7 +213,18 @@ int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, f
     int first = -1;  // first member appended
     trial->entries.clear();
     trial->entries.push_back({seed, a, b});
-    for (int m = start; m < pc.n;) {
+    // With a window list only its parts are looked at (every other part
+    // fails the window test); without, every part from `start` on.
+    size_t w = window ? static_cast<size_t>(std::lower_bound(window->begin(), window->end(), start) -
+                                            window->begin())
+                      : 0;
+    for (int m = start;;) {
+        if (window) {
+            if (w == window->size()) break;
+            m = (*window)[w++];
+        } else if (m >= pc.n) {
+            break;
+        }
         if (trial->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
@@ -242,10 +275,13 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
     const float L = A.m_fLength, W = A.m_fWidth;
     Strip trial, best;
     *improved = false;
+    const float key = rows ? b : a;
+    std::vector<int>& window = Views().window;
+    const bool listed = WindowParts(rows, key - kWindow * key, key + kWindow * key, &window);
     // A trial from start s+1 equals the one from s unless part s joined it:
     // only the starts after each trial's first member can differ.
     for (int s = 0; s < pc.n;) {
-        const int first = FastTrial(pc, L, W, seed, a, b, rows, s, &trial);
+        const int first = FastTrial(pc, listed ? &window : nullptr, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
         if (fill > *q) {

@@ -173,7 +173,18 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     strip->entries.clear();
     strip->entries.push_back({s, a, b});
     const bool cutMax = m_settings.bCutMax;
-    for (int m = 0; m < pc.n;) {
+    // Only the parts in the window can join: with their list the others are
+    // not looked at.
+    std::vector<int>& window = Views().window;
+    const bool listed = WindowParts(rows, lo, hi, &window);
+    size_t w = 0;
+    for (int m = 0;;) {
+        if (listed) {
+            if (w == window.size()) break;
+            m = window[w++];
+        } else if (m >= pc.n) {
+            break;
+        }
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
