@@ -236,10 +236,16 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
     for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 0;
     frontierParts.clear();
     frontier.clear();
-    auto addFrontier = [&](const std::vector<int>& order, bool turned) {
+    // `floor` is the smallest second size in the order: once reached, no
+    // later part can add a point.
+    auto addFrontier = [&](const std::vector<int>& order, bool turned, const PartOrder& second) {
+        if (order.empty()) return;
+        const CDtl& f = parts[static_cast<size_t>(second.parts.front())];
+        const float floor = turned ? f.m_fLength : f.m_fWidth;
         float least = 0;
         bool have = false;
         for (int p : order) {
+            if (have && !(least > floor)) break;
             const CDtl& d = parts[static_cast<size_t>(p)];
             const float a = turned ? d.m_fWidth : d.m_fLength;
             const float b = turned ? d.m_fLength : d.m_fWidth;
@@ -251,8 +257,8 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
             frontierParts.push_back(p);
         }
     };
-    addFrontier(len.parts, false);
-    addFrontier(widTurnable.parts, true);
+    addFrontier(len.parts, false, wid);
+    addFrontier(widTurnable.parts, true, lenTurnable);
     frontierStale = false;
     // Equal parts are common: the points often stay when one of them leaves.
     if (frontier != lastFrontier) ++fitVersion;
