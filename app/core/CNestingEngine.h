@@ -61,6 +61,8 @@ public:
     bool CheckCutLength(float a, float b) const;
     // The area's plan number (-1: fresh stock); *area becomes its catalogue index.
     int GetAreaPlan(int* area) const;
+    // The placed parts of plan `plan` (indices into m_parts) in index order.
+    std::vector<int> PartsOfPlan(int plan) const;
 
     // ---- strip strategies: return the number of parts proposed ----
     int NestStripsFillTarget(int* area);

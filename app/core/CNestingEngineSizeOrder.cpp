@@ -377,6 +377,15 @@ CNestingEngine::PartViews& CNestingEngine::Views() const
     return v;
 }
 
+std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
+{
+    if (const std::vector<int>* parts = Views().PlanParts(plan)) return *parts;
+    std::vector<int> out;
+    for (size_t i = 0; i < m_parts.size(); ++i)
+        if (!m_parts[i].m_bFree && m_parts[i].m_nCart == plan) out.push_back(static_cast<int>(i));
+    return out;
+}
+
 void CNestingEngine::DropViews()
 {
     m_views.p.reset();
