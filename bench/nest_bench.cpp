@@ -2,10 +2,10 @@
 // user who answers every question silently and a database in a folder of its
 // own) on instance files and on generated instances, and prints sheets used,
 // the area lower bound, utilisation, the engine's time, wall time and peak
-// heap. The engine's time is that of the group runners (strategies, commits,
-// merges, booking); the wall time covers the whole run: grouping, the engine,
-// plans and their writing with its flushes. A summary per family of
-// instances closes the output.
+// heap. The engine's time is the processor time of the group runners
+// (strategies, commits, merges, booking); the wall time covers the whole run:
+// grouping, the engine, plans and their writing with its flushes. A summary
+// per family of instances closes the output.
 //
 //   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
 //
@@ -229,7 +229,7 @@ void Count(const std::string& family, const Result& r)
 void PrintFamilies()
 {
     if (g_families.empty()) return;
-    std::printf("\nSummary per family (engine: the group runners; wall: the whole run):\n");
+    std::printf("\nSummary per family (engine: processor time of the group runners):\n");
     std::printf("%-26s %9s %9s %13s %13s %12s %13s %9s\n", "family", "instances", "parts", "engine ms sum",
                 "engine ms avg", "engine ms max", "us per part", "peak KiB");
     for (const Family& f : g_families) {

@@ -1,8 +1,8 @@
 #include "CNestGroupRunner.h"
 
-#include <chrono>
 #include <climits>
 #include <cmath>
+#include <ctime>
 
 namespace {
 constexpr int kFastAdviceParts = 200;   // fast nesting pays off above this many parts
@@ -10,20 +10,26 @@ constexpr long long kFastRestsWork = 500;  // parts x areas above which rests us
 constexpr int kFastDropParts = 200;     // fast nesting ends once fewer parts remain
 constexpr float kBudgetMargin = 1.1f;
 
-// Stores the milliseconds from its construction to its end.
+// Processor time of the calling thread in milliseconds: on a busy machine
+// it leaves out the time the thread waited for a core.
+double ThreadMilliseconds()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Stores the thread's processor milliseconds from its construction to its end.
 class ElapsedInto {
 public:
-    explicit ElapsedInto(double* ms) : m_ms(ms), m_start(std::chrono::steady_clock::now()) {}
-    ~ElapsedInto()
-    {
-        *m_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
-    }
+    explicit ElapsedInto(double* ms) : m_ms(ms), m_start(ThreadMilliseconds()) {}
+    ~ElapsedInto() { *m_ms = ThreadMilliseconds() - m_start; }
     ElapsedInto(const ElapsedInto&) = delete;
     ElapsedInto& operator=(const ElapsedInto&) = delete;
 
 private:
     double* m_ms;
-    std::chrono::steady_clock::time_point m_start;
+    double m_start;
 };
 
 CStockItem OfferedItem(float length, float width, float top, float bottom, float left,

@@ -8,6 +8,7 @@
 // parts, the areas and the settings alone.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -244,6 +245,7 @@ private:
     };
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
+    std::unordered_map<uint64_t, uint8_t> m_seenSizes;  // strips: area sizes examined in a pass
     // The merges' plan index (storage reused between calls) and, per merge
     // pass, the plans known to give nothing; caches, kept only for speed.
     struct PlanIndexHolder {

@@ -2,7 +2,11 @@
 // built in cycles for every candidate area, then combined (or judged one by
 // one) into a proposal for the best area.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <unordered_map>
 
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
@@ -13,6 +17,15 @@ constexpr float kFillTarget = 0.92f;
 constexpr float kSingleFill = 0.95f;
 constexpr float kSingleStep = 0.001f;
 constexpr int kAreaRulePlanLimit = 20000;
+
+// The bits of a size, with -0 as 0 (they compare equal).
+uint32_t SizeBits(float v)
+{
+    if (v == 0) v = 0;
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 bool InWindow(float v, float lo, float hi)
 {
@@ -99,10 +112,6 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     Proposal best;
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
-    struct Seen {
-        float L, W;
-        bool edge, found;
-    };
     std::vector<Strip> strips;
     const AreaWalk walk = Areas();
     for (int pass = 1; pass <= 2; ++pass) {
@@ -110,7 +119,9 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         float lastL = 0, lastW = 0;
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
-        std::vector<Seen> seen;
+        // By size: bit 0 (edge off) or 2 (at the edge) when examined, bit 1 or 3 when it had strips.
+        std::unordered_map<uint64_t, uint8_t>& seen = m_seenSizes;
+        seen.clear();
         size_t areaRun = 0;
         for (int i = 0; i < n; i = walk.Next(i, &areaRun)) {
             const CStockItem& a = m_areas[static_cast<size_t>(i)];
@@ -120,15 +131,19 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
             lastL = a.m_fLength;
             lastW = a.m_fWidth;
             const bool edge = pass == 1 ? AtSheetEdgeX(a) : AtSheetEdgeY(a);
-            auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) {
-                return s.L == a.m_fLength && s.W == a.m_fWidth && s.edge == edge;
-            });
-            if (it != seen.end()) {
-                if (rules.areas == AreaRule::OpenPlans && it->found) planLimit = a.m_nPlan;
-                continue;
+            // A NaN size equals nothing, not even itself: never seen before.
+            const bool comparable = !std::isnan(a.m_fLength) && !std::isnan(a.m_fWidth);
+            const uint64_t key = static_cast<uint64_t>(SizeBits(a.m_fLength)) << 32 | SizeBits(a.m_fWidth);
+            const uint8_t seenBit = edge ? 4 : 1, foundBit = edge ? 8 : 2;
+            if (comparable) {
+                const auto it = seen.find(key);
+                if (it != seen.end() && (it->second & seenBit)) {
+                    if (rules.areas == AreaRule::OpenPlans && (it->second & foundBit)) planLimit = a.m_nPlan;
+                    continue;
+                }
             }
             BuildAreaStrips(rules, pc, fits, a, pass, &strips);
-            seen.push_back({a.m_fLength, a.m_fWidth, edge, !strips.empty()});
+            if (comparable) seen[key] |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
             if (rules.single)
