@@ -99,6 +99,7 @@ private:
     mutable std::vector<char> onFrontier;
     mutable std::vector<int> frontierParts;
     mutable bool frontierStale = true;
+    mutable size_t frontierSplit = 0;  // the points of turned parts start here
     const std::vector<CDtl>* source = nullptr;
     mutable unsigned fitVersion = 0;
     mutable std::vector<std::pair<float, float>> lastFrontier;

@@ -258,6 +258,7 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
         }
     };
     addFrontier(len.parts, false, wid);
+    frontierSplit = frontier.size();
     addFrontier(widTurnable.parts, true, lenTurnable);
     frontierStale = false;
     // Equal parts are common: the points often stay when one of them leaves.
@@ -274,8 +275,17 @@ unsigned CNestingEngine::SizeOrder::FitVersion() const
 bool CNestingEngine::SizeOrder::AnyFits(float L, float W, float k) const
 {
     if (!usable) return true;
-    for (const auto& [a, b] : Frontier(*source))
-        if (a + k <= L && b + k <= W) return true;
+    // Within each of its two runs the frontier rises in the first size and
+    // falls in the second: of the points short enough for L the last one is
+    // the narrowest.
+    const std::vector<std::pair<float, float>>& f = Frontier(*source);
+    const auto first = f.begin(), split = f.begin() + static_cast<long>(frontierSplit);
+    for (const auto& [begin, end] : {std::pair(first, split), std::pair(split, f.end())}) {
+        const auto short_ = std::partition_point(begin, end, [&](const std::pair<float, float>& p) {
+            return p.first + k <= L;
+        });
+        if (short_ != begin && (short_ - 1)->second + k <= W) return true;
+    }
     return false;
 }
 
