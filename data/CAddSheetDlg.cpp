@@ -1,14 +1,12 @@
 #include "CAddSheetDlg.h"
 
-#include <algorithm>
-
 #include "CDataBase.h"
 #include "CChangePropDlg.h"
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "StockDialogFields.h"
 #include "StockFormat.h"
-#include "korvbzf.h"
 #include "ui_CAddSheetDlg.h"
 
 namespace {
@@ -61,17 +59,11 @@ int CAddSheetDlg::DoModal()
 void CAddSheetDlg::OnInitDialog()
 {
     SetEditText();
-    const std::string size = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    ui->labelLength->setText(ui->labelLength->text() + QString::fromStdString(size));
-    ui->labelWidth->setText(ui->labelWidth->text() + QString::fromStdString(size));
-    ui->labelThick->setText(ui->labelThick->text() +
-                            QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
-    ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    StockDialogFields::SetUpSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
+                                  ui->editThick);
     ui->editAmount->setMaxLength(4);
     ui->comboFibre->setCurrentIndex(0);
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     if (m_nMode > 0) {
         setWindowTitle(Str(kStrEditSheets));
         ui->buttonAdd->setText(Str(kStrChange));
@@ -92,18 +84,6 @@ void CAddSheetDlg::OnInitDialog()
     ShowRows(all);
     OnItemchangedList();
     ui->editLength->setFocus();
-}
-
-void CAddSheetDlg::FillMaterials()
-{
-    QStringList names;
-    CMaterial m;
-    for (int i = 0; pDB->GetData(i, &m); ++i)
-        if (!m.m_strName.empty()) names << QString::fromStdString(m.m_strName);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    ui->comboMaterial->clear();
-    ui->comboMaterial->addItems(names);
 }
 
 bool CAddSheetDlg::UpdateData(bool save)
@@ -154,9 +134,15 @@ bool CAddSheetDlg::CheckData()
     if (failed == CAddSheetsModel::kNone) return true;
     KMessageBoxCaption(message, kCaptionSheets, MsgIcon::Exclamation);
     switch (failed) {
-    case CAddSheetsModel::kLength: DialogFields::SelectField(ui->editLength, pDB->m_nDigitSize + 6); break;
-    case CAddSheetsModel::kWidth: DialogFields::SelectField(ui->editWidth, pDB->m_nDigitSize + 6); break;
-    case CAddSheetsModel::kThick: DialogFields::SelectField(ui->editThick, pDB->m_nDigitThick + 3); break;
+    case CAddSheetsModel::kLength:
+        DialogFields::SelectField(ui->editLength, StockDialogFields::LengthChars());
+        break;
+    case CAddSheetsModel::kWidth:
+        DialogFields::SelectField(ui->editWidth, StockDialogFields::LengthChars());
+        break;
+    case CAddSheetsModel::kThick:
+        DialogFields::SelectField(ui->editThick, StockDialogFields::ThickChars());
+        break;
     default: DialogFields::SelectField(ui->editAmount, 4); break;
     }
     return false;
@@ -207,7 +193,7 @@ void CAddSheetDlg::OnDelete()
 void CAddSheetDlg::OnAddMaterial()
 {
     if (pDB->EditRef(0, 1) == IDCANCEL) return;
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
     if (ui->comboMaterial->count() > 0) {
         ui->buttonDelete->setEnabled(true);

@@ -31,7 +31,6 @@ public:
 
 private:
     void OnInitDialog();
-    void FillMaterials();
     bool UpdateData(bool save);
     void SetEditText();
     void ShowRows(const std::vector<int>& select);

@@ -1,12 +1,17 @@
 // Installs the catalogue and stock dialogs behind CDataBase::EditRef and
-// EditSheet while the library loads.
+// EditSheet and EditWaste, and the options behind EditParam, while the
+// library loads.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CParamDlg.h"
+#include "CParamDlgModel.h"
 #include "CRefBookDlg.h"
 #include "CSheetDlg.h"
+#include "CWasteDlg.h"
 
 namespace {
 constexpr int kStrCatalogues = 59035;
+constexpr int kStrOptions = 59034;
 
 int RunRefBook(int page, int mode)
 {
@@ -22,11 +27,25 @@ int RunSheets()
     return dlg.DoModal();
 }
 
+int RunRests()
+{
+    CWasteDlg dlg;
+    return dlg.DoModal();
+}
+
+int RunOptions(CParamDlgModel& model, int page)
+{
+    CParamDlg sheet(QString::fromStdString(LoadStr(kStrOptions)), model, nullptr, page);
+    return sheet.DoModal();
+}
+
 struct Install {
     Install()
     {
         EditDialogHooks().refBook = RunRefBook;
         EditDialogHooks().sheets = RunSheets;
+        EditDialogHooks().rests = RunRests;
+        EditDialogHooks().options = RunOptions;
     }
 } install;
 }  // namespace

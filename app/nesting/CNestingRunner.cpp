@@ -1,0 +1,110 @@
+#include "CNestingRunner.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "CNestingProgressDlg.h"
+#include "CNestingRunnerPlatform.h"
+#include "CNestingRunnerUser.h"
+#include "CVornakApp.h"
+
+CNestingRunner::CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+                               std::atomic<uint8_t>& state, std::function<void()> openPlans)
+    : m_main(frame), m_frame(frame.FrameWindow()), m_db(db), m_order(order), m_state(state),
+      m_openPlans(std::move(openPlans))
+{
+}
+
+CNestingRunner* CNestingRunner::Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+                                      std::atomic<uint8_t>& state, std::function<void()> openPlans)
+{
+    if (frame.IsRunInProgress()) return nullptr;
+    auto* runner = new CNestingRunner(frame, db, order, state, std::move(openPlans));
+    runner->Begin();
+    return runner;
+}
+
+void CNestingRunner::Begin()
+{
+    m_main.SetRunInProgress(true);
+    m_dialog = new CNestingProgressDlg(m_state, m_frame.data());
+    // Queued: the window is destroyed from the event loop, not inside its own code.
+    connect(m_dialog.data(), &CNestingProgressDlg::NestingDone, this, &CNestingRunner::OnNestingDone,
+            Qt::QueuedConnection);
+    m_dialog->Create();
+    m_state.store(kNestRunning);
+    m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data());
+    m_previousPlatform = &Platform();
+    m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
+    SetPlatform(m_platform.get());
+    m_worker = std::thread([this] { Work(); });
+}
+
+void CNestingRunner::Work()
+{
+    {
+        CNestingRun run(m_db, m_order, *m_user, m_state);
+        run.Run();
+    }
+    m_bWorkerDone.store(true);
+    // The worker's last act: the window learns that the state is final.
+    QMetaObject::invokeMethod(
+        m_dialog.data(), [d = m_dialog] { if (d) d->OnCancel(); }, Qt::QueuedConnection);
+}
+
+void CNestingRunner::OnNestingDone()
+{
+    if (m_bEnded) return;
+    m_bEnded = true;
+    delete m_dialog.data();
+    StopWorker();
+    if (m_frame) m_main.SetRunInProgress(false);
+    const int state = m_state.load();
+    if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();
+    emit Finished(state);
+    deleteLater();
+}
+
+void CNestingRunner::StopWorker()
+{
+    if (m_worker.joinable()) {
+        // The worker may wait for an answer on this thread: keep answering
+        // until it has returned.
+        while (!m_bWorkerDone.load()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(1);
+        }
+        m_worker.join();
+    }
+    if (m_platform) {
+        SetPlatform(m_previousPlatform);
+        m_platform.reset();
+    }
+}
+
+CNestingRunner::~CNestingRunner()
+{
+    if (!m_bEnded) {
+        uint8_t running = kNestRunning;
+        m_state.compare_exchange_strong(running, kNestStopRequested);
+        StopWorker();
+        delete m_dialog.data();
+        if (m_frame) m_main.SetRunInProgress(false);
+    }
+}
+
+CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
+{
+    if (!pDB) return nullptr;
+    CNestingRunOrder order;
+    order.lines = &app.m_orderParts;
+    order.plans = &app.m_plans;
+    order.routes = &app.m_routes;
+    order.info = &app.m_orderInfo;
+    order.writeOrder = [&app] { app.WriteOrder(); };
+    CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, order, app.m_nNestingState, std::move(openPlans));
+    if (!runner) return nullptr;
+    app.m_pNestingDlg = runner->Dialog();
+    QObject::connect(runner->Dialog(), &QObject::destroyed, [&app] { app.m_pNestingDlg = nullptr; });
+    return runner;
+}

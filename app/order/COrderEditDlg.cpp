@@ -1,0 +1,532 @@
+#include "COrderEditDlg.h"
+
+#include "DialogFields.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <cstdlib>
+#include <ctime>
+
+#include "CChangePropDlg.h"
+#include "CDataBase.h"
+#include "COrderEditAppHost.h"
+#include "COrderEditCatalogue.h"
+#include "COrderEditStore.h"
+#include "KCaptionMessage.h"
+#include "KPlatform.h"
+#include "korvbzf.h"
+#include "ui_COrderEditDlg.h"
+
+namespace {
+
+constexpr int kHelpOrderEdit = 0x20000 + 110;
+constexpr int kMsgMaterialRepaired = 223;
+constexpr int kMsgNoEdging = 175;
+constexpr int kNoEdge = 53002;
+constexpr int kAdd = 173;
+constexpr int kChange = 174;
+
+QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Message(int id, MsgIcon icon, int help = 0)
+{
+    return KMessageBoxCaption(id, COrderEditModel::kCaption, icon, MsgButtons::Ok, help);
+}
+
+}  // namespace
+
+COrderEditDlg::COrderEditDlg(IOrderEditHost& host, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::COrderEditDlg>()), m_model(host)
+{
+    m_ui->setupUi(this);
+    m_model.m_askProperties = [this](COrderEditProps& take) { return AskProperties(take); };
+    m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &COrderEditDlg::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &COrderEditDlg::reject);
+    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpOrderEdit); });
+    connect(m_ui->btnAdd, &QPushButton::clicked, this, &COrderEditDlg::OnAdd);
+    connect(m_ui->btnDelete, &QPushButton::clicked, this, &COrderEditDlg::OnDelete);
+    connect(m_ui->btnAddArticle, &QPushButton::clicked, this, &COrderEditDlg::OnAddArticle);
+    connect(m_ui->btnEdges, &QToolButton::clicked, this, &COrderEditDlg::OnEdges);
+    connect(m_ui->btnMaterialCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(0); });
+    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
+    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
+    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
+    connect(m_ui->spinArticleAmount, &QSpinBox::valueChanged, this, &COrderEditDlg::OnChangeMultiplicity);
+    connect(m_ui->listArticles, &CListCtrlSort::ItemChanged, this, [this] {
+        if (!m_bFilling) OnItemchangedArticles();
+    });
+    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
+        if (!m_bFilling) OnItemchangedParts();
+    });
+    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickParts);
+    connect(m_ui->listArticles, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickArticles);
+    // The Delete key deletes only while the part list has the focus.
+    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, this, &COrderEditDlg::OnDelete);
+    // Enter adds or changes, whichever field has the focus.
+    m_ui->btnAdd->setDefault(true);
+    for (QAbstractButton* b : m_ui->buttonBox->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+}
+
+COrderEditDlg::~COrderEditDlg() = default;
+
+int COrderEditDlg::DoModal()
+{
+    m_model.Begin();
+    OnInitDialog();
+    if (exec() == QDialog::Accepted) return IDOK;
+    m_model.Restore();
+    return IDCANCEL;
+}
+
+// ---- initialisation ----------------------------------------------------------
+
+void COrderEditDlg::OnInitDialog()
+{
+    setWindowTitle(windowTitle() + " - " + Q(m_strOrderName));
+    m_bSortPartsDesc = m_bSortArticlesDesc = 0;
+    m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
+    m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
+    const std::string size = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
+    const std::string thick = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
+    m_ui->labelLength->setText(m_ui->labelLength->text() + ", " + Q(size));
+    m_ui->labelWidth->setText(m_ui->labelWidth->text() + ", " + Q(size));
+    m_ui->labelThick->setText(m_ui->labelThick->text() + ", " + Q(thick));
+    m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
+    m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
+    m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    // Entries are catalogue names: the whole name shows and is accepted.
+    m_ui->comboMaterial->lineEdit()->setMaxLength(static_cast<int>(CMaterial::kNameMax));
+    m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
+    // A multiplicity stored above the arrows' range is shown as it is.
+    m_ui->spinOrderAmount->setMaximum(std::max(99, m_model.m_nOrderAmount));
+    m_ui->spinOrderAmount->setValue(m_model.m_nOrderAmount);
+    m_ui->spinOrderAmount->setEnabled(!m_model.HasPlans());
+    m_ui->spinArticleAmount->setEnabled(false);
+    ShowSizes();
+    m_ui->comboFibre->setCurrentIndex(0);
+    FillCombos();
+    m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
+    SetUpColumns();
+    const bool materials = m_ui->comboMaterial->count() > 0;
+    EnableEditing(materials);
+    if (materials) {
+        FillArticleList();
+        FillPartList();
+    }
+}
+
+void COrderEditDlg::SetUpColumns()
+{
+    auto columns = [this](CListCtrlSort* list, const std::vector<std::tuple<int, int, int>>& columnsWanted) {
+        const int w = list->UsableWidth();
+        for (size_t i = 0; i < columnsWanted.size(); ++i) {
+            const auto [title, percent, format] = columnsWanted[i];
+            list->InsertColumn(static_cast<int>(i), Str(title), format, w * percent / 100);
+        }
+        list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
+                               CListCtrlSort::ExHeaderDragDrop);
+    };
+    const int right = CListCtrlSort::FmtRight;
+    const int left = CListCtrlSort::FmtLeft;
+    columns(m_ui->listArticles, {{59019, 70, right}, {59024, 30, right}});
+    columns(m_ui->listParts, {{59016, 7, right},
+                              {59017, 12, right},
+                              {59018, 12, right},
+                              {59024, 12, right},
+                              {59032, 12, right},
+                              {59033, 21, left},
+                              {59010, 21, left}});
+    m_ui->listArticles->SetSingleSelection(true);
+    m_ui->listParts->SetSingleSelection(false);
+}
+
+void COrderEditDlg::FillEdgeCombo(QComboBox* box)
+{
+    // "- no edge -" stays first whatever the names sort like; every entry
+    // carries its catalogue index, so entries are never found by position.
+    box->clear();
+    box->addItem(Str(kNoEdge), -1);
+    std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
+    OrderEditCatalogue::SortByName(edges);
+    for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
+    box->setCurrentIndex(0);
+}
+
+void COrderEditDlg::FillCombos()
+{
+    m_ui->comboMaterial->clear();
+    std::vector<COrderCatalogueEntry> materials = OrderEditCatalogue::Materials();
+    OrderEditCatalogue::SortByName(materials);
+    for (const COrderCatalogueEntry& m : materials) m_ui->comboMaterial->addItem(Q(m.name), m.index);
+    m_ui->comboMaterial->setCurrentIndex(materials.empty() ? -1 : 0);
+    m_ui->comboName->clear();
+    std::vector<std::string> names = OrderEditCatalogue::PartNames();
+    OrderEditCatalogue::SortByName(names);
+    for (const std::string& n : names) m_ui->comboName->addItem(Q(n));
+    m_ui->comboName->setCurrentIndex(-1);
+    for (QComboBox* box : {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight})
+        FillEdgeCombo(box);
+}
+
+void COrderEditDlg::EnableEditing(bool enable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->listParts, m_ui->listArticles, m_ui->btnAdd,
+                                                      m_ui->btnDelete, m_ui->btnAddArticle})
+        w->setEnabled(enable);
+    if (!enable) {
+        m_ui->spinArticleAmount->setEnabled(false);
+        m_ui->btnEdges->setEnabled(false);
+    }
+}
+
+void COrderEditDlg::ShowSizes()
+{
+    m_ui->editLength->setText(Q(COrderEditModel::FormatSize(m_fLength, pDB->m_nDigitSize)));
+    m_ui->editWidth->setText(Q(COrderEditModel::FormatSize(m_fWidth, pDB->m_nDigitSize)));
+    m_ui->editThick->setText(Q(COrderEditModel::FormatThick(m_fThick, pDB->m_nDigitThick)));
+}
+
+// ---- the lists ------------------------------------------------------------------
+
+std::string COrderEditDlg::CurrentArticle() const
+{
+    const int row = m_ui->listArticles->GetCurSel();
+    if (row < 0) return COrderEditModel::LooseArticle();
+    return m_ui->listArticles->GetItemText(row, 0).toStdString();
+}
+
+void COrderEditDlg::SelectArticleRow(int row)
+{
+    m_bFilling = true;
+    m_ui->listArticles->SetCurSel(-1, false);
+    m_ui->listArticles->SetCurSel(row, true);
+    m_bFilling = false;
+    OnItemchangedArticles();
+}
+
+void COrderEditDlg::FillArticleList()
+{
+    CListCtrlSort* list = m_ui->listArticles;
+    m_bFilling = true;
+    list->DeleteAllItems();
+    const std::vector<std::string> rows = m_model.ArticleRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = list->InsertItem(static_cast<int>(i), Q(rows[i]));
+        if (i > 0) list->SetItemText(row, 1, Q(COrderEditModel::FormatAmount(m_model.ArticleAmount(rows[i]))));
+    }
+    m_bFilling = false;
+    list->setEnabled(m_model.HasArticleLines());
+    SelectArticleRow(0);
+    m_ui->spinArticleAmount->setEnabled(false);
+}
+
+void COrderEditDlg::FillPartList()
+{
+    CListCtrlSort* list = m_ui->listParts;
+    m_bFilling = true;
+    list->DeleteAllItems();
+    if (m_model.RepairMaterials()) Message(kMsgMaterialRepaired, MsgIcon::Stop);
+    const std::vector<int> lines = m_model.LinesOf(CurrentArticle());
+    for (size_t i = 0; i < lines.size(); ++i) SetPartRow(static_cast<int>(i), lines[i]);
+    m_bFilling = false;
+    OnItemchangedParts();
+}
+
+void COrderEditDlg::SetPartRow(int row, int line)
+{
+    CListCtrlSort* list = m_ui->listParts;
+    const std::vector<std::string> texts = COrderEditModel::RowTexts(
+        m_model.Lines()[static_cast<size_t>(line)], pDB->m_nDigitSize, pDB->m_nDigitThick);
+    if (row >= list->GetItemCount()) {
+        row = list->InsertItem(row, Q(texts[0]));
+        list->SetItemData(row, static_cast<uint32_t>(line) << 16);
+    }
+    for (size_t c = 0; c < texts.size(); ++c) list->SetItemText(row, static_cast<int>(c), Q(texts[c]));
+}
+
+std::vector<int> COrderEditDlg::GetSelectedLines() const
+{
+    std::vector<uint16_t> rows;
+    m_ui->listParts->GetIndexSel(&rows);
+    std::vector<int> lines;
+    for (uint16_t row : rows) lines.push_back(m_ui->listParts->GetIndexData(row));
+    return lines;
+}
+
+// ---- the part fields --------------------------------------------------------------
+
+void COrderEditDlg::LoadLine(int index)
+{
+    const COrder& line = m_model.Lines()[static_cast<size_t>(index)];
+    m_ui->editNumber->setText(Q(line.m_szNumber));
+    m_ui->comboName->setCurrentText(Q(line.m_szName));
+    m_ui->editQuantity->setText(QString::number(line.m_nAmount));
+    m_fLength = line.m_fLength;
+    m_fWidth = line.m_fWidth;
+    m_fThick = line.m_fThick;
+    ShowSizes();
+    m_ui->comboFibre->setCurrentIndex(line.m_byFibre <= 3 ? line.m_byFibre : 0);
+    m_ui->comboMaterial->setCurrentText(Q(line.GetMaterialStr()));
+    QComboBox* edges[] = {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
+    for (size_t side = 0; side < 4; ++side) {
+        const int at = line.m_abEdge[side] ? edges[side]->findData(line.m_anEdge[side]) : 0;
+        edges[side]->setCurrentIndex(at < 0 ? 0 : at);
+    }
+}
+
+void COrderEditDlg::ClearFields()
+{
+    m_ui->editNumber->clear();
+    m_ui->comboName->setCurrentText({});
+    m_ui->editQuantity->setText("0");
+    m_fLength = m_fWidth = m_fThick = 0;
+    m_ui->comboFibre->setCurrentIndex(0);
+    ShowSizes();
+}
+
+bool COrderEditDlg::ReadFields(COrderEditFields& f)
+{
+    struct NumberField {
+        QLineEdit* edit;
+        float* value;
+    } numbers[] = {{m_ui->editLength, &f.length}, {m_ui->editWidth, &f.width}, {m_ui->editThick, &f.thick}};
+    for (const NumberField& n : numbers)
+        if (!DialogFields::ReadFloat(n.edit, n.value)) return false;
+    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
+    f.number = m_ui->editNumber->text().trimmed().toStdString();
+    f.name = m_ui->comboName->currentText().trimmed().toStdString();
+    f.material = m_ui->comboMaterial->currentText().toStdString();
+    f.fibre = std::max(0, m_ui->comboFibre->currentIndex());
+    QComboBox* edges[] = {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
+    for (size_t side = 0; side < 4; ++side) f.edges[side] = edges[side]->currentData().toInt();
+    m_fLength = f.length;
+    m_fWidth = f.width;
+    m_fThick = f.thick;
+    return true;
+}
+
+void COrderEditDlg::Focus(OrderEditField field)
+{
+    QLineEdit* edit = nullptr;
+    int chars = -1;
+    switch (field) {
+    case OrderEditField::Number: edit = m_ui->editNumber; break;
+    case OrderEditField::Length: edit = m_ui->editLength; chars = pDB->m_nDigitSize + 6; break;
+    case OrderEditField::Width: edit = m_ui->editWidth; chars = pDB->m_nDigitSize + 6; break;
+    case OrderEditField::Thick: edit = m_ui->editThick; chars = pDB->m_nDigitThick + 3; break;
+    case OrderEditField::Quantity: edit = m_ui->editQuantity; chars = 4; break;
+    case OrderEditField::Material: edit = m_ui->comboMaterial->lineEdit(); break;
+    case OrderEditField::None: return;
+    }
+    edit->setFocus();
+    if (chars < 0)
+        edit->selectAll();
+    else
+        edit->setSelection(0, chars);
+}
+
+bool COrderEditDlg::AskProperties(COrderEditProps& take)
+{
+    CChangePropDlg dialog(this);
+    dialog.m_bMaterial = take.material;
+    if (dialog.DoModal() != IDOK) return false;
+    take.length = dialog.m_bLength;
+    take.width = dialog.m_bWidth;
+    take.thick = dialog.m_bThickness;
+    take.quantity = dialog.m_bQuantity;
+    take.fibre = dialog.m_bFiber;
+    take.material = dialog.m_bMaterial;
+    take.edges = dialog.m_bEdges;
+    return true;
+}
+
+// ---- handlers ---------------------------------------------------------------------
+
+void COrderEditDlg::OnAdd()
+{
+    COrderEditFields fields;
+    if (!ReadFields(fields)) return;
+    const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines(), CurrentArticle());
+    Focus(out.focus);
+    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
+    if (!out.changed) return;
+    FillPartList();
+    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
+    if (out.newLine) m_ui->editNumber->setText(Q(out.nextNumber));
+    m_ui->btnEdges->setEnabled(true);
+    m_ui->editNumber->setFocus();
+    m_ui->editNumber->selectAll();
+    ShowSizes();
+}
+
+void COrderEditDlg::OnDelete()
+{
+    const int articleRow = m_ui->listArticles->GetCurSel();
+    const std::vector<int> lines = GetSelectedLines();
+    const COrderEditOutcome out =
+        lines.empty() ? m_model.DeleteArticle(CurrentArticle()) : m_model.DeleteLines(lines);
+    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
+    if (!out.changed) return;
+    FillArticleList();
+    if (articleRow > 0 && articleRow < m_ui->listArticles->GetItemCount()) SelectArticleRow(articleRow);
+    m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
+}
+
+void COrderEditDlg::OnAddArticle()
+{
+    if (!m_addArticle) return;
+    m_addArticle();
+    FillArticleList();
+    FillPartList();
+    m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
+}
+
+void COrderEditDlg::OnEdges()
+{
+    if (OrderEditCatalogue::Edges().empty()) {
+        Message(kMsgNoEdging, MsgIcon::Information, kHelpOrderEdit);
+        return;
+    }
+    if (m_editEdges) m_editEdges();
+    FillPartList();
+}
+
+void COrderEditDlg::OnChangeMultiplicity(int value)
+{
+    const int row = m_ui->listArticles->GetCurSel();
+    if (m_bFilling || row <= 0) return;
+    m_nArticleAmount = value;
+    if (m_model.SetArticleAmount(CurrentArticle(), value))
+        m_ui->listArticles->SetItemText(row, 1, Q(COrderEditModel::FormatAmount(value)));
+}
+
+void COrderEditDlg::OnItemchangedArticles()
+{
+    FillPartList();
+    const int row = m_ui->listArticles->GetCurSel();
+    if (row <= 0) {
+        m_ui->spinArticleAmount->setEnabled(false);
+        return;
+    }
+    const std::string article = CurrentArticle();
+    // A name without article record shows 1 and cannot be changed here.
+    m_ui->spinArticleAmount->setEnabled(!m_model.HasPlans() && m_model.Article(article) != nullptr);
+    m_nArticleAmount = m_model.ArticleAmount(article);
+    m_bFilling = true;
+    m_ui->spinArticleAmount->setMaximum(std::max(999, m_nArticleAmount));
+    m_ui->spinArticleAmount->setValue(m_nArticleAmount);
+    m_bFilling = false;
+    ClearFields();
+}
+
+void COrderEditDlg::OnItemchangedParts()
+{
+    std::vector<uint16_t> rows;
+    m_ui->listParts->GetIndexSel(&rows);
+    m_ui->editNumber->setEnabled(rows.size() <= 1);
+    m_ui->btnAdd->setText(Str(rows.empty() ? kAdd : kChange));
+    if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
+}
+
+void COrderEditDlg::OnColumnclickParts(int column)
+{
+    CListCtrlSort* list = m_ui->listParts;
+    if (column >= 1 && column <= 4) {
+        list->SortList(column);
+        return;
+    }
+    // Text columns: the rows are put in order, each keeping its line.
+    std::vector<std::string> texts;
+    std::vector<int> lines;
+    std::vector<bool> selected;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        texts.push_back(list->GetItemText(row, column).toStdString());
+        lines.push_back(list->GetIndexData(row));
+        selected.push_back(list->CheckSel(row) != 0);
+    }
+    const std::vector<int> order = COrderEditModel::TextOrder(texts, m_bSortPartsDesc != 0);
+    m_bSortPartsDesc = !m_bSortPartsDesc;
+    m_bFilling = true;
+    list->DeleteAllItems();
+    for (size_t i = 0; i < order.size(); ++i) {
+        SetPartRow(static_cast<int>(i), lines[static_cast<size_t>(order[i])]);
+        if (selected[static_cast<size_t>(order[i])]) list->SetCurSel(static_cast<int>(i), true);
+    }
+    m_bFilling = false;
+}
+
+void COrderEditDlg::OnColumnclickArticles(int column)
+{
+    CListCtrlSort* list = m_ui->listArticles;
+    if (column == 1) {
+        list->SortList(1);
+        return;
+    }
+    const std::string current = CurrentArticle();
+    std::vector<std::string> names;
+    for (int row = 1; row < list->GetItemCount(); ++row) names.push_back(list->GetItemText(row, 0).toStdString());
+    const std::vector<int> order = COrderEditModel::TextOrder(names, m_bSortArticlesDesc != 0);
+    m_bSortArticlesDesc = !m_bSortArticlesDesc;
+    m_bFilling = true;
+    int selectRow = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string& name = names[static_cast<size_t>(order[i])];
+        const int row = static_cast<int>(i) + 1;
+        list->SetItemText(row, 0, Q(name));
+        list->SetItemText(row, 1, Q(COrderEditModel::FormatAmount(m_model.ArticleAmount(name))));
+        if (name == current) selectRow = row;
+    }
+    list->SetCurSel(-1, false);
+    list->SetCurSel(selectRow, true);
+    m_bFilling = false;
+}
+
+void COrderEditDlg::EditCatalogue(int page)
+{
+    if (!m_editCatalogue || m_editCatalogue(page) == IDCANCEL) return;
+    FillCombos();
+    if (m_ui->comboMaterial->count() == 0) return;
+    EnableEditing(true);
+    m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
+    FillArticleList();
+    FillPartList();
+}
+
+void COrderEditDlg::accept()
+{
+    m_model.m_nOrderAmount = m_ui->spinOrderAmount->value();
+    if (!m_model.CheckOrderAmount()) {
+        m_ui->spinOrderAmount->setFocus();
+        return;
+    }
+    COrderEditFields fields;
+    if (!ReadFields(fields)) return;
+    QDialog::accept();
+}
+
+int EditCurrentOrder(CVornakApp& app, QWidget* parent, std::function<std::vector<CCart*>()> openPlans)
+{
+    COrderEditAppHost host(app, std::move(openPlans));
+    COrderEditDlg dialog(host, parent);
+    dialog.m_strOrderName = app.m_strOrderName;
+    if (app.m_orderParts.empty()) {
+        const auto now = static_cast<uint32_t>(std::time(nullptr));
+        app.m_orderInfo = CInfo();
+        app.m_orderInfo.m_nAmount = 1;
+        app.m_orderInfo.m_tCreate = app.m_orderInfo.m_tChange = now;
+    }
+    dialog.Model().m_nOrderAmount = app.m_orderInfo.m_nAmount;
+    dialog.Model().m_arArticles = app.m_articles;
+    dialog.m_nArticleAmount = 1;
+    if (dialog.DoModal() != IDOK) return IDCANCEL;
+    StoreOrderEdit(dialog.Model(), app.m_strOrderName, app.m_strOrderInfo, app.m_orderInfo, app.m_articles);
+    // Storing marked the order opened; a new order was not marked before.
+    app.NoteOrderMarkedOpened();
+    return IDOK;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The window of one nesting plan in the main frame's plan area: its document
+// and view, both scroll bars, the title with the plan number and the number
+// of sheets, the view-only opening of a plan whose rests another order took,
+// the closing dialogue, and the Show Route command.
+#include <QList>
+#include <QMdiSubWindow>
+#include <memory>
+#include <vector>
+
+#include "ICommandTarget.h"
+
+class IMainFrame;
+class CPlanGeometry;
+class CVornakDoc;
+class CVornakView;
+class IVornakDocStore;
+class QMdiArea;
+
+class CChildFrame : public QMdiSubWindow, public ICommandTarget {
+    Q_OBJECT
+public:
+    // Opens plan `plan` of the store's order in a new plan window of the main
+    // frame, sized to its sheet.
+    static CChildFrame* OpenPlan(IMainFrame* mainFrame, IVornakDocStore& store, int plan);
+    // The same with a store that the window owns.
+    static CChildFrame* OpenPlan(IMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
+    // The program's plan windows: plan CVornakApp::m_nPlanToOpen of the
+    // application object's order (the factory the start-up registers).
+    static CChildFrame* OpenAppPlan(IMainFrame* mainFrame);
+    ~CChildFrame() override;
+
+    CVornakDoc* Document() const { return m_doc.get(); }
+    CVornakView* View() const { return m_view; }
+
+    // The plan windows of an MDI area, the active one first, then the others
+    // in the order they were opened after it.
+    static QList<CChildFrame*> PlanFrames(QMdiArea* area);
+    // Closes every window of the area at once when none of them would ask a
+    // question on closing; false, closing nothing, when one would. Closing
+    // them one by one makes the area activate each next window and draw all
+    // titles again, which with hundreds of plans takes seconds.
+    static bool CloseAllQuietly(QMdiArea* area);
+    // Activates the window that shows plan `plan`; false when none does.
+    static bool ActivatePlan(QMdiArea* area, int plan);
+    // The window title: string 59087 with the plan number and its sheets.
+    static QString PlanTitle(int plan, int sheets);
+
+    // Sizes the window so that its view shows the whole sheet; a window being
+    // opened stands cascaded from the plan windows already open.
+    void FitToSheet();
+    // Places the window in `box` of the area, sized to show the whole sheet.
+    void FitToSheetIn(const QRect& box);
+    // The box of window `index` of `count` cascaded plan windows.
+    static QRect CascadeBoxOf(QMdiArea* area, int index, int count);
+    // The Scale Factoring command: back to a normal window fitted to the sheet.
+    void ScaleFactoring();
+
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
+    void OnCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan,
+                std::unique_ptr<IVornakDocStore> owned = nullptr);
+    static CChildFrame* Show(CChildFrame* frame);
+    void CheckRests();
+    void OnActivated(QMdiSubWindow* active);
+    void RemoveTargets();
+    QSize Decoration() const;
+    QSize Available() const;
+    static std::vector<CPlanGeometry*> Geometries(const QList<CChildFrame*>& frames);
+
+    IMainFrame* m_pMain;
+    std::unique_ptr<IVornakDocStore> m_ownedStore;  // outlives the document
+    std::unique_ptr<CVornakDoc> m_doc;
+    CVornakView* m_view = nullptr;
+    QMetaObject::Connection m_activation;  // the area's activation signal to this window
+};

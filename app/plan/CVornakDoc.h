@@ -1,0 +1,28 @@
+#pragma once
+// The plan document of a plan window: the window-free document with its
+// commands (Save, Save All) and its entry in the main frame's list of
+// opened plans.
+#include "CVornakDocData.h"
+#include "ICommandTarget.h"
+
+class IMainFrame;
+
+class CVornakDoc : public CVornakDocData, public ICommandTarget {
+public:
+    // Opens plan `plan` and names it in the main frame's opened-plans list.
+    CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame);
+    // Takes the plan's own entry out of the list, hides the plan toolbars
+    // after the last plan, and saves what is still unsaved.
+    ~CVornakDoc() override;
+
+    void OnSaveAll();
+    // The main frame is going: its list is no longer touched.
+    void DetachMainFrame() { m_pMain = nullptr; }
+
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    IMainFrame* m_pMain;
+};

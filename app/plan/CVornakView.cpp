@@ -1,0 +1,399 @@
+#include "CVornakView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "CChildFrame.h"
+#include "CDataBase.h"
+#include "CPlanDraw.h"
+#include "CPlanLayout.h"
+#include "CVornakDoc.h"
+#include "CommandTable.h"
+#include "IMainFrame.h"
+#include "KDrawQt.h"
+#include "KPlatform.h"
+
+namespace {
+
+CPlanScaleOptions Options()
+{
+    return pDB ? CPlanScaleOptions::FromParams(*pDB) : CPlanScaleOptions{};
+}
+
+void StoreOptions(const CPlanScaleOptions& options)
+{
+    if (pDB) options.StoreTo(pDB);
+}
+
+} // namespace
+
+CVornakView::CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent)
+    : QWidget(parent), m_pDoc(doc), m_pFrame(frame)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_pDoc->SetView(this);
+    m_geo.SetDeviceResolution(PixelsPerUnit(), PixelsPerUnit());
+}
+
+CVornakView::~CVornakView()
+{
+    if (m_pDoc->GetView() == this) m_pDoc->SetView(nullptr);
+}
+
+float CVornakView::PixelsPerUnit() const
+{
+    return CPlanGeometry::PixelsPerUnitForDpi(static_cast<float>(logicalDpiY()));
+}
+
+void CVornakView::SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical)
+{
+    m_hBar = horizontal;
+    m_vBar = vertical;
+    auto connectBar = [this](QScrollBar* bar, int which) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, which](int action) {
+            int code = CPlanGeometry::kSbEndScroll;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepSub: code = CPlanGeometry::kSbLineUp; break;
+            case QAbstractSlider::SliderSingleStepAdd: code = CPlanGeometry::kSbLineDown; break;
+            case QAbstractSlider::SliderPageStepSub: code = CPlanGeometry::kSbPageUp; break;
+            case QAbstractSlider::SliderPageStepAdd: code = CPlanGeometry::kSbPageDown; break;
+            case QAbstractSlider::SliderToMinimum: code = CPlanGeometry::kSbTop; break;
+            case QAbstractSlider::SliderToMaximum: code = CPlanGeometry::kSbBottom; break;
+            case QAbstractSlider::SliderMove: code = CPlanGeometry::kSbThumbTrack; break;
+            default: break;
+            }
+            OnScroll(which, code, bar->sliderPosition());
+            // The geometry decides where the bar stands, not the bar.
+            bar->setSliderPosition(m_geo.GetScrollBar(which).pos);
+        });
+    };
+    connectBar(m_hBar, CPlanViewport::kBarHorz);
+    connectBar(m_vBar, CPlanViewport::kBarVert);
+}
+
+void CVornakView::SyncParts()
+{
+    const CCart& plan = m_pDoc->m_plan;
+    const int count = std::clamp(static_cast<int>(plan.m_nAmDtl), 0, CCart::kMaxDtl);
+    m_partRects.clear();
+    for (int i = 0; i < count; ++i) {
+        const CDtl& d = plan.m_dtl[i];
+        m_partRects.emplace_back(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength);
+        const COrder* line = m_pDoc->Store().GetOrderLine(d.m_nId);
+        m_byFibre[i] = line ? line->m_byFibre : 0;
+    }
+}
+
+void CVornakView::OnInitialUpdate()
+{
+    SyncParts();
+    m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
+    FitToWindow();
+    m_pDoc->m_bViewReady = true;
+    m_geo.SetViewReady(true);
+}
+
+void CVornakView::FitToWindow()
+{
+    if (m_pFrame) m_pFrame->FitToSheet();
+    UpdateScrollBars();
+    update();
+}
+
+void CVornakView::UpdateScrollBars()
+{
+    auto set = [this](QScrollBar* bar, int which) {
+        if (!bar) return;
+        const CPlanGeometry::ScrollBar s = m_geo.GetScrollBar(which);
+        const QSignalBlocker block(bar);
+        bar->setRange(s.min, s.max);
+        bar->setSingleStep(std::max(1, s.line));
+        bar->setPageStep(std::max(1, s.page));
+        bar->setValue(s.pos);
+    };
+    set(m_hBar, CPlanViewport::kBarHorz);
+    set(m_vBar, CPlanViewport::kBarVert);
+}
+
+void CVornakView::OnScroll(int bar, int code, int thumbPos)
+{
+    if (m_geo.Scroll(bar, code, thumbPos)) {
+        UpdateScrollBars();
+        update();
+    }
+}
+
+void CVornakView::Changed(bool changed)
+{
+    if (!changed) return;
+    UpdateScrollBars();
+    update();
+}
+
+// ---- drawing ----
+
+void CVornakView::PrepareScale()
+{
+    CPlanScaleOptions options = Options();
+    std::vector<CPlanGeometry*> all;
+    QList<CChildFrame*> frames;
+    if (m_pFrame) frames = CChildFrame::PlanFrames(m_pFrame->mdiArea());
+    for (CChildFrame* f : frames) all.push_back(&f->View()->Geometry());
+    if (std::find(all.begin(), all.end(), &m_geo) == all.end()) all.push_back(&m_geo);
+    const bool allChanged = m_geo.PrepareScale(&options, all);
+    StoreOptions(options);
+    UpdateScrollBars();
+    if (allChanged)
+        for (CChildFrame* f : frames)
+            if (f->View() != this) {
+                f->View()->UpdateScrollBars();
+                f->View()->update();
+            }
+}
+
+void CVornakView::RenderPlan(QPainter& painter)
+{
+    CPlanDrawState state{&m_partRects, &m_bySelected, &m_byFibre};
+    CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams(), &m_drawBack);
+    draw.Draw(&m_mouse.Figure());
+}
+
+void CVornakView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(CPlanStyle::Current().clrWindow));
+    if (!m_pDoc->m_bViewReady) return;
+    m_geo.SetClientSize(width(), height());
+    PrepareScale();
+    if (m_geo.Current().IsPending()) return;
+    RenderPlan(painter);
+}
+
+void CVornakView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_geo.Resize(width(), height(), Options());
+    UpdateScrollBars();
+}
+
+// ---- the zoom commands ----
+
+void CVornakView::ShowPrompt(int stringId)
+{
+    if (auto* main = dynamic_cast<IMainFrame*>(window())) main->SetStatusMessage(LoadStr(stringId));
+}
+
+void CVornakView::OnScaleWindow()
+{
+    ShowPrompt(248);
+    m_mouse.SetCommand(kMouseZoomWindow);
+}
+
+void CVornakView::OnZoom()
+{
+    ShowPrompt(250);
+    m_mouse.SetCommand(kMouseZoomPoint);
+    setCursor(Qt::CrossCursor);
+}
+
+void CVornakView::OnPreviousScale() { Changed(m_geo.PreviousScale()); }
+
+void CVornakView::OnShowAll() { Changed(m_geo.ShowAll()); }
+
+void CVornakView::OnScaleFactoring()
+{
+    if (m_pFrame) m_pFrame->ScaleFactoring();
+    Changed(true);
+}
+
+void CVornakView::ResolvePendingScale()
+{
+    // A level waiting for its fit would convert the mouse points with no
+    // scale at all.
+    if (!m_geo.Current().IsPending() || !m_pDoc->m_bViewReady) return;
+    m_geo.SetClientSize(width(), height());
+    PrepareScale();
+}
+
+void CVornakView::ZoomToWindow(const QRect& deviceRect)
+{
+    ResolvePendingScale();
+    const QRect r = deviceRect.normalized();
+    Changed(m_geo.ZoomToWindow(CPlanRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}));
+}
+
+void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
+{
+    ResolvePendingScale();
+    Changed(m_geo.ZoomAtPoint(CPlanPoint{devicePoint.x(), devicePoint.y()}));
+}
+
+void CVornakView::RepaintFigure(const std::optional<CPlanRect>& before)
+{
+    m_geo.ResetRepaintRect();
+    if (before) m_geo.AddRectToRepaintRect(*before);
+    if (const std::optional<CPlanRect> now = CPlanLayout::FigureBounds(m_mouse.Figure()))
+        m_geo.AddRectToRepaintRect(*now);
+    if (!m_geo.HasRepaintRect()) return;
+    const CPlanRect r = m_geo.GetRepaintRect();
+    update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+}
+
+// The two zoom commands' mouse handling; the editing commands come in
+// through the same events.
+void CVornakView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    if (m_mouse.GetCommand() == kMouseZoomWindow) {
+        m_mouse.ButtonDownOn();
+        m_mouse.SetFirstPoint({p.x(), p.y()});
+    }
+}
+
+void CVornakView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_mouse.GetCommand() == kMouseZoomWindow && m_mouse.IsButtonDown()) {
+        const QPoint p = event->position().toPoint();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
+        m_mouse.MouseDraw(*this, ToLogical({p.x(), p.y()}));
+        RepaintFigure(before);
+    }
+}
+
+void CVornakView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    const int command = m_mouse.GetCommand();
+    if (command == kMouseZoomWindow && m_mouse.IsButtonDown()) {
+        m_mouse.ButtonDownOff();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
+        m_mouse.ClearDraw();
+        RepaintFigure(before);
+        m_mouse.ClearCommand();
+        const KRect r = m_mouse.GetMouseRect();
+        ZoomToWindow(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+    } else if (command == kMouseZoomPoint) {
+        m_mouse.ClearCommand();
+        ZoomAtPoint(p);
+    }
+}
+
+void CVornakView::wheelEvent(QWheelEvent* event)
+{
+    constexpr int kNotch = 120;  // one notch of an ordinary wheel
+    m_wheelRest += event->angleDelta();
+    const int vertical = m_wheelRest.y() / kNotch;
+    const int horizontal = m_wheelRest.x() / kNotch;
+    m_wheelRest -= QPoint(horizontal * kNotch, vertical * kNotch);
+    event->accept();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint at = event->position().toPoint();
+        for (int i = 0; i < std::abs(vertical); ++i) {
+            if (vertical > 0) ZoomAtPoint(at);
+            else OnPreviousScale();
+        }
+        return;
+    }
+    const bool across = (event->modifiers() & Qt::ShiftModifier) || (horizontal != 0 && vertical == 0);
+    const int notches = across && vertical != 0 ? vertical : (across ? horizontal : vertical);
+    const int bar = across ? CPlanViewport::kBarHorz : CPlanViewport::kBarVert;
+    const int code = notches > 0 ? CPlanGeometry::kSbLineUp : CPlanGeometry::kSbLineDown;
+    const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+    for (int i = 0; i < lines; ++i) OnScroll(bar, code, 0);
+}
+
+void CVornakView::keyPressEvent(QKeyEvent* event)
+{
+    using G = CPlanGeometry;
+    int bar = CPlanViewport::kBarVert;
+    int code = -1;
+    switch (event->key()) {
+    case Qt::Key_PageUp: code = G::kSbPageUp; break;
+    case Qt::Key_PageDown: code = G::kSbPageDown; break;
+    case Qt::Key_Home: code = G::kSbTop; break;
+    case Qt::Key_End: code = G::kSbBottom; break;
+    case Qt::Key_Up: code = G::kSbLineUp; break;
+    case Qt::Key_Down: code = G::kSbLineDown; break;
+    case Qt::Key_Left: bar = CPlanViewport::kBarHorz; code = G::kSbLineUp; break;
+    case Qt::Key_Right: bar = CPlanViewport::kBarHorz; code = G::kSbLineDown; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    OnScroll(bar, code, 0);
+    event->accept();
+}
+
+// ---- document's view ----
+
+int CVornakView::GetSelected(int part) const
+{
+    return part >= 0 && part < CCart::kMaxDtl ? m_bySelected[part] : 0;
+}
+
+void CVornakView::SetSelected(int part, int number)
+{
+    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = static_cast<int8_t>(std::clamp(number, -128, 127));
+}
+
+// ---- commands ----
+
+bool CVornakView::HandlesCommand(int id) const
+{
+    switch (id) {
+    case CommandId::Scale: case CommandId::Zoom: case CommandId::PreviousScale:
+    case CommandId::ShowAll: case CommandId::ScaleFactoring:
+        return true;
+    default:
+        // A view-only plan refuses every command that would change it,
+        // whichever target would otherwise take it.
+        return !m_pDoc->CanEdit() && CVornakDocData::ChangesPlan(id);
+    }
+}
+
+bool CVornakView::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case CommandId::PreviousScale: return m_geo.CanPreviousScale();
+    case CommandId::ShowAll: return m_geo.CanShowAll();
+    case CommandId::Scale: case CommandId::Zoom: case CommandId::ScaleFactoring: return true;
+    default: return false;
+    }
+}
+
+void CVornakView::OnCommand(int id)
+{
+    switch (id) {
+    case CommandId::Scale: OnScaleWindow(); break;
+    case CommandId::Zoom: OnZoom(); break;
+    case CommandId::PreviousScale: OnPreviousScale(); break;
+    case CommandId::ShowAll: OnShowAll(); break;
+    case CommandId::ScaleFactoring: OnScaleFactoring(); break;
+    default: break;
+    }
+}
+
+// ---- mouse mapping ----
+
+KPoint CVornakView::ToLogical(KPoint device) const
+{
+    const CPlanPoint p = m_geo.DeviceToLogical({device.x, device.y});
+    return {p.x, p.y};
+}
+
+KPoint CVornakView::ToDevice(KPoint logical) const
+{
+    const CPlanPoint p = m_geo.LogicalToDevice(CPlanPoint{logical.x, logical.y});
+    return {p.x, p.y};
+}
+
+KRect CVornakView::ClientRect() const { return {0, 0, width(), height()}; }

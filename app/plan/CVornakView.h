@@ -1,0 +1,111 @@
+#pragma once
+// The view of a plan window: draws the plan of its document, keeps the
+// per-part state that mirrors the plan (rectangles, selection numbers,
+// fibre codes), the zoom levels and scrolling of the window's geometry,
+// the state of the running mouse command, and the zoom commands.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "CMouseInterface.h"
+#include "CPlanGeometry.h"
+#include "CVornakDocView.h"
+#include "ICommandTarget.h"
+#include "KDrawPainter.h"
+#include "Records.h"
+
+class CChildFrame;
+class CVornakDoc;
+class QScrollBar;
+
+class CVornakView : public QWidget, public IVornakDocView, public ICommandTarget, public IMouseMapping {
+    Q_OBJECT
+public:
+    CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent = nullptr);
+    ~CVornakView() override;
+
+    CVornakDoc* GetDocument() const { return m_pDoc; }
+    CPlanGeometry& Geometry() { return m_geo; }
+    const CPlanGeometry& Geometry() const { return m_geo; }
+    // The plan window's scroll bars, which this view drives.
+    void SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical);
+
+    // After the window is made: the part state from the plan, the fit of the
+    // window to its sheet, and the document's view is ready.
+    void OnInitialUpdate();
+    // Sizes the plan window to show the whole sheet.
+    void FitToWindow();
+    // The part rectangles and fibre codes again from the document's plan.
+    void SyncParts();
+
+    // Zoom commands.
+    void OnScaleWindow();
+    void OnZoom();
+    void OnPreviousScale();
+    void OnShowAll();
+    void OnScaleFactoring();
+    // Ends of the two zoom mouse commands (device pixels).
+    void ZoomToWindow(const QRect& deviceRect);
+    void ZoomAtPoint(const QPoint& devicePoint);
+
+    // Paints the plan on any painter whose device this view's geometry maps.
+    void RenderPlan(QPainter& painter);
+    // Brings the scroll bars to the current level.
+    void UpdateScrollBars();
+    // A scroll request of a bar (CPlanViewport::kBarHorz/kBarVert, a
+    // CPlanGeometry::kSb* code).
+    void OnScroll(int bar, int code, int thumbPos);
+
+    std::vector<CCut> m_partRects;
+    std::array<int8_t, CCart::kMaxDtl> m_bySelected{};
+    std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
+    CMouseInterface m_mouse;
+
+    // IVornakDocView
+    int GetSelected(int part) const override;
+    void SetSelected(int part, int number) override;
+    void ClearSelection() override { m_bySelected.fill(0); }
+    void RepaintAll() override { update(); }
+
+    // ICommandTarget
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+    // IMouseMapping
+    KPoint ToLogical(KPoint device) const override;
+    KPoint ToDevice(KPoint logical) const override;
+    KRect ClientRect() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The wheel scrolls (with Shift, or a sideways wheel, across); with Ctrl
+    // it zooms in at the pointer or goes back a level. PgUp, PgDn, Home, End
+    // and the arrow keys scroll as the scroll bars do.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    float PixelsPerUnit() const;
+    void PrepareScale();
+    void ResolvePendingScale();
+    void ShowPrompt(int stringId);
+    // Repaints where the feedback figure was and where it is now.
+    void RepaintFigure(const std::optional<CPlanRect>& before);
+    void Changed(bool changed);
+
+    CVornakDoc* m_pDoc;
+    CChildFrame* m_pFrame;
+    CPlanGeometry m_geo;
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
+    QPoint m_wheelRest;  // wheel turns of less than a notch, kept for the next event
+    // Fonts and brushes of the drawing, made once for the view's life.
+    KDrawPainter m_drawBack;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The plan document without its window: one nesting plan of the current
+// order opened for editing, with copies of its rests and cutting route, the
+// change flags, the plan check, the save question, saving and the rule that
+// freezes a plan whose rests another order has taken.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CPlanCheck.h"
+#include "CVornakDocStore.h"
+#include "CVornakDocView.h"
+#include "Records.h"
+
+class CVornakDocData {
+public:
+    // Command ids of the document.
+    static constexpr int kCmdSaveNestingPlan = 32790;
+    static constexpr int kCmdSaveAll = 32897;
+
+    // Opens plan `plan` of the store's order.
+    CVornakDocData(IVornakDocStore& store, int plan);
+    virtual ~CVornakDocData() = default;
+    CVornakDocData(const CVornakDocData&) = delete;
+    CVornakDocData& operator=(const CVornakDocData&) = delete;
+
+    uint8_t m_bRouteChanged = 0;
+    uint8_t m_bRestsChanged = 0;
+    uint8_t m_bPartsChanged = 0;
+    uint8_t m_bPartsCountChanged = 0;
+    uint8_t m_bChecked = 0;
+    int m_nPlan = 0;
+    bool m_bViewReady = false;
+    CCart m_plan;
+    std::vector<CCut> m_rests;   // rectangles: top, bottom, left, right
+    std::vector<CCut> m_route;
+
+    void SetView(IVornakDocView* view) { m_pView = view; }
+    IVornakDocView* GetView() const { return m_pView; }
+    IVornakDocStore& Store() const { return m_store; }
+
+    // 6 Yes without asking after removal or paste, -1 when nothing changed,
+    // else the user's answer (6 Yes, 7 No, 2 Cancel).
+    int QuerySaveChanges();
+    // True when problems were found; `message` then tells which. The view's
+    // selection shows the parts found. Without a view nothing is reported.
+    bool CheckPlan(std::string& message);
+    // The Save command: the check (unless accepted on closing), then the
+    // save. False when the user stopped it or a write failed.
+    bool OnSaveNestingPlan();
+    // Writes what changed; a flag is cleared only when its writes succeeded.
+    // False when any failed (the user has been told).
+    bool SavePlan();
+    bool OnUpdateSaveNestingPlan() const { return HasEdits(); }
+
+    // Edited parts, rests or route (what the save question is about).
+    bool HasEdits() const { return m_bPartsChanged || m_bRestsChanged || m_bRouteChanged; }
+    bool HasChanges() const { return HasEdits() || m_bPartsCountChanged; }
+    // Forgets the edits, so that nothing is saved (the close's No answer).
+    void DiscardEdits() { m_bPartsChanged = m_bRestsChanged = m_bRouteChanged = 0; }
+
+    // False when a rest that this plan produced is taken by an order.
+    bool CanChangeRests() const;
+    // The order that took a rest of this plan, empty when none did.
+    std::string RestsTakenBy() const;
+    // Fixed when the plan is opened: a plan whose rests are taken opens
+    // view-only, and then no command may change it.
+    bool IsViewOnly() const { return m_bViewOnly; }
+    bool CanEdit() const { return !m_bViewOnly; }
+    // Commands of the plan window that change the plan, its rests or route.
+    static bool ChangesPlan(int commandId);
+
+    // One-based plan number, and the text of the plan in the opened-plans list.
+    int PlanNumber() const { return m_nPlan + 1; }
+    std::string OpenedPlansText() const;
+    static std::string OpenedPlansText(int plan);
+
+    // The closing dialogue of the plan window: the check, the save question
+    // and the question for an empty plan, then the save. True when the
+    // window may close. Nothing is lost when the window stays open.
+    bool QueryClose();
+    // Whether QueryClose would close without asking anything: nothing to
+    // save, parts on the plan and none of them misplaced.
+    bool ClosesQuietly() const;
+
+private:
+    void OpenRests();
+    bool SaveParts();
+    bool SaveRests();
+    bool AskCloseDespiteProblems();
+    bool AskCloseEmpty() const;
+
+    IVornakDocStore& m_store;
+    IVornakDocView* m_pView = nullptr;
+    bool m_bViewOnly = false;
+};

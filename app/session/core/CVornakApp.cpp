@@ -1,0 +1,237 @@
+#include "CVornakApp.h"
+
+#include <algorithm>
+
+#include "KPlatform.h"
+#include "korvbzf.h"
+
+CVornakApp* pApp = nullptr;
+
+namespace {
+constexpr int kStrNoOrder = 51000;
+constexpr const char* kRecentSection = "Recent File List";
+
+}  // namespace
+
+CVornakApp::CVornakApp() : m_pPrevious(pApp) { pApp = this; }
+
+CVornakApp::~CVornakApp()
+{
+    if (pApp == this) pApp = m_pPrevious;
+}
+
+// ---- Services on the current order ----
+
+bool CVornakApp::WriteOrder()
+{
+    return pDB->WriteOrderData(m_strOrderName, m_strOrderInfo, m_orderInfo, m_articles, m_orderParts,
+                               CDataBase::kModeOrder) == 1;
+}
+
+void CVornakApp::SetOrderPart(int index, COrder line)
+{
+    if (index == -1) {
+        m_orderParts.push_back(std::move(line));
+        return;
+    }
+    if (index < 0) return;
+    const auto i = static_cast<size_t>(index);
+    if (i >= m_orderParts.size()) m_orderParts.resize(i + 1);
+    m_orderParts[i] = std::move(line);
+}
+
+int CVornakApp::RemoveOrderPart(int index)
+{
+    if (index >= 0 && index < GetOrderPartCount()) m_orderParts.erase(m_orderParts.begin() + index);
+    return GetOrderPartCount();
+}
+
+void CVornakApp::CalcEdgeConsumption()
+{
+    const int edges = static_cast<int>(pDB->m_arEdge.size());
+    for (int e = 0; e < edges; ++e) {
+        CEdge edge;
+        if (!pDB->GetData(e, &edge)) continue;
+        edge.m_fLength = 0;
+        edge.m_nAmount = 0;
+        pDB->ChangeData(edge, e, false);
+    }
+    for (const COrder& line : m_orderParts) {
+        int factor = 1;
+        // The article name must match exactly here, unlike the order editor's count.
+        for (const CManufactured& article : m_articles) {
+            if (article.m_szName == line.m_szManufactured) {
+                factor = article.m_nAmount;
+                break;
+            }
+        }
+        const int sides = m_orderInfo.m_nAmount * factor * line.m_nAmount;
+        for (int side = 0; side < 4; ++side) {
+            if (!line.m_abEdge[static_cast<size_t>(side)]) continue;
+            const int e = line.m_anEdge[static_cast<size_t>(side)];
+            CEdge edge;
+            if (!pDB->GetData(e, &edge)) continue;  // a side naming no catalogue entry adds nothing
+            const float sideLength = side < 2 ? line.m_fLength : line.m_fWidth;
+            edge.m_nAmount += sides;
+            edge.m_fLength += ConvertUnit(static_cast<float>(sides) * (sideLength + edge.m_fAllowance),
+                                          pDB->m_nUnits, pDB->m_nUnits, pDB->m_nUnitSize, pDB->m_nUnitCut,
+                                          kKindLength);
+            pDB->ChangeData(edge, e, false);
+        }
+    }
+}
+
+bool CVornakApp::IsOrderCurrent() const
+{
+    return !m_strOrderName.empty() && m_strOrderName != LoadStr(kStrNoOrder);
+}
+
+void CVornakApp::LoadOrder()
+{
+    pDB->GetOrderData(&m_orderInfo);
+    pDB->GetOrderData(m_orderParts);
+    pDB->GetOrderData(m_articles);
+    pDB->SetCurrentOrderStatus(0);
+    m_bOrderMarkedOpened = true;
+    pDB->ReadCart(m_plans);
+    pDB->ReadMar(m_routes);
+}
+
+bool CVornakApp::ReadCurrentOrder()
+{
+    if (!IsOrderCurrent() || !pDB->ReadOrderData(m_strOrderName, CDataBase::kModeOrder)) return false;
+    LoadOrder();
+    return true;
+}
+
+void CVornakApp::EmptyOrder()
+{
+    m_orderParts.clear();
+    m_articles.clear();
+    m_plans.clear();
+    m_routes.clear();
+    m_orderInfo.m_nAmDtl = 0;
+    m_orderInfo.m_nAmCart = 0;
+}
+
+void CVornakApp::LoadStartOrder()
+{
+    m_strOrderName = pDB->m_strOrderName;
+    m_strOrderInfo = pDB->m_strOrderInfo;
+    EmptyOrder();
+    ReadCurrentOrder();
+}
+
+void CVornakApp::MarkOrderClosed()
+{
+    // The database marks the order it holds as current; when that is no
+    // longer the order this program opened, its mark is not ours to clear.
+    if (m_bOrderMarkedOpened && IsOrderCurrent() && pDB->m_strOrderName == m_strOrderName)
+        pDB->SetCurrentOrderStatus(1);
+    m_bOrderMarkedOpened = false;
+}
+
+CommandFacts CVornakApp::GetCommandFacts() const
+{
+    CommandFacts facts;
+    facts.started = m_bStarted != 0;
+    facts.planWindowOpen = !m_openPlans.empty();
+    facts.orderCurrent = IsOrderCurrent();
+    facts.orderLines = GetOrderPartCount();
+    facts.orderPlans = static_cast<int>(m_plans.size());
+    facts.headerPlanCount = m_orderInfo.m_nAmCart;
+    // A run whose stop was asked for is still running until its worker ends.
+    const uint8_t state = m_nNestingState.load();
+    facts.runInProgress = state == kNestRunning || state == kNestStopRequested;
+    for (const COrder& line : m_orderParts) facts.remainingParts += std::max(0, line.m_nAmRemain);
+    return facts;
+}
+
+bool CVornakApp::SetDatabasePassword(const std::string& text)
+{
+    return pDB->SetPassword(text) && pDB->WriteParam() == 1;
+}
+
+// ---- Start-up and shut-down ----
+
+void CVornakApp::LoadStdProfileSettings(int maxEntries)
+{
+    m_recentFiles.clear();
+    for (int i = 1; i <= maxEntries; ++i) {
+        const std::string file = Platform().GetSetting(kRecentSection, "File" + std::to_string(i), "");
+        if (!file.empty()) m_recentFiles.push_back(file);
+    }
+}
+
+void CVornakApp::TakeDatabaseSettings()
+{
+    m_nPlanOrientation = pDB->m_bPrintPortrait ? 1 : 2;
+    m_strDataFolder = pDB->m_strPathDb;
+    m_nPlansPerPage = pDB->m_byCountCart;
+}
+
+void CVornakApp::TakeOptionsResult(int result)
+{
+    if (result == 0) return;
+    m_nPlansPerPage = pDB->m_byCountCart;
+    if (result != 2) return;
+    m_bOrderMarkedOpened = false;
+    TakeDatabaseSettings();
+    LoadStartOrder();
+}
+
+void CVornakApp::CreateDrawingObjects()
+{
+    m_hCursorMoveX = kCursorMoveX;
+    m_hCursorMoveY = kCursorMoveY;
+    m_hCursorSelect = kCursorSelect;
+    m_hCursorMoveParts = kCursorMoveParts;
+
+    m_clrSheet = KRgb(180, 180, 180);
+    m_clrRest = KRgb(210, 210, 210);
+    m_clrWhite = KRgb(255, 255, 255);
+
+    const KColour black = KRgb(0, 0, 0);
+    const PenStyle edging[5] = {PenStyle::Dot, PenStyle::DashDotDot, PenStyle::DashDot, PenStyle::Dash,
+                                PenStyle::Dot};
+    for (int i = 0; i < 5; ++i) m_penEdging[i] = {edging[i], 1, black};
+    m_penOutline = {PenStyle::Solid, 0, black};
+    m_penPart = {PenStyle::Solid, 0, KRgb(50, 110, 50)};
+    m_penSelected = {PenStyle::Solid, 0, KRgb(250, 80, 80)};
+    m_penNull = {PenStyle::Null, 0, m_clrWhite};
+    m_penBlack = {PenStyle::Solid, 0, black};
+    m_penRoute = {PenStyle::Solid, 0, KRgb(0, 0, 255)};
+
+    const KColour hatch = KRgb(200, 200, 200);
+    const KColour selected = KRgb(180, 0, 0);
+    m_brushSheet = {BrushKind::Solid, m_clrSheet, 0};
+    m_brushFibreLength = {BrushKind::Horizontal, hatch, 0};
+    m_brushFibreWidth = {BrushKind::Vertical, hatch, 0};
+    m_brushNoFibre = {BrushKind::Pattern, {}, kBitmapNoFibre};
+    m_brushFibreAny = {BrushKind::DiagCross, hatch, 0};
+    m_brushSelFibreLength = {BrushKind::Horizontal, selected, 0};
+    m_brushSelNoFibre = {BrushKind::Pattern, {}, kBitmapSelNoFibre};
+    m_brushSelFibreAny = {BrushKind::DiagCross, selected, 0};
+    m_brushRest = {BrushKind::Solid, m_clrRest, 0};
+    m_bDrawingObjects = true;
+}
+
+void CVornakApp::FreeDrawingObjects()
+{
+    for (KPen& pen : m_penEdging) pen = {};
+    for (KPen* pen : {&m_penOutline, &m_penPart, &m_penSelected, &m_penNull, &m_penBlack, &m_penRoute})
+        *pen = {};
+    for (KBrush* brush : {&m_brushSheet, &m_brushFibreLength, &m_brushFibreWidth, &m_brushNoFibre,
+                          &m_brushFibreAny, &m_brushSelFibreLength, &m_brushSelNoFibre, &m_brushSelFibreAny,
+                          &m_brushRest})
+        *brush = {};
+    m_bDrawingObjects = false;
+}
+
+int CVornakApp::ExitInstance()
+{
+    MarkOrderClosed();
+    FreeDrawingObjects();
+    m_routes.clear();
+    return 0;
+}

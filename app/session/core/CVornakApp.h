@@ -1,0 +1,195 @@
+#pragma once
+// The application object without its windows: the current order in memory
+// (header, lines, articles, plans, routes), the part clipboard, the state of
+// a nesting run and of print jobs, the drawing objects that plan windows and
+// printed pages share, and the services that dialogs and the plan editor call
+// on the order. Other parts of the program read and write its members
+// directly; it is reached through pApp. The windowed program derives from it.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CDataBase.h"
+#include "CommandTable.h"
+#include "KDrawStyle.h"
+#include "KGeometry.h"
+#include "RClip.h"
+#include "Records.h"
+
+class CVornakDoc;
+class CChildFrame;
+class CNestingProgressDlg;
+
+// States of a nesting run, shared with its worker without a lock.
+enum NestingState : uint8_t {
+    kNestRunning = 0,
+    kNestStopRequested = 1,
+    kNestFinished = 2,
+    kNestFinishedShowPlans = 3,
+};
+
+// Kinds of print job (m_nPrintKind).
+enum PrintKind : int {
+    kPrintPlans = 0,
+    kPrintPlanSpec = 1,
+    kPrintLabels = 2,
+    kPrintOrderSpec = 3,
+    kPrintEdgeSpec = 4,
+    kPrintInvoice = 5,
+    kPrintMaterials = 7,
+    kPrintCuttingPlans = 10,
+};
+
+class CVornakApp {
+public:
+    // Entries of the most-recently-used list kept in the settings store.
+    static constexpr int kRecentFiles = 4;
+    // Cursors of the plan view, by resource id.
+    static constexpr int kCursorMoveX = 186;
+    static constexpr int kCursorMoveY = 185;
+    static constexpr int kCursorSelect = 203;
+    static constexpr int kCursorMoveParts = 248;
+    // Brush patterns of the resource library.
+    static constexpr int kBitmapNoFibre = 902;
+    static constexpr int kBitmapSelNoFibre = 903;
+
+    // Becomes pApp; the object that was pApp before comes back when this one
+    // ends, so objects must end in reverse order of creation.
+    CVornakApp();
+    virtual ~CVornakApp();
+    CVornakApp(const CVornakApp&) = delete;
+    CVornakApp& operator=(const CVornakApp&) = delete;
+
+    // ---- Windows (set by the plan windows) ----
+    CVornakDoc* m_pActivePlanDoc = nullptr;  // document of the plan window activated last
+    CChildFrame* m_pPrevActiveWnd = nullptr; // window active before it
+
+    std::string m_strDataFolder;  // database folder taken at start-up
+
+    // ---- The current order ----
+    std::string m_strOrderName;  // file stem; "No order" (51000) when none; empty before start-up
+    std::string m_strOrderInfo;  // its "Additional information" text
+    std::vector<COrder> m_orderParts;
+    std::vector<COrder> m_articleParts;  // lines of the article chosen for adding
+    std::vector<uint16_t> m_openPlans;   // plans open in plan windows
+    int m_nPlanToOpen = 0;               // plan that the next plan window opens
+    std::vector<CCart> m_plans;
+    CRouteList m_routes;                 // one route per plan, same index as m_plans
+    CInfo m_orderInfo;
+    uint8_t m_bShiftAlongAxes = 0;       // "Shift Along Axes" mode of the plan view
+
+    // ---- Nesting run ----
+    CNestingProgressDlg* m_pNestingDlg = nullptr;
+    std::atomic<uint8_t> m_nNestingState{kNestFinished};
+
+    RClip m_clip;  // parts taken off plans: order-line indexes
+
+    // ---- Drawing objects (valid between CreateDrawingObjects and FreeDrawingObjects) ----
+    int m_hCursorMoveX = 0;
+    int m_hCursorMoveY = 0;
+    int m_hCursorSelect = 0;
+    int m_hCursorMoveParts = 0;
+    KPen m_penEdging[5];  // dot, dash-dot-dot, dash-dot, dash, dot
+    KPen m_penOutline;
+    KPen m_penPart;
+    KPen m_penSelected;
+    KPen m_penNull;
+    KPen m_penBlack;
+    KPen m_penRoute;
+    KBrush m_brushSheet;
+    KBrush m_brushFibreLength;
+    KBrush m_brushFibreWidth;
+    KBrush m_brushNoFibre;
+    KBrush m_brushFibreAny;
+    KBrush m_brushSelFibreLength;
+    KBrush m_brushSelNoFibre;
+    KBrush m_brushSelFibreAny;
+    KBrush m_brushRest;
+    KColour m_clrSheet{};
+    KColour m_clrRest{};
+    KColour m_clrWhite{};
+
+    std::vector<CManufactured> m_articles;
+
+    // ---- Print job ----
+    float m_fPageScaleX = 0;          // printer device units per drawing unit across the page
+    float m_fPageScaleY = 0;          // the same down the page
+    int m_nPlansPerPage = 1;          // 1, 2, 3, 4 or 6
+    uint8_t m_bPrinterChosen = 0;     // 0: the next print job shows the Print dialog
+    uint8_t m_bPrintPreview = 0;      // a preview runs: the main window does not close
+    std::vector<uint32_t> m_printList;  // plan indexes, material indexes or invoice values
+    int m_nPlanOrientation = 1;       // 1 portrait, 2 landscape
+    int m_nPrintKind = kPrintPlans;
+    int m_nFirstPrintRow = 0;
+    int m_nLastPrintRow = 0;
+    std::vector<KRect> m_labelRects;  // dimension labels already placed on the page
+    uint8_t m_bStarted = 0;           // the main window exists and is shown
+    int m_nPrintPlan = -1;            // plan being printed; -1 whole-order reports
+
+    std::vector<std::string> m_recentFiles;  // most-recently-used list
+
+    // ---- Services on the current order ----
+    // Writes the order file from the members; false when the write failed
+    // (the database has reported it).
+    bool WriteOrder();
+    // Index -1 appends the line; another index stores it there, growing the
+    // lines when needed. A negative index other than -1 changes nothing.
+    void SetOrderPart(int index, COrder line);
+    // Removes line `index` (nothing when out of range); the new number of lines.
+    int RemoveOrderPart(int index);
+    int GetOrderPartCount() const { return static_cast<int>(m_orderParts.size()); }
+    // Edging totals of the order into the edging catalogue (not written).
+    void CalcEdgeConsumption();
+
+    // True when m_strOrderName names an order (not empty, not "No order").
+    bool IsOrderCurrent() const;
+    // Loads what the database has just read for the current order (header,
+    // lines, articles), marks the order opened, reads its plans and routes.
+    void LoadOrder();
+    // Reads the current order again; false (nothing loaded) when it cannot be read.
+    bool ReadCurrentOrder();
+    // Empties lines, articles, plans and routes and the header's counts.
+    void EmptyOrder();
+    // Takes the database's current order as this program's and loads it.
+    void LoadStartOrder();
+    // Marks the current order closed in its file, when this program marked it
+    // opened (an order it could not read is left as it is).
+    void MarkOrderClosed();
+    bool IsOrderMarkedOpened() const { return m_bOrderMarkedOpened; }
+    // The order's opened mark was set by another step of this program (the
+    // order editor storing a new order): shut-down clears it again.
+    void NoteOrderMarkedOpened() { m_bOrderMarkedOpened = true; }
+    // What the enabling rules of the commands look at, as far as the order
+    // and the run decide (a plan window counts as open while m_openPlans names one).
+    CommandFacts GetCommandFacts() const;
+    // The Password command's effect: the salted hash of the text stored and
+    // the parameter file written; an empty text removes the password.
+    bool SetDatabasePassword(const std::string& text);
+
+    // After the options (CDataBase::EditParam's result): outlines per page
+    // taken over; after a change of database folder (2) the current order of
+    // the new folder loaded as at start-up (the database has marked the old
+    // one closed).
+    void TakeOptionsResult(int result);
+
+    // ---- Start-up and shut-down ----
+    // Loads the most-recently-used list from the settings store.
+    void LoadStdProfileSettings(int maxEntries);
+    // Settings taken from the parameter block once the database is read.
+    void TakeDatabaseSettings();
+    void CreateDrawingObjects();
+    void FreeDrawingObjects();
+    bool HasDrawingObjects() const { return m_bDrawingObjects; }
+    // Shut-down: the order marked closed, drawing objects and routes freed.
+    // Safe to call after a failed start and more than once.
+    virtual int ExitInstance();
+
+private:
+    CVornakApp* m_pPrevious = nullptr;
+    bool m_bOrderMarkedOpened = false;  // this program set the order's opened mark
+    bool m_bDrawingObjects = false;
+};
+
+// The application object, or nullptr before one exists.
+extern CVornakApp* pApp;

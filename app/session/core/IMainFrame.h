@@ -1,0 +1,40 @@
+#pragma once
+// What the windows below the main frame (plan windows, plan lists, the nesting
+// runner) need of it: command routing, the toolbars, the status texts, the
+// opened-plans list, the run state and the area the plan windows live in.
+// The main frame implements it; nothing here knows the frame's class.
+#include <string>
+#include <vector>
+
+#include "CCommandRouter.h"
+
+class QMdiArea;
+class QWidget;
+
+class IMainFrame {
+public:
+    virtual ~IMainFrame() = default;
+
+    virtual void AddCommandTarget(ICommandTarget* target, RoutePlace place) = 0;
+    virtual void RemoveCommandTarget(ICommandTarget* target) = 0;
+    virtual void UpdateCommandUi() = 0;
+    virtual void ShowToolBar(int toolbarId, bool show) = 0;
+
+    // The status bar's message pane and coordinate pane.
+    virtual void SetStatusMessage(const std::string& text) = 0;
+    virtual void SetStatusCoordinates(const std::string& text) = 0;
+
+    // The opened-plans list on the View toolbar.
+    virtual void AddOpenedPlan(int planIndex) = 0;
+    virtual void RemoveOpenedPlan(int planIndex) = 0;
+    virtual void SelectOpenedPlan(int planIndex) = 0;
+    virtual std::vector<int> OpenedPlanList() const = 0;
+
+    // A nesting run greys the menus and toolbars.
+    virtual void SetRunInProgress(bool running) = 0;
+    virtual bool IsRunInProgress() const = 0;
+
+    // The area that holds the plan windows, and the frame as a parent window.
+    virtual QMdiArea* PlanArea() const = 0;
+    virtual QWidget* FrameWindow() = 0;
+};

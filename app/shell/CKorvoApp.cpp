@@ -1,0 +1,277 @@
+#include "CKorvoApp.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "CChildFrame.h"
+#include "CDataBase.h"
+#include "CEditDialogHooks.h"
+#include "CMainFrame.h"
+#include "CNestingRunner.h"
+#include "CNewOrderDlg.h"
+#include "COrderEditDlg.h"
+#include "COpenNestingPlansDlg.h"
+#include "CPasswordDlg.h"
+#include "CQtPlatform.h"
+#include "CSetPasswordDlg.h"
+#include "CStartDlg.h"
+#include "CVornakDoc.h"
+#include "CommandTable.h"
+#include "KPlatform.h"
+#include "StoredText.h"
+
+namespace {
+constexpr const char* kMaker = "Vettamo";
+constexpr const char* kProgram = "korvo";
+constexpr int kHelpHotKeys = 0x18037;
+constexpr int kHelpTechnicalSupport = 0x1803A;
+constexpr int kStrOpen = 59041;
+constexpr int kStrOpenAll = 59042;
+constexpr int kStrOpenNestingPlan = 59045;
+
+// Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
+int DefaultPrinterOrientation()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return 1;
+    QPrinter printer(info);
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+}  // namespace
+
+CKorvoApp::CKorvoApp(bool installPlatform)
+{
+    // The settings live under the maker's key: QSettings("Vettamo", "korvo").
+    QApplication::setOrganizationName(kMaker);
+    QApplication::setApplicationName(kProgram);
+    // The program's own icon for its windows and the desktop's entry.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon128.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvo"));
+    if (installPlatform) {
+        m_platform = std::make_unique<CQtPlatform>();
+        SetPlatform(m_platform.get());
+        SetStoredCodePage(Platform().GetSetting("Settings", "CodePage", StoredCodePage()));
+    }
+    m_nPlanOrientation = DefaultPrinterOrientation();
+}
+
+CKorvoApp::~CKorvoApp()
+{
+    ExitInstance();
+    if (m_platform) SetPlatform(nullptr);
+}
+
+int CKorvoApp::Run()
+{
+    const int rc = InitInstance() ? QApplication::exec() : 0;
+    ExitInstance();
+    return rc;
+}
+
+bool CKorvoApp::InitInstance()
+{
+    CStartUp startUp(*this, *this);
+    return startUp.Run();
+}
+
+int CKorvoApp::ExitInstance()
+{
+    // A run still going (the program ends another way than by its main
+    // window) is stopped and waited for before the order it works on goes.
+    delete m_runner.data();
+    // The main window goes first, with the plan windows in it.
+    if (m_frame) {
+        m_frame->RemoveCommandTarget(this);
+        pDB->m_fnSetTitle = nullptr;
+        EditDialogHooks().planWindowOpen = nullptr;
+        EditDialogHooks().repaintPlanWindows = nullptr;
+        m_frame.reset();
+    }
+    return CVornakApp::ExitInstance();
+}
+
+QWidget* CKorvoApp::OpenPlanWindow(int planIndex)
+{
+    if (!m_planWindowFactory || !m_frame) return nullptr;
+    m_nPlanToOpen = planIndex;
+    return m_planWindowFactory(*this);
+}
+
+// ---- Start-up through the windows ----
+
+void CKorvoApp::ShowSplash()
+{
+    if (!m_bShowSplash) return;
+    CStartDlg splash;
+    splash.exec();
+}
+
+void CKorvoApp::RegisterPlanWindowType()
+{
+    SetPlanWindowFactory([](CKorvoApp& app) -> QWidget* { return CChildFrame::OpenAppPlan(app.MainFrame()); });
+}
+
+bool CKorvoApp::CreateMainFrame()
+{
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->AddCommandTarget(this, RoutePlace::Application);
+    pDB->m_fnSetTitle = [this](const std::string& title) {
+        if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
+    };
+    m_frame->setWindowTitle(QString::fromStdString(LoadStr(59006)));
+    // The options leave out the Location page while a plan window is open,
+    // and repaint the plan windows after a change of view or units.
+    EditDialogHooks().planWindowOpen = [this] {
+        return m_frame && !m_frame->MdiArea()->subWindowList().isEmpty();
+    };
+    EditDialogHooks().repaintPlanWindows = [this] { RepaintPlanWindows(); };
+    return true;
+}
+
+void CKorvoApp::ShowMainFrame()
+{
+    m_frame->showMaximized();
+    m_frame->update();
+}
+
+std::optional<std::string> CKorvoApp::AskPassword() { return CPasswordDlg::Ask(m_frame.get()); }
+
+// ---- Commands ----
+
+void CKorvoApp::OnPassword()
+{
+    CSetPasswordDlg dialog(m_frame.get());
+    if (dialog.DoModal() != IDOK) return;
+    SetDatabasePassword(dialog.m_strPasswordFirst);
+}
+
+void CKorvoApp::OnShowRests()
+{
+    pDB->m_bWasteView = !pDB->m_bWasteView;
+    RepaintPlanWindows();
+}
+
+void CKorvoApp::OnNewOrder()
+{
+    const std::optional<NewOrderResult> result = ChooseNewOrder(*this, m_frame.get());
+    if (result == NewOrderResult::NewOrder) OnEditOrder();
+}
+
+void CKorvoApp::OnEditOrder()
+{
+    const int result = EditCurrentOrder(*this, m_frame.get(), [this] { return OpenPlanCopies(); });
+    // The editor has put memory back as it was; the file holds the order
+    // as it stands (a new order has none yet and keeps what memory holds).
+    if (result == IDCANCEL) ReadCurrentOrder();
+}
+
+std::vector<CCart*> CKorvoApp::OpenPlanCopies() const
+{
+    std::vector<CCart*> copies;
+    if (!m_frame) return copies;
+    for (CChildFrame* frame : CChildFrame::PlanFrames(m_frame->MdiArea())) copies.push_back(&frame->Document()->m_plan);
+    return copies;
+}
+
+void CKorvoApp::OnRunNesting()
+{
+    if (m_frame) m_runner = RunNesting(*m_frame, *this, [this] { OnOpenNestingPlan(); });
+}
+
+void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
+
+void CKorvoApp::OnSheets() { pDB->EditSheet(); }
+
+void CKorvoApp::OnRests() { pDB->EditWaste(); }
+void CKorvoApp::OnOptions()
+{
+    const int result = pDB->EditParam(0);
+    TakeOptionsResult(result);
+    if (result != 0) RepaintPlanWindows();
+}
+
+void CKorvoApp::OnOpenNestingPlan()
+{
+    COpenNestingPlansDlg dialog(*this, m_frame.get());
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrOpen));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrOpenAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrOpenNestingPlan));
+    if (dialog.DoModal() != IDOK) return;
+    if (m_frame) {
+        m_frame->ShowToolBar(kToolbarEditing, true);
+        m_frame->ShowToolBar(kToolbarView, true);
+    }
+    for (uint16_t plan : dialog.m_arOpened) {
+        // A plan whose window could not be made must not count as open.
+        if (!OpenPlanWindow(plan)) std::erase(m_openPlans, plan);
+    }
+}
+
+void CKorvoApp::RepaintPlanWindows()
+{
+    if (!m_frame) return;
+    for (QMdiSubWindow* window : m_frame->MdiArea()->subWindowList()) window->widget()->update();
+}
+
+bool CKorvoApp::HandlesCommand(int id) const
+{
+    switch (id) {
+    case CommandId::Password:
+    case CommandId::NewOrder:
+    case CommandId::EditOrder:
+    case CommandId::RunNesting:
+    case CommandId::Catalogues:
+    case CommandId::Sheets:
+    case CommandId::Rests:
+    case CommandId::Options:
+    case CommandId::OpenNestingPlan:
+    case CommandId::ShowRests:
+    case CommandId::ShiftAlongAxes:
+    case CommandId::HotKeys:
+    case CommandId::TechnicalSupport: return true;
+    default: return false;
+    }
+}
+
+bool CKorvoApp::IsCommandEnabled(int id) const
+{
+    const CommandInfo* command = FindCommand(id);
+    if (!command) return false;
+    CommandFacts facts = GetCommandFacts();
+    if (m_frame) {
+        facts.planWindowOpen = !m_frame->MdiArea()->subWindowList().isEmpty();
+        facts.runInProgress = m_frame->IsRunInProgress();
+    }
+    return IsEnabledByRule(command->enable, facts);
+}
+
+bool CKorvoApp::IsCommandChecked(int id) const
+{
+    if (id == CommandId::ShowRests) return pDB->m_bWasteView != 0;
+    if (id == CommandId::ShiftAlongAxes) return m_bShiftAlongAxes != 0;
+    return false;
+}
+
+void CKorvoApp::OnCommand(int id)
+{
+    switch (id) {
+    case CommandId::Password: OnPassword(); break;
+    case CommandId::ShowRests: OnShowRests(); break;
+    case CommandId::NewOrder: OnNewOrder(); break;
+    case CommandId::EditOrder: OnEditOrder(); break;
+    case CommandId::RunNesting: OnRunNesting(); break;
+    case CommandId::Catalogues: OnCatalogues(); break;
+    case CommandId::Sheets: OnSheets(); break;
+    case CommandId::Rests: OnRests(); break;
+    case CommandId::Options: OnOptions(); break;
+    case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
+    case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
+    case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
+    case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
+    default: break;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The program's application object with its windows: it runs the start
+// (CStartUp) with the real splash, main frame and password dialog, runs the
+// event loop, handles the application's own commands and shuts down.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+#include "CStartUp.h"
+#include "CVornakApp.h"
+#include "ICommandTarget.h"
+
+class CMainFrame;
+class CQtPlatform;
+class QWidget;
+
+class CKorvoApp : public CVornakApp, public ICommandTarget, private IStartUpUi {
+public:
+    // Makes the window of plan m_nPlanToOpen; nullptr when it cannot.
+    using PlanWindowFactory = std::function<QWidget*(CKorvoApp& app)>;
+
+    // installPlatform: the Qt platform (QSettings "Vettamo"/"korvo", message
+    // boxes, the folder browser) becomes the platform; tests pass false and
+    // install their own.
+    explicit CKorvoApp(bool installPlatform = true);
+    ~CKorvoApp() override;
+
+    // Start-up, the event loop when it succeeded, shut-down; the exit code.
+    int Run();
+    bool InitInstance();
+    int ExitInstance() override;
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+
+    // Opens the window of one plan through the registered plan-window type.
+    QWidget* OpenPlanWindow(int planIndex);
+    void SetPlanWindowFactory(PlanWindowFactory factory) { m_planWindowFactory = std::move(factory); }
+
+    // The splash is shown unless a test turns it off (it lasts a second).
+    void SetShowSplash(bool show) { m_bShowSplash = show; }
+
+    // Command 0x806e: the database password, typed twice; empty removes it.
+    void OnPassword();
+    // Command 0x8045: rests shown or hidden in every plan window.
+    void OnShowRests();
+    // Command 0x8003: the order list; a new order goes on to the order editor.
+    void OnNewOrder();
+    // Command 0x8004: the order editor; Cancel reads the order back.
+    void OnEditOrder();
+    // Command 0x8008: a nesting run in the background; when the user wants
+    // to see the plans at its end, the plan chooser.
+    void OnRunNesting();
+    // Command 0x8089: the catalogues at their first page.
+    void OnCatalogues();
+    // Command 0x800b: the sheet stock.
+    void OnSheets();
+    // Command 0x8046: the rest stock.
+    void OnRests();
+    // Command 0x8006: the options at their first page.
+    void OnOptions();
+    // Command 0x8009, also the end of a nesting run: the plan chooser, then
+    // one plan window per chosen plan.
+    void OnOpenNestingPlan();
+
+    // ICommandTarget: the application's commands.
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    // IStartUpUi
+    void ShowSplash() override;
+    void RegisterPlanWindowType() override;
+    bool CreateMainFrame() override;
+    void ShowMainFrame() override;
+    std::optional<std::string> AskPassword() override;
+
+    void RepaintPlanWindows();
+    // The working plan copies of the open plan windows.
+    std::vector<CCart*> OpenPlanCopies() const;
+
+    std::unique_ptr<CQtPlatform> m_platform;
+    std::unique_ptr<CMainFrame> m_frame;
+    PlanWindowFactory m_planWindowFactory;
+    QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
+    bool m_bShowSplash = true;
+};

@@ -1,0 +1,377 @@
+// The application's order-level commands through the real main frame: the
+// catalogue and stock dialogs, the plan chooser and the plan windows it
+// opens, and the enabling rules that depend on an open plan window.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "PlanDocFakes.h"
+#include "StartUpFixture.h"
+#include "CChildFrame.h"
+#include "CKorvoApp.h"
+#include "CListCtrlSort.h"
+#include "CMainFrame.h"
+#include "COpenNestingPlansDlg.h"
+#include "CPropertySheetDlg.h"
+#include "CommandTable.h"
+#include "ModalDriver.h"
+
+namespace C = CommandId;
+
+namespace {
+QPushButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<QPushButton*>(name); }
+}  // namespace
+
+class AppCommandsTest : public StartUpTest {
+protected:
+    // Starts the program with the order "Kitchen" of two lines and `plans` plans.
+    void StartWithPlans(int plans)
+    {
+        UseFolder();
+        WriteOrder("Kitchen", 2, plans);
+        if (plans > 0) WritePlans("Kitchen", plans);
+        m_platform.SetSetting("Settings", "Order", "Kitchen");
+        m_db = std::make_unique<CDataBase>();
+        m_korvo = std::make_unique<CKorvoApp>(false);
+        m_korvo->SetShowSplash(false);
+        ASSERT_TRUE(m_korvo->InitInstance());
+        pDB->m_arMaterial = {CMaterial("Oak")};
+        m_frame = m_korvo->MainFrame();
+    }
+    void WritePlans(const std::string& name, int count)
+    {
+        CDataBase writer;
+        writer.m_strPathDb = m_dir.Folder();
+        writer.m_strOrderName = name;
+        std::vector<CCart> plans;
+        for (int i = 0; i < count; ++i)
+            plans.push_back(MakePlan(2800 - 400.0f * i, 2070, {MakePart(i % 2, 10, 10, 600, 300)}, i + 1));
+        ASSERT_EQ(writer.WriteCart(plans), 1);
+    }
+    void TearDown() override
+    {
+        CloseAllModals();
+        if (m_korvo) m_korvo->ExitInstance();
+        m_korvo.reset();
+    }
+    int PlanWindows() const { return static_cast<int>(m_frame->MdiArea()->subWindowList().size()); }
+    // Runs a command whose dialog `step` answers; the class name of that dialog.
+    QString RunWithDialog(int command, const ModalDriver::Step& step)
+    {
+        QString shown;
+        ModalDriver driver([&](QWidget* modal) {
+            shown = modal->metaObject()->className();
+            step(modal);
+        });
+        EXPECT_TRUE(m_frame->ExecuteCommand(command));
+        EXPECT_TRUE(driver.Done());
+        return shown;
+    }
+
+    std::unique_ptr<CKorvoApp> m_korvo;
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(AppCommandsTest, CataloguesSheetsAndRestsOpenTheirDialogs)
+{
+    StartWithPlans(0);
+    const auto cancel = [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+    EXPECT_EQ(RunWithDialog(C::Catalogues, cancel), "CRefBookDlg");
+    EXPECT_EQ(RunWithDialog(C::Sheets, cancel), "CSheetDlg");
+    EXPECT_EQ(RunWithDialog(C::Rests, cancel), "CWasteDlg");
+    EXPECT_EQ(PlanWindows(), 0);
+}
+
+TEST_F(AppCommandsTest, OpenNestingPlanOpensTheChooserThenOneWindowPerPlan)
+{
+    StartWithPlans(2);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::OpenNestingPlan));
+    m_frame->ShowToolBar(kToolbarEditing, false);
+    const QString shown = RunWithDialog(C::OpenNestingPlan, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Open Nesting Plan");
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetItemCount(), 2);
+        EXPECT_EQ(list->GetItemText(1, 1), " 2400");  // no decimals by default, width 5
+        QPushButton* ok = modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        EXPECT_TRUE(ok->isHidden());
+        EXPECT_EQ(Button(modal, "buttonAction")->text(), "Open");
+        EXPECT_EQ(Button(modal, "buttonAll")->text(), "Open All");
+        // The drawing shows the first plan's part in the part colour.
+        auto* preview = modal->findChild<QWidget*>("preview");
+        const QImage image = preview->grab().toImage();
+        int partPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) partPixels += image.pixelColor(x, y) == QColor(250, 170, 50);
+        EXPECT_GT(partPixels, 100);
+        Button(modal, "buttonAll")->click();
+    });
+    EXPECT_EQ(shown, "COpenNestingPlansDlg");
+    ASSERT_EQ(PlanWindows(), 2);
+    EXPECT_EQ(m_korvo->m_openPlans, (std::vector<uint16_t>{0, 1}));
+    EXPECT_EQ(m_frame->OpenedPlans(), (QList<int>{0, 1}));
+    EXPECT_TRUE(m_frame->ToolBar(kToolbarEditing)->isVisible());
+
+    // Everything open: "Open All" is offered no more, and a second choice opens nothing.
+    RunWithDialog(C::OpenNestingPlan, [](QWidget* modal) {
+        EXPECT_FALSE(Button(modal, "buttonAll")->isEnabled());
+        EXPECT_FALSE(Button(modal, "buttonAction")->isEnabled());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(PlanWindows(), 2);
+}
+
+TEST_F(AppCommandsTest, OpenTakesTheSelectedRowsPlansAfterSortingAndSkipsOpenOnes)
+{
+    StartWithPlans(3);
+    // Plan 3 (index 2) first, by the Open button on its row after sorting by length.
+    RunWithDialog(C::OpenNestingPlan, [](QWidget* modal) {
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        emit list->ColumnClicked(1);  // descending: 2800, 2400, 2000
+        emit list->ColumnClicked(1);  // ascending: 2000, 2400, 2800
+        EXPECT_EQ(list->GetItemText(0, 0), "3");
+        list->SetCurSel(-1, false);
+        list->SetCurSel(0, true);
+        Button(modal, "buttonAction")->click();
+    });
+    EXPECT_EQ(m_korvo->m_openPlans, (std::vector<uint16_t>{2}));
+    EXPECT_EQ(PlanWindows(), 1);
+
+    // All rows selected: only the plans not open yet get windows, in list order.
+    RunWithDialog(C::OpenNestingPlan, [](QWidget* modal) {
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        list->SetCurSel(-1, false);
+        list->SetCurSel(2, true);
+        EXPECT_FALSE(Button(modal, "buttonAction")->isEnabled()) << "the current row's plan is open";
+        list->SetCurSel(-1, true);
+        auto* dialog = qobject_cast<COpenNestingPlansDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        emit list->ItemDoubleClicked(0);
+        EXPECT_EQ(dialog->m_arOpened, (std::vector<uint16_t>{0, 1}));
+    });
+    EXPECT_EQ(m_korvo->m_openPlans, (std::vector<uint16_t>{2, 0, 1}));
+    EXPECT_EQ(PlanWindows(), 3);
+}
+
+TEST_F(AppCommandsTest, CancelledChooserOpensNothingAndHelpAnswers)
+{
+    StartWithPlans(2);
+    RunWithDialog(C::OpenNestingPlan, [](QWidget* modal) {
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(PlanWindows(), 0);
+    EXPECT_TRUE(m_korvo->m_openPlans.empty());
+    EXPECT_EQ(m_platform.HelpCalls(), std::vector<int>{3});
+}
+
+TEST_F(AppCommandsTest, PlanWindowOpenDisablesSheetsButNotCatalogues)
+{
+    StartWithPlans(1);
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::Sheets));
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::Sheets));
+    EXPECT_FALSE(m_frame->ExecuteCommand(C::Sheets));
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::Catalogues));
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::OpenNestingPlan));
+}
+
+TEST_F(AppCommandsTest, OptionsLeaveOutLocationWhileAPlanWindowIsOpen)
+{
+    StartWithPlans(1);
+    int pages = 0;
+    const auto count = [&pages](QWidget* modal) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(modal);
+        pages = sheet->GetPageCount();
+        sheet->PressButton(IDOK);
+    };
+    EXPECT_EQ(RunWithDialog(C::Options, count), "CParamDlg");
+    EXPECT_EQ(pages, 6);
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::Options));
+    RunWithDialog(C::Options, count);
+    EXPECT_EQ(pages, 5);
+    EXPECT_EQ(PlanWindows(), 1);
+}
+
+TEST_F(AppCommandsTest, OpenNestingPlanNeedsPlans)
+{
+    StartWithPlans(0);
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::OpenNestingPlan));
+    EXPECT_FALSE(m_frame->ExecuteCommand(C::OpenNestingPlan));
+}
+
+// ---- Orders ----
+
+namespace {
+QPushButton* OkOf(QWidget* dialog) { return dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok); }
+
+// Chooses an order by its name in the order list and presses OK.
+ModalDriver::Step ChooseOrder(const QString& name)
+{
+    return [name](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>("editName");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        OkOf(modal)->click();
+    };
+}
+}  // namespace
+
+TEST_F(AppCommandsTest, NewOrderSwitchesToAnotherOrderAndClosesThePrevious)
+{
+    StartWithPlans(1);
+    WriteOrder("Hall", 3, 0);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::NewOrder));
+    EXPECT_EQ(RunWithDialog(C::NewOrder, ChooseOrder("Hall")), "CNewOrderDlg");
+    EXPECT_EQ(m_korvo->m_strOrderName, "Hall");
+    EXPECT_EQ(m_korvo->GetOrderPartCount(), 3);
+    EXPECT_TRUE(m_korvo->m_plans.empty());
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
+    EXPECT_EQ(HeaderOf("Hall").m_wOpened, 1);
+    EXPECT_EQ(m_frame->windowTitle(), "Korvo Q-Plan [Order - Hall]");
+    EXPECT_EQ(PlanWindows(), 0);
+}
+
+TEST_F(AppCommandsTest, NewOrderWithANewNameGoesOnToTheOrderEditor)
+{
+    StartWithPlans(1);
+    QString editor;
+    std::unique_ptr<ModalDriver> next;
+    RunWithDialog(C::NewOrder, [&](QWidget* modal) {
+        next = std::make_unique<ModalDriver>([&](QWidget* second) {
+            editor = second->metaObject()->className();
+            auto* spin = second->findChild<QSpinBox*>("spinOrderAmount");
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->value(), 1) << "a new order has multiplicity 1";
+            qobject_cast<QDialog*>(second)->reject();
+        });
+        ChooseOrder("Bath")(modal);
+    });
+    ASSERT_TRUE(next && next->Done());
+    EXPECT_EQ(editor, "COrderEditDlg");
+    EXPECT_EQ(m_korvo->m_strOrderName, "Bath");
+    EXPECT_EQ(m_korvo->GetOrderPartCount(), 0);
+    EXPECT_TRUE(m_korvo->m_plans.empty());
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1);
+}
+
+TEST_F(AppCommandsTest, NewOrderStoredByTheEditorIsMarkedClosedAtTheEnd)
+{
+    StartWithPlans(0);
+    std::unique_ptr<ModalDriver> next;
+    RunWithDialog(C::NewOrder, [&](QWidget* modal) {
+        next = std::make_unique<ModalDriver>([](QWidget* editor) {
+            for (auto [name, text] : {std::pair{"editNumber", "1"}, {"editLength", "600"}, {"editWidth", "300"},
+                                      {"editThick", "16"}, {"editQuantity", "2"}})
+                editor->findChild<QLineEdit*>(name)->setText(text);
+            Button(editor, "btnAdd")->click();
+            OkOf(editor)->click();
+        });
+        ChooseOrder("Bath")(modal);
+    });
+    ASSERT_TRUE(next && next->Done());
+    ASSERT_EQ(m_korvo->GetOrderPartCount(), 1);
+    EXPECT_EQ(HeaderOf("Bath").m_wOpened, 1);
+    m_korvo->ExitInstance();
+    EXPECT_EQ(HeaderOf("Bath").m_wOpened, 0);
+    EXPECT_EQ(HeaderOf("Bath").m_wClosed, 1) << "the order this program opened is closed at its end";
+}
+
+TEST_F(AppCommandsTest, NewOrderCancelledChangesNothing)
+{
+    StartWithPlans(1);
+    RunWithDialog(C::NewOrder, [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(m_korvo->m_strOrderName, "Kitchen");
+    EXPECT_EQ(m_korvo->m_plans.size(), 1u);
+    EXPECT_EQ(HeaderOf("Kitchen").m_wOpened, 1);
+}
+
+TEST_F(AppCommandsTest, EditOrderOkStoresTheRequiredQuantities)
+{
+    StartWithPlans(0);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
+    EXPECT_EQ(RunWithDialog(C::EditOrder,
+                            [](QWidget* modal) {
+                                modal->findChild<QSpinBox*>("spinOrderAmount")->setValue(2);
+                                OkOf(modal)->click();
+                            }),
+              "COrderEditDlg");
+    EXPECT_EQ(m_korvo->m_orderInfo.m_nAmount, 2);
+    ASSERT_EQ(m_korvo->GetOrderPartCount(), 2);
+    // Two parts per line, order twice, article Desk once; no plans yet.
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmAll, 4);
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, 4);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmount, 2);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmDtl, 4);
+}
+
+TEST_F(AppCommandsTest, EditOrderCancelReadsTheOrderBack)
+{
+    StartWithPlans(1);
+    m_korvo->m_orderParts[0].m_nAmRemain = 99;  // in memory only
+    RunWithDialog(C::EditOrder, [](QWidget* modal) {
+        modal->findChild<QSpinBox*>("spinOrderAmount")->setValue(3);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(m_korvo->m_orderInfo.m_nAmount, 1);
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, 2) << "read back from the file";
+    EXPECT_EQ(m_korvo->m_plans.size(), 1u);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmount, 1);
+}
+
+TEST_F(AppCommandsTest, PlanWindowOpenDisablesNewOrderButNotEditOrder)
+{
+    StartWithPlans(1);
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::NewOrder));
+    EXPECT_FALSE(m_frame->ExecuteCommand(C::NewOrder));
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
+}
+
+// ---- Nesting run ----
+
+TEST_F(AppCommandsTest, RunNestingEndsInThePlanChooserAndOpensThePlans)
+{
+    StartWithPlans(0);
+    pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
+    m_platform.ExpectMessage(195, IDYES);  // view the plans?
+    ModalDriver chooser(
+        [](QWidget* modal) {
+            EXPECT_STREQ(modal->metaObject()->className(), "COpenNestingPlansDlg");
+            Button(modal, "buttonAll")->click();
+        },
+        20000);
+    EXPECT_TRUE(m_frame->ExecuteCommand(C::RunNesting));
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::RunNesting)) << "one run at a time";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.Done() && !m_frame->IsRunInProgress(); }, 20000));
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    ASSERT_FALSE(m_korvo->m_plans.empty());
+    EXPECT_EQ(PlanWindows(), static_cast<int>(m_korvo->m_plans.size()));
+    for (const COrder& line : m_korvo->m_orderParts) EXPECT_EQ(line.m_nAmRemain, 0);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmCart, static_cast<int>(m_korvo->m_plans.size()));
+    // With the plans in windows the next run waits.
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::RunNesting));
+}
+
+TEST_F(AppCommandsTest, RunNestingAnsweredNoOpensNoPlanWindow)
+{
+    StartWithPlans(0);
+    pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
+    m_platform.ExpectMessage(195, IDNO);
+    EXPECT_TRUE(m_frame->ExecuteCommand(C::RunNesting));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_frame->IsRunInProgress(); }, 20000));
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_FALSE(m_korvo->m_plans.empty());
+    EXPECT_EQ(PlanWindows(), 0);
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
+}
