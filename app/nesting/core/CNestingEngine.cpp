@@ -25,6 +25,7 @@ void CNestingEngine::SetSettings(const CNestSettings& settings)
 {
     m_settings = settings;
     ++m_nSettingsGen;
+    ForgetDeadAreas();  // the kerf counts in every fit
     m_fTolerance = ToleranceFor(settings.nUnits, settings.nUnitSize);
 }
 
@@ -33,6 +34,7 @@ void CNestingEngine::SetAreas(std::vector<CStockItem> areas)
     m_areas = std::move(areas);
     m_nAreas = static_cast<int>(m_areas.size());
     ForgetMerges();
+    ForgetDeadAreas();
     BuildAreaRuns();
     AreasSeen();
 }

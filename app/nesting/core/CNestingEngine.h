@@ -220,6 +220,12 @@ private:
         }
     };
     AreaWalk Areas() const;
+    // True when no free part fits area i (kerf added). Such an area gives
+    // nothing in any strategy (whatever it would add to a loop's repeat
+    // tests concerns its own size only), and stays so until it changes:
+    // parts only ever leave. Kept per area as found.
+    bool AreaHoldsNothing(int i) const;
+    void ForgetDeadAreas() const;
     void AreasSeen() const;
     void CheckAreasSeen() const;
     void BuildAreaRuns() const;
@@ -262,4 +268,5 @@ private:
     std::vector<uint64_t> m_planGen;  // by plan: counts the engine's changes of its areas
     mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
     mutable std::vector<std::pair<int, int>> m_areaRuns;  // [first, end) of equal fresh items
+    mutable std::vector<char> m_areaDead;  // by area: no free part fits (missing: not known)
 };

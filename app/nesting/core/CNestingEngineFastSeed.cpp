@@ -85,6 +85,7 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
@@ -140,6 +141,7 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;

@@ -156,6 +156,7 @@ void CNestingEngine::CheckAreasSeen() const
     // changed from outside (another size or storage) is looked at afresh.
     if (m_areasSeen.first != m_areas.data() || m_areasSeen.second != m_areas.size()) {
         ForgetMerges();
+        ForgetDeadAreas();
         BuildAreaRuns();
         AreasSeen();
     }
@@ -170,6 +171,32 @@ void CNestingEngine::CheckAreasSeen() const
         }
     }
 #endif
+}
+
+bool CNestingEngine::AreaHoldsNothing(int i) const
+{
+    const SizeOrder& order = Views().order;
+    if (!order.usable) return false;
+    const size_t a = static_cast<size_t>(i);
+    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size(), 0);
+    const CStockItem& A = m_areas[a];
+    if (m_areaDead[a]) {
+#ifndef NDEBUG
+        if (order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
+            std::fprintf(stderr, "nesting engine: an area marked empty takes a part\n");
+            std::abort();
+        }
+#endif
+        return true;
+    }
+    if (order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) return false;
+    m_areaDead[a] = 1;
+    return true;
+}
+
+void CNestingEngine::ForgetDeadAreas() const
+{
+    m_areaDead.clear();
 }
 
 CNestingEngine::AreaWalk CNestingEngine::Areas() const
@@ -193,6 +220,7 @@ void CNestingEngine::BuildAreaRuns() const
 
 void CNestingEngine::AreaErased(size_t area)
 {
+    if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
     const int a = static_cast<int>(area);
     for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
         if (it->second <= a) {
@@ -261,6 +289,8 @@ bool CNestingEngine::ApplyMerge(PlanIndex& plans, size_t i, const CStockItem& ni
     if (!MergeKeepsCuttable(plans, i, ni, j, drop ? gone : nj)) return false;
     m_areas[i] = ni;
     m_areas[j] = nj;
+    for (size_t t : {i, j})
+        if (t < m_areaDead.size()) m_areaDead[t] = 0;
     if (drop) plans.Drop(nj.m_nPlan, j);
     return true;
 }

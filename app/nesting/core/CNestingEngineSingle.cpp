@@ -45,6 +45,7 @@ int CNestingEngine::NestLongPart(int* area)
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
             continue;
@@ -104,6 +105,7 @@ int CNestingEngine::NestSpanningPart(int* area)
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;

@@ -380,6 +380,7 @@ CNestingEngine::PartViews& CNestingEngine::Views() const
     if (!v.For(m_parts)) {
         v.Build(m_parts);
         ForgetMerges();
+        ForgetDeadAreas();
     }
 #ifndef NDEBUG
     CheckViews(v);
@@ -400,6 +401,7 @@ void CNestingEngine::DropViews()
 {
     m_views.p.reset();
     ForgetMerges();  // the memos name plans of the parts' placements
+    ForgetDeadAreas();  // new parts may fit where none did
 }
 
 void CNestingEngine::PartPlaced(int part, const CDtl& before)

@@ -124,6 +124,7 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         seen.clear();
         size_t areaRun = 0;
         for (int i = 0; i < n; i = walk.Next(i, &areaRun)) {
+            if (AreaHoldsNothing(i)) continue;
             const CStockItem& a = m_areas[static_cast<size_t>(i)];
             if (!IsStripCandidate(rules, a, pass, planLimit)) continue;
             if (haveLast && a.m_fLength == lastL && a.m_fWidth == lastW) continue;
