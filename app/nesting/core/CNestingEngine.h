@@ -230,6 +230,9 @@ private:
     void CheckAreasSeen() const;
     void BuildAreaRuns() const;
     void AreaErased(size_t area);
+    // Areas from `first` on were appended by a commit.
+    void AreasAppended(size_t first);
+    PlanIndex& MergeIndex();
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
     size_t MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key, size_t cap,

@@ -25,7 +25,10 @@ void CNestingEngine::EndCommit(int area, std::vector<CStockItem>& remainders)
     m_nAreas = static_cast<int>(m_areas.size());
     if (seen) {
         AreaErased(static_cast<size_t>(area));
+        AreasAppended(m_areas.size() - remainders.size());
         AreasSeen();
+    } else {
+        ForgetDeadAreas();
     }
 }
 

@@ -56,55 +56,66 @@ bool Separable(std::vector<Box> boxes)
 }
 }  // namespace
 
-// The areas of each numbered plan in list order, made once per merge call.
-// Areas of different plans never pair, and a merge changes only the areas of
-// its own plan, so every plan can be merged on its own: the result is that of
-// passes over the whole list. A dropped area stays in the list (marked here)
-// until the call ends, so the indices stay valid meanwhile.
+// The areas of each numbered plan in list order. Areas of different plans
+// never pair, and a merge changes only the areas of its own plan, so every
+// plan can be merged on its own: the result is that of passes over the whole
+// list. Kept between calls and updated where the list changes (a commit, a
+// merge); a dropped area stays in the list (marked here) until the merge
+// call ends, so the indices stay valid meanwhile.
 struct CNestingEngine::PlanIndex {
     static constexpr size_t kGone = static_cast<size_t>(-1);
-    std::vector<size_t> start;  // plan p's areas: items[start[p] .. start[p + 1])
-    std::vector<size_t> items;  // kGone: dropped by a merge
+    std::vector<std::vector<size_t>> lists;  // by plan; kGone: dropped by a merge
     std::vector<size_t> dropped;
+    bool valid = false;
 
     // `walk` passes over the runs of fresh items.
     void Build(const std::vector<CStockItem>& areas, const AreaWalk& walk)
     {
+        for (std::vector<size_t>& l : lists) l.clear();
         dropped.clear();
-        numbered.clear();
-        int top = -1;
         size_t run = 0;
         for (size_t i = 0; i < areas.size();
-             i = static_cast<size_t>(walk.Next(static_cast<int>(i), &run))) {
-            const int plan = areas[i].m_nPlan;
-            if (plan < 0) continue;
-            numbered.push_back(i);
-            top = std::max(top, plan);
-        }
-        start.assign(static_cast<size_t>(top + 1) + 1, 0);
-        for (size_t i : numbered) ++start[static_cast<size_t>(areas[i].m_nPlan) + 1];
-        for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
-        items.resize(start.back());
-        next.assign(start.begin(), start.end() - 1);
-        for (size_t i : numbered) items[next[static_cast<size_t>(areas[i].m_nPlan)]++] = i;
+             i = static_cast<size_t>(walk.Next(static_cast<int>(i), &run)))
+            Appended(areas[i].m_nPlan, i);
+        valid = true;
     }
-    int PlanCount() const { return static_cast<int>(start.size()) - 1; }
+    void Appended(int plan, size_t area)
+    {
+        if (plan < 0) return;
+        const size_t p = static_cast<size_t>(plan);
+        if (lists.size() <= p) lists.resize(p + 1);
+        lists[p].push_back(area);
+    }
+    // Area `area` left the list: later areas move down one.
+    void Erased(size_t area)
+    {
+        for (std::vector<size_t>& l : lists) {
+            size_t out = 0;
+            for (size_t t : l) {
+                if (t == area) continue;
+                l[out++] = (t != kGone && t > area) ? t - 1 : t;
+            }
+            l.resize(out);
+        }
+    }
+    int PlanCount() const { return static_cast<int>(lists.size()); }
     std::pair<const size_t*, const size_t*> Plan(int plan) const
     {
-        const size_t p = static_cast<size_t>(plan);
-        return {items.data() + start[p], items.data() + start[p + 1]};
+        if (plan < 0 || plan >= PlanCount()) return {nullptr, nullptr};
+        const std::vector<size_t>& l = lists[static_cast<size_t>(plan)];
+        return {l.data(), l.data() + l.size()};
     }
     void Drop(int plan, size_t area)
     {
-        const size_t p = static_cast<size_t>(plan);
-        for (size_t t = start[p]; t < start[p + 1]; ++t)
-            if (items[t] == area) items[t] = kGone;
+        for (size_t& t : lists[static_cast<size_t>(plan)])
+            if (t == area) t = kGone;
         dropped.push_back(area);
     }
     // Removes the dropped areas from the list, keeping the order of the rest.
     void Compact(std::vector<CStockItem>& areas, CNestingEngine& e)
     {
         if (dropped.empty()) return;
+        for (std::vector<size_t>& l : lists) l.erase(std::remove(l.begin(), l.end(), kGone), l.end());
         std::sort(dropped.begin(), dropped.end());
         for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) e.AreaErased(*it);
         size_t out = 0, d = 0;
@@ -119,10 +130,15 @@ struct CNestingEngine::PlanIndex {
         areas.resize(out);
         dropped.clear();
     }
-
-private:
-    std::vector<size_t> next;  // filling position of each plan
-    std::vector<size_t> numbered;
+    bool operator==(const PlanIndex& o) const
+    {
+        const size_t n = std::max(lists.size(), o.lists.size());
+        for (size_t p = 0; p < n; ++p) {
+            const bool a = p < lists.size() && !lists[p].empty(), b = p < o.lists.size() && !o.lists[p].empty();
+            if (a != b || (a && lists[p] != o.lists[p])) return false;
+        }
+        return true;
+    }
 };
 
 CNestingEngine::PlanIndexHolder::PlanIndexHolder() = default;
@@ -197,6 +213,29 @@ bool CNestingEngine::AreaHoldsNothing(int i) const
 void CNestingEngine::ForgetDeadAreas() const
 {
     m_areaDead.clear();
+    if (m_planIndex.p) m_planIndex.p->valid = false;  // the list may have changed as well
+}
+
+void CNestingEngine::AreasAppended(size_t first)
+{
+    if (!m_planIndex.p || !m_planIndex.p->valid) return;
+    for (size_t i = first; i < m_areas.size(); ++i) m_planIndex.p->Appended(m_areas[i].m_nPlan, i);
+}
+
+CNestingEngine::PlanIndex& CNestingEngine::MergeIndex()
+{
+    const AreaWalk walk = Areas();
+    PlanIndex& plans = m_planIndex.Get();
+    if (!plans.valid) plans.Build(m_areas, walk);
+#ifndef NDEBUG
+    PlanIndex fresh;
+    fresh.Build(m_areas, walk);
+    if (!(fresh == plans)) {
+        std::fprintf(stderr, "nesting engine: the merges' plan index went wrong\n");
+        std::abort();
+    }
+#endif
+    return plans;
 }
 
 CNestingEngine::AreaWalk CNestingEngine::Areas() const
@@ -221,6 +260,7 @@ void CNestingEngine::BuildAreaRuns() const
 void CNestingEngine::AreaErased(size_t area)
 {
     if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
+    if (m_planIndex.p && m_planIndex.p->valid) m_planIndex.p->Erased(area);
     const int a = static_cast<int>(area);
     for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
         if (it->second <= a) {
@@ -458,8 +498,7 @@ bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
 int CNestingEngine::MergeFreeAreas()
 {
     FitMemo fits;
-    PlanIndex& plans = m_planIndex.Get();
-    plans.Build(m_areas, Areas());
+    PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap,
                [&](int plan) { return MergeFindA(fits, plans, plan); });
@@ -502,8 +541,7 @@ bool CNestingEngine::MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan
 int CNestingEngine::MergeUnusableAreas()
 {
     FitMemo fits;
-    PlanIndex& plans = m_planIndex.Get();
-    plans.Build(m_areas, Areas());
+    PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
