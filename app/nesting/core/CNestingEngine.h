@@ -140,6 +140,9 @@ private:
     };
     // The kept views of m_parts, made again when the parts were loaded anew.
     PartViews& Views() const;
+    // The same without the debug builds' check, for the inner loops of a
+    // call that began with Views().
+    PartViews& KeptViews() const;
     void DropViews();
     void MinSizesFromOrders(const PartViews& v);
     // Part `part` got its place / new sizes; `before` is the part as it was.

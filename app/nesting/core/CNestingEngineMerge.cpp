@@ -191,7 +191,7 @@ void CNestingEngine::CheckAreasSeen() const
 
 bool CNestingEngine::AreaHoldsNothing(int i) const
 {
-    const SizeOrder& order = Views().order;
+    const SizeOrder& order = KeptViews().order;
     if (!order.usable) return false;
     const size_t a = static_cast<size_t>(i);
     if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size(), 0);
@@ -286,7 +286,7 @@ bool CNestingEngine::MergeKeepsCuttable(const PlanIndex& plans, size_t i, const 
         boxes.push_back({p.m_fX - h, p.m_fY - h, p.m_fX + p.m_fLength + h, p.m_fY + p.m_fWidth + h});
     };
     // The plan's placed parts in index order, then its areas in list order.
-    if (const std::vector<int>* parts = Views().PlanParts(plan)) {
+    if (const std::vector<int>* parts = KeptViews().PlanParts(plan)) {
         for (int p : *parts) addPart(m_parts[static_cast<size_t>(p)]);
     } else {
         for (const CDtl& p : m_parts)

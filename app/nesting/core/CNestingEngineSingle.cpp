@@ -181,7 +181,7 @@ int CNestingEngine::NestFast(int* area)
 
 bool CNestingEngine::WindowParts(bool rows, float lo, float hi, std::vector<int>* out) const
 {
-    const PartViews& v = Views();
+    const PartViews& v = KeptViews();
     const SizeOrder& o = v.order;
     if (!o.usable) return false;
     const PartCache& pc = v.cache;
@@ -278,7 +278,7 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
     Strip trial, best;
     *improved = false;
     const float key = rows ? b : a;
-    std::vector<int>& window = Views().window;
+    std::vector<int>& window = KeptViews().window;
     const bool listed = WindowParts(rows, key - kWindow * key, key + kWindow * key, &window);
     // A trial from start s+1 equals the one from s unless part s joined it:
     // only the starts after each trial's first member can differ.

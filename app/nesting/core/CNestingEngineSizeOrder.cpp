@@ -397,6 +397,12 @@ std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
     return out;
 }
 
+CNestingEngine::PartViews& CNestingEngine::KeptViews() const
+{
+    if (m_views.p && m_views.p->For(m_parts)) return *m_views.p;
+    return Views();
+}
+
 void CNestingEngine::DropViews()
 {
     m_views.p.reset();

@@ -191,7 +191,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     const bool cutMax = m_settings.bCutMax;
     // Only the parts in the window can join: with their list the others are
     // not looked at.
-    std::vector<int>& window = Views().window;
+    std::vector<int>& window = KeptViews().window;
     const bool listed = WindowParts(rows, lo, hi, &window);
     size_t w = 0;
     for (int m = 0;;) {
@@ -256,7 +256,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     // A seed must fit the area: where no free part fits there is no strip.
     if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
     // Parts taken by this area's strips carry the area's stamp.
-    const PartViews& views = Views();
+    const PartViews& views = KeptViews();
     std::vector<unsigned>& taken = views.taken;
     if (++views.stamp == 0) {
         std::fill(taken.begin(), taken.end(), 0);
