@@ -161,8 +161,9 @@ private:
                   float a, float b, bool rows, int start, Strip* trial) const;
     // The free parts whose cross size (as they lie or, turnable, turned) lies
     // in [lo, hi], in index order: the only ones a strip on that window can
-    // take. False (no list) when the size orders are not usable.
-    bool WindowParts(bool rows, float lo, float hi, std::vector<int>* out) const;
+    // take. Null when the size orders are not usable. Kept until a part is
+    // placed or turned; valid until the next call.
+    const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
                    bool rows, float* q, Strip* strip, bool* improved) const;
 

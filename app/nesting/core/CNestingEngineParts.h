@@ -4,6 +4,7 @@
 // best proposal found so far.
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,16 @@ struct CNestingEngine::PartViews {
     // its stamp equals `stamp`.
     mutable std::vector<unsigned> taken;
     mutable unsigned stamp = 0;
-    mutable std::vector<int> window;  // scratch list of WindowParts
+    // The lists of WindowParts by rows/columns and window (bits of lo and
+    // hi), with the number of entries they hold (kept linear in the parts).
+    mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];
+    mutable size_t windowEntries = 0;
+    void ForgetWindows() const
+    {
+        windows[0].clear();
+        windows[1].clear();
+        windowEntries = 0;
+    }
     // Placed parts by plan number, each list in index order.
     std::vector<std::vector<int>> byPlan;
     bool plansComplete = true;  // false: some placed part has a plan number without a list

@@ -1,6 +1,8 @@
 // Single-part strategies (a part too long for two along the sheet, a part
 // spanning an area side) and the fast strategy (one seed, one strip).
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -179,26 +181,34 @@ int CNestingEngine::NestFast(int* area)
     return static_cast<int>(proposal.entries.size());
 }
 
-bool CNestingEngine::WindowParts(bool rows, float lo, float hi, std::vector<int>* out) const
+const std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) const
 {
     const PartViews& v = KeptViews();
     const SizeOrder& o = v.order;
-    if (!o.usable) return false;
+    if (!o.usable) return nullptr;
+    uint32_t lb, hb;
+    std::memcpy(&lb, &lo, sizeof lb);
+    std::memcpy(&hb, &hi, sizeof hb);
+    const uint64_t key = static_cast<uint64_t>(lb) << 32 | hb;
+    auto& lists = v.windows[rows ? 0 : 1];
+    if (const auto it = lists.find(key); it != lists.end()) return &it->second;
+    if (v.windowEntries > 8 * static_cast<size_t>(v.cache.n) + 1024) v.ForgetWindows();
     const PartCache& pc = v.cache;
-    out->clear();
+    std::vector<int>& out = lists[key];
     // Rows take a part by its width, or a turnable one by its length; columns the other way.
     auto addRange = [&](const std::vector<int>& order, const std::vector<float>& size) {
         auto below = [&](int p) { return size[static_cast<size_t>(p)] < lo; };
         auto within = [&](int p) { return size[static_cast<size_t>(p)] <= hi; };
         const auto first = std::partition_point(order.begin(), order.end(), below);
         const auto last = std::partition_point(first, order.end(), within);
-        out->insert(out->end(), first, last);
+        out.insert(out.end(), first, last);
     };
     addRange(rows ? o.byWid : o.byLen, rows ? pc.wid : pc.len);
     addRange(rows ? o.lenTurnable.parts : o.widTurnable.parts, rows ? pc.len : pc.wid);
-    std::sort(out->begin(), out->end());
-    out->erase(std::unique(out->begin(), out->end()), out->end());
-    return true;
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    v.windowEntries += out.size() + 1;
+    return &out;
 }
 
 int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* window, float L, float W,
@@ -278,12 +288,11 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
     Strip trial, best;
     *improved = false;
     const float key = rows ? b : a;
-    std::vector<int>& window = KeptViews().window;
-    const bool listed = WindowParts(rows, key - kWindow * key, key + kWindow * key, &window);
+    const std::vector<int>* window = WindowParts(rows, key - kWindow * key, key + kWindow * key);
     // A trial from start s+1 equals the one from s unless part s joined it:
     // only the starts after each trial's first member can differ.
     for (int s = 0; s < pc.n;) {
-        const int first = FastTrial(pc, listed ? &window : nullptr, L, W, seed, a, b, rows, s, &trial);
+        const int first = FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
         if (fill > *q) {

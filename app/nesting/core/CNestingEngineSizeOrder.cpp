@@ -299,6 +299,7 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     count = parts.size();
     taken.assign(parts.size(), 0);
     stamp = 0;
+    ForgetWindows();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -416,6 +417,7 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (before.m_bFree) {
+        v.ForgetWindows();
         v.cache.Place(part);
         v.order.Place(p, part);
         v.UpdateRunLimits();
@@ -431,6 +433,7 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
+    v.ForgetWindows();
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     if (p.m_bFree) v.order.Resize(before, p, part);
     v.UpdateRunLimits();

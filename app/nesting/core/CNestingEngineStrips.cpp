@@ -191,13 +191,13 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     const bool cutMax = m_settings.bCutMax;
     // Only the parts in the window can join: with their list the others are
     // not looked at.
-    std::vector<int>& window = KeptViews().window;
-    const bool listed = WindowParts(rows, lo, hi, &window);
+    const std::vector<int>* window = WindowParts(rows, lo, hi);
+    const bool listed = window != nullptr;
     size_t w = 0;
     for (int m = 0;;) {
         if (listed) {
-            if (w == window.size()) break;
-            m = window[w++];
+            if (w == window->size()) break;
+            m = (*window)[w++];
         } else if (m >= pc.n) {
             break;
         }
