@@ -1,8 +1,11 @@
 // Nesting benchmark: runs the program's own nesting run (CNestingRun, with a
 // user who answers every question silently and a database in a folder of its
 // own) on instance files and on generated instances, and prints sheets used,
-// the area lower bound, utilisation, wall time and peak heap. The time covers
-// the whole run: grouping, the engine, booking, plans and their writing.
+// the area lower bound, utilisation, the engine's time, wall time and peak
+// heap. The engine's time is the processor time of the group runners
+// (strategies, commits, merges, booking); the wall time covers the whole run:
+// grouping, the engine, plans and their writing with its flushes. A summary
+// per family of instances closes the output.
 //
 //   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
 //
@@ -74,7 +77,7 @@ struct Instance {
 
 struct Result {
     int parts = 0, placed = 0, sheets = 0, bound = 0;
-    double utilisation = 0, ms = 0;
+    double utilisation = 0, ms = 0, engineMs = 0;
     size_t peakBytes = 0;
     unsigned long long digest = 1469598103934665603ull;  // of every part's plan, place and size
 };
@@ -172,6 +175,7 @@ Result Nest(const Instance& in, FastPolicy policy)
         run.Run();
         for (const COrder& o : in.lines) r.parts += o.m_nAmRemain;
         r.placed = run.PartsPlaced();
+        r.engineMs = run.EngineMilliseconds();
         double used = 0, sheetArea = 0;
         for (const CCart& c : plans) {
             r.sheets += c.m_nAmount;
@@ -199,16 +203,52 @@ Result Nest(const Instance& in, FastPolicy policy)
     return r;
 }
 
+// Engine time and peak heap over the instances of one family.
+struct Family {
+    std::string name;
+    int instances = 0;
+    long long parts = 0;
+    double engineMs = 0, maxEngineMs = 0, ms = 0;
+    size_t peakBytes = 0;
+};
+std::vector<Family> g_families;
+
+void Count(const std::string& family, const Result& r)
+{
+    auto it = std::find_if(g_families.begin(), g_families.end(),
+                           [&](const Family& f) { return f.name == family; });
+    if (it == g_families.end()) it = g_families.insert(g_families.end(), Family{family});
+    ++it->instances;
+    it->parts += r.parts;
+    it->engineMs += r.engineMs;
+    it->maxEngineMs = std::max(it->maxEngineMs, r.engineMs);
+    it->ms += r.ms;
+    it->peakBytes = std::max(it->peakBytes, r.peakBytes);
+}
+
+void PrintFamilies()
+{
+    if (g_families.empty()) return;
+    std::printf("\nSummary per family (engine: processor time of the group runners):\n");
+    std::printf("%-26s %9s %9s %13s %13s %12s %13s %9s\n", "family", "instances", "parts", "engine ms sum",
+                "engine ms avg", "engine ms max", "us per part", "peak KiB");
+    for (const Family& f : g_families) {
+        std::printf("%-26s %9d %9lld %13.2f %13.3f %12.3f %13.2f %9zu\n", f.name.c_str(), f.instances, f.parts,
+                    f.engineMs, f.engineMs / f.instances, f.maxEngineMs,
+                    f.parts > 0 ? 1000 * f.engineMs / static_cast<double>(f.parts) : 0.0, f.peakBytes / 1024);
+    }
+}
+
 void PrintHeader()
 {
-    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s\n", "instance", "parts", "placed", "sheets", "bound",
-                "util%", "time ms", "peak KiB");
+    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s %9s\n", "instance", "parts", "placed", "sheets", "bound",
+                "util%", "engine ms", "time ms", "peak KiB");
 }
 
 void Print(const std::string& name, const Result& r)
 {
-    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9zu", name.c_str(), r.parts, r.placed, r.sheets, r.bound,
-                100 * r.utilisation, r.ms, r.peakBytes / 1024);
+    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9.2f %9zu", name.c_str(), r.parts, r.placed, r.sheets,
+                r.bound, 100 * r.utilisation, r.engineMs, r.ms, r.peakBytes / 1024);
     if (g_digest) std::printf("  %016llx", r.digest);
     std::printf("\n");
 }
@@ -326,24 +366,28 @@ Instance FurnitureInstance(int parts, bool fibre, std::mt19937& rng)
 void RunClasses(FastPolicy policy)
 {
     std::printf("\nClassic classes (10 instances each; sheets and bound summed):\n");
-    std::printf("%-16s %8s %8s %7s %9s\n", "class", "sheets", "bound", "ratio", "avg ms");
+    std::printf("%-16s %8s %8s %7s %13s %9s\n", "class", "sheets", "bound", "ratio", "avg engine ms", "avg ms");
     std::mt19937 rng(4242);
     for (bool rotate : {false, true}) {
         for (int cls = 1; cls <= 10; ++cls) {
             for (int n : {20, 40, 60, 80, 100}) {
                 int sheets = 0, bound = 0;
-                double ms = 0;
+                double ms = 0, engineMs = 0;
                 unsigned long long digest = 0;
+                const std::string family = std::string(cls <= 6 ? "classes I-VI" : "classes VII-X") +
+                                           (rotate ? " R" : " O");
                 for (int k = 0; k < 10; ++k) {
                     const Result r = Nest(ClassInstance(cls, n, rotate, rng), policy);
                     sheets += r.sheets;
                     bound += r.bound;
                     ms += r.ms;
+                    engineMs += r.engineMs;
                     digest = digest * 31 + r.digest;
+                    Count(family, r);
                 }
-                std::printf("%-16s %8d %8d %7.3f %9.3f\n",
+                std::printf("%-16s %8d %8d %7.3f %13.3f %9.3f\n",
                             ("class " + std::to_string(cls) + (rotate ? " R n" : " O n") + std::to_string(n)).c_str(),
-                            sheets, bound, static_cast<double>(sheets) / bound, ms / 10);
+                            sheets, bound, static_cast<double>(sheets) / bound, engineMs / 10, ms / 10);
                 if (g_digest) std::printf("  %016llx\n", digest);
             }
         }
@@ -362,9 +406,12 @@ void RunFurniture(FastPolicy policy, const std::vector<int>& sizes)
             // The best of three runs (the engine is deterministic; only the clock varies).
             for (int k = 0; k < 3; ++k) {
                 const Result r = Nest(in, policy);
+                const double engineMs = k == 0 ? r.engineMs : std::min(best.engineMs, r.engineMs);
                 if (k == 0 || r.ms < best.ms) best = r;
+                best.engineMs = engineMs;
             }
             Print(in.name, best);
+            Count(fibre ? "furniture fibre" : "furniture any", best);
         }
     }
 }
@@ -410,10 +457,13 @@ int main(int argc, char** argv)
                 status = 1;
                 continue;
             }
-            Print(in.name, Nest(in, policy));
+            const Result r = Nest(in, policy);
+            Print(in.name, r);
+            Count("instance files", r);
         }
     }
     if (furniture) RunFurniture(policy, sizes);
     if (classes) RunClasses(policy);
+    PrintFamilies();
     return status;
 }

@@ -2,12 +2,35 @@
 
 #include <climits>
 #include <cmath>
+#include <ctime>
 
 namespace {
 constexpr int kFastAdviceParts = 200;   // fast nesting pays off above this many parts
 constexpr long long kFastRestsWork = 500;  // parts x areas above which rests use NestFast
 constexpr int kFastDropParts = 200;     // fast nesting ends once fewer parts remain
 constexpr float kBudgetMargin = 1.1f;
+
+// Processor time of the calling thread in milliseconds: on a busy machine
+// it leaves out the time the thread waited for a core.
+double ThreadMilliseconds()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Stores the thread's processor milliseconds from its construction to its end.
+class ElapsedInto {
+public:
+    explicit ElapsedInto(double* ms) : m_ms(ms), m_start(ThreadMilliseconds()) {}
+    ~ElapsedInto() { *m_ms = ThreadMilliseconds() - m_start; }
+    ElapsedInto(const ElapsedInto&) = delete;
+    ElapsedInto& operator=(const ElapsedInto&) = delete;
+
+private:
+    double* m_ms;
+    double m_start;
+};
 
 CStockItem OfferedItem(float length, float width, float top, float bottom, float left,
                        float right, int index, int rest)
@@ -159,6 +182,7 @@ bool CNestGroupRunner::Run(const CNestSettings& settings, const std::vector<CSto
     m_fGroupArea = groupArea;
     m_bPlaced = false;
     AdviseFast();
+    const ElapsedInto clock(&m_fEngineMs);
     e.SetSettings(m_settings);
     e.CalcMinPartSize();
     m_nRemaining = static_cast<int>(e.m_parts.size());

@@ -55,6 +55,10 @@ public:
     const CNestSettings& Settings() const { return m_settings; }
     // The group area after the rests phase took its parts off.
     float GroupArea() const { return m_fGroupArea; }
+    // Processor time of the last Run from the end of the fast-nesting advice
+    // (a question to the user) on: the engine with its commits, merges and
+    // the booking between them. For the benchmark only; no result depends on it.
+    double EngineMilliseconds() const { return m_fEngineMs; }
 
 private:
     int Propose(bool sheetsPhase, int* area, bool* stop);
@@ -69,4 +73,5 @@ private:
     bool m_bFast = false;
     bool m_bPlaced = false;
     bool m_bRestsPhase = false;
+    double m_fEngineMs = 0;
 };

@@ -1,6 +1,7 @@
 // Engine state: loading of parts, smallest part sizes and the option tests
 // that every strategy shares.
 #include "CNestingEngine.h"
+#include "CNestingEngineParts.h"
 
 #include <cmath>
 #include <utility>
@@ -23,6 +24,8 @@ float CNestingEngine::ToleranceFor(int units, int unitSize)
 void CNestingEngine::SetSettings(const CNestSettings& settings)
 {
     m_settings = settings;
+    ++m_nSettingsGen;
+    ForgetDeadAreas();  // the kerf counts in every fit
     m_fTolerance = ToleranceFor(settings.nUnits, settings.nUnitSize);
 }
 
@@ -30,6 +33,10 @@ void CNestingEngine::SetAreas(std::vector<CStockItem> areas)
 {
     m_areas = std::move(areas);
     m_nAreas = static_cast<int>(m_areas.size());
+    ForgetMerges();
+    ForgetDeadAreas();
+    BuildAreaRuns();
+    AreasSeen();
 }
 
 void CNestingEngine::Reset()
@@ -41,6 +48,7 @@ void CNestingEngine::Reset()
     m_nPlans = 0;
     m_nSheetsOpened = 0;
     m_nCommits = 0;
+    DropViews();
 }
 
 void CNestingEngine::AddOrderLine(int line, COrder copy)
@@ -53,6 +61,7 @@ void CNestingEngine::AddOrderLine(int line, COrder copy)
     } else if (copy.m_byFibre == 2 || copy.m_byFibre == 3) {
         rotate = 1;
     }
+    DropViews();
     for (int i = 0; i < copy.m_nAmRemain; ++i) {
         CDtl d;
         d.InitMember(line, length, width, rotate, 1);
@@ -63,6 +72,11 @@ void CNestingEngine::AddOrderLine(int line, COrder copy)
 
 void CNestingEngine::CalcMinPartSize()
 {
+    const PartViews& v = Views();
+    if (v.order.usable) {
+        MinSizesFromOrders(v);
+        return;
+    }
     m_fMinLength = 12000.0f;
     m_fMinWidth = 12000.0f;
     bool first = true;
@@ -96,6 +110,46 @@ void CNestingEngine::CalcMinPartSize()
                 m_fMinWidthLength = p.m_fWidth;
             }
         }
+    }
+}
+
+// The scan above in index order keeps the first part (and of one part its
+// length before its turned width) that reaches the smallest value; the
+// fronts of the size orders give that same part.
+void CNestingEngine::MinSizesFromOrders(const PartViews& v)
+{
+    const SizeOrder& o = v.order;
+    if (o.len.Empty()) {
+        m_fMinLength = 12000.0f;
+        m_fMinWidth = 12000.0f;
+        return;
+    }
+    const PartCache& c = v.cache;
+    // Of a part as it lies (size a) and a turnable part turned (size b): the
+    // smaller value, then the lower index, then the part as it lies.
+    auto pick = [&](int a, float av, int b, float bv) {
+        if (b < 0) return false;
+        return bv < av || (bv == av && b < a);
+    };
+    const int l = o.len.parts.front();
+    const int lt = o.widTurnable.Empty() ? -1 : o.widTurnable.parts.front();
+    if (pick(l, c.len[l], lt, lt < 0 ? 0 : c.wid[lt])) {
+        m_fMinLength = c.wid[lt];
+        m_fMinLengthWidth = c.len[lt];
+        m_bMinLengthRotated = true;
+    } else {
+        m_fMinLength = c.len[l];
+        m_fMinLengthWidth = c.wid[l];
+        m_bMinLengthRotated = false;
+    }
+    const int w = o.wid.parts.front();
+    const int wt = o.lenTurnable.Empty() ? -1 : o.lenTurnable.parts.front();
+    if (pick(w, c.wid[w], wt, wt < 0 ? 0 : c.len[wt])) {
+        m_fMinWidth = c.len[wt];
+        m_fMinWidthLength = c.wid[wt];
+    } else {
+        m_fMinWidth = c.wid[w];
+        m_fMinWidthLength = c.len[w];
     }
 }
 

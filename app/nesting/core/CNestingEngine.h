@@ -6,7 +6,9 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,8 @@ public:
     bool CheckCutLength(float a, float b) const;
     // The area's plan number (-1: fresh stock); *area becomes its catalogue index.
     int GetAreaPlan(int* area) const;
+    // The placed parts of plan `plan` (indices into m_parts) in index order.
+    std::vector<int> PartsOfPlan(int plan) const;
 
     // ---- strip strategies: return the number of parts proposed ----
     int NestStripsFillTarget(int* area);
@@ -105,9 +109,11 @@ private:
         int orientation = 1;
     };
     struct PartCache;
+    struct PartOrder;
+    struct SizeOrder;
+    struct PartViews;
     struct Proposal;
     struct SizeRun;
-    struct SizeOrder;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
@@ -117,36 +123,47 @@ private:
     bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
                   bool turned) const;
     void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                        const std::vector<char>& taken, float L, float W, int pass, int s,
-                        bool turned, Strip* strip) const;
+                        const std::vector<unsigned>& taken, unsigned stamp, float L, float W,
+                        int pass, int s, bool turned, Strip* strip) const;
     void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
                           int index, Proposal* best) const;
     void JudgeSingle(const std::vector<Strip>& strips, const CStockItem& a, int pass, int index,
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    // Empties m_layouts, keeping the layouts for the next proposal.
+    void ClearLayouts();
     struct FastSeed {
         int part = -1;
         int area = -1;
         bool turned = false;
     };
-    // Every part ordered by length, width and length x width, with the sizes
-    // the orders were made for; kept between calls while the sizes stay.
-    struct SizeOrderCache {
-        std::vector<float> len, wid, area;
-        std::vector<int> byLen, byWid, byArea;
-    };
-    // Brings the orders up to the parts' sizes; false when a free part has a
-    // NaN size (no order then).
-    bool RefreshSizeOrder() const;
+    // The kept views of m_parts, made again when the parts were loaded anew.
+    PartViews& Views() const;
+    // The same without the debug builds' check, for the inner loops of a
+    // call that began with Views().
+    PartViews& KeptViews() const;
+    void DropViews();
+    void MinSizesFromOrders(const PartViews& v);
+    // Part `part` got its place / new sizes; `before` is the part as it was.
+    void PartPlaced(int part, const CDtl& before);
+    void PartResized(int part, const CDtl& before);
+#ifndef NDEBUG
+    void CheckViews(const PartViews& v) const;
+#endif
     struct SpanTake;
     FastSeed FastSeedBySpan(const PartCache& pc, const SizeOrder& order) const;
     FastSeed FastSeedByFill(const PartCache& pc, const SizeOrder& order, float* fill) const;
     FastSeed AreaSpanSeed(const PartCache& pc, const SizeOrder& order, float L, float W,
                           float* value) const;
     FastSeed BestSpanTake(const PartCache& pc, const SpanTake& t, float* value) const;
-    int FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b, bool rows,
-                  int start, Strip* trial) const;
+    int FastTrial(const PartCache& pc, const std::vector<int>* window, float L, float W, int seed,
+                  float a, float b, bool rows, int start, Strip* trial) const;
+    // The free parts whose cross size (as they lie or, turnable, turned) lies
+    // in [lo, hi], in index order: the only ones a strip on that window can
+    // take. Null when the size orders are not usable. Kept until a part is
+    // placed or turned; valid until the next call.
+    const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
                    bool rows, float* q, Strip* strip, bool* improved) const;
 
@@ -163,24 +180,100 @@ private:
     void PositionPart(int part, const CStockItem& A, float x, float y);
     void AddRemainder(std::vector<CStockItem>* out, const CStockItem& A, float x, float y,
                       float length, float width, int commit, float cutLength) const;
-    bool MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj) const;
-    bool ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj);
     struct PlanIndex;
+    bool MergeKeepsCuttable(const PlanIndex& plans, size_t i, const CStockItem& ni, size_t j,
+                            const CStockItem& nj) const;
+    bool ApplyMerge(PlanIndex& plans, size_t i, const CStockItem& ni, size_t j,
+                    const CStockItem& nj);
     struct FitMemo {
-        FitMemo();
-        ~FitMemo();
         bool built = false;
-        std::unique_ptr<SizeOrder> order;
+        const SizeOrder* order = nullptr;
         std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
         bool Fits(const CNestingEngine& e, const CStockItem& a);
         void BuildFrontier(const CNestingEngine& e);
     };
     bool PartFits(float length, float width) const;
-    bool MergePassA(FitMemo& fits, PlanIndex& plans);
-    bool MergePassB(PlanIndex& plans);
-    bool MergeUnusableOnce(FitMemo& fits, PlanIndex& plans);
+    // What a merge pass over one plan depends on besides the plan itself.
+    struct MergeKey {
+        bool usable = false;
+        unsigned fit = 0;  // version of the fit answers (0: not used)
+        float w0 = 0, tolerance = 0;
+        unsigned settings = 0;
+    };
+    // A plan in which a merge pass found nothing, and under what.
+    struct MergeMemo {
+        bool valid = false;
+        MergeKey key;
+        uint64_t state = 0;
+        bool Clean(const MergeKey& now, uint64_t state) const;
+    };
+    static constexpr int kMaxMemoPlan = 1 << 20;
+    uint64_t PlanState(int plan) const;
+    void PlanChanged(int plan);
+    // Runs of equal fresh items (as offered: one per sheet of a catalogue
+    // entry); every loop over the areas passes over such repeats, so a walk
+    // may jump from a run's first item to its end.
+    struct AreaWalk {
+        const std::vector<std::pair<int, int>>* runs;
+        int Next(int i, size_t* run) const
+        {
+            const std::vector<std::pair<int, int>>& r = *runs;
+            while (*run < r.size() && r[*run].second <= i) ++*run;
+            if (*run < r.size() && r[*run].first == i) return r[*run].second;
+            return i + 1;
+        }
+    };
+    AreaWalk Areas() const;
+    // True when no free part fits area i (kerf added). Such an area gives
+    // nothing in any strategy (whatever it would add to a loop's repeat
+    // tests concerns its own size only), and stays so until it changes:
+    // parts only ever leave. Kept per area as found.
+    bool AreaHoldsNothing(int i) const;
+    void ForgetDeadAreas() const;
+    void AreasSeen() const;
+    void CheckAreasSeen() const;
+    void BuildAreaRuns() const;
+    void AreaErased(size_t area);
+    // Areas from `first` on were appended by a commit.
+    void AreasAppended(size_t first);
+    PlanIndex& MergeIndex();
+    MergeKey MergeConditions(bool withFits) const;
+    template <typename Find>
+    size_t MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key, size_t cap,
+                      Find find);
+    bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
+    bool MergeFindB(PlanIndex& plans, int plan);
+    bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);
+    void ForgetMerges() const;
 
     CNestSettings m_settings;
     const std::vector<CSheet>* m_pSheets = nullptr;
-    mutable SizeOrderCache m_sizeOrder;  // a cache: kept only for speed
+    // The views live apart so that a copied engine makes its own.
+    struct ViewsHolder {
+        std::unique_ptr<PartViews> p;
+        ViewsHolder();
+        ViewsHolder(const ViewsHolder&);
+        ViewsHolder& operator=(const ViewsHolder&);
+        ~ViewsHolder();
+    };
+    mutable ViewsHolder m_views;  // a cache: kept only for speed
+    std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
+    std::unordered_map<uint64_t, uint8_t> m_seenSizes;  // strips: area sizes examined in a pass
+    // The merges' plan index (storage reused between calls) and, per merge
+    // pass, the plans known to give nothing; caches, kept only for speed.
+    struct PlanIndexHolder {
+        std::unique_ptr<PlanIndex> p;
+        PlanIndexHolder();
+        PlanIndexHolder(const PlanIndexHolder&);
+        PlanIndexHolder& operator=(const PlanIndexHolder&);
+        ~PlanIndexHolder();
+        PlanIndex& Get();
+    };
+    PlanIndexHolder m_planIndex;
+    mutable std::vector<MergeMemo> m_mergeMemo[3];
+    unsigned m_nSettingsGen = 0;
+    std::vector<uint64_t> m_planGen;  // by plan: counts the engine's changes of its areas
+    mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
+    mutable std::vector<std::pair<int, int>> m_areaRuns;  // [first, end) of equal fresh items
+    mutable std::vector<char> m_areaDead;  // by area: no free part fits (missing: not known)
 };

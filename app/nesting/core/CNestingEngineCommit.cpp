@@ -18,20 +18,31 @@ int CNestingEngine::BeginCommit(int area, CStockItem* A)
 
 void CNestingEngine::EndCommit(int area, std::vector<CStockItem>& remainders)
 {
+    const bool seen = m_areasSeen.first == m_areas.data() && m_areasSeen.second == m_areas.size();
+    PlanChanged(m_areas[static_cast<size_t>(area)].m_nPlan);
     for (CStockItem& r : remainders) m_areas.push_back(r);
     m_areas.erase(m_areas.begin() + area);
     m_nAreas = static_cast<int>(m_areas.size());
+    if (seen) {
+        AreaErased(static_cast<size_t>(area));
+        AreasAppended(m_areas.size() - remainders.size());
+        AreasSeen();
+    } else {
+        ForgetDeadAreas();
+    }
 }
 
 void CNestingEngine::PositionPart(int part, const CStockItem& A, float x, float y)
 {
     CDtl& p = m_parts[static_cast<size_t>(part)];
+    const CDtl before = p;
     p.m_fX = x;
     p.m_fY = y;
     p.m_nCart = A.m_nPlan;
     p.m_nStock = A.m_nIndex;
     p.m_bFree = 0;
     p.m_bWaste = A.m_nRest;
+    PartPlaced(part, before);
 }
 
 void CNestingEngine::AddRemainder(std::vector<CStockItem>* out, const CStockItem& A, float x,

@@ -82,7 +82,10 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
     FastSeed seed;
     float bestRatio = 0;
     SizeRun run;
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
@@ -135,7 +138,10 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
             return false;
         return true;
     };
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
@@ -160,7 +166,7 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
         float top = 0;
         for (auto it = order.byArea.rbegin(); it != order.byArea.rend(); ++it) {
             const int p = *it;
-            const float f = order.area[static_cast<size_t>(p)] / (L * W);
+            const float f = order.areaOf[static_cast<size_t>(p)] / (L * W);
             if (chosen >= 0 ? !(f == top) : !(f > bestFill)) break;
             if (!fits(p, L, W, &turned)) continue;
             if (chosen < 0 || p < chosen) {

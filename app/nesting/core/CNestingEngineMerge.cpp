@@ -2,6 +2,9 @@
 // later strips find longer rectangles.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "CNestingEngine.h"
@@ -13,6 +16,13 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 // more than any real list needs and keeps degenerate input from looping.
 constexpr size_t kRoundsPerArea = 64;
 constexpr float kCutEps = 0.01f;
+
+bool SameArea(const CStockItem& a, const CStockItem& b)
+{
+    return a.m_fLength == b.m_fLength && a.m_fWidth == b.m_fWidth && a.m_fX == b.m_fX && a.m_fY == b.m_fY &&
+           a.m_nIndex == b.m_nIndex && a.m_nPlan == b.m_nPlan && a.m_nRest == b.m_nRest &&
+           a.m_nCommit == b.m_nCommit && a.m_fCutLength == b.m_fCutLength;
+}
 
 struct Box {
     float x0, y0, x1, y1;
@@ -46,17 +56,246 @@ bool Separable(std::vector<Box> boxes)
 }
 }  // namespace
 
-bool CNestingEngine::MergeKeepsCuttable(size_t i, const CStockItem& ni, size_t j,
-                                        const CStockItem& nj) const
+// The areas of each numbered plan in list order. Areas of different plans
+// never pair, and a merge changes only the areas of its own plan, so every
+// plan can be merged on its own: the result is that of passes over the whole
+// list. Kept between calls and updated where the list changes (a commit, a
+// merge); a dropped area stays in the list (marked here) until the merge
+// call ends, so the indices stay valid meanwhile.
+struct CNestingEngine::PlanIndex {
+    static constexpr size_t kGone = static_cast<size_t>(-1);
+    std::vector<std::vector<size_t>> lists;  // by plan; kGone: dropped by a merge
+    std::vector<size_t> dropped;
+    bool valid = false;
+
+    // `walk` passes over the runs of fresh items.
+    void Build(const std::vector<CStockItem>& areas, const AreaWalk& walk)
+    {
+        for (std::vector<size_t>& l : lists) l.clear();
+        dropped.clear();
+        size_t run = 0;
+        for (size_t i = 0; i < areas.size();
+             i = static_cast<size_t>(walk.Next(static_cast<int>(i), &run)))
+            Appended(areas[i].m_nPlan, i);
+        valid = true;
+    }
+    void Appended(int plan, size_t area)
+    {
+        if (plan < 0) return;
+        const size_t p = static_cast<size_t>(plan);
+        if (lists.size() <= p) lists.resize(p + 1);
+        lists[p].push_back(area);
+    }
+    // Area `area` left the list: later areas move down one.
+    void Erased(size_t area)
+    {
+        for (std::vector<size_t>& l : lists) {
+            size_t out = 0;
+            for (size_t t : l) {
+                if (t == area) continue;
+                l[out++] = (t != kGone && t > area) ? t - 1 : t;
+            }
+            l.resize(out);
+        }
+    }
+    int PlanCount() const { return static_cast<int>(lists.size()); }
+    std::pair<const size_t*, const size_t*> Plan(int plan) const
+    {
+        if (plan < 0 || plan >= PlanCount()) return {nullptr, nullptr};
+        const std::vector<size_t>& l = lists[static_cast<size_t>(plan)];
+        return {l.data(), l.data() + l.size()};
+    }
+    void Drop(int plan, size_t area)
+    {
+        for (size_t& t : lists[static_cast<size_t>(plan)])
+            if (t == area) t = kGone;
+        dropped.push_back(area);
+    }
+    // Removes the dropped areas from the list, keeping the order of the rest.
+    void Compact(std::vector<CStockItem>& areas, CNestingEngine& e)
+    {
+        if (dropped.empty()) return;
+        for (std::vector<size_t>& l : lists) l.erase(std::remove(l.begin(), l.end(), kGone), l.end());
+        std::sort(dropped.begin(), dropped.end());
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) e.AreaErased(*it);
+        size_t out = 0, d = 0;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            if (d < dropped.size() && dropped[d] == i) {
+                ++d;
+                continue;
+            }
+            if (out != i) areas[out] = areas[i];
+            ++out;
+        }
+        areas.resize(out);
+        dropped.clear();
+    }
+    bool operator==(const PlanIndex& o) const
+    {
+        const size_t n = std::max(lists.size(), o.lists.size());
+        for (size_t p = 0; p < n; ++p) {
+            const bool a = p < lists.size() && !lists[p].empty(), b = p < o.lists.size() && !o.lists[p].empty();
+            if (a != b || (a && lists[p] != o.lists[p])) return false;
+        }
+        return true;
+    }
+};
+
+CNestingEngine::PlanIndexHolder::PlanIndexHolder() = default;
+CNestingEngine::PlanIndexHolder::PlanIndexHolder(const PlanIndexHolder&) {}
+CNestingEngine::PlanIndexHolder& CNestingEngine::PlanIndexHolder::operator=(const PlanIndexHolder&)
+{
+    p.reset();
+    return *this;
+}
+CNestingEngine::PlanIndexHolder::~PlanIndexHolder() = default;
+
+CNestingEngine::PlanIndex& CNestingEngine::PlanIndexHolder::Get()
+{
+    if (!p) p = std::make_unique<PlanIndex>();
+    return *p;
+}
+
+void CNestingEngine::ForgetMerges() const
+{
+    for (std::vector<MergeMemo>& m : m_mergeMemo) m.clear();
+}
+
+void CNestingEngine::AreasSeen() const
+{
+    m_areasSeen = {m_areas.data(), m_areas.size()};
+}
+
+void CNestingEngine::CheckAreasSeen() const
+{
+    // The memos and runs follow the engine's own changes of the list; a list
+    // changed from outside (another size or storage) is looked at afresh.
+    if (m_areasSeen.first != m_areas.data() || m_areasSeen.second != m_areas.size()) {
+        ForgetMerges();
+        ForgetDeadAreas();
+        BuildAreaRuns();
+        AreasSeen();
+    }
+#ifndef NDEBUG
+    for (const auto& [first, end] : m_areaRuns) {
+        bool ok = end <= static_cast<int>(m_areas.size()) && m_areas[static_cast<size_t>(first)].m_nPlan == -1;
+        for (int i = first + 1; ok && i < end; ++i)
+            ok = SameArea(m_areas[static_cast<size_t>(i)], m_areas[static_cast<size_t>(first)]);
+        if (!ok) {
+            std::fprintf(stderr, "nesting engine: the areas changed outside the engine\n");
+            std::abort();
+        }
+    }
+#endif
+}
+
+bool CNestingEngine::AreaHoldsNothing(int i) const
+{
+    const SizeOrder& order = KeptViews().order;
+    if (!order.usable) return false;
+    const size_t a = static_cast<size_t>(i);
+    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size(), 0);
+    const CStockItem& A = m_areas[a];
+    if (m_areaDead[a]) {
+#ifndef NDEBUG
+        if (order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
+            std::fprintf(stderr, "nesting engine: an area marked empty takes a part\n");
+            std::abort();
+        }
+#endif
+        return true;
+    }
+    if (order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) return false;
+    m_areaDead[a] = 1;
+    return true;
+}
+
+void CNestingEngine::ForgetDeadAreas() const
+{
+    m_areaDead.clear();
+    if (m_planIndex.p) m_planIndex.p->valid = false;  // the list may have changed as well
+}
+
+void CNestingEngine::AreasAppended(size_t first)
+{
+    if (!m_planIndex.p || !m_planIndex.p->valid) return;
+    for (size_t i = first; i < m_areas.size(); ++i) m_planIndex.p->Appended(m_areas[i].m_nPlan, i);
+}
+
+CNestingEngine::PlanIndex& CNestingEngine::MergeIndex()
+{
+    const AreaWalk walk = Areas();
+    PlanIndex& plans = m_planIndex.Get();
+    if (!plans.valid) plans.Build(m_areas, walk);
+#ifndef NDEBUG
+    PlanIndex fresh;
+    fresh.Build(m_areas, walk);
+    if (!(fresh == plans)) {
+        std::fprintf(stderr, "nesting engine: the merges' plan index went wrong\n");
+        std::abort();
+    }
+#endif
+    return plans;
+}
+
+CNestingEngine::AreaWalk CNestingEngine::Areas() const
+{
+    CheckAreasSeen();
+    return AreaWalk{&m_areaRuns};
+}
+
+void CNestingEngine::BuildAreaRuns() const
+{
+    m_areaRuns.clear();
+    const int n = static_cast<int>(m_areas.size());
+    for (int i = 0; i < n;) {
+        int e = i + 1;
+        if (m_areas[static_cast<size_t>(i)].m_nPlan == -1)
+            while (e < n && SameArea(m_areas[static_cast<size_t>(e)], m_areas[static_cast<size_t>(i)])) ++e;
+        if (e - i >= 2) m_areaRuns.emplace_back(i, e);
+        i = e;
+    }
+}
+
+void CNestingEngine::AreaErased(size_t area)
+{
+    if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
+    if (m_planIndex.p && m_planIndex.p->valid) m_planIndex.p->Erased(area);
+    const int a = static_cast<int>(area);
+    for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
+        if (it->second <= a) {
+            ++it;
+            continue;
+        }
+        if (it->first > a) --it->first;
+        --it->second;
+        if (it->second - it->first < 2)
+            it = m_areaRuns.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool CNestingEngine::MergeKeepsCuttable(const PlanIndex& plans, size_t i, const CStockItem& ni,
+                                        size_t j, const CStockItem& nj) const
 {
     const int plan = ni.m_nPlan;
     const float h = m_settings.fWidCut / 2;
     std::vector<Box> boxes;
-    for (const CDtl& p : m_parts) {
-        if (p.m_bFree || p.m_nCart != plan) continue;
+    auto addPart = [&](const CDtl& p) {
         boxes.push_back({p.m_fX - h, p.m_fY - h, p.m_fX + p.m_fLength + h, p.m_fY + p.m_fWidth + h});
+    };
+    // The plan's placed parts in index order, then its areas in list order.
+    if (const std::vector<int>* parts = KeptViews().PlanParts(plan)) {
+        for (int p : *parts) addPart(m_parts[static_cast<size_t>(p)]);
+    } else {
+        for (const CDtl& p : m_parts)
+            if (!p.m_bFree && p.m_nCart == plan) addPart(p);
     }
-    for (size_t t = 0; t < m_areas.size(); ++t) {
+    const auto [first, last] = plans.Plan(plan);
+    for (const size_t* pt = first; pt != last; ++pt) {
+        const size_t t = *pt;
+        if (t == PlanIndex::kGone) continue;
         const CStockItem& a = t == i ? ni : t == j ? nj : m_areas[t];
         if (a.m_nPlan != plan || !(a.m_fLength > 0) || !(a.m_fWidth > 0)) continue;
         boxes.push_back({a.m_fX, a.m_fY, a.m_fX + a.m_fLength, a.m_fY + a.m_fWidth});
@@ -79,22 +318,22 @@ bool CNestingEngine::DropAfterShrink(const CStockItem& j) const
     return j.m_fWidth < 2 * m_settings.fWidCut || !(j.m_fWidth > 0);
 }
 
-bool CNestingEngine::ApplyMerge(size_t i, const CStockItem& ni, size_t j, const CStockItem& nj)
+bool CNestingEngine::ApplyMerge(PlanIndex& plans, size_t i, const CStockItem& ni, size_t j,
+                                const CStockItem& nj)
 {
     const bool drop = DropAfterShrink(nj);
     CStockItem gone = nj;
     gone.m_fWidth = 0;  // a dropped area leaves no box
     // A merge that would leave the plan without a guillotine cut is not made:
     // the joined area could take parts across a cut already given.
-    if (!MergeKeepsCuttable(i, ni, j, drop ? gone : nj)) return false;
+    if (!MergeKeepsCuttable(plans, i, ni, j, drop ? gone : nj)) return false;
     m_areas[i] = ni;
     m_areas[j] = nj;
-    if (drop) m_areas.erase(m_areas.begin() + static_cast<long>(j));
+    for (size_t t : {i, j})
+        if (t < m_areaDead.size()) m_areaDead[t] = 0;
+    if (drop) plans.Drop(nj.m_nPlan, j);
     return true;
 }
-
-CNestingEngine::FitMemo::FitMemo() = default;
-CNestingEngine::FitMemo::~FitMemo() = default;
 
 bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
 {
@@ -102,7 +341,7 @@ bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
     // part at least as small in both directions does, so the smallest ones
     // (as they lie and, when turnable, turned) answer for all.
     if (!built) {
-        order = std::make_unique<SizeOrder>(e, false);
+        order = &e.Views().order;
         if (!order->usable) BuildFrontier(e);
         built = true;
     }
@@ -126,57 +365,90 @@ void CNestingEngine::FitMemo::BuildFrontier(const CNestingEngine& e)
         if (frontier.empty() || s.second < frontier.back().second) frontier.push_back(s);
 }
 
-// The areas of numbered plans, and each plan's areas in index order. Fresh
-// stock never pairs, and a run offers one item per sheet: scanning only the
-// areas of numbered plans keeps the merges linear in those. Built again after
-// every merge, into the same storage.
-struct CNestingEngine::PlanIndex {
-    std::vector<size_t> idx;    // areas of numbered plans, index order
-    std::vector<size_t> start;  // plan p's areas: items[start[p] .. start[p + 1])
-    std::vector<size_t> items;
+uint64_t CNestingEngine::PlanState(int plan) const
+{
+    const size_t p = static_cast<size_t>(plan);
+    return p < m_planGen.size() ? m_planGen[p] : 0;
+}
 
-    void Build(const std::vector<CStockItem>& areas)
-    {
-        idx.clear();
-        int top = 0;
-        for (size_t i = 0; i < areas.size(); ++i) {
-            if (areas[i].m_nPlan == -1) continue;
-            idx.push_back(i);
-            top = std::max(top, areas[i].m_nPlan);
+void CNestingEngine::PlanChanged(int plan)
+{
+    if (plan < 0 || plan > kMaxMemoPlan) return;
+    const size_t p = static_cast<size_t>(plan);
+    if (m_planGen.size() <= p) m_planGen.resize(p + 1, 0);
+    ++m_planGen[p];
+}
+
+CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
+{
+    MergeKey k;
+    const SizeOrder& order = Views().order;
+    // Without usable orders the fit test changes with every part: no memo then.
+    k.usable = !withFits || order.usable;
+    k.fit = withFits ? order.FitVersion() : 0;
+    k.w0 = m_fMinWidth + m_settings.fWidCut;
+    k.tolerance = m_fTolerance;
+    k.settings = m_nSettingsGen;
+    return k;
+}
+
+bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
+{
+    return valid && now.usable && key.fit == now.fit && key.w0 == now.w0 &&
+           key.tolerance == now.tolerance && key.settings == now.settings && this->state == state;
+}
+
+// Merges within each plan until none is left, skipping the plans whose
+// areas and conditions are as they were when the same merge last found
+// nothing in them.
+template <typename Find>
+size_t CNestingEngine::MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key,
+                                  size_t cap, Find find)
+{
+    size_t rounds = 0;
+    const bool memo = Views().plansComplete;
+    const int count = std::min(plans.PlanCount(), kMaxMemoPlan + 1);
+    if (memos.size() < static_cast<size_t>(count)) memos.resize(static_cast<size_t>(count));
+    for (int plan = 0; plan < plans.PlanCount(); ++plan) {
+        const auto [first, last] = plans.Plan(plan);
+        if (first == last) continue;
+        if (plan >= count) {
+            while (rounds++ < cap && find(plan)) {}
+            continue;
         }
-        start.assign(static_cast<size_t>(top) + 2, 0);
-        for (size_t i : idx)
-            if (areas[i].m_nPlan >= 0) ++start[static_cast<size_t>(areas[i].m_nPlan) + 1];
-        for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
-        items.resize(start.back());
-        next.assign(start.begin(), start.end() - 1);
-        for (size_t i : idx)
-            if (areas[i].m_nPlan >= 0) items[next[static_cast<size_t>(areas[i].m_nPlan)]++] = i;
+        MergeMemo& m = memos[static_cast<size_t>(plan)];
+        if (memo && m.Clean(key, PlanState(plan))) {
+#ifndef NDEBUG
+            if (find(plan)) {
+                std::fprintf(stderr, "nesting engine: a merge memo was wrong\n");
+                std::abort();
+            }
+#endif
+            continue;
+        }
+        bool merged = false;
+        while (rounds++ < cap && find(plan)) merged = true;
+        if (merged) PlanChanged(plan);
+        m.valid = memo;
+        m.key = key;
+        m.state = PlanState(plan);
     }
-    // Only areas of one plan pair: an area's partners are looked for among
-    // its own plan's areas.
-    std::pair<const size_t*, const size_t*> Plan(int plan) const
-    {
-        const size_t p = static_cast<size_t>(plan);
-        return {items.data() + start[p], items.data() + start[p + 1]};
-    }
+    return rounds;
+}
 
-private:
-    std::vector<size_t> next;  // filling position of each plan
-};
-
-bool CNestingEngine::MergePassA(FitMemo& fits, PlanIndex& plans)
+bool CNestingEngine::MergeFindA(FitMemo& fits, PlanIndex& plans, int plan)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    plans.Build(m_areas);
-    for (size_t i : plans.idx) {
+    const auto [first, last] = plans.Plan(plan);
+    for (const size_t* pi = first; pi != last; ++pi) {
+        const size_t i = *pi;
+        if (i == PlanIndex::kGone) continue;
         CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
-        const auto [first, last] = plans.Plan(a.m_nPlan);
+        if (!(a.m_fWidth >= w0)) continue;
         for (const size_t* pj = first; pj != last; ++pj) {
             const size_t j = *pj;
-            if (j == i) continue;
+            if (j == i || j == PlanIndex::kGone) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
@@ -186,25 +458,26 @@ bool CNestingEngine::MergePassA(FitMemo& fits, PlanIndex& plans)
             CStockItem na = a, nb = b;
             na.m_fLength += b.m_fLength;
             nb.m_fWidth -= a.m_fWidth;
-            if (!ApplyMerge(i, na, j, nb)) continue;
+            if (!ApplyMerge(plans, i, na, j, nb)) continue;
             return true;
         }
     }
     return false;
 }
 
-bool CNestingEngine::MergePassB(PlanIndex& plans)
+bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    plans.Build(m_areas);
-    for (size_t i : plans.idx) {
+    const auto [first, last] = plans.Plan(plan);
+    for (const size_t* pi = first; pi != last; ++pi) {
+        const size_t i = *pi;
+        if (i == PlanIndex::kGone) continue;
         CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0) || a.m_nPlan < 0) continue;
-        const auto [first, last] = plans.Plan(a.m_nPlan);
+        if (!(a.m_fWidth >= w0)) continue;
         for (const size_t* pj = first; pj != last; ++pj) {
             const size_t j = *pj;
-            if (j == i) continue;
+            if (j == i || j == PlanIndex::kGone) continue;
             CStockItem& b = m_areas[j];
             if (!IsPair(a, b)) continue;
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
@@ -215,7 +488,7 @@ bool CNestingEngine::MergePassB(PlanIndex& plans)
             na.m_fWidth = std::min(a.m_fWidth, b.m_fWidth);
             na.m_fY = std::max(a.m_fY, b.m_fY);
             nb.m_fWidth -= na.m_fWidth;
-            if (!ApplyMerge(i, na, j, nb)) continue;
+            if (!ApplyMerge(plans, i, na, j, nb)) continue;
             return true;
         }
     }
@@ -225,28 +498,30 @@ bool CNestingEngine::MergePassB(PlanIndex& plans)
 int CNestingEngine::MergeFreeAreas()
 {
     FitMemo fits;
-    PlanIndex plans;
+    PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    size_t rounds = 0;
-    while (rounds++ < cap && MergePassA(fits, plans)) {}
-    rounds = 0;
-    while (rounds++ < cap && MergePassB(plans)) {}
+    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap,
+               [&](int plan) { return MergeFindA(fits, plans, plan); });
+    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap,
+               [&](int plan) { return MergeFindB(plans, plan); });
+    plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
+    AreasSeen();
     return m_nAreas;
 }
 
-bool CNestingEngine::MergeUnusableOnce(FitMemo& fits, PlanIndex& plans)
+bool CNestingEngine::MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    plans.Build(m_areas);
-    for (size_t j : plans.idx) {
-        if (m_areas[j].m_nPlan < 0 || fits.Fits(*this, m_areas[j])) continue;
+    const auto [first, last] = plans.Plan(plan);
+    for (const size_t* pj = first; pj != last; ++pj) {
+        const size_t j = *pj;
+        if (j == PlanIndex::kGone || fits.Fits(*this, m_areas[j])) continue;
         CStockItem& b = m_areas[j];
-        const auto [first, last] = plans.Plan(b.m_nPlan);
         for (const size_t* pi = first; pi != last; ++pi) {
             const size_t i = *pi;
-            if (i == j) continue;
+            if (i == j || i == PlanIndex::kGone) continue;
             CStockItem& a = m_areas[i];
             if (!IsPair(b, a) || !(a.m_fWidth >= w0)) continue;
             if (!(std::fabs(b.m_fX + b.m_fLength - a.m_fX) <= t)) continue;
@@ -256,7 +531,7 @@ bool CNestingEngine::MergeUnusableOnce(FitMemo& fits, PlanIndex& plans)
             nb.m_fWidth -= a.m_fWidth;
             na.m_fLength += b.m_fLength;
             na.m_fX = b.m_fX;
-            if (!ApplyMerge(i, na, j, nb)) continue;
+            if (!ApplyMerge(plans, i, na, j, nb)) continue;
             return true;
         }
     }
@@ -266,10 +541,12 @@ bool CNestingEngine::MergeUnusableOnce(FitMemo& fits, PlanIndex& plans)
 int CNestingEngine::MergeUnusableAreas()
 {
     FitMemo fits;
-    PlanIndex plans;
+    PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    size_t rounds = 0;
-    while (rounds++ < cap && MergeUnusableOnce(fits, plans)) {}
+    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap,
+               [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
+    plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
+    AreasSeen();
     return m_nAreas;
 }

@@ -1,72 +1,145 @@
 #pragma once
-// Internal to the engine's strategies: a read-only view of the parts taken at
-// the start of a call, and the best proposal found so far.
+// Internal to the engine's strategies: the views of the parts the engine
+// keeps between calls (updated where a part is placed or turned), and the
+// best proposal found so far.
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "CNestingEngine.h"
 
+// The parts as the strategies read them. Kept by the engine and updated
+// where a part is placed (PositionPart) or its sizes change (a turned
+// proposal), so a strategy call does not look at the placed parts at all.
 struct CNestingEngine::PartCache {
     int n = 0;
     std::vector<float> len, wid;
     std::vector<char> rot, free;
     // First index after the run of parts equal to part i in both sizes and the
     // turn flag. Equal neighbours behave alike in every test, so a scan that
-    // rejects one may pass over the rest of its run.
+    // rejects one may pass over the rest of its run. A run only ever ends
+    // earlier than the parts allow (a turned part splits it), never later.
     std::vector<int> runEnd;
-    std::vector<int> nextFree;  // first free index at or after i (n: none)
     std::vector<int> freeList;  // the free parts in index order
-    std::vector<char> placed;   // 1 for the parts not free (a strategy's working copy starts so)
     // Smallest running size of any free part along x (rows) and y (columns):
-    // once the room left is below it no further member can fit.
+    // once the room left is below it no further member can fit. A lower
+    // bound is enough: it only ends scans that would find nothing.
     float minX = 1e30f, minY = 1e30f;
 
-    explicit PartCache(const std::vector<CDtl>& parts)
-        : n(static_cast<int>(parts.size())), len(parts.size()), wid(parts.size()),
-          rot(parts.size()), free(parts.size()), runEnd(parts.size()), nextFree(parts.size() + 1)
-    {
-        for (int i = 0; i < n; ++i) {
-            const CDtl& p = parts[static_cast<size_t>(i)];
-            len[i] = p.m_fLength;
-            wid[i] = p.m_fWidth;
-            rot[i] = p.m_bRotate ? 1 : 0;
-            free[i] = p.m_bFree ? 1 : 0;
-            if (!free[i]) continue;
-            minX = std::min(minX, rot[i] ? std::min(len[i], wid[i]) : len[i]);
-            minY = std::min(minY, rot[i] ? std::min(len[i], wid[i]) : wid[i]);
-        }
-        nextFree[n] = n;
-        for (int i = n - 1; i >= 0; --i) {
-            runEnd[i] = (i + 1 < n && Same(i, i + 1)) ? runEnd[i + 1] : i + 1;
-            nextFree[i] = free[i] ? i : nextFree[i + 1];
-        }
-        placed.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            if (free[i]) freeList.push_back(i);
-            placed[static_cast<size_t>(i)] = free[i] ? 0 : 1;
-        }
-    }
+    void Build(const std::vector<CDtl>& parts);
+    // First free index at or after i (n: none).
+    int NextFree(int i) const;
+    // Part p is placed / part p has new sizes.
+    void Place(int p);
+    void Resize(int p, float length, float width);
     bool Same(int i, int j) const
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
     }
+
+private:
+    // Union-find over the indices: a placed index points past itself.
+    mutable std::vector<int> next;
+};
+
+// The free parts ordered by one value ascending, ties by part index.
+struct CNestingEngine::PartOrder {
+    std::vector<int> parts;
+    void Clear();
+    void Add(float value, int p);  // while building
+    void Sort();
+    void Insert(float value, int p);
+    void Erase(int p);
+    bool Empty() const { return parts.empty(); }
+
+private:
+    uint64_t KeyOf(int p) const;
+    std::vector<uint64_t> building;  // keys while building
+    std::vector<float> valueOf;      // by part: the value it is ordered by
+    std::vector<char> member;        // by part: in the order
 };
 
 // The free parts by ascending length, by ascending width and by ascending
 // length x width, for searches whose tests are monotone in one size, and the
 // smallest sizes (as the parts lie or turned) that answer whether any free
-// part fits an area. Not usable (a NaN size): the searches then look at every
-// free part, and every area counts as fitting.
+// part fits an area. Not usable (a free part with a NaN size): the searches
+// then look at every free part, and every area counts as fitting.
 struct CNestingEngine::SizeOrder {
-    std::vector<int> byLen, byWid, byArea;
-    std::vector<float> area;  // length x width of each part
-    std::vector<std::pair<float, float>> frontier;
+    PartOrder len, wid, area;
+    // For the smallest sizes: turnable parts by length and by width.
+    PartOrder lenTurnable, widTurnable;
+    const std::vector<int>& byLen = len.parts;
+    const std::vector<int>& byWid = wid.parts;
+    const std::vector<int>& byArea = area.parts;
+    std::vector<float> areaOf;  // length x width of each part
     bool usable = true;
-    // Without orders: the smallest sizes only.
-    explicit SizeOrder(const CNestingEngine& e, bool withOrders = true);
+    int nanFree = 0;            // free parts with a NaN size
+
+    SizeOrder() = default;
+    SizeOrder(const SizeOrder&) = delete;
+    SizeOrder& operator=(const SizeOrder&) = delete;
+    void Build(const std::vector<CDtl>& parts);
+    void Place(const CDtl& p, int index);
+    void Resize(const CDtl& before, const CDtl& after, int index);
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
+    // Counts up whenever the answers of AnyFits may have changed.
+    unsigned FitVersion() const;
+
+    // Ascending in the first size with the second falling: every free part
+    // is at least as large both ways as one of these. Made again when a part
+    // on it leaves or a part changes its sizes.
+    const std::vector<std::pair<float, float>>& Frontier(const std::vector<CDtl>& parts) const;
+
+private:
+    void Remove(const CDtl& p, int index);
+    void Add(const CDtl& p, int index, bool building);
+    mutable std::vector<std::pair<float, float>> frontier;
+    mutable std::vector<char> onFrontier;
+    mutable std::vector<int> frontierParts;
+    mutable bool frontierStale = true;
+    mutable size_t frontierSplit = 0;  // the points of turned parts start here
+    const std::vector<CDtl>* source = nullptr;
+    mutable unsigned fitVersion = 0;
+    mutable std::vector<std::pair<float, float>> lastFrontier;
+};
+
+// Every view of the parts, for one vector of parts.
+struct CNestingEngine::PartViews {
+    PartCache cache;
+    SizeOrder order;
+    const CDtl* data = nullptr;  // the parts the views were made for
+    size_t count = 0;
+    // Strip building: a part is taken by a strip of the current area when
+    // its stamp equals `stamp`.
+    mutable std::vector<unsigned> taken;
+    mutable unsigned stamp = 0;
+    // The lists of WindowParts by rows/columns and window (bits of lo and
+    // hi), with the number of entries they hold (kept linear in the parts).
+    mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];
+    mutable size_t windowEntries = 0;
+    void ForgetWindows() const
+    {
+        windows[0].clear();
+        windows[1].clear();
+        windowEntries = 0;
+    }
+    // Placed parts by plan number, each list in index order.
+    std::vector<std::vector<int>> byPlan;
+    bool plansComplete = true;  // false: some placed part has a plan number without a list
+
+    void Build(const std::vector<CDtl>& parts);
+    void UpdateRunLimits();
+    void AddToPlan(int plan, int p);
+    void RemoveFromPlan(int plan, int p);
+    // The placed parts of a plan in index order; null when the lists are not complete.
+    const std::vector<int>* PlanParts(int plan) const;
+    bool For(const std::vector<CDtl>& parts) const
+    {
+        return data == parts.data() && count == parts.size();
+    }
 };
 
 // Skips runs of equal-sized areas: true when this area repeats the last one

@@ -1,6 +1,8 @@
 // Single-part strategies (a part too long for two along the sheet, a part
 // spanning an area side) and the fast strategy (one seed, one strip).
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -13,7 +15,7 @@ constexpr float kWindow = 0.04f;
 
 int CNestingEngine::NestLongPart(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
     if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
     const float k = m_settings.fWidCut;
@@ -28,19 +30,24 @@ int CNestingEngine::NestLongPart(int* area)
         std::vector<size_t> parts;
     };
     std::vector<LongParts> longParts;
-    const SizeOrder fits(*this, false);
+    const PartViews& views = Views();
+    const SizeOrder& fits = views.order;
     auto longFor = [&](float U) -> const std::vector<size_t>& {
         for (const LongParts& l : longParts)
             if (l.U == U) return l.parts;
         LongParts l{U, {}};
-        for (size_t p = 0; p < m_parts.size(); ++p) {
+        for (int f : views.cache.freeList) {
+            const size_t p = static_cast<size_t>(f);
             const CDtl& d = m_parts[p];
-            if (d.m_bFree && (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) l.parts.push_back(p);
+            if (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k) l.parts.push_back(p);
         }
         longParts.push_back(std::move(l));
         return longParts.back().parts;
     };
-    for (int i = 0; i < m_nAreas; ++i) {
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
             continue;
@@ -87,25 +94,28 @@ int CNestingEngine::NestLongPart(int* area)
 
 int CNestingEngine::NestSpanningPart(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
     Strip best;
     int bestArea = -1;
     SizeRun run;
-    std::vector<size_t> freeParts;
-    for (size_t p = 0; p < m_parts.size(); ++p)
-        if (m_parts[p].m_bFree) freeParts.push_back(p);
-    const SizeOrder fits(*this, false);
-    for (int i = 0; i < m_nAreas; ++i) {
+    const PartViews& views = Views();
+    const std::vector<int>& freeParts = views.cache.freeList;
+    const SizeOrder& fits = views.order;
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
         if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
         for (int turned = 0; turned < 2; ++turned) {
-            for (size_t p : freeParts) {
+            for (int f : freeParts) {
+                const size_t p = static_cast<size_t>(f);
                 const CDtl& d = m_parts[p];
                 if (turned && !d.m_bRotate) continue;
                 const float a = turned ? d.m_fWidth : d.m_fLength;
@@ -134,10 +144,11 @@ int CNestingEngine::NestSpanningPart(int* area)
 
 int CNestingEngine::NestFast(int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
-    const PartCache pc(m_parts);
-    const SizeOrder order(*this);
+    const PartViews& views = Views();
+    const PartCache& pc = views.cache;
+    const SizeOrder& order = views.order;
     FastSeed seed = FastSeedBySpan(pc, order);
     float q = 0;
     if (seed.part < 0) seed = FastSeedByFill(pc, order, &q);
@@ -170,8 +181,38 @@ int CNestingEngine::NestFast(int* area)
     return static_cast<int>(proposal.entries.size());
 }
 
-int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, float a, float b,
-                              bool rows, int start, Strip* trial) const
+const std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) const
+{
+    const PartViews& v = KeptViews();
+    const SizeOrder& o = v.order;
+    if (!o.usable) return nullptr;
+    uint32_t lb, hb;
+    std::memcpy(&lb, &lo, sizeof lb);
+    std::memcpy(&hb, &hi, sizeof hb);
+    const uint64_t key = static_cast<uint64_t>(lb) << 32 | hb;
+    auto& lists = v.windows[rows ? 0 : 1];
+    if (const auto it = lists.find(key); it != lists.end()) return &it->second;
+    if (v.windowEntries > 8 * static_cast<size_t>(v.cache.n) + 1024) v.ForgetWindows();
+    const PartCache& pc = v.cache;
+    std::vector<int>& out = lists[key];
+    // Rows take a part by its width, or a turnable one by its length; columns the other way.
+    auto addRange = [&](const std::vector<int>& order, const std::vector<float>& size) {
+        auto below = [&](int p) { return size[static_cast<size_t>(p)] < lo; };
+        auto within = [&](int p) { return size[static_cast<size_t>(p)] <= hi; };
+        const auto first = std::partition_point(order.begin(), order.end(), below);
+        const auto last = std::partition_point(first, order.end(), within);
+        out.insert(out.end(), first, last);
+    };
+    addRange(rows ? o.byWid : o.byLen, rows ? pc.wid : pc.len);
+    addRange(rows ? o.lenTurnable.parts : o.widTurnable.parts, rows ? pc.len : pc.wid);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    v.windowEntries += out.size() + 1;
+    return &out;
+}
+
+int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* window, float L, float W,
+                              int seed, float a, float b, bool rows, int start, Strip* trial) const
 {
     const float k = m_settings.fWidCut;
     const float key = rows ? b : a;
@@ -184,11 +225,22 @@ int CNestingEngine::FastTrial(const PartCache& pc, float L, float W, int seed, f
     int first = -1;  // first member appended
     trial->entries.clear();
     trial->entries.push_back({seed, a, b});
-    for (int m = start; m < pc.n;) {
+    // With a window list only its parts are looked at (every other part
+    // fails the window test); without, every part from `start` on.
+    size_t w = window ? static_cast<size_t>(std::lower_bound(window->begin(), window->end(), start) -
+                                            window->begin())
+                      : 0;
+    for (int m = start;;) {
+        if (window) {
+            if (w == window->size()) break;
+            m = (*window)[w++];
+        } else if (m >= pc.n) {
+            break;
+        }
         if (trial->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
-            m = pc.nextFree[m];
+            m = pc.NextFree(m);
             continue;
         }
         if (m == seed) {
@@ -235,10 +287,12 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
     const float L = A.m_fLength, W = A.m_fWidth;
     Strip trial, best;
     *improved = false;
+    const float key = rows ? b : a;
+    const std::vector<int>* window = WindowParts(rows, key - kWindow * key, key + kWindow * key);
     // A trial from start s+1 equals the one from s unless part s joined it:
     // only the starts after each trial's first member can differ.
     for (int s = 0; s < pc.n;) {
-        const int first = FastTrial(pc, L, W, seed, a, b, rows, s, &trial);
+        const int first = FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
         if (fill > *q) {

@@ -1,10 +1,12 @@
-// Size-ordered views of the parts. Sorting every part on each call would
-// cost more than the scans it saves, so the orders over all parts are kept
-// and made again only when a free part's size changed (a turned proposal);
-// placed parts are filtered out on each use.
+// The views of the parts the engine keeps between calls: the part arrays of
+// the strategies and the size-ordered lists of the free parts. They are made
+// once for a loaded group and then updated where a part is placed or turned,
+// so no strategy call or merge round rebuilds them over every part.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,97 +22,447 @@ uint32_t OrderKey(float v)
     return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
 }
 
-// Every index 0..n-1 ordered by `value` ascending. The order among equal
-// values is left open: every user decides ties by part index itself.
-std::vector<int> Ordered(const std::vector<float>& value)
+uint64_t Key(float value, int p)
 {
-    std::vector<uint64_t> keys;
-    keys.reserve(value.size());
-    for (size_t p = 0; p < value.size(); ++p)
-        keys.push_back(static_cast<uint64_t>(OrderKey(value[p])) << 32 | static_cast<uint32_t>(p));
-    std::sort(keys.begin(), keys.end());
-    std::vector<int> out;
-    out.reserve(keys.size());
-    for (uint64_t key : keys) out.push_back(static_cast<int>(key & 0xffffffffu));
-    return out;
+    return static_cast<uint64_t>(OrderKey(value)) << 32 | static_cast<uint32_t>(p);
 }
 
-// The free parts of an order, in that order.
-std::vector<int> FreeOnly(const std::vector<int>& order, const std::vector<CDtl>& parts)
+bool HasNaN(const CDtl& p)
 {
-    std::vector<int> out(order.size());
-    size_t n = 0;
-    for (int p : order) {
-        out[n] = p;
-        n += parts[static_cast<size_t>(p)].m_bFree ? 1 : 0;
-    }
-    out.resize(n);
-    return out;
+    return std::isnan(p.m_fLength) || std::isnan(p.m_fWidth) || std::isnan(p.m_fLength * p.m_fWidth);
 }
+
+// Placed parts of plans beyond this have no list of their own (only a
+// damaged caller gives such numbers); their plans fall back to a scan.
+constexpr int kMaxPlanList = 1 << 20;
 }  // namespace
 
-bool CNestingEngine::RefreshSizeOrder() const
+// ---- PartCache ----
+
+void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
 {
-    SizeOrderCache& c = m_sizeOrder;
-    const size_t n = m_parts.size();
-    bool same = c.len.size() == n;
-    for (size_t i = 0; i < n; ++i) {
-        const CDtl& p = m_parts[i];
-        if (!p.m_bFree) continue;
-        if (std::isnan(p.m_fLength) || std::isnan(p.m_fWidth) || std::isnan(p.m_fLength * p.m_fWidth))
-            return false;
-        same = same && c.len[i] == p.m_fLength && c.wid[i] == p.m_fWidth;
+    n = static_cast<int>(parts.size());
+    const size_t count = parts.size();
+    len.assign(count, 0);
+    wid.assign(count, 0);
+    rot.assign(count, 0);
+    free.assign(count, 0);
+    runEnd.assign(count, 0);
+    next.assign(count + 1, 0);
+    freeList.clear();
+    for (int i = 0; i < n; ++i) {
+        const CDtl& p = parts[static_cast<size_t>(i)];
+        len[i] = p.m_fLength;
+        wid[i] = p.m_fWidth;
+        rot[i] = p.m_bRotate ? 1 : 0;
+        free[i] = p.m_bFree ? 1 : 0;
+        if (free[i]) freeList.push_back(i);
     }
-    if (same) return true;
-    c.len.resize(n);
-    c.wid.resize(n);
-    c.area.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        c.len[i] = m_parts[i].m_fLength;
-        c.wid[i] = m_parts[i].m_fWidth;
-        c.area[i] = c.len[i] * c.wid[i];
+    next[count] = n;
+    for (int i = n - 1; i >= 0; --i) {
+        runEnd[i] = (i + 1 < n && Same(i, i + 1)) ? runEnd[i + 1] : i + 1;
+        next[static_cast<size_t>(i)] = free[i] ? i : i + 1;
     }
-    c.byLen = Ordered(c.len);
-    c.byWid = Ordered(c.wid);
-    c.byArea = Ordered(c.area);
-    return true;
 }
 
-CNestingEngine::SizeOrder::SizeOrder(const CNestingEngine& e, bool withOrders)
+int CNestingEngine::PartCache::NextFree(int i) const
 {
-    usable = e.RefreshSizeOrder();
-    if (!usable) return;
-    const SizeOrderCache& c = e.m_sizeOrder;
-    const std::vector<CDtl>& parts = e.m_parts;
-    if (withOrders) {
-        area = c.area;
-        byLen = FreeOnly(c.byLen, parts);
-        byWid = FreeOnly(c.byWid, parts);
-        byArea = FreeOnly(c.byArea, parts);
+    int root = i;
+    while (next[static_cast<size_t>(root)] != root) root = next[static_cast<size_t>(root)];
+    while (next[static_cast<size_t>(i)] != root) {
+        const int up = next[static_cast<size_t>(i)];
+        next[static_cast<size_t>(i)] = root;
+        i = up;
     }
-    // Ascending in the first size with the second falling: every free part
-    // is at least as large both ways as one of these.
-    auto addFrontier = [&](const std::vector<int>& order, const std::vector<float>& a,
-                           const std::vector<float>& b, bool turnedOnly) {
+    return root;
+}
+
+void CNestingEngine::PartCache::Place(int p)
+{
+    if (!free[p]) return;
+    free[p] = 0;
+    next[static_cast<size_t>(p)] = p + 1;
+    const auto it = std::lower_bound(freeList.begin(), freeList.end(), p);
+    if (it != freeList.end() && *it == p) freeList.erase(it);
+}
+
+void CNestingEngine::PartCache::Resize(int p, float length, float width)
+{
+    len[p] = length;
+    wid[p] = width;
+    // The run that reached over p now ends before it; p starts its own.
+    for (int j = p - 1; j >= 0 && runEnd[j] > p; --j) runEnd[j] = p;
+    runEnd[p] = (p + 1 < n && Same(p, p + 1)) ? runEnd[p + 1] : p + 1;
+}
+
+// ---- PartOrder ----
+
+uint64_t CNestingEngine::PartOrder::KeyOf(int p) const
+{
+    return Key(valueOf[static_cast<size_t>(p)], p);
+}
+
+void CNestingEngine::PartOrder::Clear()
+{
+    parts.clear();
+    building.clear();
+    std::fill(member.begin(), member.end(), 0);
+}
+
+void CNestingEngine::PartOrder::Add(float value, int p)
+{
+    if (member.size() <= static_cast<size_t>(p)) {
+        member.resize(static_cast<size_t>(p) + 1, 0);
+        valueOf.resize(static_cast<size_t>(p) + 1, 0);
+    }
+    valueOf[static_cast<size_t>(p)] = value;
+    member[static_cast<size_t>(p)] = 1;
+    building.push_back(Key(value, p));
+}
+
+void CNestingEngine::PartOrder::Sort()
+{
+    std::sort(building.begin(), building.end());
+    parts.resize(building.size());
+    for (size_t i = 0; i < building.size(); ++i) parts[i] = static_cast<int>(building[i] & 0xffffffffu);
+    building.clear();
+}
+
+void CNestingEngine::PartOrder::Insert(float value, int p)
+{
+    if (member.size() <= static_cast<size_t>(p)) {
+        member.resize(static_cast<size_t>(p) + 1, 0);
+        valueOf.resize(static_cast<size_t>(p) + 1, 0);
+    }
+    valueOf[static_cast<size_t>(p)] = value;
+    member[static_cast<size_t>(p)] = 1;
+    const uint64_t key = Key(value, p);
+    const auto it = std::lower_bound(parts.begin(), parts.end(), key,
+                                     [this](int q, uint64_t k) { return KeyOf(q) < k; });
+    parts.insert(it, p);
+}
+
+void CNestingEngine::PartOrder::Erase(int p)
+{
+    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
+    member[static_cast<size_t>(p)] = 0;
+    const uint64_t key = KeyOf(p);
+    const auto it = std::lower_bound(parts.begin(), parts.end(), key,
+                                     [this](int q, uint64_t k) { return KeyOf(q) < k; });
+    if (it != parts.end() && *it == p) parts.erase(it);
+}
+
+// ---- SizeOrder ----
+
+void CNestingEngine::SizeOrder::Add(const CDtl& p, int i, bool building)
+{
+    if (HasNaN(p)) {
+        ++nanFree;
+        return;
+    }
+    const float l = p.m_fLength, w = p.m_fWidth;
+    const bool r = p.m_bRotate != 0;
+    if (building) {
+        len.Add(l, i);
+        wid.Add(w, i);
+        area.Add(l * w, i);
+        if (r) {
+            lenTurnable.Add(l, i);
+            widTurnable.Add(w, i);
+        }
+        return;
+    }
+    len.Insert(l, i);
+    wid.Insert(w, i);
+    area.Insert(l * w, i);
+    if (r) {
+        lenTurnable.Insert(l, i);
+        widTurnable.Insert(w, i);
+    }
+}
+
+void CNestingEngine::SizeOrder::Remove(const CDtl& p, int i)
+{
+    if (HasNaN(p)) {
+        --nanFree;
+        return;
+    }
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Erase(i);
+}
+
+void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
+{
+    source = &parts;
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Clear();
+    nanFree = 0;
+    areaOf.resize(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const CDtl& p = parts[i];
+        areaOf[i] = p.m_fLength * p.m_fWidth;
+        if (p.m_bFree) Add(p, static_cast<int>(i), true);
+    }
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Sort();
+    usable = nanFree == 0;
+    onFrontier.assign(parts.size(), 0);
+    frontierParts.clear();
+    frontierStale = true;
+    ++fitVersion;
+}
+
+void CNestingEngine::SizeOrder::Place(const CDtl& p, int i)
+{
+    Remove(p, i);
+    if (static_cast<size_t>(i) < onFrontier.size() && onFrontier[static_cast<size_t>(i)])
+        frontierStale = true;
+    if (usable != (nanFree == 0)) ++fitVersion;
+    usable = nanFree == 0;
+}
+
+void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, int i)
+{
+    Remove(before, i);
+    Add(after, i, false);
+    areaOf[static_cast<size_t>(i)] = after.m_fLength * after.m_fWidth;
+    if (usable != (nanFree == 0)) ++fitVersion;
+    usable = nanFree == 0;
+    frontierStale = true;
+}
+
+const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
+    const std::vector<CDtl>& parts) const
+{
+    if (!frontierStale) return frontier;
+    lastFrontier.swap(frontier);
+    for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 0;
+    frontierParts.clear();
+    frontier.clear();
+    // `floor` is the smallest second size in the order: once reached, no
+    // later part can add a point.
+    auto addFrontier = [&](const std::vector<int>& order, bool turned, const PartOrder& second) {
+        if (order.empty()) return;
+        const CDtl& f = parts[static_cast<size_t>(second.parts.front())];
+        const float floor = turned ? f.m_fLength : f.m_fWidth;
         float least = 0;
         bool have = false;
         for (int p : order) {
+            if (have && !(least > floor)) break;
             const CDtl& d = parts[static_cast<size_t>(p)];
-            if (!d.m_bFree || (turnedOnly && !d.m_bRotate)) continue;
-            if (have && !(b[static_cast<size_t>(p)] < least)) continue;
-            least = b[static_cast<size_t>(p)];
+            const float a = turned ? d.m_fWidth : d.m_fLength;
+            const float b = turned ? d.m_fLength : d.m_fWidth;
+            if (have && !(b < least)) continue;
+            least = b;
             have = true;
-            frontier.emplace_back(a[static_cast<size_t>(p)], least);
+            frontier.emplace_back(a, least);
+            onFrontier[static_cast<size_t>(p)] = 1;
+            frontierParts.push_back(p);
         }
     };
-    addFrontier(c.byLen, c.len, c.wid, false);
-    addFrontier(c.byWid, c.wid, c.len, true);
+    addFrontier(len.parts, false, wid);
+    frontierSplit = frontier.size();
+    addFrontier(widTurnable.parts, true, lenTurnable);
+    frontierStale = false;
+    // Equal parts are common: the points often stay when one of them leaves.
+    if (frontier != lastFrontier) ++fitVersion;
+    return frontier;
+}
+
+unsigned CNestingEngine::SizeOrder::FitVersion() const
+{
+    if (usable && source) Frontier(*source);
+    return fitVersion;
 }
 
 bool CNestingEngine::SizeOrder::AnyFits(float L, float W, float k) const
 {
     if (!usable) return true;
-    for (const auto& [a, b] : frontier)
-        if (a + k <= L && b + k <= W) return true;
+    // Within each of its two runs the frontier rises in the first size and
+    // falls in the second: of the points short enough for L the last one is
+    // the narrowest.
+    const std::vector<std::pair<float, float>>& f = Frontier(*source);
+    const auto first = f.begin(), split = f.begin() + static_cast<long>(frontierSplit);
+    for (const auto& [begin, end] : {std::pair(first, split), std::pair(split, f.end())}) {
+        const auto short_ = std::partition_point(begin, end, [&](const std::pair<float, float>& p) {
+            return p.first + k <= L;
+        });
+        if (short_ != begin && (short_ - 1)->second + k <= W) return true;
+    }
     return false;
 }
+
+// ---- PartViews ----
+
+void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
+{
+    cache.Build(parts);
+    order.Build(parts);
+    data = parts.data();
+    count = parts.size();
+    taken.assign(parts.size(), 0);
+    stamp = 0;
+    ForgetWindows();
+    byPlan.clear();
+    plansComplete = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const CDtl& p = parts[i];
+        if (p.m_bFree) continue;
+        if (p.m_nCart < 0 || p.m_nCart > kMaxPlanList) {
+            plansComplete = false;
+            continue;
+        }
+        const size_t q = static_cast<size_t>(p.m_nCart);
+        if (byPlan.size() <= q) byPlan.resize(q + 1);
+        byPlan[q].push_back(static_cast<int>(i));
+    }
+    UpdateRunLimits();
+}
+
+void CNestingEngine::PartViews::UpdateRunLimits()
+{
+    // The smallest running size along x of any free part: its length, or
+    // for a turnable part the smaller side; that is the least of every
+    // length and of the turnable parts' widths (along y the same, turned).
+    const SizeOrder& o = order;
+    const PartCache& c = cache;
+    auto least = [&](const PartOrder& a, const std::vector<float>& av, const PartOrder& b,
+                     const std::vector<float>& bv) {
+        float m = 1e30f;
+        if (!a.Empty()) m = std::min(m, av[static_cast<size_t>(a.parts.front())]);
+        if (!b.Empty()) m = std::min(m, bv[static_cast<size_t>(b.parts.front())]);
+        return m;
+    };
+    cache.minX = least(o.len, c.len, o.widTurnable, c.wid);
+    cache.minY = least(o.wid, c.wid, o.lenTurnable, c.len);
+}
+
+void CNestingEngine::PartViews::AddToPlan(int plan, int p)
+{
+    if (plan < 0 || plan > kMaxPlanList) {
+        plansComplete = false;
+        return;
+    }
+    const size_t q = static_cast<size_t>(plan);
+    if (byPlan.size() <= q) byPlan.resize(q + 1);
+    std::vector<int>& list = byPlan[q];
+    list.insert(std::upper_bound(list.begin(), list.end(), p), p);
+}
+
+void CNestingEngine::PartViews::RemoveFromPlan(int plan, int p)
+{
+    if (plan < 0 || static_cast<size_t>(plan) >= byPlan.size()) return;
+    std::vector<int>& list = byPlan[static_cast<size_t>(plan)];
+    const auto it = std::lower_bound(list.begin(), list.end(), p);
+    if (it != list.end() && *it == p) list.erase(it);
+}
+
+const std::vector<int>* CNestingEngine::PartViews::PlanParts(int plan) const
+{
+    static const std::vector<int> none;
+    if (!plansComplete) return nullptr;
+    if (plan < 0 || static_cast<size_t>(plan) >= byPlan.size()) return &none;
+    return &byPlan[static_cast<size_t>(plan)];
+}
+
+// ---- the engine's side ----
+
+CNestingEngine::ViewsHolder& CNestingEngine::ViewsHolder::operator=(const ViewsHolder&)
+{
+    p.reset();
+    return *this;
+}
+
+CNestingEngine::ViewsHolder::ViewsHolder() = default;
+CNestingEngine::ViewsHolder::ViewsHolder(const ViewsHolder&) {}
+CNestingEngine::ViewsHolder::~ViewsHolder() = default;
+
+CNestingEngine::PartViews& CNestingEngine::Views() const
+{
+    if (!m_views.p) m_views.p = std::make_unique<PartViews>();
+    PartViews& v = *m_views.p;
+    if (!v.For(m_parts)) {
+        v.Build(m_parts);
+        ForgetMerges();
+        ForgetDeadAreas();
+    }
+#ifndef NDEBUG
+    CheckViews(v);
+#endif
+    return v;
+}
+
+std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
+{
+    if (const std::vector<int>* parts = Views().PlanParts(plan)) return *parts;
+    std::vector<int> out;
+    for (size_t i = 0; i < m_parts.size(); ++i)
+        if (!m_parts[i].m_bFree && m_parts[i].m_nCart == plan) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+CNestingEngine::PartViews& CNestingEngine::KeptViews() const
+{
+    if (m_views.p && m_views.p->For(m_parts)) return *m_views.p;
+    return Views();
+}
+
+void CNestingEngine::DropViews()
+{
+    m_views.p.reset();
+    ForgetMerges();  // the memos name plans of the parts' placements
+    ForgetDeadAreas();  // new parts may fit where none did
+}
+
+void CNestingEngine::PartPlaced(int part, const CDtl& before)
+{
+    if (!m_views.p || !m_views.p->For(m_parts)) return;
+    PartViews& v = *m_views.p;
+    const CDtl& p = m_parts[static_cast<size_t>(part)];
+    if (before.m_bFree) {
+        v.ForgetWindows();
+        v.cache.Place(part);
+        v.order.Place(p, part);
+        v.UpdateRunLimits();
+    } else {
+        v.RemoveFromPlan(before.m_nCart, part);
+    }
+    v.AddToPlan(p.m_nCart, part);
+}
+
+void CNestingEngine::PartResized(int part, const CDtl& before)
+{
+    if (!m_views.p || !m_views.p->For(m_parts)) return;
+    PartViews& v = *m_views.p;
+    const CDtl& p = m_parts[static_cast<size_t>(part)];
+    if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
+    v.ForgetWindows();
+    v.cache.Resize(part, p.m_fLength, p.m_fWidth);
+    if (p.m_bFree) v.order.Resize(before, p, part);
+    v.UpdateRunLimits();
+}
+
+#ifndef NDEBUG
+// Debug builds compare the kept views with the parts on every use: a caller
+// that changed the parts behind the engine's back is caught at once.
+void CNestingEngine::CheckViews(const PartViews& v) const
+{
+    const PartCache& c = v.cache;
+    bool ok = c.n == static_cast<int>(m_parts.size());
+    size_t free = 0, plain = 0;
+    for (size_t i = 0; ok && i < m_parts.size(); ++i) {
+        const CDtl& p = m_parts[i];
+        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        ok = same(c.len[i], p.m_fLength) && same(c.wid[i], p.m_fWidth) &&
+             c.rot[i] == (p.m_bRotate ? 1 : 0) && c.free[i] == (p.m_bFree ? 1 : 0);
+        if (p.m_bFree) {
+            ++free;
+            plain += HasNaN(p) ? 0 : 1;
+            ok = ok && c.NextFree(static_cast<int>(i)) == static_cast<int>(i);
+        }
+    }
+    ok = ok && c.freeList.size() == free && v.order.byLen.size() == plain &&
+         v.order.nanFree == static_cast<int>(free - plain);
+    if (!ok) {
+        std::fprintf(stderr, "nesting engine: the parts changed outside the engine\n");
+        std::abort();
+    }
+}
+#endif

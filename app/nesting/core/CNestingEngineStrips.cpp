@@ -2,7 +2,11 @@
 // built in cycles for every candidate area, then combined (or judged one by
 // one) into a proposal for the best area.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <unordered_map>
 
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
@@ -13,6 +17,15 @@ constexpr float kFillTarget = 0.92f;
 constexpr float kSingleFill = 0.95f;
 constexpr float kSingleStep = 0.001f;
 constexpr int kAreaRulePlanLimit = 20000;
+
+// The bits of a size, with -0 as 0 (they compare equal).
+uint32_t SizeBits(float v)
+{
+    if (v == 0) v = 0;
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 bool InWindow(float v, float lo, float hi)
 {
@@ -91,25 +104,27 @@ bool CNestingEngine::IsStripCandidate(const StripRules& rules, const CStockItem&
 
 int CNestingEngine::NestStrips(const StripRules& rules, int* area)
 {
-    m_layouts.clear();
+    ClearLayouts();
     m_nAreas = static_cast<int>(m_areas.size());
-    const PartCache pc(m_parts);
-    const SizeOrder fits(*this);
+    const PartViews& views = Views();
+    const PartCache& pc = views.cache;
+    const SizeOrder& fits = views.order;
     Proposal best;
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
-    struct Seen {
-        float L, W;
-        bool edge, found;
-    };
     std::vector<Strip> strips;
+    const AreaWalk walk = Areas();
     for (int pass = 1; pass <= 2; ++pass) {
         bool haveLast = false;
         float lastL = 0, lastW = 0;
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
-        std::vector<Seen> seen;
-        for (int i = 0; i < n; ++i) {
+        // By size: bit 0 (edge off) or 2 (at the edge) when examined, bit 1 or 3 when it had strips.
+        std::unordered_map<uint64_t, uint8_t>& seen = m_seenSizes;
+        seen.clear();
+        size_t areaRun = 0;
+        for (int i = 0; i < n; i = walk.Next(i, &areaRun)) {
+            if (AreaHoldsNothing(i)) continue;
             const CStockItem& a = m_areas[static_cast<size_t>(i)];
             if (!IsStripCandidate(rules, a, pass, planLimit)) continue;
             if (haveLast && a.m_fLength == lastL && a.m_fWidth == lastW) continue;
@@ -117,15 +132,19 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
             lastL = a.m_fLength;
             lastW = a.m_fWidth;
             const bool edge = pass == 1 ? AtSheetEdgeX(a) : AtSheetEdgeY(a);
-            auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) {
-                return s.L == a.m_fLength && s.W == a.m_fWidth && s.edge == edge;
-            });
-            if (it != seen.end()) {
-                if (rules.areas == AreaRule::OpenPlans && it->found) planLimit = a.m_nPlan;
-                continue;
+            // A NaN size equals nothing, not even itself: never seen before.
+            const bool comparable = !std::isnan(a.m_fLength) && !std::isnan(a.m_fWidth);
+            const uint64_t key = static_cast<uint64_t>(SizeBits(a.m_fLength)) << 32 | SizeBits(a.m_fWidth);
+            const uint8_t seenBit = edge ? 4 : 1, foundBit = edge ? 8 : 2;
+            if (comparable) {
+                const auto it = seen.find(key);
+                if (it != seen.end() && (it->second & seenBit)) {
+                    if (rules.areas == AreaRule::OpenPlans && (it->second & foundBit)) planLimit = a.m_nPlan;
+                    continue;
+                }
             }
             BuildAreaStrips(rules, pc, fits, a, pass, &strips);
-            seen.push_back({a.m_fLength, a.m_fWidth, edge, !strips.empty()});
+            if (comparable) seen[key] |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
             if (rules.single)
@@ -153,8 +172,8 @@ bool CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, floa
 }
 
 void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                                    const std::vector<char>& taken, float L, float W, int pass,
-                                    int s, bool turned, Strip* strip) const
+                                    const std::vector<unsigned>& taken, unsigned stamp, float L,
+                                    float W, int pass, int s, bool turned, Strip* strip) const
 {
     const float k = m_settings.fWidCut;
     const float sl = pc.len[s], sw = pc.wid[s];
@@ -170,14 +189,25 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     strip->entries.clear();
     strip->entries.push_back({s, a, b});
     const bool cutMax = m_settings.bCutMax;
-    for (int m = 0; m < pc.n;) {
+    // Only the parts in the window can join: with their list the others are
+    // not looked at.
+    const std::vector<int>* window = WindowParts(rows, lo, hi);
+    const bool listed = window != nullptr;
+    size_t w = 0;
+    for (int m = 0;;) {
+        if (listed) {
+            if (w == window->size()) break;
+            m = (*window)[w++];
+        } else if (m >= pc.n) {
+            break;
+        }
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
-            m = pc.nextFree[m];  // placed parts never join
+            m = pc.NextFree(m);  // placed parts never join
             continue;
         }
-        if (m == s || taken[m]) {
+        if (m == s || taken[static_cast<size_t>(m)] == stamp) {
             ++m;
             continue;
         }
@@ -225,7 +255,14 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     const float L = A.m_fLength, W = A.m_fWidth;
     // A seed must fit the area: where no free part fits there is no strip.
     if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
-    std::vector<char> taken = pc.placed;
+    // Parts taken by this area's strips carry the area's stamp.
+    const PartViews& views = KeptViews();
+    std::vector<unsigned>& taken = views.taken;
+    if (++views.stamp == 0) {
+        std::fill(taken.begin(), taken.end(), 0);
+        views.stamp = 1;
+    }
+    const unsigned stamp = views.stamp;
     Strip best, cand;
     for (;;) {
         bool have = false;
@@ -233,13 +270,13 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         for (int turned = 0; turned < 2; ++turned) {
             int prevFree = -1;
             for (int s : pc.freeList) {
-                if (taken[s]) continue;
+                if (taken[static_cast<size_t>(s)] == stamp) continue;
                 // An equal free neighbour before it builds the same strip and wins ties.
                 const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
                 prevFree = s;
                 if (repeat) continue;
                 if (!SeedFits(rules, pc, L, W, pass, s, turned != 0)) continue;
-                BuildSeedStrip(rules, pc, taken, L, W, pass, s, turned != 0, &cand);
+                BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
                 const float R = pass == 1 ? cand.length : cand.width;
                 const float q = R / (pass == 1 ? L : W);
                 const float fill = R * cand.thickness / (L * W);
@@ -265,7 +302,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 T < minDist && minDist <= L)
                 best.length = minDist;
         }
-        for (const Entry& e : best.entries) taken[e.part] = 1;
+        for (const Entry& e : best.entries) taken[static_cast<size_t>(e.part)] = stamp;
         strips->push_back(best);
     }
 }
@@ -320,8 +357,10 @@ int CNestingEngine::FinishProposal(const Proposal& best, bool fillTarget)
             CDtl& m = m_parts[static_cast<size_t>(e.part)];
             used += (m.m_fLength + k) * (m.m_fWidth + k);
             if (m.m_fLength != e.x) {
+                const CDtl before = m;
                 m.m_fLength = e.x;
                 m.m_fWidth = e.y;
+                PartResized(e.part, before);
             }
         }
     }
@@ -334,6 +373,13 @@ int CNestingEngine::FinishProposal(const Proposal& best, bool fillTarget)
     return count;
 }
 
+void CNestingEngine::ClearLayouts()
+{
+    if (m_layouts.empty()) return;
+    m_layoutPool.swap(m_layouts);
+    m_layouts.clear();
+}
+
 void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
 {
     std::vector<Strip> sorted = strips;
@@ -344,13 +390,23 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
             return rows ? x.length > y.length : x.width > y.width;
         });
     }
-    m_layouts.clear();
-    m_layouts.reserve(sorted.size());
+    // Layouts hold room for 300 entries: the ones of the last proposal are
+    // used again rather than made anew for every proposal.
+    ClearLayouts();
+    m_layouts.swap(m_layoutPool);
+    const size_t kept = std::min(m_layouts.size(), sorted.size());
+    m_layouts.resize(sorted.size());
+    for (size_t i = 0; i < kept; ++i) {
+        CNestLayout& l = m_layouts[i];
+        for (int t = 0; t < l.m_nParts; ++t) l.m_parts[static_cast<size_t>(t)] = CDtl();
+        l.m_nParts = 0;
+    }
+    size_t next = 0;
     for (Strip& s : sorted) {
         std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
             return rows ? x.y > y.y : x.x > y.x;
         });
-        CNestLayout& l = m_layouts.emplace_back();
+        CNestLayout& l = m_layouts[next++];
         l.m_fLength = s.length;
         l.m_fWidth = s.width;
         l.m_fThickness = s.thickness;
@@ -358,8 +414,10 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
         for (const Entry& e : s.entries) {
             CDtl& m = m_parts[static_cast<size_t>(e.part)];
             if (m.m_fLength != e.x) {
+                const CDtl before = m;
                 m.m_fLength = e.x;
                 m.m_fWidth = e.y;
+                PartResized(e.part, before);
             }
             l.AddPart(e.part, e.x, e.y);
         }

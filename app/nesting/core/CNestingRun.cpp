@@ -206,6 +206,7 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
     m_user.StartProgress(parts, PercentText());
     CNestGroupRunner runner(m_engine, *this);
     if (runner.Run(settings, rests, sheets, groupArea, lastSheetArea)) m_bPlaced = true;
+    m_fEngineMs += runner.EngineMilliseconds();
     BuildPlans();
     ++m_nGroups;
     return PassEnd::Next;

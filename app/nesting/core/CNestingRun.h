@@ -62,6 +62,8 @@ public:
     int PlansCreated() const { return m_nPlansCreated; }
     bool Written() const { return m_bWritten; }
     const CNestingRunWrites& WriteResults() const { return m_writes; }
+    // Time the group runners took, summed over the groups (CNestGroupRunner::EngineMilliseconds).
+    double EngineMilliseconds() const { return m_fEngineMs; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -130,4 +132,5 @@ private:
     std::vector<std::pair<int, CSheet>> m_takenSheets;
     std::vector<std::pair<int, CSheetWaste>> m_reservedRests;
     std::vector<std::pair<int, int>> m_mergedPlans;
+    double m_fEngineMs = 0;
 };

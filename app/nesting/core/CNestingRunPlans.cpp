@@ -26,8 +26,8 @@ void CNestingRun::BuildPlans()
         int count = 0;
         const CDtl* first = nullptr;
         bool warned = false;
-        for (const CDtl& part : m_engine.m_parts) {
-            if (part.m_nCart != q) continue;
+        for (int index : m_engine.PartsOfPlan(q)) {
+            const CDtl& part = m_engine.m_parts[static_cast<size_t>(index)];
             if (count >= kMaxPlanParts) {
                 // The plan cannot hold the part: it goes back to its line.
                 if (!warned) Ask(kMsgTooManyParts, MsgIcon::Stop, MsgButtons::Ok, false);

@@ -211,3 +211,55 @@ TEST(NestEngineState, AreaCountFollowsTheList)
     EXPECT_EQ(e.m_nAreas, static_cast<int>(e.m_areas.size()));
     EXPECT_EQ(e.GetAreaCount(), e.m_nAreas);
 }
+
+// The engine keeps its views of the parts between calls; they must follow
+// placements, a reload of the group and a copy of the engine.
+TEST(NestEngineState, KeptPartViewsFollowPlacementsReloadsAndCopies)
+{
+    CNestingEngine e(Kerf(0));
+    for (int line = 0; line < 3; ++line) e.AddOrderLine(line, MakeLine(400, 300, 0, 1));
+    e.SetAreas({FreshArea(1000, 1000), FreshArea(1000, 1000)});
+    e.m_nSheetBudget = 2;
+    e.CalcMinPartSize();
+    int area = -1;
+    ASSERT_EQ(e.NestStripsUnlimited(&area), 3);
+
+    // A copy commits on its own; the original still sees every part free.
+    CNestingEngine copy = e;
+    copy.PlaceStrips(area);
+    EXPECT_EQ(copy.PartsOfPlan(1), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(copy.NestStripsUnlimited(&area), 0);
+    EXPECT_TRUE(e.PartsOfPlan(1).empty());
+    EXPECT_EQ(e.NestStripsUnlimited(&area), 3);
+
+    // A new group of the same size reuses the storage: its parts are free again.
+    e.PlaceStrips(area);
+    e.Reset();
+    for (int line = 0; line < 3; ++line) e.AddOrderLine(line, MakeLine(400, 300, 0, 1));
+    e.SetAreas({FreshArea(1000, 1000)});
+    e.CalcMinPartSize();
+    EXPECT_EQ(e.m_fMinLength, 400);
+    EXPECT_EQ(e.NestStripsUnlimited(&area), 3);
+}
+
+// Parts placed out of index order come back by plan in index order, as the
+// plans list them.
+TEST(NestEngineState, PartsOfPlanInIndexOrder)
+{
+    CNestingEngine e = MakeEngine(Kerf(0), std::vector<CDtl>(4, MakePart(100, 100, false)),
+                                  {FreshArea(1000, 1000), FreshArea(1000, 1000)});
+    e.m_nSheetBudget = 2;
+    EXPECT_TRUE(e.PartsOfPlan(1).empty());  // the lists are kept from here on
+    e.m_layouts = {RowStrip({3, 1}, e, 0)};
+    e.PlaceStrips(0);
+    e.m_layouts = {RowStrip({2}, e, 0)};
+    e.PlaceStrips(0);  // the second sheet, now first in the list: plan 2
+    e.m_layouts = {RowStrip({0}, e, 0)};
+    int i = 0;
+    while (e.m_areas[static_cast<size_t>(i)].m_nPlan != 1) ++i;
+    e.PlaceStrips(i);
+    EXPECT_EQ(e.PartsOfPlan(1), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(e.PartsOfPlan(2), (std::vector<int>{2}));
+    EXPECT_TRUE(e.PartsOfPlan(3).empty());
+    EXPECT_TRUE(e.PartsOfPlan(-1).empty());
+}
