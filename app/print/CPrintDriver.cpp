@@ -93,6 +93,17 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         if (pDB && pDB->GetData(material, &m)) return m.m_fWidCut;
         return pDB ? pDB->m_fWidCut : 0.0f;
     };
+    // The order specification lists the edging the order uses, worked out afresh.
+    m_source.edgeUse = [this] {
+        std::vector<CEdgeUse> use;
+        if (!pDB) return use;
+        m_app.CalcEdgeConsumption();
+        for (int e = 0; e < static_cast<int>(pDB->m_arEdge.size()); ++e) {
+            CEdge edge;
+            if (pDB->GetData(e, &edge)) use.push_back({edge.m_strName, edge.m_fLength, edge.m_nAmount});
+        }
+        return use;
+    };
     CPrintJobData job;
     job.kind = m_app.m_nPrintKind;
     for (uint32_t item : m_app.m_printList)
@@ -182,8 +193,10 @@ bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
         bool on;
         int kind;
     };
-    // The plan specifications are reports, printed where reports are.
-    const Step steps[] = {{s.setPlans, kPrintPlans}, {s.setCuttingPlans, kPrintCuttingPlans}, {s.setLabels, kPrintLabels}};
+    const Step steps[] = {{s.setPlans, kPrintPlans},
+                          {s.setPlanSpecs, kPrintPlanSpec},
+                          {s.setCuttingPlans, kPrintCuttingPlans},
+                          {s.setLabels, kPrintLabels}};
     bool ok = true;
     for (const Step& step : steps) {
         if (!step.on) continue;

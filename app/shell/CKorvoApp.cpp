@@ -324,6 +324,8 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::PrintCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, false); break;
     case CommandId::PrintPreviewPlan: OnPrintPlanWindow(kPrintPlans, true); break;
     case CommandId::PrintPreviewCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, true); break;
+    case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
+    case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
     default: break;
     }
 }
@@ -350,6 +352,16 @@ void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
         if (m_frame) m_frame->SetPrintPreviewRunning(false);
         return;
     }
+    m_printDriver->PrintJob();
+    m_bPrinterChosen = 0;
+}
+
+void CKorvoApp::OnPrintReport(int kind)
+{
+    if (!m_printDriver) return;
+    m_printList.clear();
+    m_nPrintKind = kind;
+    m_nPrintPlan = -1;
     m_printDriver->PrintJob();
     m_bPrinterChosen = 0;
 }

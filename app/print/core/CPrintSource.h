@@ -2,9 +2,18 @@
 // What a print job reads of the current order: its plans, routes, lines and
 // rests through the plan document's store, and the few things beyond it.
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CVornakDocStore.h"
+
+// The edging an order uses (lengths in the cut unit).
+struct CEdgeUse {
+    std::string name;
+    float length = 0;
+    int64_t pieces = 0;
+};
 
 struct CPrintSource {
     IVornakDocStore* store = nullptr;
@@ -12,6 +21,7 @@ struct CPrintSource {
     std::string orderInfo;                       // the order's additional information
     std::function<std::string(int)> edgingName;  // by edging-material index, empty when unknown
     std::function<float(int)> kerf;              // saw kerf of a material
+    std::function<std::vector<CEdgeUse>()> edgeUse;  // edging of the order, in catalogue order
 
     const CCart* Plan(int i) const { return store && i >= 0 && i < planCount ? store->GetPlan(i) : nullptr; }
 };
