@@ -104,6 +104,20 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         }
         return use;
     };
+    // Total quantity of a line: line x first article of its name x order.
+    m_source.lines = [this] {
+        std::vector<CPrintLine> lines;
+        for (const COrder& line : m_app.m_orderParts) {
+            int64_t factor = 1;
+            for (const CManufactured& article : m_app.m_articles)
+                if (article.m_szName == line.m_szManufactured) {
+                    factor = article.m_nAmount;
+                    break;
+                }
+            lines.push_back({line, int64_t{line.m_nAmount} * factor * m_app.m_orderInfo.m_nAmount});
+        }
+        return lines;
+    };
     CPrintJobData job;
     job.kind = m_app.m_nPrintKind;
     for (uint32_t item : m_app.m_printList)

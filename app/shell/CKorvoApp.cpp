@@ -326,6 +326,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::PrintPreviewCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, true); break;
     case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
     case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
+    case CommandId::PrintEdgeSpec: OnPrintReport(kPrintEdgeSpec); break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "COrderSpec.h"
+#include "CEdgeSpec.h"
 #include "CPlanPage.h"
 #include "CPlanSpec.h"
 #include "CVornakApp.h"
@@ -16,7 +17,7 @@ constexpr CPrintKindInfo kKinds[] = {
     {kPrintPlanSpec, "Spec.prn", 152, false, true},
     {kPrintLabels, "Mark.prn", 153, true, true},
     {kPrintOrderSpec, "Order.prn", 154, false, true},
-    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, false},
+    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
     {kPrintInvoice, "Cost.prn", 155, false, false},
     {kPrintMaterials, "Material.prn", 156, false, false},
 };
@@ -62,6 +63,10 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         break;
     case kPrintOrderSpec:
         m_reports = LayoutOrderSpec(GatherOrderSpec(m_source, m_set), m_set, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintEdgeSpec:
+        m_reports = LayoutEdgeSpec(m_source, m_set, m_metrics, Frame(1));
         m_nPages = static_cast<int>(m_reports.size());
         break;
     default:

@@ -15,6 +15,12 @@ struct CEdgeUse {
     int64_t pieces = 0;
 };
 
+// A part line with its total quantity (line x article x order multiplicity).
+struct CPrintLine {
+    COrder line;
+    int64_t quantity = 0;
+};
+
 struct CPrintSource {
     IVornakDocStore* store = nullptr;
     int planCount = 0;
@@ -22,6 +28,7 @@ struct CPrintSource {
     std::function<std::string(int)> edgingName;  // by edging-material index, empty when unknown
     std::function<float(int)> kerf;              // saw kerf of a material
     std::function<std::vector<CEdgeUse>()> edgeUse;  // edging of the order, in catalogue order
+    std::function<std::vector<CPrintLine>()> lines;  // the order's part lines
 
     const CCart* Plan(int i) const { return store && i >= 0 && i < planCount ? store->GetPlan(i) : nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "CReportPage.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -151,16 +152,19 @@ int PrintReportTable(CReportPages& pages, int y, const CReportTable& t, int room
             if (!first && y <= pages.Bottom() + margin) break;
             first = false;
             int line = 0;
+            int lines = 1;
+            const int rowLine = pages.Canvas().LineHeight(t.rowHeight);
             for (const CReportCell& c : t.rows[row]) {
                 if (c.column < 0 || static_cast<size_t>(c.column) >= t.widths.size()) continue;
                 const int l = edges[static_cast<size_t>(c.column)], r = edges[static_cast<size_t>(c.column) + 1];
                 const int x = c.align == KTextAlignX::Left ? l + c.offset
                             : c.align == KTextAlignX::Right ? r - c.offset
                                                              : (l + r) / 2;
-                line = pages.Text(t.rowHeight, c.text, x, y, c.align);
+                line = pages.Text(t.rowHeight, c.text, x, y - c.line * rowLine, c.align);
+                lines = std::max(lines, c.line + 1);
             }
-            if (line == 0) line = pages.Canvas().LineHeight(t.rowHeight);
-            y -= line;
+            if (line == 0) line = rowLine;
+            y -= lines * line;
             ++row;
         }
         RuleTable(pages.Canvas(), t.left, t.widths, headerBottom, y);

@@ -63,6 +63,7 @@ struct CReportCell {
     std::string text;
     KTextAlignX align = KTextAlignX::Left;
     int offset = 0;
+    int line = 0;  // sub-row of a row that takes several lines
 };
 using CReportRow = std::vector<CReportCell>;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "CEdgeSpec.h"
 #include "COrderSpec.h"
 #include "CPlanSpec.h"
 #include "CPrintDocument.h"
@@ -97,7 +98,9 @@ TEST(ReportTable, ContinuesOnNewPagesWithItsHeadingAndHeaderAndLosesNoRow)
         EXPECT_TRUE(HasText(p, "Heading"));
         // No row below the bottom margin.
         for (const KDrawText& text : p.Of<KDrawText>()) {
-            if (text.text[0] == 'r') EXPECT_LT(text.at.y, 1000 - 40 + 1);
+            if (text.text[0] == 'r') {
+                EXPECT_LT(text.at.y, 1000 - 40 + 1);
+            }
         }
     }
 }
@@ -296,6 +299,57 @@ TEST(ReportDocuments, KindsThreeAndOneHavePagesThatRepeat)
     CPrintDocument plans(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
     EXPECT_EQ(plans.PageCount(), 2);
     EXPECT_EQ(Dump(plans.Page(2)), Dump(plans.Page(1)));
+}
+
+} // namespace
+
+namespace {
+
+COrder EdgedLine(int material, const char* number, std::array<int32_t, 4> edged, std::array<int32_t, 4> edges)
+{
+    COrder o = PartLine("- not in article -", number, 600, 400);
+    o.m_nMaterial = static_cast<int16_t>(material);
+    o.m_abEdge = edged;
+    o.m_anEdge = edges;
+    return o;
+}
+
+TEST(EdgeSpec, MarksAndEdgingByMaterialOfTheSides)
+{
+    EXPECT_EQ(EdgeMark(true, true), "=");
+    EXPECT_EQ(EdgeMark(false, true), "-");
+    EXPECT_EQ(EdgeMark(false, false), "");
+    // Sides 0 and 2 on one edging: one pair of length + width.
+    const auto one = EdgingOfLine(EdgedLine(0, "1", {1, 0, 1, 0}, {2, 0, 2, 0}));
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], (std::pair<int, float>{2, 1000.0f}));
+    const auto two = EdgingOfLine(EdgedLine(0, "1", {1, 1, 0, 0}, {1, 3, 0, 0}));
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].first, 3);
+}
+
+TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
+{
+    PrintOrder order;
+    order.store.materials = {"Oak", "Birch"};
+    std::vector<CPrintLine> lines;
+    lines.push_back({EdgedLine(0, "A1", {1, 0, 1, 0}, {0, 0, 0, 0}), 12});
+    lines.push_back({EdgedLine(0, "A2", {1, 1, 0, 0}, {0, 1, 0, 0}), 1});
+    for (int i = 0; i < 80; ++i) lines.push_back({EdgedLine(1, "B", {0, 0, 0, 0}, {0, 0, 0, 0}), 1});
+    order.source.lines = [&] { return lines; };
+    CPrintSettings s;
+    s.unitSize = 0;  // mm
+    s.unitCut = 2;   // m
+    const std::vector<KDrawList> pages = LayoutEdgeSpec(order.source, s, HalfMetrics(), A4());
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_TRUE(HasText(pages[0], "93"));  // the order's total quantity
+    // (600 + 400) x 12 mm of Edge0 in metres; "=" for the line edged along both lengths.
+    EXPECT_TRUE(HasText(pages[0], FixedValue(12.0f, 10, 2)));
+    EXPECT_TRUE(HasText(pages[0], "="));
+    EXPECT_EQ(CountText(pages, "Edge1"), 1);
+    // Birch's lines are numbered 1 to 80 across its pages, each once.
+    for (int n = 3; n <= 80; ++n) EXPECT_EQ(CountText(pages, std::to_string(n)) >= 1, true) << n;
+    EXPECT_EQ(CountText(pages, LoadStr(139) + " Birch"), static_cast<int>(pages.size()));
 }
 
 } // namespace
