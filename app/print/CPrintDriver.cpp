@@ -118,6 +118,13 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         }
         return lines;
     };
+    // The list of materials available holds material indexes in the print list.
+    m_source.materialsAvailable = [this] {
+        const std::vector<int> materials(m_app.m_printList.begin(), m_app.m_printList.end());
+        return pDB ? GatherMaterialsAvailable(*pDB, materials, CPrintSettings::Current(&m_app))
+                   : std::vector<CMaterialsGroup>{};
+    };
+    m_source.currency = pDB ? pDB->m_szEntCurrency : std::string();
     CPrintJobData job;
     job.kind = m_app.m_nPrintKind;
     for (uint32_t item : m_app.m_printList)

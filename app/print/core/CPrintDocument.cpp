@@ -19,7 +19,7 @@ constexpr CPrintKindInfo kKinds[] = {
     {kPrintOrderSpec, "Order.prn", 154, false, true},
     {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
     {kPrintInvoice, "Cost.prn", 155, false, false},
-    {kPrintMaterials, "Material.prn", 156, false, false},
+    {kPrintMaterials, "Material.prn", 156, false, true},
 };
 
 } // namespace
@@ -63,6 +63,12 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         break;
     case kPrintOrderSpec:
         m_reports = LayoutOrderSpec(GatherOrderSpec(m_source, m_set), m_set, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintMaterials:
+        m_reports = LayoutMaterialsAvailable(
+            m_source.materialsAvailable ? m_source.materialsAvailable() : std::vector<CMaterialsGroup>{}, m_set,
+            m_source.currency, m_metrics, Frame(1));
         m_nPages = static_cast<int>(m_reports.size());
         break;
     case kPrintEdgeSpec:

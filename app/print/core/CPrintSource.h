@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CMaterialsReport.h"
 #include "CVornakDocStore.h"
 
 // The edging an order uses (lengths in the cut unit).
@@ -29,6 +30,9 @@ struct CPrintSource {
     std::function<float(int)> kerf;              // saw kerf of a material
     std::function<std::vector<CEdgeUse>()> edgeUse;  // edging of the order, in catalogue order
     std::function<std::vector<CPrintLine>()> lines;  // the order's part lines
+    // The stock of the materials chosen for the list of materials available.
+    std::function<std::vector<CMaterialsGroup>()> materialsAvailable;
+    std::string currency;
 
     const CCart* Plan(int i) const { return store && i >= 0 && i < planCount ? store->GetPlan(i) : nullptr; }
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CEdgeSpec.h"
+#include "CMaterialsReport.h"
 #include "COrderSpec.h"
 #include "CPlanSpec.h"
 #include "CPrintDocument.h"
@@ -350,6 +351,80 @@ TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
     // Birch's lines are numbered 1 to 80 across its pages, each once.
     for (int n = 3; n <= 80; ++n) EXPECT_EQ(CountText(pages, std::to_string(n)) >= 1, true) << n;
     EXPECT_EQ(CountText(pages, LoadStr(139) + " Birch"), static_cast<int>(pages.size()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Money, HundredthsOfSixtyFourBitsRoundedOnce)
+{
+    EXPECT_EQ(MoneyText(123456, 8), " 1234.56");
+    EXPECT_EQ(MoneyText(-5, 0), "-0.05");
+    EXPECT_EQ(MoneyText(int64_t{500000000000000}, 0), "5000000000000.00");
+    // Three rows of half a hundredth each show 0.01, their total 0.02 (not 0.03).
+    const std::vector<CMaterialsRow> rows(3, CMaterialsRow{0, 1, 1, 1, 1, 0.005});
+    EXPECT_EQ(MinorUnits(1.0 * rows[0].area), 1);
+    EXPECT_EQ(SumRows(rows, 1.0).cost, 2);
+    // Far beyond 32 bits of hundredths.
+    EXPECT_EQ(SumRows({CMaterialsRow{0, 1, 1, 1, 1, 50000.0}}, 1e6).cost, int64_t{5000000000000});
+}
+
+TEST(MaterialsAvailable, FreeRestsOnceOrMoreAndMaterialsInTheirChosenOrder)
+{
+    CScriptedPlatform platform;
+    CDataBase db;
+    CMaterial oak, birch, pine;
+    oak.m_strName = "Oak";
+    oak.m_fCost = 10;
+    birch.m_strName = "Birch";
+    pine.m_strName = "Pine";
+    db.m_arMaterial = {oak, birch, pine};
+    db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 2), CSheet(2800, 2070, 18, 0, 1, 1)};
+    CSheetWaste free0, reserved, other;
+    free0.m_nMaterial = 0;
+    free0.m_nNumber = 5;
+    free0.m_nAmount = 0;
+    free0.m_fLength = 1000;
+    free0.m_fWidth = 500;
+    reserved = free0;
+    reserved.m_nNumber = 6;
+    reserved.m_szOrderUse = "Hall";
+    db.m_arWaste = {free0, reserved};
+    CPrintSettings s;
+    const std::vector<CMaterialsGroup> groups = GatherMaterialsAvailable(db, {2, 0, 1}, s);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].name, "Pine");
+    EXPECT_EQ(groups[1].name, "Oak");
+    ASSERT_EQ(groups[1].rests.size(), 1u);  // the reserved one left out
+    EXPECT_EQ(groups[1].rests[0].amount, 1);  // quantity 0 counts once
+    EXPECT_EQ(groups[1].sheets[0].amount, 2);
+
+    const std::vector<KDrawList> pages = LayoutMaterialsAvailable(groups, s, "EUR", HalfMetrics(), A4());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(CountText(pages, LoadStr(166)), 3);
+    EXPECT_TRUE(HasText(pages[0], "Rest    5"));
+    EXPECT_FALSE(HasText(pages[0], "Rest    6"));
+    EXPECT_TRUE(HasText(pages[0], "EUR"));  // the header's currency
+}
+
+TEST(MaterialsAvailable, SheetsBreakingOverPagesAreTotalledOnce)
+{
+    CScriptedPlatform platform;
+    CMaterialsGroup g;
+    g.name = "Oak";
+    g.price = 2;
+    for (int i = 0; i < 90; ++i) g.sheets.push_back({0, 2800, 2070, 16, 1, 1.0});
+    CMaterialsGroup h = g;
+    h.name = "Birch";
+    h.sheets.resize(2);
+    const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintSettings{}, "", HalfMetrics(), A4());
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(CountText(pages, LoadStr(163)), 2);
+    EXPECT_EQ(CountText(pages, LoadStr(162)), 92);
+    EXPECT_TRUE(HasText(pages[1], "Oak"));  // heading repeated
+    EXPECT_TRUE(HasText(pages.back(), MoneyText(18000, 8)));  // Oak's 90 x 1 x 2
+    EXPECT_TRUE(HasText(pages.back(), MoneyText(400, 8)));    // Birch's own total
 }
 
 } // namespace

@@ -257,6 +257,13 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     const QString edges = PdfText(dir.Path() / "OrderEdge.prn");
     EXPECT_TRUE(edges.contains(QStringLiteral("edging"))) << edges.toStdString();
     EXPECT_TRUE(edges.contains(QStringLiteral("Cupboard"))) << edges.toStdString();
+
+    // The list of materials available takes material indexes in the print list.
+    app.m_printList = {0};
+    app.m_nPrintKind = kPrintMaterials;
+    ASSERT_TRUE(driver.PrintJob());
+    const QString materials = PdfText(dir.Path() / "Material.prn");
+    EXPECT_TRUE(materials.contains(QStringLiteral("Grand total:"))) << materials.toStdString();
 }
 
 } // namespace
