@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CEdgeSpec.h"
+#include "CInvoice.h"
 #include "CMaterialsReport.h"
 #include "COrderSpec.h"
 #include "CPlanSpec.h"
@@ -425,6 +426,38 @@ TEST(MaterialsAvailable, SheetsBreakingOverPagesAreTotalledOnce)
     EXPECT_TRUE(HasText(pages[1], "Oak"));  // heading repeated
     EXPECT_TRUE(HasText(pages.back(), MoneyText(18000, 8)));  // Oak's 90 x 1 x 2
     EXPECT_TRUE(HasText(pages.back(), MoneyText(400, 8)));    // Birch's own total
+}
+
+} // namespace
+
+namespace {
+
+TEST(Invoice, SectionsDateCurrencyAndRowCosts)
+{
+    CScriptedPlatform platform;
+    CInvoiceData d;
+    d.currency = "EUR";
+    d.day = 19;
+    d.month = 12;
+    d.year = 2026;
+    d.materials = {{"Oak", 2.5, 1999}};  // 2.5 x 19.99 = 49.975 -> 49.98
+    d.total = 123456;
+    d.vat = 20576;
+    EXPECT_EQ(InvoiceDate(19, 12, 2026), "19 December 2026 year");
+    EXPECT_EQ(d.materials[0].Cost(), 4998);
+    const KDrawList one = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    EXPECT_TRUE(HasText(one, "1."));
+    EXPECT_TRUE(HasText(one, "2."));
+    EXPECT_FALSE(HasText(one, "3."));
+    EXPECT_TRUE(HasText(one, "(inc.Vat),  EUR"));
+    EXPECT_TRUE(HasText(one, "EUR"));
+    EXPECT_TRUE(HasText(one, "   49.98"));
+    EXPECT_TRUE(HasText(one, " 1234.56"));
+    EXPECT_TRUE(HasText(one, "19 December 2026 year"));
+    d.edging = {{"Edge", 12, 50}};
+    const KDrawList three = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    EXPECT_TRUE(HasText(three, "3."));
+    EXPECT_TRUE(HasText(three, LoadStr(337)));
 }
 
 } // namespace
