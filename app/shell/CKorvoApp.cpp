@@ -7,13 +7,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CAnalysisDlg.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
 #include "CIKorvo.h"
 #include "CMainFrame.h"
+#include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
+#include "CArticleListDlg.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
@@ -22,6 +25,7 @@
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CStatusOrderDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -248,11 +252,15 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Password:
     case CommandId::NewOrder:
     case CommandId::EditOrder:
+    case CommandId::Articles:
     case CommandId::RunNesting:
     case CommandId::Catalogues:
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::OrderStatus:
+    case CommandId::PrintMaterialsAvailable:
+    case CommandId::Analysis:
     case CommandId::DataImport:
     case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
@@ -306,11 +314,15 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::ShowRests: OnShowRests(); break;
     case CommandId::NewOrder: OnNewOrder(); break;
     case CommandId::EditOrder: OnEditOrder(); break;
+    case CommandId::Articles: RunArticleList(*this, false, m_frame.get()); break;
     case CommandId::RunNesting: OnRunNesting(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;

@@ -91,6 +91,17 @@ TEST_F(AppCommandsTest, CataloguesSheetsAndRestsOpenTheirDialogs)
     EXPECT_EQ(PlanWindows(), 0);
 }
 
+TEST_F(AppCommandsTest, OrderStatusMaterialsAvailableAndAnalysisOpenTheirDialogs)
+{
+    StartWithPlans(1);
+    pDB->m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 1)};
+    const auto cancel = [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+    EXPECT_EQ(RunWithDialog(C::OrderStatus, cancel), "CStatusOrderDlg");
+    EXPECT_EQ(RunWithDialog(C::PrintMaterialsAvailable, cancel), "CMaterialsAvailableDlg");
+    EXPECT_EQ(RunWithDialog(C::Analysis, cancel), "CAnalysisDlg");
+    EXPECT_TRUE(m_platform.Shown().empty());
+}
+
 TEST_F(AppCommandsTest, OpenNestingPlanOpensTheChooserThenOneWindowPerPlan)
 {
     StartWithPlans(2);
