@@ -321,7 +321,13 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
     case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
-    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable:
+        if (ShowMaterialsAvailable(*this, m_frame.get()) && m_printDriver) {
+            m_printDriver->PrintJob();
+            m_bPrinterChosen = 0;
+        }
+        m_printList.clear();
+        break;
     case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
