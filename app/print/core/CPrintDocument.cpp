@@ -18,6 +18,7 @@ constexpr CPrintKindInfo kKinds[] = {
     {kPrintLabels, "Mark.prn", 153, true, true},
     {kPrintOrderSpec, "Order.prn", 154, false, true},
     {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
+    // Printed from the cost estimate, which the program does not have yet.
     {kPrintInvoice, "Cost.prn", 155, false, false},
     {kPrintMaterials, "Material.prn", 156, false, true},
 };
@@ -69,6 +70,11 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         m_reports = LayoutMaterialsAvailable(
             m_source.materialsAvailable ? m_source.materialsAvailable() : std::vector<CMaterialsGroup>{}, m_set,
             m_source.currency, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintInvoice:
+        // Always one page.
+        if (m_source.invoice) m_reports = {LayoutInvoice(m_source.invoice(), m_set, m_metrics, Frame(1))};
         m_nPages = static_cast<int>(m_reports.size());
         break;
     case kPrintEdgeSpec:

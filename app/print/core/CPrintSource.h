@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CInvoice.h"
 #include "CMaterialsReport.h"
 #include "CVornakDocStore.h"
 
@@ -33,6 +34,8 @@ struct CPrintSource {
     // The stock of the materials chosen for the list of materials available.
     std::function<std::vector<CMaterialsGroup>()> materialsAvailable;
     std::string currency;
+    // The figures of a cost estimate, for its invoice.
+    std::function<CInvoiceData()> invoice;
 
     const CCart* Plan(int i) const { return store && i >= 0 && i < planCount ? store->GetPlan(i) : nullptr; }
 };

@@ -458,6 +458,16 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     const KDrawList three = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(three, "3."));
     EXPECT_TRUE(HasText(three, LoadStr(337)));
+
+    // As a print job: one page from the figures it is handed.
+    PrintOrder order;
+    order.source.invoice = [&] { return d; };
+    CPrintJobData job;
+    job.kind = kPrintInvoice;
+    HalfMetrics metrics;
+    CPrintDocument doc(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_TRUE(HasText(doc.Page(1), "3."));
 }
 
 } // namespace
