@@ -116,12 +116,12 @@ void CMaterialsAvailableDlg::OnNoData()
                        MsgIcon::Information);
 }
 
-void ShowMaterialsAvailable(CVornakApp& app, QWidget* parent)
+bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent)
 {
     CMaterialsAvailableDlg dialog(app, parent);
-    if (dialog.DoModal() != IDOK) return;
+    if (dialog.DoModal() != IDOK) return false;
     app.m_nPrintKind = kPrintMaterials;
     app.m_nPrintPlan = -1;
-    // The print job runs here on app.m_printList once the program has one.
     app.m_bPrinterChosen = 0;
+    return true;
 }

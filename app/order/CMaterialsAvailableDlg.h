@@ -24,9 +24,8 @@ public:
 
     CMaterialsAvailableModel m_model;
 
-    // The materials' report is printed by the print job; until the program
-    // has one, the print buttons stay disabled.
-    static constexpr bool kPrintJobAvailable = false;
+    // The materials' report is printed by the print job.
+    static constexpr bool kPrintJobAvailable = true;
 
 private:
     void OnInitDialog();
@@ -40,5 +39,6 @@ private:
     std::unique_ptr<Ui::CMaterialsAvailableDlg> m_ui;
 };
 
-// The Lists of Materials Available command.
-void ShowMaterialsAvailable(CVornakApp& app, QWidget* parent = nullptr);
+// The Lists of Materials Available command. True after a print button: the
+// chosen materials are then in the print list for a job of their report.
+bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent = nullptr);

@@ -93,6 +93,38 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         if (pDB && pDB->GetData(material, &m)) return m.m_fWidCut;
         return pDB ? pDB->m_fWidCut : 0.0f;
     };
+    // The order specification lists the edging the order uses, worked out afresh.
+    m_source.edgeUse = [this] {
+        std::vector<CEdgeUse> use;
+        if (!pDB) return use;
+        m_app.CalcEdgeConsumption();
+        for (int e = 0; e < static_cast<int>(pDB->m_arEdge.size()); ++e) {
+            CEdge edge;
+            if (pDB->GetData(e, &edge)) use.push_back({edge.m_strName, edge.m_fLength, edge.m_nAmount});
+        }
+        return use;
+    };
+    // Total quantity of a line: line x first article of its name x order.
+    m_source.lines = [this] {
+        std::vector<CPrintLine> lines;
+        for (const COrder& line : m_app.m_orderParts) {
+            int64_t factor = 1;
+            for (const CManufactured& article : m_app.m_articles)
+                if (article.m_szName == line.m_szManufactured) {
+                    factor = article.m_nAmount;
+                    break;
+                }
+            lines.push_back({line, int64_t{line.m_nAmount} * factor * m_app.m_orderInfo.m_nAmount});
+        }
+        return lines;
+    };
+    // The list of materials available holds material indexes in the print list.
+    m_source.materialsAvailable = [this] {
+        const std::vector<int> materials(m_app.m_printList.begin(), m_app.m_printList.end());
+        return pDB ? GatherMaterialsAvailable(*pDB, materials, CPrintSettings::Current(&m_app))
+                   : std::vector<CMaterialsGroup>{};
+    };
+    m_source.currency = pDB ? pDB->m_szEntCurrency : std::string();
     CPrintJobData job;
     job.kind = m_app.m_nPrintKind;
     for (uint32_t item : m_app.m_printList)
@@ -182,8 +214,10 @@ bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
         bool on;
         int kind;
     };
-    // The plan specifications are reports, printed where reports are.
-    const Step steps[] = {{s.setPlans, kPrintPlans}, {s.setCuttingPlans, kPrintCuttingPlans}, {s.setLabels, kPrintLabels}};
+    const Step steps[] = {{s.setPlans, kPrintPlans},
+                          {s.setPlanSpecs, kPrintPlanSpec},
+                          {s.setCuttingPlans, kPrintCuttingPlans},
+                          {s.setLabels, kPrintLabels}};
     bool ok = true;
     for (const Step& step : steps) {
         if (!step.on) continue;

@@ -321,7 +321,13 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
     case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
-    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable:
+        if (ShowMaterialsAvailable(*this, m_frame.get()) && m_printDriver) {
+            m_printDriver->PrintJob();
+            m_bPrinterChosen = 0;
+        }
+        m_printList.clear();
+        break;
     case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
@@ -336,6 +342,9 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::PrintCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, false); break;
     case CommandId::PrintPreviewPlan: OnPrintPlanWindow(kPrintPlans, true); break;
     case CommandId::PrintPreviewCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, true); break;
+    case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
+    case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
+    case CommandId::PrintEdgeSpec: OnPrintReport(kPrintEdgeSpec); break;
     default: break;
     }
 }
@@ -362,6 +371,16 @@ void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
         if (m_frame) m_frame->SetPrintPreviewRunning(false);
         return;
     }
+    m_printDriver->PrintJob();
+    m_bPrinterChosen = 0;
+}
+
+void CKorvoApp::OnPrintReport(int kind)
+{
+    if (!m_printDriver) return;
+    m_printList.clear();
+    m_nPrintKind = kind;
+    m_nPrintPlan = -1;
     m_printDriver->PrintJob();
     m_bPrinterChosen = 0;
 }

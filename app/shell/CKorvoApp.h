@@ -82,6 +82,8 @@ public:
     // The plan window's print and preview commands: the save question, then
     // the active plan alone, one a page, as plan (kind 0) or cutting plan (10).
     void OnPrintPlanWindow(int kind, bool preview);
+    // A report of the whole order.
+    void OnPrintReport(int kind);
     // Command 0xe106: the page set-up; keeps the orientation of plans.
     void OnFilePrintSetup();
 

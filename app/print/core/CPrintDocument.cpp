@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "COrderSpec.h"
+#include "CEdgeSpec.h"
 #include "CPlanPage.h"
+#include "CPlanSpec.h"
 #include "CVornakApp.h"
 
 namespace {
@@ -11,12 +14,13 @@ namespace {
 constexpr CPrintKindInfo kKinds[] = {
     {kPrintPlans, "Plan.prn", 151, true, true},
     {kPrintCuttingPlans, "Mar.prn", 211, true, true},
-    {kPrintPlanSpec, "Spec.prn", 152, false, false},
+    {kPrintPlanSpec, "Spec.prn", 152, false, true},
     {kPrintLabels, "Mark.prn", 153, true, true},
-    {kPrintOrderSpec, "Order.prn", 154, false, false},
-    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, false},
+    {kPrintOrderSpec, "Order.prn", 154, false, true},
+    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
+    // Printed from the cost estimate, which the program does not have yet.
     {kPrintInvoice, "Cost.prn", 155, false, false},
-    {kPrintMaterials, "Material.prn", 156, false, false},
+    {kPrintMaterials, "Material.prn", 156, false, true},
 };
 
 } // namespace
@@ -50,15 +54,48 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         m_nPages = static_cast<int>(m_labels.size());
         break;
     }
+    case kPrintPlanSpec:
+        // One specification after the other, each numbering its own pages.
+        for (int plan : m_job.items) {
+            std::vector<KDrawList> pages = LayoutPlanSpec(m_source, plan, m_set, m_metrics, Frame(1));
+            for (KDrawList& page : pages) m_reports.push_back(std::move(page));
+        }
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintOrderSpec:
+        m_reports = LayoutOrderSpec(GatherOrderSpec(m_source, m_set), m_set, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintMaterials:
+        m_reports = LayoutMaterialsAvailable(
+            m_source.materialsAvailable ? m_source.materialsAvailable() : std::vector<CMaterialsGroup>{}, m_set,
+            m_source.currency, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintInvoice:
+        // Always one page.
+        if (m_source.invoice) m_reports = {LayoutInvoice(m_source.invoice(), m_set, m_metrics, Frame(1))};
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
+    case kPrintEdgeSpec:
+        m_reports = LayoutEdgeSpec(m_source, m_set, m_metrics, Frame(1));
+        m_nPages = static_cast<int>(m_reports.size());
+        break;
     default:
-        break;  // the reports lay out their own pages
+        break;
     }
+}
+
+CPageFrame CPrintDocument::Frame(int page) const
+{
+    return {m_nWidth, -m_nHeight, page, m_job.orderName, m_source.orderInfo, m_job.date, m_job.time};
 }
 
 KDrawList CPrintDocument::Page(int page) const
 {
     if (page < 1 || page > m_nPages) return {};
-    CPageFrame frame{m_nWidth, -m_nHeight, page, m_job.orderName, m_source.orderInfo, m_job.date, m_job.time};
+    if (!m_reports.empty()) return m_reports[static_cast<size_t>(page - 1)];
+    const CPageFrame frame = Frame(page);
     if (m_job.kind == kPrintLabels)
         return CLabelSheet::Draw(m_labels[static_cast<size_t>(page - 1)], m_source, m_set, m_metrics, frame);
     CPlanPage plans(m_source, m_set, m_metrics);

@@ -9,6 +9,7 @@
 #include "CLabelSheet.h"
 #include "CPrintSettings.h"
 #include "CPrintSource.h"
+#include "CPrintTexts.h"
 #include "KDrawList.h"
 
 // What the driver knows of a print kind.
@@ -55,4 +56,7 @@ private:
     int m_nHeight;
     int m_nPages = 0;
     std::vector<CLabelSheet::Page> m_labels;
+    std::vector<KDrawList> m_reports;  // the pages of a report, laid out at once
+
+    CPageFrame Frame(int page) const;
 };

@@ -144,6 +144,21 @@ TEST_F(OrderStatusDlgs, MaterialsAvailableListsStockAndSwitchesMaterial)
     EXPECT_TRUE(base.platform.Shown().empty());
 }
 
+TEST_F(OrderStatusDlgs, MaterialsAvailablePrintAllLeavesTheMaterialsForTheReport)
+{
+    base.db.m_arSheet = {CSheet(2800, 2070, 16, 0, 1, 2)};
+    base.db.m_arWaste = {OrderStatusDatabase::Rest(3, 1000, 500, 0)};
+    ModalDriver driver([&](QWidget* modal) {
+        auto* all = Child<QPushButton>(modal, "btnPrintAll");
+        ASSERT_TRUE(all->isEnabled());
+        all->click();
+    });
+    EXPECT_TRUE(ShowMaterialsAvailable(app));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(app.m_nPrintKind, kPrintMaterials);
+    EXPECT_EQ(app.m_printList.size(), 2u);
+}
+
 TEST_F(OrderStatusDlgs, MaterialsAvailableWithoutStockSaysSoAndOffersNoPrinting)
 {
     base.db.m_arWaste = {OrderStatusDatabase::Rest(3, 1000, 500, 0, "Reserved")};

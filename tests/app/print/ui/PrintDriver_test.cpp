@@ -231,3 +231,39 @@ TEST_F(PrintDriver, PreviewPaintsThePagesAndEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
+{
+    db.m_bComplectSpecCart = 1;
+    db.m_bComplectMar = db.m_bComplectMark = 0;
+    ASSERT_TRUE(driver.PrintPlanList({1}));
+    EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Spec.prn"}));
+    const QString spec = PdfText(dir.Path() / "Spec.prn");
+    EXPECT_TRUE(spec.contains(QStringLiteral("Specification"))) << spec.toStdString();
+    EXPECT_TRUE(spec.contains(QStringLiteral("plan No 2"))) << spec.toStdString();
+
+    for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
+        app.m_nPrintKind = kind;
+        ASSERT_TRUE(driver.PrintJob());
+        app.m_bPrinterChosen = 0;
+    }
+    const QString order = PdfText(dir.Path() / "Order.prn");
+    EXPECT_TRUE(order.contains(QStringLiteral("Order specification"))) << order.toStdString();
+    // Material row: two plans of two sheets.
+    EXPECT_TRUE(order.contains(QStringLiteral("2(2)"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QStringLiteral("General Information")));
+    const QString edges = PdfText(dir.Path() / "OrderEdge.prn");
+    EXPECT_TRUE(edges.contains(QStringLiteral("edging"))) << edges.toStdString();
+    EXPECT_TRUE(edges.contains(QStringLiteral("Cupboard"))) << edges.toStdString();
+
+    // The list of materials available takes material indexes in the print list.
+    app.m_printList = {0};
+    app.m_nPrintKind = kPrintMaterials;
+    ASSERT_TRUE(driver.PrintJob());
+    const QString materials = PdfText(dir.Path() / "Material.prn");
+    EXPECT_TRUE(materials.contains(QStringLiteral("Grand total:"))) << materials.toStdString();
+}
+
+} // namespace

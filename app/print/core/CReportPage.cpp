@@ -1,0 +1,195 @@
+#include "CReportPage.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "korvbzf.h"
+
+CReportPages::CReportPages(const KTextMetrics& metrics, CPageFrame frame, int footerFlags)
+    : m_canvas(metrics), m_frame(std::move(frame)), m_nFlags(footerFlags)
+{
+}
+
+int CReportPages::Text(int height, const std::string& text, int x, int y, KTextAlignX align)
+{
+    m_nLine = m_canvas.Text(height, 0, text, x, y, align).cy;
+    return m_nLine;
+}
+
+void CReportPages::NewPage()
+{
+    m_frame.page = static_cast<int>(m_pages.size()) + 1;
+    PrintHeaderFooter(m_canvas, m_frame, m_nFlags);
+    m_pages.push_back(m_canvas.TakeList());
+    m_canvas.Clear();
+}
+
+std::vector<KDrawList> CReportPages::Finish()
+{
+    NewPage();
+    return std::move(m_pages);
+}
+
+int TableWidth(const std::vector<int>& widths)
+{
+    int w = 0;
+    for (int c : widths) {
+        if (c <= 0) break;
+        w += c;
+    }
+    return w;
+}
+
+int CentredLeft(int pageWidth, const std::vector<int>& widths)
+{
+    return (pageWidth - TableWidth(widths)) / 2;
+}
+
+namespace {
+std::vector<int> Columns(const std::vector<int>& widths)
+{
+    std::vector<int> cols;
+    for (int c : widths) {
+        if (c <= 0) break;
+        cols.push_back(c);
+    }
+    return cols;
+}
+} // namespace
+
+int PrintTableHeader(CReportPages& pages, int x0, int y0, const std::vector<int>& widths, const std::string& header,
+                     int height, const std::string& currency)
+{
+    CPrintCanvas& canvas = pages.Canvas();
+    const std::vector<int> cols = Columns(widths);
+    const int w = TableWidth(cols);
+    canvas.Line(x0, y0, x0 + w, y0, BlackPen());
+    int y = y0 - 10;
+    if (!cols.empty()) {
+        int line = 0;
+        size_t at = 0;
+        size_t column = 0;
+        int x = x0;
+        bool pending = false;
+        while (at <= header.size()) {
+            const size_t bar = header.find('|', at);
+            std::string cell = header.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+            if (cell == "$") cell = currency;
+            if (!cell.empty()) line = pages.Text(height, cell, x + cols[column] / 2, y, KTextAlignX::Centre);
+            pending = true;
+            x += cols[column];
+            if (++column == cols.size()) {
+                y -= line;
+                column = 0;
+                x = x0;
+                pending = false;
+            }
+            if (bar == std::string::npos || bar + 1 >= header.size()) break;
+            at = bar + 1;
+        }
+        if (pending) y -= line;
+    }
+    y -= 10;
+    canvas.Line(x0, y, x0 + w, y, BlackPen());
+    int x = x0;
+    canvas.Line(x, y0, x, y, BlackPen());
+    for (int c : cols) {
+        x += c;
+        canvas.Line(x, y0, x, y, BlackPen());
+    }
+    return y;
+}
+
+void RuleTable(CPrintCanvas& canvas, int x0, const std::vector<int>& widths, int top, int bottom)
+{
+    const std::vector<int> cols = Columns(widths);
+    int x = x0;
+    canvas.Line(x, top, x, bottom, BlackPen());
+    for (int c : cols) {
+        x += c;
+        canvas.Line(x, top, x, bottom, BlackPen());
+    }
+    canvas.Line(x0, bottom, x, bottom, BlackPen());
+}
+
+std::string ReportText(const std::string& text, const CPrintSettings& s)
+{
+    std::string t = ReplaceAll(text, "str_size", GetUnitStr(s.units, s.unitSize, 0));
+    t = ReplaceAll(t, "str_sq", GetUnitStr(s.units, s.unitSquare, 2));
+    return ReplaceAll(t, "str_cut", GetUnitStr(s.units, s.unitCut, 3));
+}
+
+float ReportArea(float lengthTimesWidth, const CPrintSettings& s)
+{
+    return ConvertUnit(lengthTimesWidth, s.units, s.units, s.unitSize, s.unitSquare, 2);
+}
+
+std::string SizeText(float length, float width, float thick, const CPrintSettings& s)
+{
+    return FixedValue(length, 5, s.digitSize) + " x " + FixedValue(width, 5, s.digitSize) + " x " +
+           FixedValue(thick, 2, s.digitThick);
+}
+
+int PrintReportTable(CReportPages& pages, int y, const CReportTable& t, int room, int margin,
+                     const std::function<int(int)>& heading)
+{
+    const int top = -100;
+    if (y - room < pages.Bottom() && y < top) {
+        pages.NewPage();
+        y = top;
+    }
+    std::vector<int> edges{t.left};
+    for (int c : t.widths) edges.push_back(edges.back() + c);
+    size_t row = 0;
+    for (;;) {
+        y = heading(y);
+        const int headerBottom = PrintTableHeader(pages, t.left, y, t.widths, t.header, t.headerHeight);
+        y = headerBottom - t.gap;
+        // At least one row a page, so a job ends whatever the heights.
+        bool first = true;
+        while (row < t.rows.size()) {
+            if (!first && y <= pages.Bottom() + margin) break;
+            first = false;
+            int line = 0;
+            int lines = 1;
+            const int rowLine = pages.Canvas().LineHeight(t.rowHeight);
+            for (const CReportCell& c : t.rows[row]) {
+                if (c.column < 0 || static_cast<size_t>(c.column) >= t.widths.size()) continue;
+                const int l = edges[static_cast<size_t>(c.column)], r = edges[static_cast<size_t>(c.column) + 1];
+                const int x = c.align == KTextAlignX::Left ? l + c.offset
+                            : c.align == KTextAlignX::Right ? r - c.offset
+                                                             : (l + r) / 2;
+                line = pages.Text(t.rowHeight, c.text, x, y - c.line * rowLine, c.align);
+                lines = std::max(lines, c.line + 1);
+            }
+            if (line == 0) line = rowLine;
+            y -= lines * line;
+            ++row;
+        }
+        RuleTable(pages.Canvas(), t.left, t.widths, headerBottom, y);
+        if (row >= t.rows.size()) return y;
+        pages.NewPage();
+        y = top;
+    }
+}
+
+std::string FirstChars(const std::string& text, int count)
+{
+    if (count <= 0) return {};
+    size_t at = 0;
+    int chars = 0;
+    while (at < text.size()) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && chars++ == count) break;
+        ++at;
+    }
+    return text.substr(0, at);
+}
+
+std::string ShortenBeside(const std::string& name, const std::string& beside, int charWidth, int width)
+{
+    if (charWidth <= 0) return name;
+    const int besideWidth = CPrintCanvas::CharCount(beside) * charWidth;
+    if (CPrintCanvas::CharCount(name) * charWidth + besideWidth + 40 <= width) return name;
+    return FirstChars(name, (width - besideWidth - 40) / charWidth - 1) + "~";
+}
