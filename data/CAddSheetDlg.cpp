@@ -7,15 +7,12 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 #include "korvbzf.h"
 #include "ui_CAddSheetDlg.h"
 
 namespace {
-constexpr int kCaptionSheets = 59026;
-constexpr int kStrEditSheets = 59040;
-constexpr int kStrAdd = 173;
-constexpr int kStrChange = 174;
 
 struct ColumnDef {
     int title;
@@ -23,8 +20,8 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kColumns[] = {
-    {59017, CListCtrlSort::FmtRight, 15}, {59018, CListCtrlSort::FmtRight, 15}, {59024, CListCtrlSort::FmtRight, 15},
-    {59032, CListCtrlSort::FmtRight, 15}, {59033, CListCtrlSort::FmtLeft, 18},  {59010, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadLength, CListCtrlSort::FmtRight, 15}, {StrId::HeadWidth, CListCtrlSort::FmtRight, 15}, {StrId::HeadQuantity, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadThickness, CListCtrlSort::FmtRight, 15}, {StrId::HeadFiber, CListCtrlSort::FmtLeft, 18},  {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
 };
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
@@ -73,8 +70,8 @@ void CAddSheetDlg::OnInitDialog()
     ui->comboFibre->setCurrentIndex(0);
     FillMaterials();
     if (m_nMode > 0) {
-        setWindowTitle(Str(kStrEditSheets));
-        ui->buttonAdd->setText(Str(kStrChange));
+        setWindowTitle(Str(StrId::EditSheets));
+        ui->buttonAdd->setText(Str(StrId::Change));
         if (!m_model.m_arRecord.empty())
             ui->comboMaterial->setCurrentIndex(
                 ui->comboMaterial->findText(QString::fromStdString(m_model.m_arRecord[0].GetMaterialStr())));
@@ -152,7 +149,7 @@ bool CAddSheetDlg::CheckData()
     int message = 0;
     const auto failed = CAddSheetsModel::CheckData(m_fLength, m_fWidth, m_fThick, m_nAmount, &message);
     if (failed == CAddSheetsModel::kNone) return true;
-    KMessageBoxCaption(message, kCaptionSheets, MsgIcon::Exclamation);
+    KMessageBoxCaption(message, StrId::Sheets, MsgIcon::Exclamation);
     switch (failed) {
     case CAddSheetsModel::kLength: DialogFields::SelectField(ui->editLength, pDB->m_nDigitSize + 6); break;
     case CAddSheetsModel::kWidth: DialogFields::SelectField(ui->editWidth, pDB->m_nDigitSize + 6); break;
@@ -231,11 +228,11 @@ void CAddSheetDlg::OnItemchangedList()
     }
     if (row < 0) {
         ui->buttonAdd->setEnabled(m_nMode == 0);
-        ui->buttonAdd->setText(Str(kStrAdd));
-        if (m_nMode > 0) ui->buttonAdd->setText(Str(kStrChange));
+        ui->buttonAdd->setText(Str(StrId::Add));
+        if (m_nMode > 0) ui->buttonAdd->setText(Str(StrId::Change));
     } else {
         ui->buttonAdd->setEnabled(true);
-        ui->buttonAdd->setText(Str(kStrChange));
+        ui->buttonAdd->setText(Str(StrId::Change));
     }
     SetEditText();
 }

@@ -4,13 +4,13 @@
 #include "CEditDialogHooks.h"
 #include "CRefBookDlg.h"
 #include "CSheetDlg.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrCatalogues = 59035;
 
 int RunRefBook(int page, int mode)
 {
-    CRefBookDlg sheet(QString::fromStdString(LoadStr(kStrCatalogues)), nullptr, 0);
+    CRefBookDlg sheet(QString::fromStdString(LoadStr(StrId::Catalogues)), nullptr, 0);
     sheet.SetActivePage(page);
     sheet.m_nMode = mode;
     return sheet.DoModal();

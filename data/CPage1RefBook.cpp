@@ -1,14 +1,10 @@
 #include "CPage1RefBook.h"
 
-
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "CMaterialPropDlg.h"
+#include "RcrStringIds.h"
 #include "ui_CPage1RefBook.h"
-
-namespace {
-constexpr int kStrMaterial = 59036;
-}
 
 CPage1RefBook::CPage1RefBook() : ui(new Ui::CPage1RefBook), m_model(*pDB)
 {
@@ -31,7 +27,7 @@ bool CPage1RefBook::OnInitDialog()
     ui->editName->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     if (m_nMode == 1) ui->buttonDelete->setEnabled(false);
     ui->list->SetSingleSelection(true);
-    ui->list->InsertColumn(0, QString::fromStdString(LoadStr(kStrMaterial)), CListCtrlSort::FmtLeft,
+    ui->list->InsertColumn(0, QString::fromStdString(LoadStr(StrId::Material)), CListCtrlSort::FmtLeft,
                            ui->list->UsableWidth());
     ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                                CListCtrlSort::ExHeaderDragDrop);

@@ -9,10 +9,10 @@
 #include "CAddSheetDlg.h"
 #include "CFilterDlg.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "ui_CSheetDlg.h"
 
 namespace {
-constexpr int kStrMaterial = 59036;
 
 struct ColumnDef {
     int title;
@@ -20,9 +20,9 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kSheetColumns[] = {
-    {59016, CListCtrlSort::FmtRight, 7},  {59017, CListCtrlSort::FmtRight, 12}, {59018, CListCtrlSort::FmtRight, 12},
-    {59024, CListCtrlSort::FmtRight, 12}, {59032, CListCtrlSort::FmtRight, 12}, {59033, CListCtrlSort::FmtLeft, 21},
-    {59010, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadNo, CListCtrlSort::FmtRight, 7},  {StrId::HeadLength, CListCtrlSort::FmtRight, 12}, {StrId::HeadWidth, CListCtrlSort::FmtRight, 12},
+    {StrId::HeadQuantity, CListCtrlSort::FmtRight, 12}, {StrId::HeadThickness, CListCtrlSort::FmtRight, 12}, {StrId::HeadFiber, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
 };
 
 struct CommandDef {
@@ -135,7 +135,7 @@ void CSheetDlg::OnInitDialog()
 void CSheetDlg::SetColumns()
 {
     const uint32_t styles = CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect | CListCtrlSort::ExHeaderDragDrop;
-    ui->listMaterial->InsertColumn(0, QString::fromStdString(LoadStr(kStrMaterial)), CListCtrlSort::FmtRight,
+    ui->listMaterial->InsertColumn(0, QString::fromStdString(LoadStr(StrId::Material)), CListCtrlSort::FmtRight,
                                    ui->listMaterial->UsableWidth());
     ui->listMaterial->SetExtendedStyle(styles);
     const int w = ui->listSheet->UsableWidth();

@@ -4,11 +4,10 @@
 
 #include "CMaterialPropsModel.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 
 namespace {
-constexpr int kMsgNotNumber = 50951;
-constexpr int kMsgNotInteger = 50952;
 
 void Refuse(QLineEdit* edit, int message)
 {
@@ -28,7 +27,7 @@ bool ReadFloat(QLineEdit* edit, float* value)
     bool ok = false;
     const float v = text.toFloat(&ok);
     if (!ok) {
-        Refuse(edit, kMsgNotNumber);
+        Refuse(edit, StrId::MsgNotNumber);
         return false;
     }
     *value = v;
@@ -45,7 +44,7 @@ bool ReadInt(QLineEdit* edit, int* value)
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok) {
-        Refuse(edit, kMsgNotInteger);
+        Refuse(edit, StrId::MsgNotInteger);
         return false;
     }
     *value = v;

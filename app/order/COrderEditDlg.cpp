@@ -17,16 +17,12 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 #include "ui_COrderEditDlg.h"
 
 namespace {
 
 constexpr int kHelpOrderEdit = 0x20000 + 110;
-constexpr int kMsgMaterialRepaired = 223;
-constexpr int kMsgNoEdging = 175;
-constexpr int kNoEdge = 53002;
-constexpr int kAdd = 173;
-constexpr int kChange = 174;
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -133,14 +129,14 @@ void COrderEditDlg::SetUpColumns()
     };
     const int right = CListCtrlSort::FmtRight;
     const int left = CListCtrlSort::FmtLeft;
-    columns(m_ui->listArticles, {{59019, 70, right}, {59024, 30, right}});
-    columns(m_ui->listParts, {{59016, 7, right},
-                              {59017, 12, right},
-                              {59018, 12, right},
-                              {59024, 12, right},
-                              {59032, 12, right},
-                              {59033, 21, left},
-                              {59010, 21, left}});
+    columns(m_ui->listArticles, {{StrId::HeadArticle, 70, right}, {StrId::HeadQuantity, 30, right}});
+    columns(m_ui->listParts, {{StrId::HeadNo, 7, right},
+                              {StrId::HeadLength, 12, right},
+                              {StrId::HeadWidth, 12, right},
+                              {StrId::HeadQuantity, 12, right},
+                              {StrId::HeadThickness, 12, right},
+                              {StrId::HeadFiber, 21, left},
+                              {StrId::HeadMaterial, 21, left}});
     m_ui->listArticles->SetSingleSelection(true);
     m_ui->listParts->SetSingleSelection(false);
 }
@@ -150,7 +146,7 @@ void COrderEditDlg::FillEdgeCombo(QComboBox* box)
     // "- no edge -" stays first whatever the names sort like; every entry
     // carries its catalogue index, so entries are never found by position.
     box->clear();
-    box->addItem(Str(kNoEdge), -1);
+    box->addItem(Str(StrId::NoEdge), -1);
     std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
     OrderEditCatalogue::SortByName(edges);
     for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
@@ -230,7 +226,7 @@ void COrderEditDlg::FillPartList()
     CListCtrlSort* list = m_ui->listParts;
     m_bFilling = true;
     list->DeleteAllItems();
-    if (m_model.RepairMaterials()) Message(kMsgMaterialRepaired, MsgIcon::Stop);
+    if (m_model.RepairMaterials()) Message(StrId::MsgInvalidFile, MsgIcon::Stop);
     const std::vector<int> lines = m_model.LinesOf(CurrentArticle());
     for (size_t i = 0; i < lines.size(); ++i) SetPartRow(static_cast<int>(i), lines[i]);
     m_bFilling = false;
@@ -389,7 +385,7 @@ void COrderEditDlg::OnAddArticle()
 void COrderEditDlg::OnEdges()
 {
     if (OrderEditCatalogue::Edges().empty()) {
-        Message(kMsgNoEdging, MsgIcon::Information, kHelpOrderEdit);
+        Message(StrId::MsgNoEdging, MsgIcon::Information, kHelpOrderEdit);
         return;
     }
     if (m_editEdges) m_editEdges();
@@ -429,7 +425,7 @@ void COrderEditDlg::OnItemchangedParts()
     std::vector<uint16_t> rows;
     m_ui->listParts->GetIndexSel(&rows);
     m_ui->editNumber->setEnabled(rows.size() <= 1);
-    m_ui->btnAdd->setText(Str(rows.empty() ? kAdd : kChange));
+    m_ui->btnAdd->setText(Str(rows.empty() ? StrId::Add : StrId::Change));
     if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
 }
 

@@ -10,6 +10,7 @@
 #include "CPlanViewport.h"
 #include "KPlatform.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool CPlanDraw::IsTurned(float extentX, float lineLength)
 
 std::string CPlanDraw::PartLabel(const COrder& line)
 {
-    if (line.m_szManufactured != LoadStr(52000)) return line.m_szManufactured + ":" + line.m_szNumber;
+    if (line.m_szManufactured != LoadStr(StrId::NotInArticle)) return line.m_szManufactured + ":" + line.m_szNumber;
     return line.m_szNumber;
 }
 

@@ -14,6 +14,7 @@
 #include "CommandTable.h"
 #include "IMainFrame.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -191,13 +192,13 @@ void CVornakView::ShowPrompt(int stringId)
 
 void CVornakView::OnScaleWindow()
 {
-    ShowPrompt(248);
+    ShowPrompt(StrId::PromptScaleCorner);
     m_mouse.SetCommand(kMouseZoomWindow);
 }
 
 void CVornakView::OnZoom()
 {
-    ShowPrompt(250);
+    ShowPrompt(StrId::PromptZoomCentre);
     m_mouse.SetCommand(kMouseZoomPoint);
     setCursor(Qt::CrossCursor);
 }

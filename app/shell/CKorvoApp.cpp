@@ -20,6 +20,7 @@
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
 
 namespace {
@@ -27,9 +28,6 @@ constexpr const char* kMaker = "Vettamo";
 constexpr const char* kProgram = "korvo";
 constexpr int kHelpHotKeys = 0x18037;
 constexpr int kHelpTechnicalSupport = 0x1803A;
-constexpr int kStrOpen = 59041;
-constexpr int kStrOpenAll = 59042;
-constexpr int kStrOpenNestingPlan = 59045;
 
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
@@ -115,7 +113,7 @@ bool CKorvoApp::CreateMainFrame()
     pDB->m_fnSetTitle = [this](const std::string& title) {
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
     };
-    m_frame->setWindowTitle(QString::fromStdString(LoadStr(59006)));
+    m_frame->setWindowTitle(QString::fromStdString(LoadStr(StrId::ProductName)));
     return true;
 }
 
@@ -176,9 +174,9 @@ void CKorvoApp::OnSheets() { pDB->EditSheet(); }
 void CKorvoApp::OnOpenNestingPlan()
 {
     COpenNestingPlansDlg dialog(*this, m_frame.get());
-    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrOpen));
-    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrOpenAll));
-    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrOpenNestingPlan));
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(StrId::Open));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(StrId::OpenAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(StrId::OpenNestingPlan));
     if (dialog.DoModal() != IDOK) return;
     if (m_frame) {
         m_frame->ShowToolBar(kToolbarEditing, true);

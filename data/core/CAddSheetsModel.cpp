@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
@@ -11,13 +12,13 @@ CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, flo
     Field failed = kNone;
     int id = 0;
     if (!(length > 0.001f && length <= 12000.0f)) {
-        failed = kLength, id = 187;
+        failed = kLength, id = StrId::MsgBadLength;
     } else if (!(width > 0.001f && width <= 12000.0f)) {
-        failed = kWidth, id = 188;
+        failed = kWidth, id = StrId::MsgBadWidth;
     } else if (!(thick >= 0.001f && thick <= 60.0f)) {
-        failed = kThick, id = 189;
+        failed = kThick, id = StrId::MsgBadThickness;
     } else if (!(amount > 0)) {
-        failed = kAmount, id = 190;
+        failed = kAmount, id = StrId::MsgBadQuantity;
     }
     if (messageId) *messageId = id;
     return failed;

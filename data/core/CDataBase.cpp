@@ -2,6 +2,7 @@
 
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
 CDataBase& theDataBase()
@@ -47,10 +48,10 @@ void CDataBase::ReportFile(DbStatus status, int openMessage)
     case DbStatus::Ok:
         return;
     case DbStatus::CreateFailed:
-        KMessageBox(50004, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotCreateFile, MsgIcon::Stop);
         return;
     case DbStatus::WriteFailed:
-        KMessageBox(50015, MsgIcon::Stop);
+        KMessageBox(StrId::MsgWriteFailed, MsgIcon::Stop);
         return;
     case DbStatus::Missing:
     case DbStatus::CannotOpen:

@@ -6,6 +6,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 constexpr char kMaterialFile[] = "material.kvf";
@@ -13,12 +14,6 @@ constexpr char kEdgeFile[] = "edgetyp.kvf";
 constexpr char kSheetFile[] = "sheet.kvf";
 constexpr char kWasteFile[] = "waste.kvf";
 constexpr char kNameFile[] = "namedtl.kvf";
-
-constexpr int kMsgMaterial = 50005;
-constexpr int kMsgSheet = 50007;
-constexpr int kMsgEdge = 50010;
-constexpr int kMsgWaste = 50011;
-constexpr int kMsgName = 50012;
 
 constexpr size_t kNameField = 33;
 
@@ -145,58 +140,58 @@ std::vector<uint8_t> CatalogueImage(const std::vector<T>& array, bool versioned,
 
 int CDataBase::ReadMaterial()
 {
-    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, true, kMsgMaterial, 0, ReadMaterialRecord,
+    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, true, StrId::MsgCannotOpenMaterials, 0, ReadMaterialRecord,
                          [this] { return ConvertDataMaterial(); });
 }
 
 int CDataBase::WriteMaterial()
 {
     return WriteWholeFile(DbPath(kMaterialFile), CatalogueImage(m_arMaterial, true, WriteMaterialRecord),
-                          kMsgMaterial);
+                          StrId::MsgCannotOpenMaterials);
 }
 
 int CDataBase::ReadEdge()
 {
-    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, true, kMsgEdge, 0, ReadEdgeRecord,
+    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, true, StrId::MsgCannotOpenEdges, 0, ReadEdgeRecord,
                          [this] { return ConvertDataEdge(); });
 }
 
 int CDataBase::WriteEdge()
 {
-    return WriteWholeFile(DbPath(kEdgeFile), CatalogueImage(m_arEdge, true, WriteEdgeRecord), kMsgEdge);
+    return WriteWholeFile(DbPath(kEdgeFile), CatalogueImage(m_arEdge, true, WriteEdgeRecord), StrId::MsgCannotOpenEdges);
 }
 
 int CDataBase::ReadSheet()
 {
-    return ReadCatalogue(DbPath(kSheetFile), m_arSheet, true, kMsgSheet, 1, ReadImageRecord<CSheet>,
+    return ReadCatalogue(DbPath(kSheetFile), m_arSheet, true, StrId::MsgCannotOpenSheets, 1, ReadImageRecord<CSheet>,
                          [this] { return ConvertDataSheet(); });
 }
 
 int CDataBase::WriteSheet()
 {
     return WriteWholeFile(DbPath(kSheetFile), CatalogueImage(m_arSheet, true, WriteImageRecord<CSheet>),
-                          kMsgSheet);
+                          StrId::MsgCannotOpenSheets);
 }
 
 int CDataBase::ReadWaste()
 {
-    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, true, kMsgWaste, 1, ReadImageRecord<CSheetWaste>,
+    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, true, StrId::MsgCannotOpenRests, 1, ReadImageRecord<CSheetWaste>,
                          [this] { return ConvertDataWaste(); });
 }
 
 int CDataBase::WriteWaste()
 {
     return WriteWholeFile(DbPath(kWasteFile), CatalogueImage(m_arWaste, true, WriteImageRecord<CSheetWaste>),
-                          kMsgWaste);
+                          StrId::MsgCannotOpenRests);
 }
 
 int CDataBase::ReadNameDtl()
 {
-    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, false, kMsgName, 0, ReadNameRecord,
+    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, false, StrId::MsgCannotOpenPartNames, 0, ReadNameRecord,
                          [] { return 0; });
 }
 
 int CDataBase::WriteNameDtl()
 {
-    return WriteWholeFile(DbPath(kNameFile), CatalogueImage(m_arNameDtl, false, WriteNameRecord), kMsgName);
+    return WriteWholeFile(DbPath(kNameFile), CatalogueImage(m_arNameDtl, false, WriteNameRecord), StrId::MsgCannotOpenPartNames);
 }

@@ -7,6 +7,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
 
 namespace {
@@ -100,7 +101,7 @@ int CDataBase::ConvertDataMaterial()
 {
     m_arMaterial.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("material.kvf"), 50005, bytes)) return 0;
+    if (!ReadOldFile(DbPath("material.kvf"), StrId::MsgCannotOpenMaterials, bytes)) return 0;
     ForEachRecord(bytes, kMaterialRecord, [&](const uint8_t* r) { m_arMaterial.push_back(OldMaterial(r)); });
     return WriteMaterial();
 }
@@ -109,7 +110,7 @@ int CDataBase::ConvertDataEdge()
 {
     m_arEdge.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("edgetyp.kvf"), 50010, bytes)) return 0;
+    if (!ReadOldFile(DbPath("edgetyp.kvf"), StrId::MsgCannotOpenEdges, bytes)) return 0;
     ForEachRecord(bytes, kEdgeRecord, [&](const uint8_t* r) { m_arEdge.push_back(OldEdge(r)); });
     return WriteEdge();
 }
@@ -118,7 +119,7 @@ int CDataBase::ConvertDataSheet()
 {
     m_arSheet.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("sheet.kvf"), 50007, bytes)) return 0;
+    if (!ReadOldFile(DbPath("sheet.kvf"), StrId::MsgCannotOpenSheets, bytes)) return 0;
     ForEachRecord(bytes, CSheet::kImageSize, [&](const uint8_t* r) {
         CSheet s;
         OldSheetFields(r, s);
@@ -131,7 +132,7 @@ int CDataBase::ConvertDataWaste()
 {
     m_arWaste.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("waste.kvf"), 50011, bytes)) return 0;
+    if (!ReadOldFile(DbPath("waste.kvf"), StrId::MsgCannotOpenRests, bytes)) return 0;
     ForEachRecord(bytes, CSheetWaste::kImageSize, [&](const uint8_t* r) { m_arWaste.push_back(OldRest(r)); });
     return WriteWaste();
 }
@@ -178,7 +179,7 @@ int CDataBase::ConvertData(const std::string& name, unsigned mode)
 {
     if (!IsSafeStem(name)) return 0;
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(OrderPath(name, mode), 50009, bytes)) return 0;
+    if (!ReadOldFile(OrderPath(name, mode), StrId::MsgCannotOpenOrder, bytes)) return 0;
     CByteReader in(bytes);
     const uint8_t* header = in.Take(CInfo::kImageSize);
     if (!header) {
@@ -201,7 +202,7 @@ int CDataBase::ConvertData(const std::string& name, unsigned mode)
 int CDataBase::ConvertDataParam()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(ParamPath(), 50006, bytes)) return 0;
+    if (!ReadOldFile(ParamPath(), StrId::MsgCannotOpenOptions, bytes)) return 0;
     const size_t start = OldDataStart(bytes);
     uint8_t block[kParamSize];
     ParamToImage(block);
@@ -227,7 +228,7 @@ int CDataBase::ConvertDataCart(std::vector<CCart>& plans)
     const DbStatus status = DbReadFile(PlanPath(), bytes);
     if (status == DbStatus::Missing) return 0;
     if (status != DbStatus::Ok) {
-        KMessageBox(50013, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
         return 0;
     }
     CByteReader in(bytes);

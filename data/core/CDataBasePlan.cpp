@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 constexpr size_t kHeaderSize = 8;
@@ -12,7 +13,6 @@ constexpr size_t kRouteSlot = 12004;
 constexpr size_t kMaxCuts = 600;
 // A damaged header must not make the route list grow without bound.
 constexpr int32_t kMaxPlans = 100000;
-constexpr int kMsgPlans = 50013;
 
 std::vector<uint8_t> RouteImage(const std::vector<CCut>& route)
 {
@@ -37,7 +37,7 @@ int CDataBase::ReadCart(std::vector<CCart>& plans)
         return 1;
     }
     if (status != DbStatus::Ok) {
-        KMessageBox(kMsgPlans, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
         return 0;
     }
     CByteReader in(bytes);
@@ -59,7 +59,7 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     SetFileVersion(out);
     bytes.resize(kHeaderSize + plans.size() * CCart::kImageSize);
     for (size_t i = 0; i < plans.size(); ++i) plans[i].ToImage(bytes.data() + kHeaderSize + i * CCart::kImageSize);
-    return WriteWholeFile(PlanPath(), bytes, kMsgPlans);
+    return WriteWholeFile(PlanPath(), bytes, StrId::MsgCannotOpenPlans);
 }
 
 int CDataBase::WriteCart(const CCart& plan, int index)
@@ -74,12 +74,12 @@ int CDataBase::WriteCart(const CCart& plan, int index)
         CByteWriter out(bytes);
         SetFileVersion(out);
         out.PutBytes(image.data(), image.size());
-        return WriteWholeFile(path, bytes, kMsgPlans);
+        return WriteWholeFile(path, bytes, StrId::MsgCannotOpenPlans);
     }
     // One record by its offset; the other plans are not touched.
     const DbStatus status =
         DbWriteAt(path, kHeaderSize + static_cast<uint64_t>(index) * CCart::kImageSize, image.data(), image.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, kMsgPlans);
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, StrId::MsgCannotOpenPlans);
     return status == DbStatus::Ok ? 1 : 0;
 }
 
@@ -91,7 +91,7 @@ int CDataBase::ReadMar(CRouteList& routes)
     const DbStatus status = DbReadFile(OrderPath(m_strOrderName, kModeOrder), bytes);
     if (status == DbStatus::Missing) return 0;
     if (status != DbStatus::Ok) {
-        KMessageBox(50009, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenOrder, MsgIcon::Stop);
         return 0;
     }
     if (bytes.size() < CInfo::kImageSize) return 0;
@@ -117,18 +117,18 @@ int CDataBase::WriteMar(CRouteList& routes)
         const std::vector<uint8_t> slot = RouteImage(routes[i]);
         bytes.insert(bytes.end(), slot.begin(), slot.end());
     }
-    return WriteWholeFile(RoutePath(), bytes, 50014);
+    return WriteWholeFile(RoutePath(), bytes, StrId::MsgCannotOpenFile);
 }
 
 int CDataBase::WriteMar(CRouteList& routes, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= routes.size() || !IsSafeStem(m_strOrderName)) return 0;
     const std::string path = RoutePath();
-    if (!DbExists(path) && !WriteWholeFile(path, {}, 50014)) return 0;
+    if (!DbExists(path) && !WriteWholeFile(path, {}, StrId::MsgCannotOpenFile)) return 0;
     std::vector<CCut>& route = routes[static_cast<size_t>(index)];
     if (route.size() > kMaxCuts) route.resize(kMaxCuts);
     const std::vector<uint8_t> slot = RouteImage(route);
     const DbStatus status = DbWriteAt(path, static_cast<uint64_t>(index) * kRouteSlot, slot.data(), slot.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, 50014);
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, StrId::MsgCannotOpenFile);
     return status == DbStatus::Ok ? 1 : 0;
 }

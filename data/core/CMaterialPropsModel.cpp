@@ -4,12 +4,13 @@
 
 #include "CDataBase.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 const CMaterialPropsModel::Range CMaterialPropsModel::kRanges[kFieldCount] = {
-    {kTop, 0.0f, 30.0f, 50041},        {kBottom, 0.0f, 30.0f, 50041},
-    {kLeft, 0.0f, 30.0f, 50041},       {kRight, 0.0f, 30.0f, 50041},
-    {kWidCut, 0.0f, 15.0f, 50042},     {kCutMax, 0.0f, 12000.0f, 289},
-    {kWidCutMin, 0.0f, 12000.0f, 290}, {kDifMin, 0.0f, 15.0f, 291},
+    {kTop, 0.0f, 30.0f, StrId::MsgBadEdgeDistance},        {kBottom, 0.0f, 30.0f, StrId::MsgBadEdgeDistance},
+    {kLeft, 0.0f, 30.0f, StrId::MsgBadEdgeDistance},       {kRight, 0.0f, 30.0f, StrId::MsgBadEdgeDistance},
+    {kWidCut, 0.0f, 15.0f, StrId::MsgBadCutWidth},     {kCutMax, 0.0f, 12000.0f, StrId::MsgBadCutMax},
+    {kWidCutMin, 0.0f, 12000.0f, StrId::MsgBadSawDistance}, {kDifMin, 0.0f, 15.0f, StrId::MsgBadSizeDifference},
 };
 
 float CMaterialPropsModel::Value(const CMaterial& m, Field field)

@@ -5,13 +5,10 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 
 namespace {
-constexpr int kStrAll = 59037;
-constexpr int kCaptionSheets = 59026;
-constexpr int kMsgInvalidFile = 50044;
-constexpr int kMsgConfirmDelete = 50033;
 
 std::vector<int> Ascending(std::vector<int> rows)
 {
@@ -38,7 +35,7 @@ void CSheetsModel::Init()
 void CSheetsModel::FillMaterialList()
 {
     m_materials.clear();
-    m_materials.push_back(LoadStr(kStrAll));
+    m_materials.push_back(LoadStr(StrId::AllMaterials));
     CMaterial m;
     for (int i = 0; m_db.GetData(i, &m); ++i)
         if (!m.m_strName.empty()) m_materials.push_back(m.m_strName);
@@ -83,14 +80,14 @@ void CSheetsModel::FillList()
 {
     m_rows.clear();
     m_arShown.clear();
-    const std::string all = LoadStr(kStrAll);
+    const std::string all = LoadStr(StrId::AllMaterials);
     const std::string chosen = SelectedMaterialText();
     bool reported = false;
     CSheet sheet;
     for (int i = 0; m_db.GetData(i, &sheet); ++i) {
         CMaterial material;
         if (!m_db.GetData(sheet.m_nMaterial, &material)) {
-            if (!reported) KMessageBoxCaption(kMsgInvalidFile, kCaptionSheets, MsgIcon::Stop);
+            if (!reported) KMessageBoxCaption(StrId::MsgInvalidSheetsFile, StrId::Sheets, MsgIcon::Stop);
             reported = true;
             sheet.m_nMaterial = 0;
             m_db.ChangeData(sheet, i, false);
@@ -187,7 +184,7 @@ void CSheetsModel::ReplaceInStock(int row, int stock, const CSheet& sheet)
 
 bool CSheetsModel::ConfirmDelete()
 {
-    return KMessageBoxCaption(kMsgConfirmDelete, kCaptionSheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return KMessageBoxCaption(StrId::MsgConfirmDeleteSheet, StrId::Sheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
 }
 
 CSheet CSheetsModel::RemoveRow(int row)
