@@ -10,7 +10,6 @@
 #include "CPlanViewport.h"
 #include "KPlatform.h"
 #include "NumberText.h"
-#include "RcrStringIds.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ bool CPlanDraw::IsTurned(float extentX, float lineLength)
 
 std::string CPlanDraw::PartLabel(const COrder& line)
 {
-    if (line.m_szManufactured != LoadStr(StrId::NotInArticle)) return line.m_szManufactured + ":" + line.m_szNumber;
+    if (!line.IsLoose()) return line.m_szManufactured + ":" + line.m_szNumber;
     return line.m_szNumber;
 }
 

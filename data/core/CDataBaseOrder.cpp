@@ -48,7 +48,7 @@ COrder CDataBase::LineFromImage(const uint8_t* image, const std::string& name, u
         stored.assign(reinterpret_cast<const char*>(field),
                       strnlen(reinterpret_cast<const char*>(field), COrder::kManufacturedSize));
     }
-    if (IsLegacyNoArticle(stored)) line.m_szManufactured = LoadStr(StrId::NotInArticle);
+    if (IsLegacyNoArticle(stored)) line.m_szManufactured = LooseArticleName();
     return line;
 }
 

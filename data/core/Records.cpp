@@ -30,6 +30,12 @@ std::string COrder::GetFibreStr() const
     return LoadStr(StrId::FibreLengthwise + m_byFibre);
 }
 
+bool COrder::IsLoose() const { return IsLooseArticle(m_szManufactured); }
+
+std::string LooseArticleName() { return LoadStr(StrId::NotInArticle); }
+
+bool IsLooseArticle(const std::string& article) { return article == LooseArticleName(); }
+
 std::string COrder::GetMaterialStr() const
 {
     if (m_nMaterial < 0 || static_cast<size_t>(m_nMaterial) >= pDB->m_arMaterial.size()) return {};

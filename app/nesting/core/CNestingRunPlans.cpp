@@ -71,13 +71,12 @@ void CNestingRun::FillPlanStock(CCart& plan, const CDtl& first) const
 
 std::string CNestingRun::FinalQuestionText(const std::vector<COrder>& lines)
 {
-    const std::string loose = LoadStr(StrId::NotInArticle);
     std::string list;
     for (const COrder& line : lines) {
         if (line.m_nAmRemain < 1) continue;
         if (!list.empty()) list += ", ";
         list += line.m_szNumber;
-        if (line.m_szManufactured != loose) list += " - " + line.m_szManufactured;
+        if (!line.IsLoose()) list += " - " + line.m_szManufactured;
     }
     const std::string question = LoadStr(StrId::MsgViewPlans);
     return list.empty() ? question : LoadStr(StrId::MsgNotNested) + list + ".\n" + question;

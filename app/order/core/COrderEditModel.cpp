@@ -37,7 +37,7 @@ int PartCount(const CCart& plan) { return std::clamp(plan.m_nAmDtl, 0, CCart::kM
 
 COrderEditModel::COrderEditModel(IOrderEditHost& host) : m_host(host) {}
 
-std::string COrderEditModel::LooseArticle() { return LoadStr(StrId::NotInArticle); }
+std::string COrderEditModel::LooseArticle() { return LooseArticleName(); }
 
 // ---- names and rows ----------------------------------------------------
 
@@ -56,9 +56,7 @@ std::vector<std::string> COrderEditModel::ArticleRows() const
 
 bool COrderEditModel::HasArticleLines() const
 {
-    const std::string loose = LooseArticle();
-    return std::any_of(Lines().begin(), Lines().end(),
-                       [&](const COrder& line) { return !SameArticle(line.m_szManufactured, loose); });
+    return std::any_of(Lines().begin(), Lines().end(), [](const COrder& line) { return !line.IsLoose(); });
 }
 
 CManufactured* COrderEditModel::Article(const std::string& name)
@@ -322,7 +320,7 @@ COrderEditOutcome COrderEditModel::DeleteArticle(const std::string& article)
     if (Ask(StrId::MsgDeleteArticle, MsgIcon::Question, MsgButtons::YesNo) != IDYES) return out;
     std::vector<int> lines = LinesOf(article);
     if (!CheckNotNested(lines)) return out;
-    if (!SameArticle(article, LooseArticle())) {
+    if (!IsLooseArticle(article)) {
         std::erase_if(m_arArticles, [&](const CManufactured& a) { return SameArticle(a.m_szName, article); });
     }
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) RemoveLine(*it);
