@@ -9,6 +9,7 @@
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 #include "ui_CAddSheetDlg.h"
 
@@ -58,15 +59,11 @@ int CAddSheetDlg::DoModal()
 void CAddSheetDlg::OnInitDialog()
 {
     SetEditText();
-    const std::string size = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    ui->labelLength->setText(ui->labelLength->text() + QString::fromStdString(size));
-    ui->labelWidth->setText(ui->labelWidth->text() + QString::fromStdString(size));
-    ui->labelThick->setText(ui->labelThick->text() +
-                            QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
-    ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
-    ui->editAmount->setMaxLength(4);
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_length = CUnitField(ui->labelLength, ui->editLength, units, UnitKind::Size);
+    m_width = CUnitField(ui->labelWidth, ui->editWidth, units, UnitKind::Size);
+    m_thick = CUnitField(ui->labelThick, ui->editThick, units, UnitKind::Thick);
+    m_amount = CUnitField(ui->editAmount, 4);
     ui->comboFibre->setCurrentIndex(0);
     FillMaterials();
     if (m_nMode > 0) {
@@ -107,8 +104,8 @@ bool CAddSheetDlg::UpdateData(bool save)
 {
     if (save) {
         m_strMaterial = ui->comboMaterial->currentText().toStdString();
-        return DialogFields::ReadFloat(ui->editLength, &m_fLength) && DialogFields::ReadFloat(ui->editWidth, &m_fWidth) &&
-               DialogFields::ReadFloat(ui->editThick, &m_fThick) && DialogFields::ReadInt(ui->editAmount, &m_nAmount);
+        return m_length.Read(&m_fLength) && m_width.Read(&m_fWidth) && m_thick.Read(&m_fThick) &&
+               m_amount.ReadInt(&m_nAmount);
     }
     ui->editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)));
     ui->editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)));
@@ -151,10 +148,10 @@ bool CAddSheetDlg::CheckData()
     if (failed == CAddSheetsModel::kNone) return true;
     KMessageBoxCaption(message, StrId::Sheets, MsgIcon::Exclamation);
     switch (failed) {
-    case CAddSheetsModel::kLength: DialogFields::SelectField(ui->editLength, pDB->m_nDigitSize + 6); break;
-    case CAddSheetsModel::kWidth: DialogFields::SelectField(ui->editWidth, pDB->m_nDigitSize + 6); break;
-    case CAddSheetsModel::kThick: DialogFields::SelectField(ui->editThick, pDB->m_nDigitThick + 3); break;
-    default: DialogFields::SelectField(ui->editAmount, 4); break;
+    case CAddSheetsModel::kLength: m_length.Select(); break;
+    case CAddSheetsModel::kWidth: m_width.Select(); break;
+    case CAddSheetsModel::kThick: m_thick.Select(); break;
+    default: m_amount.Select(); break;
     }
     return false;
 }

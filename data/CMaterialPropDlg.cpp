@@ -7,6 +7,7 @@
 #include "CMaterialPropsModel.h"
 #include "KCaptionMessage.h"
 #include "DialogFields.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 #include "ui_CMaterialPropDlg.h"
@@ -78,14 +79,16 @@ void CMaterialPropDlg::ConnectField(const Field& f)
 void CMaterialPropDlg::OnInitDialog()
 {
     m_bLoading = true;
-    const std::string unit = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    m_strTrimCaption = LoadStr(StrId::EdgesTrimming) + unit;
-    ui->labelWidCut->setText(QString::fromStdString(LoadStr(StrId::CutWidth) + unit));
+    const KUnitSettings units = UnitSettings(*pDB);
+    const std::string size = UnitField::UnitName(units, UnitKind::Size);
+    m_strTrimCaption = UnitField::Caption(LoadStr(StrId::EdgesTrimming), size);
+    ui->labelWidCut->setText(QString::fromStdString(UnitField::Caption(LoadStr(StrId::CutWidth), size)));
     for (QCheckBox* box : {ui->checkCutMax, ui->checkWidCutMin, ui->checkDifMin})
-        box->setText(box->text() + QString::fromStdString(unit));
+        box->setText(QString::fromStdString(UnitField::Caption(box->text().toStdString(), size)));
+    // "Price per 1 sq.m, $": the unit follows the text directly.
     ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) +
-                                                  GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSquare, kDataSquare) +
-                                                  ", " + pDB->m_szEntCurrency));
+                                                  UnitField::UnitName(units, UnitKind::Square) + ", " +
+                                                  pDB->m_szEntCurrency));
     m_bEqual = m_fDistBorderTop == m_fDistBorderBottom && m_fDistBorderTop == m_fDistBorderLeft &&
                m_fDistBorderTop == m_fDistBorderRight;
     EnableTrims();

@@ -1,7 +1,5 @@
 #include "COrderEditDlg.h"
 
-#include "DialogFields.h"
-
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +16,7 @@
 #include "KPlatform.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_COrderEditDlg.h"
 
 namespace {
@@ -88,14 +87,11 @@ void COrderEditDlg::OnInitDialog()
     m_bSortPartsDesc = m_bSortArticlesDesc = 0;
     m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
     m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
-    const std::string size = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    const std::string thick = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
-    m_ui->labelLength->setText(m_ui->labelLength->text() + ", " + Q(size));
-    m_ui->labelWidth->setText(m_ui->labelWidth->text() + ", " + Q(size));
-    m_ui->labelThick->setText(m_ui->labelThick->text() + ", " + Q(thick));
-    m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
+    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
+    m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
+    m_quantity = CUnitField(m_ui->editQuantity, 4);
     m_ui->comboMaterial->lineEdit()->setMaxLength(14);
     m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
     // A multiplicity stored above the arrows' range is shown as it is.
@@ -287,13 +283,9 @@ void COrderEditDlg::ClearFields()
 
 bool COrderEditDlg::ReadFields(COrderEditFields& f)
 {
-    struct NumberField {
-        QLineEdit* edit;
-        float* value;
-    } numbers[] = {{m_ui->editLength, &f.length}, {m_ui->editWidth, &f.width}, {m_ui->editThick, &f.thick}};
-    for (const NumberField& n : numbers)
-        if (!DialogFields::ReadFloat(n.edit, n.value)) return false;
-    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
+    if (!m_length.Read(&f.length) || !m_width.Read(&f.width) || !m_thick.Read(&f.thick) ||
+        !m_quantity.ReadInt(&f.quantity))
+        return false;
     f.number = m_ui->editNumber->text().trimmed().toStdString();
     f.name = m_ui->comboName->currentText().trimmed().toStdString();
     f.material = m_ui->comboMaterial->currentText().toStdString();
@@ -309,21 +301,17 @@ bool COrderEditDlg::ReadFields(COrderEditFields& f)
 void COrderEditDlg::Focus(OrderEditField field)
 {
     QLineEdit* edit = nullptr;
-    int chars = -1;
     switch (field) {
     case OrderEditField::Number: edit = m_ui->editNumber; break;
-    case OrderEditField::Length: edit = m_ui->editLength; chars = pDB->m_nDigitSize + 6; break;
-    case OrderEditField::Width: edit = m_ui->editWidth; chars = pDB->m_nDigitSize + 6; break;
-    case OrderEditField::Thick: edit = m_ui->editThick; chars = pDB->m_nDigitThick + 3; break;
-    case OrderEditField::Quantity: edit = m_ui->editQuantity; chars = 4; break;
+    case OrderEditField::Length: m_length.Select(); return;
+    case OrderEditField::Width: m_width.Select(); return;
+    case OrderEditField::Thick: m_thick.Select(); return;
+    case OrderEditField::Quantity: m_quantity.Select(); return;
     case OrderEditField::Material: edit = m_ui->comboMaterial->lineEdit(); break;
     case OrderEditField::None: return;
     }
     edit->setFocus();
-    if (chars < 0)
-        edit->selectAll();
-    else
-        edit->setSelection(0, chars);
+    edit->selectAll();
 }
 
 bool COrderEditDlg::AskProperties(COrderEditProps& take)

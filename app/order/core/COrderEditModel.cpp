@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "RcrStringIds.h"
 #include "StoredText.h"
+#include "UnitField.h"
 #include "korvbzf.h"
 
 namespace {
@@ -137,12 +138,14 @@ std::vector<int> COrderEditModel::TextOrder(const std::vector<std::string>& text
 std::pair<int, OrderEditField> COrderEditModel::LimitMessage(const COrderEditFields& f)
 {
     // "Above 0.001" compares single-precision values, so 0.001 itself fails;
-    // the negated comparisons also refuse a value that is not a number.
-    auto sizeOk = [](float v, float max) { return v > kMinSize && !(v > max); };
+    // a value that is not a number is outside every range.
+    static const UnitRange length{kMinSize, kMaxSize, true, StrId::MsgBadLength};
+    static const UnitRange width{kMinSize, kMaxSize, true, StrId::MsgBadWidth};
+    static const UnitRange thick{kMinSize, kMaxThick, true, StrId::MsgBadThickness};
     if (f.number.empty()) return {StrId::MsgEnterNumber, OrderEditField::Number};
-    if (!sizeOk(f.length, kMaxSize)) return {StrId::MsgBadLength, OrderEditField::Length};
-    if (!sizeOk(f.width, kMaxSize)) return {StrId::MsgBadWidth, OrderEditField::Width};
-    if (!sizeOk(f.thick, kMaxThick)) return {StrId::MsgBadThickness, OrderEditField::Thick};
+    if (!length.Holds(f.length)) return {length.messageId, OrderEditField::Length};
+    if (!width.Holds(f.width)) return {width.messageId, OrderEditField::Width};
+    if (!thick.Holds(f.thick)) return {thick.messageId, OrderEditField::Thick};
     if (f.quantity < 1 || f.quantity > kMaxQuantity) return {StrId::MsgBadQuantity, OrderEditField::Quantity};
     return {0, OrderEditField::None};
 }

@@ -1,32 +1,28 @@
 #include "DialogFields.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
-#include "CMaterialPropsModel.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "StockFormat.h"
+#include "UnitField.h"
 
 namespace {
-
 void Refuse(QLineEdit* edit, int message)
 {
     KMessageBox(message, MsgIcon::Exclamation);
     DialogFields::SelectField(edit, static_cast<int>(edit->text().size()));
 }
+
+// Qt's blanks, Unicode ones included, are taken off before reading.
+std::string Trimmed(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
 }  // namespace
 
 namespace DialogFields {
 bool ReadFloat(QLineEdit* edit, float* value)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    const float v = text.toFloat(&ok);
-    if (!ok) {
+    float v = 0;
+    if (!UnitField::ParseFloat(Trimmed(edit), &v)) {
         Refuse(edit, StrId::MsgNotNumber);
         return false;
     }
@@ -36,14 +32,8 @@ bool ReadFloat(QLineEdit* edit, float* value)
 
 bool ReadInt(QLineEdit* edit, int* value)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok) {
+    int v = 0;
+    if (!UnitField::ParseInt(Trimmed(edit), &v)) {
         Refuse(edit, StrId::MsgNotInteger);
         return false;
     }
@@ -51,9 +41,9 @@ bool ReadInt(QLineEdit* edit, int* value)
     return true;
 }
 
-float Number(QLineEdit* edit) { return CMaterialPropsModel::ReadNumber(edit->text().toUtf8().constData()); }
+float Number(QLineEdit* edit) { return UnitField::LeadingNumber(edit->text().toUtf8().constData()); }
 
-std::string Format(const char* format, float value) { return StockFormat::Float(format, value); }
+std::string Format(const char* format, float value) { return UnitField::Format(format, value); }
 
 void WriteFloat(QLineEdit* edit, const char* format, float value)
 {
@@ -63,7 +53,7 @@ void WriteFloat(QLineEdit* edit, const char* format, float value)
 
 void WriteInt(QLineEdit* edit, const char* format, int value)
 {
-    const QString text = QString::fromStdString(StockFormat::Int(format, value));
+    const QString text = QString::fromStdString(UnitField::FormatInt(format, value));
     if (edit->text() != text) edit->setText(text);
 }
 
