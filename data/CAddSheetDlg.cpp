@@ -21,8 +21,12 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kColumns[] = {
-    {StrId::HeadLength, CListCtrlSort::FmtRight, 15}, {StrId::HeadWidth, CListCtrlSort::FmtRight, 15}, {StrId::HeadQuantity, CListCtrlSort::FmtRight, 15},
-    {StrId::HeadThickness, CListCtrlSort::FmtRight, 15}, {StrId::HeadFiber, CListCtrlSort::FmtLeft, 18},  {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadLength, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadWidth, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadQuantity, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadThickness, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadFiber, CListCtrlSort::FmtLeft, 18},
+    {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
 };
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }

@@ -20,8 +20,12 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kSheetColumns[] = {
-    {StrId::HeadNo, CListCtrlSort::FmtRight, 7},  {StrId::HeadLength, CListCtrlSort::FmtRight, 12}, {StrId::HeadWidth, CListCtrlSort::FmtRight, 12},
-    {StrId::HeadQuantity, CListCtrlSort::FmtRight, 12}, {StrId::HeadThickness, CListCtrlSort::FmtRight, 12}, {StrId::HeadFiber, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadNo, CListCtrlSort::FmtRight, 7},
+    {StrId::HeadLength, CListCtrlSort::FmtRight, 12},
+    {StrId::HeadWidth, CListCtrlSort::FmtRight, 12},
+    {StrId::HeadQuantity, CListCtrlSort::FmtRight, 12},
+    {StrId::HeadThickness, CListCtrlSort::FmtRight, 12},
+    {StrId::HeadFiber, CListCtrlSort::FmtLeft, 21},
     {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
 };
 

@@ -1,39 +1,34 @@
 #pragma once
-// Texts of the plan drawing: a fixed-pitch font of a height in logical units
-// (0.1 mm) and an escapement in tenths of a degree, written at a logical
-// point with an alignment, on an opaque background when one is given.
-#include <QColor>
-#include <QPainter>
-#include <QString>
+// The plan's texts on a device: the figures the plan layout measures its
+// labels by (logical units, 0.1 mm), taken from the fonts the painter writes
+// them in, and those fonts by their height in logical units.
+#include <QFont>
 
-#include "CPlanGeometry.h"
+#include "KDrawList.h"
+#include "KDrawPainter.h"
 
-// Text alignments, as the drawing names them.
-enum : int { kTaLeftTop = 0, kTaCenter = 6 };
+class CPlanGeometry;
+class QPainter;
 
-struct CPlanTextExtent {
-    int cx = 0;  // logical units
-    int cy = 0;  // character height plus external leading
-};
-
-class CPlanDrawText {
+class CPlanDrawText : public KTextMetrics {
 public:
-    // `pixelsPerUnit`: device pixels per logical unit of the painter's device.
-    CPlanDrawText(QPainter& painter, const CPlanGeometry& geometry, float pixelsPerUnit);
+    // `pixelsPerUnit`: device pixels per logical unit of the painter's
+    // device; the figures depend on nothing else of the painter or the
+    // geometry. `fonts`: the set the painter writes with (or one of its own).
+    CPlanDrawText(QPainter& painter, const CPlanGeometry& geometry, float pixelsPerUnit,
+                  KDrawFonts* fonts = nullptr);
 
-    // Writes `text` with its reference point (top-left or top-centre) at the
-    // logical point; returns its extent in logical units. A negative height
-    // is the character height, a positive one the cell height.
-    CPlanTextExtent FontTextOut(int height, int escapement, const QString& text, CPlanPoint point,
-                                int align, const QColor* background);
-    // The extent only.
-    CPlanTextExtent Measure(int height, const QString& text) const;
+    // A positive height is the cell height, a negative one the character height.
+    int CharAdvance(int height) const override;
+    int LineHeight(int height) const override;
 
     // The font of a height in logical units on this device.
     QFont Font(int height) const;
 
 private:
-    QPainter& m_painter;
-    const CPlanGeometry& m_geo;
+    const KDrawFonts::Font& Get(int height) const;
+
+    mutable KDrawFonts m_ownFonts;
+    KDrawFonts* m_fonts;
     float m_ppu;
 };

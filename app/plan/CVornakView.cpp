@@ -9,10 +9,11 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CPlanDraw.h"
-#include "CPlanDrawObjects.h"
+#include "CPlanLayout.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
+#include "KDrawQt.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
 
@@ -160,15 +161,14 @@ void CVornakView::PrepareScale()
 void CVornakView::RenderPlan(QPainter& painter)
 {
     CPlanDrawState state{&m_partRects, &m_bySelected, &m_byFibre};
-    CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams());
-    draw.Draw();
-    draw.DrawMouseFigure(m_mouse.Figure());
+    CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams(), &m_drawBack);
+    draw.Draw(&m_mouse.Figure());
 }
 
 void CVornakView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), CPlanDrawObjects::Get().clrWindow);
+    painter.fillRect(rect(), ToQColor(CPlanStyle::Current().clrWindow));
     if (!m_pDoc->m_bViewReady) return;
     m_geo.SetClientSize(width(), height());
     PrepareScale();
@@ -235,6 +235,17 @@ void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
     Changed(m_geo.ZoomAtPoint(CPlanPoint{devicePoint.x(), devicePoint.y()}));
 }
 
+void CVornakView::RepaintFigure(const std::optional<CPlanRect>& before)
+{
+    m_geo.ResetRepaintRect();
+    if (before) m_geo.AddRectToRepaintRect(*before);
+    if (const std::optional<CPlanRect> now = CPlanLayout::FigureBounds(m_mouse.Figure()))
+        m_geo.AddRectToRepaintRect(*now);
+    if (!m_geo.HasRepaintRect()) return;
+    const CPlanRect r = m_geo.GetRepaintRect();
+    update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+}
+
 // The two zoom commands' mouse handling; the editing commands come in
 // through the same events.
 void CVornakView::mousePressEvent(QMouseEvent* event)
@@ -251,8 +262,9 @@ void CVornakView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_mouse.GetCommand() == kMouseZoomWindow && m_mouse.IsButtonDown()) {
         const QPoint p = event->position().toPoint();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
         m_mouse.MouseDraw(*this, ToLogical({p.x(), p.y()}));
-        update();
+        RepaintFigure(before);
     }
 }
 
@@ -263,7 +275,9 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
     const int command = m_mouse.GetCommand();
     if (command == kMouseZoomWindow && m_mouse.IsButtonDown()) {
         m_mouse.ButtonDownOff();
+        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
         m_mouse.ClearDraw();
+        RepaintFigure(before);
         m_mouse.ClearCommand();
         const KRect r = m_mouse.GetMouseRect();
         ZoomToWindow(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));

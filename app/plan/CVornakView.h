@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "CMouseInterface.h"
 #include "CPlanGeometry.h"
 #include "CVornakDocView.h"
 #include "ICommandTarget.h"
+#include "KDrawPainter.h"
 #include "Records.h"
 
 class CChildFrame;
@@ -89,6 +91,8 @@ private:
     void PrepareScale();
     void ResolvePendingScale();
     void ShowPrompt(int stringId);
+    // Repaints where the feedback figure was and where it is now.
+    void RepaintFigure(const std::optional<CPlanRect>& before);
     void Changed(bool changed);
 
     CVornakDoc* m_pDoc;
@@ -96,4 +100,6 @@ private:
     CPlanGeometry m_geo;
     QScrollBar* m_hBar = nullptr;
     QScrollBar* m_vBar = nullptr;
+    // Fonts and brushes of the drawing, made once for the view's life.
+    KDrawPainter m_drawBack;
 };

@@ -1,7 +1,41 @@
 #include "KDrawQt.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QTransform>
+
 #include "CVornakApp.h"
 #include "RcrPictures.h"
+
+namespace {
+
+constexpr int kPatternSize = 8;
+
+QImage HatchImage(BrushKind kind, const QColor& line)
+{
+    QImage image(kPatternSize, kPatternSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int i = 0; i < kPatternSize; ++i) {
+        if (kind == BrushKind::Horizontal) {
+            image.setPixelColor(i, kPatternSize / 2, line);
+        } else if (kind == BrushKind::Vertical) {
+            image.setPixelColor(kPatternSize / 2, i, line);
+        } else {
+            image.setPixelColor(i, i, line);
+            image.setPixelColor(kPatternSize - 1 - i, i, line);
+        }
+    }
+    return image;
+}
+
+QBrush PatternBrush(int bitmapId)
+{
+    const QPixmap pattern = RcrBitmap(bitmapId);
+    if (pattern.isNull()) return QBrush(QColor(235, 235, 235));
+    return QBrush(pattern.toImage());
+}
+
+} // namespace
 
 QColor ToQColor(const KColour& colour) { return QColor(colour.r, colour.g, colour.b); }
 
@@ -21,21 +55,20 @@ QPen ToQPen(const KPen& pen)
     return result;
 }
 
-QBrush ToQBrush(const KBrush& brush)
+QBrush ToQBrush(const KBrush& brush, double patternScale)
 {
-    const QColor colour = ToQColor(brush.colour);
+    QBrush result(Qt::NoBrush);
     switch (brush.kind) {
-    case BrushKind::None: return QBrush(Qt::NoBrush);
-    case BrushKind::Solid: return QBrush(colour, Qt::SolidPattern);
-    case BrushKind::Horizontal: return QBrush(colour, Qt::HorPattern);
-    case BrushKind::Vertical: return QBrush(colour, Qt::VerPattern);
-    case BrushKind::DiagCross: return QBrush(colour, Qt::DiagCrossPattern);
-    case BrushKind::Pattern: {
-        const QPixmap picture = RcrBitmap(brush.bitmap);
-        return picture.isNull() ? QBrush(Qt::NoBrush) : QBrush(picture);
+    case BrushKind::None: break;
+    case BrushKind::Solid: result = QBrush(ToQColor(brush.colour)); break;
+    case BrushKind::Horizontal:
+    case BrushKind::Vertical:
+    case BrushKind::DiagCross: result = QBrush(HatchImage(brush.kind, ToQColor(brush.colour))); break;
+    case BrushKind::Pattern: result = PatternBrush(brush.bitmap); break;
     }
-    }
-    return QBrush(Qt::NoBrush);
+    if (result.style() == Qt::TexturePattern && patternScale != 1.0)
+        result.setTransform(QTransform::fromScale(patternScale, patternScale));
+    return result;
 }
 
 QCursor CursorById(int id)

@@ -30,77 +30,77 @@ public:
     std::string m_strOrderInfo;  // its "Additional information" text
     CInfo m_infoOrder;           // header of the current order
 
-    // ---- Parameter block (stored as 508 bytes; offsets within the block) ----
+    // ---- Parameter block (its stored layout: RecordFields.h) ----
     static constexpr size_t kParamSize = 508;
     static constexpr size_t kPasswordSize = 51;
-    std::array<uint8_t, kPasswordSize> m_szPassword{};  // 0: hashed password, first byte 0 = none
-    std::array<uint8_t, 13> m_abReserved{};             // 51
-    float m_fDistBorderTop = 0;       // 64  edge trims 0..30
-    float m_fDistBorderBottom = 0;    // 68
-    float m_fDistBorderLeft = 0;      // 72
-    float m_fDistBorderRight = 0;     // 76
-    int32_t m_bCutEdgeWaste = 0;      // 80  trim the edges of rests too
-    float m_fWidCut = 0;              // 84  saw kerf 0..15
-    int32_t m_nNestDirect = 0;        // 88  0 X, 1 Y, 2 combined
-    int32_t m_bThroughCut = 0;        // 92
-    int32_t m_bDifMin = 0;            // 96
-    float m_fDifMin = 0;              // 100
-    int32_t m_bWidCutMin = 0;         // 104
-    float m_fWidCutMin = 0;           // 108
-    int32_t m_bNestQuick = 0;         // 112 fast nesting
-    int32_t m_bAmountCart = 0;        // 116 equal consecutive plans merge
-    int32_t m_bWasteNest = 0;         // 120 nest on free rests too
-    int32_t m_bWasteNestPrior = 0;    // 124 rests before whole sheets
-    int32_t m_bCutMax = 0;            // 128
-    float m_fCutMax = 0;              // 132
-    int32_t m_bWasteSave = 0;         // 136
-    float m_fLenWaste = 0;            // 140
-    float m_fWidWaste = 0;            // 144
-    int32_t m_bWasteView = 0;         // 148
-    int32_t m_bMarView = 0;           // 152
-    int32_t m_nReserved396 = 0;       // 156
-    int32_t m_bScaleFit = 0;          // 160
-    int32_t m_bScaleCommon = 0;       // 164
-    float m_fScaleCommon = 0;         // 168 -1 = not yet set
-    int32_t m_bSizeView = 0;          // 172
-    int32_t m_bEdgeView = 0;          // 176
-    int32_t m_nPrintScale = 0;        // 180
-    int32_t m_bPrintPortrait = 0;     // 184
-    int32_t m_bComplectCart = 0;      // 188
-    int32_t m_bComplectSpecCart = 0;  // 192
-    int32_t m_bComplectMark = 0;      // 196
-    int32_t m_bComplectMar = 0;       // 200
-    int32_t m_bComplectCartRecv = 0;  // 204
-    uint8_t m_byCountCart = 0;        // 208
-    uint8_t m_bySymbolHeight = 0;     // 209
-    uint8_t m_bySymbDetNumb = 0;      // 210
-    uint8_t m_bySymbDetSizes = 0;     // 211
-    uint8_t m_bySymbCartHeader = 0;   // 212
-    uint8_t m_bySymbDocHeader = 0;    // 213
-    uint8_t m_bySymbTableHeader = 0;  // 214
-    uint8_t m_bySymbDocText = 0;      // 215
-    uint16_t m_wStructPrint = 0;      // 216
-    uint16_t m_wStructArrange = 0;    // 218
-    std::string m_szCostNumber;       // 220, 33 bytes
-    std::string m_szCostCustomer;     // 253, 50
-    std::string m_szEntName;          // 303, 50
-    std::string m_szEntAddress;       // 353, 60
-    std::string m_szEntTel;           // 413, 18
-    std::string m_szEntFax;           // 431, 18
-    std::string m_szEntCurrency;      // 449, 10
-    uint8_t m_byPadding459 = 0;       // 459
-    float m_fCutPrice = 0;            // 460
-    float m_fEntNDS = 0;              // 464 VAT percent
-    int32_t m_nUnits = 0;             // 468 0 metric, 1 inch
-    int32_t m_nUnitSize = 0;          // 472
-    int32_t m_nDigitSize = 0;         // 476
-    int32_t m_nUnitThick = 0;         // 480
-    int32_t m_nDigitThick = 0;        // 484
-    int32_t m_nUnitSquare = 0;        // 488
-    int32_t m_nDigitSquare = 0;       // 492
-    int32_t m_nUnitCut = 0;           // 496
-    int32_t m_nDigitCut = 0;          // 500
-    float m_fEdgeAllowance = 0;       // 504
+    std::array<uint8_t, kPasswordSize> m_szPassword{};  // hashed password, first byte 0 = none
+    std::array<uint8_t, 13> m_abReserved{};
+    float m_fDistBorderTop = 0;       // edge trims 0..30
+    float m_fDistBorderBottom = 0;
+    float m_fDistBorderLeft = 0;
+    float m_fDistBorderRight = 0;
+    int32_t m_bCutEdgeWaste = 0;      // trim the edges of rests too
+    float m_fWidCut = 0;              // saw kerf 0..15
+    int32_t m_nNestDirect = 0;        // 0 X, 1 Y, 2 combined
+    int32_t m_bThroughCut = 0;
+    int32_t m_bDifMin = 0;
+    float m_fDifMin = 0;
+    int32_t m_bWidCutMin = 0;
+    float m_fWidCutMin = 0;
+    int32_t m_bNestQuick = 0;         // fast nesting
+    int32_t m_bAmountCart = 0;        // equal consecutive plans merge
+    int32_t m_bWasteNest = 0;         // nest on free rests too
+    int32_t m_bWasteNestPrior = 0;    // rests before whole sheets
+    int32_t m_bCutMax = 0;
+    float m_fCutMax = 0;
+    int32_t m_bWasteSave = 0;
+    float m_fLenWaste = 0;
+    float m_fWidWaste = 0;
+    int32_t m_bWasteView = 0;
+    int32_t m_bMarView = 0;
+    int32_t m_nReserved396 = 0;
+    int32_t m_bScaleFit = 0;
+    int32_t m_bScaleCommon = 0;
+    float m_fScaleCommon = 0;         // -1 = not yet set
+    int32_t m_bSizeView = 0;
+    int32_t m_bEdgeView = 0;
+    int32_t m_nPrintScale = 0;
+    int32_t m_bPrintPortrait = 0;
+    int32_t m_bComplectCart = 0;
+    int32_t m_bComplectSpecCart = 0;
+    int32_t m_bComplectMark = 0;
+    int32_t m_bComplectMar = 0;
+    int32_t m_bComplectCartRecv = 0;
+    uint8_t m_byCountCart = 0;
+    uint8_t m_bySymbolHeight = 0;
+    uint8_t m_bySymbDetNumb = 0;
+    uint8_t m_bySymbDetSizes = 0;
+    uint8_t m_bySymbCartHeader = 0;
+    uint8_t m_bySymbDocHeader = 0;
+    uint8_t m_bySymbTableHeader = 0;
+    uint8_t m_bySymbDocText = 0;
+    uint16_t m_wStructPrint = 0;
+    uint16_t m_wStructArrange = 0;
+    std::string m_szCostNumber;
+    std::string m_szCostCustomer;
+    std::string m_szEntName;
+    std::string m_szEntAddress;
+    std::string m_szEntTel;
+    std::string m_szEntFax;
+    std::string m_szEntCurrency;
+    uint8_t m_byPadding459 = 0;
+    float m_fCutPrice = 0;
+    float m_fEntNDS = 0;              // VAT percent
+    int32_t m_nUnits = 0;             // 0 metric, 1 inch
+    int32_t m_nUnitSize = 0;
+    int32_t m_nDigitSize = 0;
+    int32_t m_nUnitThick = 0;
+    int32_t m_nDigitThick = 0;
+    int32_t m_nUnitSquare = 0;
+    int32_t m_nDigitSquare = 0;
+    int32_t m_nUnitCut = 0;
+    int32_t m_nDigitCut = 0;
+    float m_fEdgeAllowance = 0;
     // ---- end of the parameter block ----
 
     uint8_t m_byAccess = 0;  // 40 when the database folder exists, else 0
@@ -131,9 +131,10 @@ public:
     static constexpr int kVersion = 410;     // current format
     static constexpr int kOldVersion = 405;  // format converted on reading
     static constexpr const char* kParamFile = "param.kvf";
-    // 0 read or defaults written; the converter's result for an old file; -1
+    // 0 read or defaults written; 1 an old file converted and rewritten; -1
     // when the file could not be opened (message 50006, defaults in memory,
-    // the file left alone) or the defaults could not be written.
+    // the file left alone), or the defaults or the converted file could not
+    // be written.
     int ReadParam();
     // 1 written; 0 failed (message shown, the old file intact). A password
     // field in the older form is replaced by the hashed form.

@@ -8,12 +8,23 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "StoredText.h"
+#include "RecordFields.h"
 
 namespace {
-constexpr size_t kNameField = 33;
+// The old records have the current layouts, but the members named here were
+// stored as whole numbers (int32) at their fields.
+template <auto... Members, class R>
+void IntsAsFloats(R& record, const uint8_t* image)
+{
+    ((record.*Members = static_cast<float>(LoadI32(image + FieldOffset<Members>()))), ...);
+}
 
-float IntAsFloat(const uint8_t* p) { return static_cast<float>(LoadI32(p)); }
+// An image's whole numbers at those members' fields turned into floats.
+template <auto... Members>
+void IntsToFloats(uint8_t* image)
+{
+    ((StoreF32(image + FieldOffset<Members>(), static_cast<float>(LoadI32(image + FieldOffset<Members>())))), ...);
+}
 
 // Reads the old file whole; false after the message when it cannot be read.
 bool ReadOldFile(const std::string& path, int message, std::vector<uint8_t>& bytes)
@@ -43,56 +54,40 @@ void ForEachRecord(const std::vector<uint8_t>& bytes, size_t size, Convert conve
 CMaterial OldMaterial(const uint8_t* r)
 {
     CMaterial m;
-    m.m_strName = ReadTextField(r, kNameField);
-    m.m_fCost = LoadF32(r + 33);
-    m.m_fWidCut = LoadF32(r + 37);
-    m.m_fDistBorderTop = IntAsFloat(r + 41);
-    m.m_fDistBorderBottom = IntAsFloat(r + 45);
-    m.m_fDistBorderLeft = IntAsFloat(r + 49);
-    m.m_fDistBorderRight = IntAsFloat(r + 53);
-    m.m_nNestDirect = LoadI32(r + 57);
-    m.m_bThroughCut = LoadI32(r + 61);
-    m.m_bDifMin = LoadI32(r + 65);
-    m.m_bWidCutMin = LoadI32(r + 69);
-    m.m_fDifMin = LoadF32(r + 73);
-    m.m_fWidCutMin = IntAsFloat(r + 77);
-    m.m_bCutMax = LoadI32(r + 81);
-    m.m_fCutMax = IntAsFloat(r + 85);
+    LoadImage(m, r);
+    IntsAsFloats<&CMaterial::m_fDistBorderTop, &CMaterial::m_fDistBorderBottom, &CMaterial::m_fDistBorderLeft,
+                 &CMaterial::m_fDistBorderRight, &CMaterial::m_fWidCutMin, &CMaterial::m_fCutMax>(m, r);
     return m;
 }
 
 CEdge OldEdge(const uint8_t* r)
 {
     CEdge e;
-    e.m_strName = ReadTextField(r, kNameField);
-    e.m_fCost = LoadF32(r + 33);
-    e.m_fReserved = LoadF32(r + 37);
-    e.m_fAllowance = IntAsFloat(r + 41);
-    e.m_fLength = 0;
-    e.m_nAmount = 0;
+    LoadImage(e, r);
+    IntsAsFloats<&CEdge::m_fAllowance>(e, r);
     return e;
 }
 
-void OldSheetFields(const uint8_t* r, CSheet& s)
+// The sheet part of a sheet or rest record (a rest's starts with it).
+void OldSheetSizes(const uint8_t* r, CSheet& s)
 {
-    s.m_fLength = IntAsFloat(r + 4);
-    s.m_fWidth = IntAsFloat(r + 8);
-    s.m_fThick = IntAsFloat(r + 12);
-    s.m_nFibre = LoadI32(r + 16);
-    s.m_nMaterial = LoadI32(r + 20);
-    s.m_nAmount = LoadI32(r + 24);
+    IntsAsFloats<&CSheet::m_fLength, &CSheet::m_fWidth, &CSheet::m_fThick>(s, r);
+}
+
+CSheet OldSheet(const uint8_t* r)
+{
+    CSheet s;
+    LoadImage(s, r);
+    OldSheetSizes(r, s);
+    return s;
 }
 
 CSheetWaste OldRest(const uint8_t* r)
 {
     CSheetWaste w;
-    OldSheetFields(r, w);
-    w.m_nNumber = LoadI32(r + 28);
-    w.m_nCart = LoadI32(r + 32);
-    w.m_szOrder = ReadTextField(r + 36, kNameField);
-    w.m_szOrderUse = ReadTextField(r + 69, kNameField);
-    w.m_fY = IntAsFloat(r + 104);
-    w.m_fX = IntAsFloat(r + 108);
+    LoadImage(w, r);
+    OldSheetSizes(r, w);
+    IntsAsFloats<&CSheetWaste::m_fY, &CSheetWaste::m_fX>(w, r);
     return w;
 }
 }  // namespace
@@ -120,11 +115,7 @@ int CDataBase::ConvertDataSheet()
     m_arSheet.clear();
     std::vector<uint8_t> bytes;
     if (!ReadOldFile(DbPath("sheet.kvf"), StrId::MsgCannotOpenSheets, bytes)) return 0;
-    ForEachRecord(bytes, CSheet::kImageSize, [&](const uint8_t* r) {
-        CSheet s;
-        OldSheetFields(r, s);
-        m_arSheet.push_back(s);
-    });
+    ForEachRecord(bytes, CSheet::kImageSize, [&](const uint8_t* r) { m_arSheet.push_back(OldSheet(r)); });
     return WriteSheet();
 }
 
@@ -138,20 +129,18 @@ int CDataBase::ConvertDataWaste()
 }
 
 namespace {
-constexpr size_t kOldCartSize = 13248;
-constexpr size_t kOldCartDtl = 44;
-constexpr size_t kCartDtl = 48;
-
-void IntToFloatAt(uint8_t* p) { StoreF32(p, static_cast<float>(LoadI32(p))); }
+// The old plan had no reserved word before its parts.
+constexpr size_t kOldCartDtl = FieldOffset<&CCart::m_nReserved44>();
+constexpr size_t kCartDtl = FieldOffset<&CCart::m_dtl>();
+constexpr size_t kOldCartSize = CCart::kImageSize - (kCartDtl - kOldCartDtl);
+constexpr size_t kDtlBytes = CCart::kMaxDtl * CDtl::kImageSize;
 
 // An old part line in the current layout: the three sizes become floats,
 // everything else is taken as it is.
 void CurrentLineImage(const uint8_t* old, uint8_t* image)
 {
     std::memcpy(image, old, COrder::kImageSize);
-    IntToFloatAt(image + 96);
-    IntToFloatAt(image + 100);
-    IntToFloatAt(image + 104);
+    IntsToFloats<&COrder::m_fLength, &COrder::m_fWidth, &COrder::m_fThick>(image);
 }
 
 // An old plan in the current layout: sizes become floats, a reserved word is
@@ -160,18 +149,15 @@ void CurrentCartImage(const uint8_t* old, uint8_t* image)
 {
     std::memset(image, 0, CCart::kImageSize);
     std::memcpy(image, old, kOldCartDtl);
-    IntToFloatAt(image + 12);
-    IntToFloatAt(image + 16);
-    IntToFloatAt(image + 20);
-    std::memcpy(image + kCartDtl, old + kOldCartDtl, CCart::kMaxDtl * CDtl::kImageSize);
-    const int32_t placed = std::clamp<int32_t>(LoadI32(old + 32), 0, CCart::kMaxDtl);
-    for (int32_t j = 0; j < placed; ++j) {
-        uint8_t* dtl = image + kCartDtl + static_cast<size_t>(j) * CDtl::kImageSize;
-        IntToFloatAt(dtl + 8);
-        IntToFloatAt(dtl + 12);
-    }
-    std::memcpy(image + kCartDtl + CCart::kMaxDtl * CDtl::kImageSize,
-                old + kOldCartDtl + CCart::kMaxDtl * CDtl::kImageSize, 4);
+    IntsToFloats<&CCart::m_fLength, &CCart::m_fWidth, &CCart::m_fThick>(image);
+    std::memcpy(image + kCartDtl, old + kOldCartDtl, kDtlBytes);
+    const int32_t placed =
+        std::clamp<int32_t>(LoadI32(old + FieldOffset<&CCart::m_nAmDtl>()), 0, CCart::kMaxDtl);
+    for (int32_t j = 0; j < placed; ++j)
+        IntsToFloats<&CDtl::m_fLength, &CDtl::m_fWidth>(image + kCartDtl + static_cast<size_t>(j) * CDtl::kImageSize);
+    constexpr auto& kWaste = FieldOf<&CCart::m_bWaste>();
+    static_assert(kWaste.offset == kCartDtl + kDtlBytes);
+    std::memcpy(image + kWaste.offset, old + kOldCartDtl + kDtlBytes, kWaste.size);
 }
 }  // namespace
 
@@ -208,14 +194,9 @@ int CDataBase::ConvertDataParam()
     ParamToImage(block);
     std::memcpy(block, bytes.data() + start, std::min(kParamSize, bytes.size() - start));
     ParamFromImage(block);
-    m_fDistBorderTop = IntAsFloat(block + 64);
-    m_fDistBorderBottom = IntAsFloat(block + 68);
-    m_fDistBorderLeft = IntAsFloat(block + 72);
-    m_fDistBorderRight = IntAsFloat(block + 76);
-    m_fWidCutMin = IntAsFloat(block + 108);
-    m_fCutMax = IntAsFloat(block + 132);
-    m_fLenWaste = IntAsFloat(block + 140);
-    m_fWidWaste = IntAsFloat(block + 144);
+    IntsAsFloats<&CDataBase::m_fDistBorderTop, &CDataBase::m_fDistBorderBottom, &CDataBase::m_fDistBorderLeft,
+                 &CDataBase::m_fDistBorderRight, &CDataBase::m_fWidCutMin, &CDataBase::m_fCutMax,
+                 &CDataBase::m_fLenWaste, &CDataBase::m_fWidWaste>(*this, block);
     m_fScaleCommon = -1.0f;
     m_nUnits = m_nUnitSize = m_nDigitSize = m_nUnitThick = m_nDigitThick = 0;
     m_nUnitSquare = m_nDigitSquare = m_nUnitCut = m_nDigitCut = 2;

@@ -5,14 +5,17 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "StoredText.h"
+#include "RecordFields.h"
 
 namespace {
 constexpr char kSection[] = "Settings";
 constexpr char kKeyOrder[] = "Order";
-constexpr size_t kMarksOffset = 72;    // m_wOpened, m_wClosed
-constexpr size_t kChangeOffset = 80;   // m_tChange
-constexpr size_t kInfoOffset = 4;      // m_szInfo, 51 bytes
+// The header fields rewritten in place; the marks lie next to each other.
+constexpr auto& kOpened = FieldOf<&CInfo::m_wOpened>();
+constexpr auto& kClosed = FieldOf<&CInfo::m_wClosed>();
+constexpr auto& kChange = FieldOf<&CInfo::m_tChange>();
+constexpr auto& kInfo = FieldOf<&CInfo::m_szInfo>();
+static_assert(kOpened.End() == kClosed.offset);
 
 bool OpenedElsewhere(const CInfo& info) { return info.m_wOpened == 1 && info.m_wClosed == 0; }
 }  // namespace
@@ -97,14 +100,14 @@ void CDataBase::SetCurrentOrderStatus(unsigned status)
     if (!IsSafeStem(m_strOrderName)) return;
     // Only the marks and the change time go into the file: the rest of the
     // header there may be newer than this workstation's copy.
-    uint8_t marks[4];
-    StoreU16(marks, m_infoOrder.m_wOpened);
-    StoreU16(marks + 2, m_infoOrder.m_wClosed);
-    uint8_t change[4];
-    StoreU32(change, m_infoOrder.m_tChange);
+    uint8_t marks[kOpened.size + kClosed.size];
+    kOpened.Store(m_infoOrder, marks);
+    kClosed.Store(m_infoOrder, marks + kOpened.size);
+    uint8_t change[kChange.size];
+    kChange.Store(m_infoOrder, change);
     const std::string path = OrderPath(m_strOrderName, kModeOrder);
-    if (DbWriteAt(path, kMarksOffset, marks, sizeof marks, false) == DbStatus::Ok)
-        DbWriteAt(path, kChangeOffset, change, sizeof change, false);
+    if (DbWriteAt(path, kOpened.offset, marks, sizeof marks, false) == DbStatus::Ok)
+        DbWriteAt(path, kChange.offset, change, sizeof change, false);
 }
 
 int CDataBase::SetCurrentOrderStatus(const std::string& name, const std::string& info)
@@ -119,11 +122,12 @@ int CDataBase::SetCurrentOrderStatus(const std::string& name, const std::string&
     if (!ReadOrderHeader(name, header)) return 1;
     m_infoOrder = header;
     if (info != header.m_szInfo) {
-        uint8_t field[CInfo::kInfoSize] = {};
-        WriteTextField(field, sizeof field, info);
-        m_infoOrder.m_szInfo = ReadTextField(field, sizeof field);
+        uint8_t field[kInfo.size] = {};
+        m_infoOrder.m_szInfo = info;
+        kInfo.Store(m_infoOrder, field);
+        kInfo.Load(m_infoOrder, field);  // as it is stored
         // Only the text field is rewritten; the marks stay as they are.
-        DbWriteAt(OrderPath(name, kModeOrder), kInfoOffset, field, sizeof field, false);
+        DbWriteAt(OrderPath(name, kModeOrder), kInfo.offset, field, sizeof field, false);
     }
     m_strOrderInfo = m_infoOrder.m_szInfo;
     return 1;

@@ -6,10 +6,12 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
+#include "RecordFields.h"
 #include "StoredText.h"
 
 namespace {
-constexpr size_t kInfoTextMax = 50;  // stored bytes of the information text
+// Stored bytes of the information text (its field keeps one for the zero).
+constexpr size_t kInfoTextMax = FieldOf<&CInfo::m_szInfo>().size - 1;
 
 // The texts older versions stored for a line outside any article, as the
 // stored bytes (Windows-1251) they were written in.
@@ -44,7 +46,7 @@ COrder CDataBase::LineFromImage(const uint8_t* image, const std::string& name, u
         line.m_szManufactured = name;
         stored = ToStored(name, COrder::kManufacturedSize - 1).bytes;
     } else {
-        const uint8_t* field = image + 4;
+        const uint8_t* field = image + FieldOffset<&COrder::m_szManufactured>();
         stored.assign(reinterpret_cast<const char*>(field),
                       strnlen(reinterpret_cast<const char*>(field), COrder::kManufacturedSize));
     }

@@ -6,99 +6,16 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "StoredText.h"
+#include "RecordFields.h"
 
 namespace {
 constexpr size_t kHeaderSize = 8;
 constexpr size_t kMinParamFile = 472;  // shorter files are replaced by the defaults
-
-struct TextField {
-    std::string CDataBase::*member;
-    size_t offset;
-    size_t size;
-};
-constexpr TextField kTexts[] = {
-    {&CDataBase::m_szCostNumber, 220, 33},   {&CDataBase::m_szCostCustomer, 253, 50},
-    {&CDataBase::m_szEntName, 303, 50},      {&CDataBase::m_szEntAddress, 353, 60},
-    {&CDataBase::m_szEntTel, 413, 18},       {&CDataBase::m_szEntFax, 431, 18},
-    {&CDataBase::m_szEntCurrency, 449, 10},
-};
-
-struct Int32Field {
-    int32_t CDataBase::*member;
-    size_t offset;
-};
-constexpr Int32Field kInts[] = {
-    {&CDataBase::m_bCutEdgeWaste, 80},    {&CDataBase::m_nNestDirect, 88},
-    {&CDataBase::m_bThroughCut, 92},      {&CDataBase::m_bDifMin, 96},
-    {&CDataBase::m_bWidCutMin, 104},      {&CDataBase::m_bNestQuick, 112},
-    {&CDataBase::m_bAmountCart, 116},     {&CDataBase::m_bWasteNest, 120},
-    {&CDataBase::m_bWasteNestPrior, 124}, {&CDataBase::m_bCutMax, 128},
-    {&CDataBase::m_bWasteSave, 136},      {&CDataBase::m_bWasteView, 148},
-    {&CDataBase::m_bMarView, 152},        {&CDataBase::m_nReserved396, 156},
-    {&CDataBase::m_bScaleFit, 160},       {&CDataBase::m_bScaleCommon, 164},
-    {&CDataBase::m_bSizeView, 172},       {&CDataBase::m_bEdgeView, 176},
-    {&CDataBase::m_nPrintScale, 180},     {&CDataBase::m_bPrintPortrait, 184},
-    {&CDataBase::m_bComplectCart, 188},   {&CDataBase::m_bComplectSpecCart, 192},
-    {&CDataBase::m_bComplectMark, 196},   {&CDataBase::m_bComplectMar, 200},
-    {&CDataBase::m_bComplectCartRecv, 204}, {&CDataBase::m_nUnits, 468},
-    {&CDataBase::m_nUnitSize, 472},       {&CDataBase::m_nDigitSize, 476},
-    {&CDataBase::m_nUnitThick, 480},      {&CDataBase::m_nDigitThick, 484},
-    {&CDataBase::m_nUnitSquare, 488},     {&CDataBase::m_nDigitSquare, 492},
-    {&CDataBase::m_nUnitCut, 496},        {&CDataBase::m_nDigitCut, 500},
-};
-
-struct FloatField {
-    float CDataBase::*member;
-    size_t offset;
-};
-constexpr FloatField kFloats[] = {
-    {&CDataBase::m_fDistBorderTop, 64},   {&CDataBase::m_fDistBorderBottom, 68},
-    {&CDataBase::m_fDistBorderLeft, 72},  {&CDataBase::m_fDistBorderRight, 76},
-    {&CDataBase::m_fWidCut, 84},          {&CDataBase::m_fDifMin, 100},
-    {&CDataBase::m_fWidCutMin, 108},      {&CDataBase::m_fCutMax, 132},
-    {&CDataBase::m_fLenWaste, 140},       {&CDataBase::m_fWidWaste, 144},
-    {&CDataBase::m_fScaleCommon, 168},    {&CDataBase::m_fCutPrice, 460},
-    {&CDataBase::m_fEntNDS, 464},         {&CDataBase::m_fEdgeAllowance, 504},
-};
-
-struct ByteField {
-    uint8_t CDataBase::*member;
-    size_t offset;
-};
-constexpr ByteField kBytes[] = {
-    {&CDataBase::m_byCountCart, 208},     {&CDataBase::m_bySymbolHeight, 209},
-    {&CDataBase::m_bySymbDetNumb, 210},   {&CDataBase::m_bySymbDetSizes, 211},
-    {&CDataBase::m_bySymbCartHeader, 212}, {&CDataBase::m_bySymbDocHeader, 213},
-    {&CDataBase::m_bySymbTableHeader, 214}, {&CDataBase::m_bySymbDocText, 215},
-    {&CDataBase::m_byPadding459, 459},
-};
 }  // namespace
 
-void CDataBase::ParamToImage(uint8_t* block) const
-{
-    std::memset(block, 0, kParamSize);
-    std::memcpy(block, m_szPassword.data(), kPasswordSize);
-    std::memcpy(block + 51, m_abReserved.data(), m_abReserved.size());
-    for (const auto& f : kInts) StoreI32(block + f.offset, this->*f.member);
-    for (const auto& f : kFloats) StoreF32(block + f.offset, this->*f.member);
-    for (const auto& f : kBytes) block[f.offset] = this->*f.member;
-    StoreU16(block + 216, m_wStructPrint);
-    StoreU16(block + 218, m_wStructArrange);
-    for (const auto& f : kTexts) WriteTextField(block + f.offset, f.size, this->*f.member);
-}
+void CDataBase::ParamToImage(uint8_t* block) const { StoreImage(*this, block); }
 
-void CDataBase::ParamFromImage(const uint8_t* block)
-{
-    std::memcpy(m_szPassword.data(), block, kPasswordSize);
-    std::memcpy(m_abReserved.data(), block + 51, m_abReserved.size());
-    for (const auto& f : kInts) this->*f.member = LoadI32(block + f.offset);
-    for (const auto& f : kFloats) this->*f.member = LoadF32(block + f.offset);
-    for (const auto& f : kBytes) this->*f.member = block[f.offset];
-    m_wStructPrint = LoadU16(block + 216);
-    m_wStructArrange = LoadU16(block + 218);
-    for (const auto& f : kTexts) this->*f.member = ReadTextField(block + f.offset, f.size);
-}
+void CDataBase::ParamFromImage(const uint8_t* block) { LoadImage(*this, block); }
 
 void CDataBase::SetParamDefaults()
 {
@@ -186,7 +103,9 @@ int CDataBase::ReadParam()
     }
     if (status == DbStatus::Ok && bytes.size() >= kMinParamFile) {
         CByteReader file(bytes);
-        if (GetFileVersion(file) < kVersion) return ConvertDataParam();
+        // A converted file gives the converter's 1; a conversion that could
+        // not be written gives -1, not the 0 of a file read.
+        if (GetFileVersion(file) < kVersion) return ConvertDataParam() ? 1 : -1;
         // The block as far as the file holds it; the rest keeps its values.
         uint8_t block[kParamSize];
         ParamToImage(block);

@@ -49,7 +49,8 @@ bool CMaterialPageModel::Delete(const std::string& rowName)
     const int index = m_db.GetDataIndex(key);
     if (index < 0) return false;
     if (CMaterialUsage::ReportUse(CMaterialUsage::Find(m_db, index))) return false;
-    if (KMessageBoxCaption(StrId::MsgConfirmDeleteMaterial, StrId::Material, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+    if (KMessageBoxCaption(StrId::MsgConfirmDeleteMaterial, StrId::Material, MsgIcon::Question,
+                           MsgButtons::YesNo) != IDYES)
         return false;
     m_db.DeleteData(key, false, false);
     return true;

@@ -69,10 +69,12 @@ bool CMaterialUsage::ReportUse(const Result& use)
 {
     switch (use.kind) {
     case kOrderFile:
-        KMessageBoxCaption(StrId::MsgMaterialUsedInOrder, StrId::Material, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        KMessageBoxCaption(StrId::MsgMaterialUsedInOrder, StrId::Material, MsgIcon::Information,
+                           MsgButtons::Ok, 0, use.file);
         return true;
     case kUnreadable:
-        KMessageBoxCaption(StrId::MsgMaterialOrderUnreadable, StrId::Material, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        KMessageBoxCaption(StrId::MsgMaterialOrderUnreadable, StrId::Material, MsgIcon::Information,
+                           MsgButtons::Ok, 0, use.file);
         return true;
     case kStock:
         KMessageBoxCaption(StrId::MsgMaterialUsedInStock, StrId::Material, MsgIcon::Information);

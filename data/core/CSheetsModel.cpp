@@ -184,7 +184,8 @@ void CSheetsModel::ReplaceInStock(int row, int stock, const CSheet& sheet)
 
 bool CSheetsModel::ConfirmDelete()
 {
-    return KMessageBoxCaption(StrId::MsgConfirmDeleteSheet, StrId::Sheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return KMessageBoxCaption(StrId::MsgConfirmDeleteSheet, StrId::Sheets, MsgIcon::Question,
+                              MsgButtons::OkCancel) == IDOK;
 }
 
 CSheet CSheetsModel::RemoveRow(int row)

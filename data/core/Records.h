@@ -5,8 +5,8 @@
 //
 // Texts are UTF-8 in memory. A fixed text field of n stored bytes holds at
 // most n-1 bytes in the stored code page (see StoredText.h); the limits below
-// are those stored sizes. Records are stored field by field through their
-// image functions, never as memory images.
+// are those stored sizes. Records are stored field by field from their
+// field tables (RecordFields.h), never as memory images.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -69,7 +69,8 @@ int CNewOrderModel::FindOrder(const std::string& name) const
 
 bool CNewOrderModel::AskOpenedElsewhere() const
 {
-    return Ask(StrId::MsgOpenedElsewhere, MsgIcon::Question, MsgButtons::YesNo, LoadStr(StrId::MsgAllowAccess)) == IDYES;
+    return Ask(StrId::MsgOpenedElsewhere, MsgIcon::Question, MsgButtons::YesNo,
+               LoadStr(StrId::MsgAllowAccess)) == IDYES;
 }
 
 bool CNewOrderModel::Select(int k)
@@ -98,7 +99,8 @@ bool CNewOrderModel::Confirm()
         return false;
     }
     if (const int refusal = NameRefusal(m_strName); refusal != 0) {
-        Ask(refusal, MsgIcon::Information, MsgButtons::Ok, {}, refusal == StrId::MsgForbiddenChars ? kHelpNewOrder : 0);
+        Ask(refusal, MsgIcon::Information, MsgButtons::Ok, {},
+            refusal == StrId::MsgForbiddenChars ? kHelpNewOrder : 0);
         return false;
     }
     if (m_strName == LoadStr(StrId::NoOrder)) return true;
@@ -139,7 +141,8 @@ CNewOrderModel::DeleteStep CNewOrderModel::CheckDelete(int k)
         rest = pDB->m_arWaste[r];
         if (rest.m_szOrderUse != m_arName[i] || rest.m_szOrder.empty()) continue;
         const std::string text = rest.m_szOrder + LoadStr(StrId::MsgRestsOfOrderEnd);
-        if (Ask(StrId::MsgRestsOfOrder, MsgIcon::Question, MsgButtons::OkCancel, text) != IDOK) return DeleteStep::Stop;
+        if (Ask(StrId::MsgRestsOfOrder, MsgIcon::Question, MsgButtons::OkCancel, text) != IDOK)
+            return DeleteStep::Stop;
         break;
     }
     return DeleteStep::Mark;

@@ -81,7 +81,9 @@ std::string CPlanCheckResult::Message() const
     std::string m;
     if (bOutside) {
         m = LoadStr(StrId::CheckOutside);
-        if (bOverlap) m += (bOnRests ? std::string(", ") : LoadStr(StrId::CheckAnd)) + LoadStr(StrId::CheckOverlap) + LoadStr(StrId::CheckOtherOnes);
+        if (bOverlap)
+            m += (bOnRests ? std::string(", ") : LoadStr(StrId::CheckAnd)) + LoadStr(StrId::CheckOverlap) +
+                 LoadStr(StrId::CheckOtherOnes);
         if (bOnRests) {
             m += LoadStr(StrId::CheckAnd);
             if (!bOverlap) m += LoadStr(StrId::CheckOverlap);

@@ -26,7 +26,7 @@ struct KPen {
     friend bool operator==(const KPen&, const KPen&) = default;
 };
 
-// Hatches are drawn in the brush colour over a transparent ground; a pattern
+// Hatches are drawn in the brush colour on a white ground; a pattern
 // brush takes its 8 x 8 picture from the resource library's bitmap `bitmap`.
 enum class BrushKind { None, Solid, Horizontal, Vertical, DiagCross, Pattern };
 
