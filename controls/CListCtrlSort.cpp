@@ -5,9 +5,11 @@
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 
+#include "ColumnFit.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
 
@@ -177,6 +179,50 @@ CListCtrlSort::CListCtrlSort(QWidget* parent) : QTableView(parent), m_model(new 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit ItemChanged(); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit ItemDoubleClicked(i.row()); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted})
+        connect(m_model, signal, this, &CListCtrlSort::ScheduleFit);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CListCtrlSort::ScheduleFit);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CListCtrlSort::ScheduleFit);
+}
+
+void CListCtrlSort::ScheduleFit()
+{
+    // Once for a whole batch of changes, when the event loop runs again.
+    if (m_bFitPending) return;
+    m_bFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bFitPending = false;
+        if (isVisible()) FitColumnsToContents();
+    });
+}
+
+void CListCtrlSort::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    ScheduleFit();
+}
+
+void CListCtrlSort::FitColumnsToContents()
+{
+    QHeaderView* header = horizontalHeader();
+    const int n = GetColumnCount();
+    std::vector<int> widths, needed;
+    for (int c = 0; c < n; ++c) {
+        widths.push_back(header->isSectionHidden(c) ? 0 : header->sectionSize(c));
+        if (header->isSectionHidden(c) || widths.back() == 0) {
+            needed.push_back(0);  // a column its owner hides stays hidden
+            continue;
+        }
+        const QString text = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int title = header->fontMetrics().horizontalAdvance(text) + 4 * margin;
+        const int cells = sizeHintForColumn(c);
+        needed.push_back(std::max(title, cells));
+    }
+    const std::vector<int> fitted = FitColumnWidths(widths, needed, viewport()->width());
+    for (int c = 0; c < n; ++c)
+        if (fitted[c] != widths[c]) header->resizeSection(c, fitted[c]);
 }
 
 CListCtrlSort::~CListCtrlSort() = default;

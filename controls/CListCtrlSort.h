@@ -54,6 +54,10 @@ public:
     // window is laid out (a dialog that is not shown yet has not placed its
     // lists), less one and a half scroll bars; at least 10.
     int UsableWidth();
+    // Widens the columns whose header or widest cell would be cut, taking the
+    // room from columns with space to spare; the list does this by itself
+    // once its rows or columns have changed and it is shown.
+    void FitColumnsToContents();
 
     void SetExtendedStyle(uint32_t style);
     uint32_t GetExtendedStyle() const { return m_dwExStyle; }
@@ -91,7 +95,11 @@ signals:
     void ColumnClicked(int column);
     void ItemDoubleClicked(int item);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ScheduleFit();
     void SetColumnSize();
     bool ColumnSizesNeedRecompute() const;
     bool ValidRow(int item) const;
@@ -105,4 +113,5 @@ private:
     std::vector<uint16_t> m_arColumnFormat; // FmtLeft, FmtRight, FmtCenter
     std::vector<QString> m_arColumnTitle;
     bool m_bSortAscending = false;          // direction of the next sort
+    bool m_bFitPending = false;
 };

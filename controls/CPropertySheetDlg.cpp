@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QKeySequence>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -237,4 +239,14 @@ void CPropertySheetDlg::PageDestroyed(CPropertyPage* page)
         m_nActive = -1;
     else if (m_nActive > index)
         --m_nActive;
+}
+
+void CPropertySheetDlg::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -60,6 +60,9 @@ protected:
     virtual bool OnInitDialog();
     // The buttons' commands; an override may act first and then call this.
     virtual bool OnCommand(unsigned command);
+    // Enter in an entry field of a page does what the field's own button
+    // does (the page connects it), never OK for the whole sheet.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class CPropertyPage;

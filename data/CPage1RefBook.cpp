@@ -17,6 +17,8 @@ CPage1RefBook::CPage1RefBook() : ui(new Ui::CPage1RefBook), m_model(*pDB)
     connect(ui->list, &CListCtrlSort::ItemChanged, this, [this] { OnItemchangedList(); });
     connect(ui->list, &CListCtrlSort::ColumnClicked, this, [this] { OnColumnclickList(); });
     connect(ui->editName, &QLineEdit::textEdited, this, [this](const QString& t) { OnChangeName(t); });
+    // Enter in the name field adds the name, as its button does.
+    connect(ui->editName, &QLineEdit::returnPressed, ui->buttonAdd, &QPushButton::click);
 }
 
 CPage1RefBook::~CPage1RefBook() = default;

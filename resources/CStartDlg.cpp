@@ -74,20 +74,37 @@ std::vector<CStartDlg::SplashText> CStartDlg::Layout(const QSize& size)
     };
 }
 
+namespace {
+QFont SplashFont(const CStartDlg::SplashText& t)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
+    font.setPixelSize(qMax(1, t.pixelSize));
+    font.setWeight(t.bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+}  // namespace
+
+QRect CStartDlg::TextBox(const SplashText& t, const QSize& size)
+{
+    const QFontMetrics metrics(SplashFont(t));
+    const int pad = qMax(2, t.pixelSize / 4);
+    QRect box(t.topLeft, QSize(metrics.horizontalAdvance(t.text) + 2 * pad, metrics.height()));
+    const int margin = qMax(2, size.width() / 50);
+    if (box.right() > size.width() - 1 - margin) box.moveRight(size.width() - 1 - margin);
+    if (box.left() < margin) box.moveLeft(margin);
+    return box;
+}
+
 void CStartDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(rect(), RcrBitmap(kSplashPicture, size()));
     for (const SplashText& t : Layout(size())) {
-        QFont font(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
-        font.setPixelSize(qMax(1, t.pixelSize));
-        font.setWeight(t.bold ? QFont::Bold : QFont::Normal);
-        painter.setFont(font);
-        const QFontMetrics metrics(font);
-        const QRect box(t.topLeft, QSize(metrics.horizontalAdvance(t.text), metrics.height()));
+        painter.setFont(SplashFont(t));
+        const QRect box = TextBox(t, size());
         if (t.background.isValid()) painter.fillRect(box, t.background);
         painter.setPen(t.color);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.text);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, t.text);
     }
 }

@@ -34,6 +34,9 @@ public:
     };
     // Where the texts go on a client area of `size`: fixed proportions of it.
     static std::vector<SplashText> Layout(const QSize& size);
+    // The box a text is painted in: as wide as the text with a little room
+    // on each side, moved in from the edge so that no text touches it.
+    static QRect TextBox(const SplashText& text, const QSize& size);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -92,7 +92,8 @@ void COrderEditDlg::OnInitDialog()
     m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
     m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
     m_quantity = CUnitField(m_ui->editQuantity, 4);
-    m_ui->comboMaterial->lineEdit()->setMaxLength(14);
+    // Entries are catalogue names: the whole name shows and is accepted.
+    m_ui->comboMaterial->lineEdit()->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
     // A multiplicity stored above the arrows' range is shown as it is.
     m_ui->spinOrderAmount->setMaximum(std::max(99, m_model.m_nOrderAmount));

@@ -2,10 +2,14 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "CDataBase.h"
+#include "CPlanCascade.h"
 #include "CPlanGeometry.h"
 #include "CVornakApp.h"
 #include "CVornakDoc.h"
@@ -72,6 +76,7 @@ CChildFrame::CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(PlanTitle(plan, m_doc->m_plan.m_nAmount));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon143.svg")));
     auto* client = new QWidget;
     auto* grid = new QGridLayout(client);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -141,10 +146,29 @@ QSize CChildFrame::Available() const
 
 void CChildFrame::FitToSheet()
 {
-    const QSize avail = Available();
-    const CPlanGeometry::ClientSize client = m_view->Geometry().FitToWindow(avail.width(), avail.height());
+    if (!mdiArea()) {
+        FitToSheetIn(QRect(QPoint(0, 0), size()));
+        return;
+    }
+    // The windows open before this one.
+    const int others = int(std::max<qsizetype>(0, PlanFrames(mdiArea()).size() - 1));
+    FitToSheetIn(CascadeBoxOf(mdiArea(), others, others + 1));
+}
+
+void CChildFrame::FitToSheetIn(const QRect& box)
+{
     const QSize deco = Decoration();
-    setGeometry(0, 0, client.width + deco.width(), client.height + deco.height());
+    const QSize avail = box.size() - deco;
+    const CPlanGeometry::ClientSize client = m_view->Geometry().FitToWindow(avail.width(), avail.height());
+    setGeometry(box.x(), box.y(), client.width + deco.width(), client.height + deco.height());
+}
+
+QRect CChildFrame::CascadeBoxOf(QMdiArea* area, int index, int count)
+{
+    const QSize size = area->viewport()->size();
+    const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area);
+    const CCascadeBox b = CascadeBox(index, count, step, size.width(), size.height());
+    return QRect(b.x, b.y, b.width, b.height);
 }
 
 void CChildFrame::ScaleFactoring()

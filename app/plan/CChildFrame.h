@@ -41,8 +41,13 @@ public:
     // The window title: string 59087 with the plan number and its sheets.
     static QString PlanTitle(int plan, int sheets);
 
-    // Sizes the window so that its view shows the whole sheet.
+    // Sizes the window so that its view shows the whole sheet; a window being
+    // opened stands cascaded from the plan windows already open.
     void FitToSheet();
+    // Places the window in `box` of the area, sized to show the whole sheet.
+    void FitToSheetIn(const QRect& box);
+    // The box of window `index` of `count` cascaded plan windows.
+    static QRect CascadeBoxOf(QMdiArea* area, int index, int count);
     // The Scale Factoring command: back to a normal window fitted to the sheet.
     void ScaleFactoring();
 

@@ -1,6 +1,9 @@
 #include "CVornakView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -285,6 +288,50 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
         m_mouse.ClearCommand();
         ZoomAtPoint(p);
     }
+}
+
+void CVornakView::wheelEvent(QWheelEvent* event)
+{
+    constexpr int kNotch = 120;  // one notch of an ordinary wheel
+    m_wheelRest += event->angleDelta();
+    const int vertical = m_wheelRest.y() / kNotch;
+    const int horizontal = m_wheelRest.x() / kNotch;
+    m_wheelRest -= QPoint(horizontal * kNotch, vertical * kNotch);
+    event->accept();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint at = event->position().toPoint();
+        for (int i = 0; i < std::abs(vertical); ++i) {
+            if (vertical > 0) ZoomAtPoint(at);
+            else OnPreviousScale();
+        }
+        return;
+    }
+    const bool across = (event->modifiers() & Qt::ShiftModifier) || (horizontal != 0 && vertical == 0);
+    const int notches = across && vertical != 0 ? vertical : (across ? horizontal : vertical);
+    const int bar = across ? CPlanViewport::kBarHorz : CPlanViewport::kBarVert;
+    const int code = notches > 0 ? CPlanGeometry::kSbLineUp : CPlanGeometry::kSbLineDown;
+    const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+    for (int i = 0; i < lines; ++i) OnScroll(bar, code, 0);
+}
+
+void CVornakView::keyPressEvent(QKeyEvent* event)
+{
+    using G = CPlanGeometry;
+    int bar = CPlanViewport::kBarVert;
+    int code = -1;
+    switch (event->key()) {
+    case Qt::Key_PageUp: code = G::kSbPageUp; break;
+    case Qt::Key_PageDown: code = G::kSbPageDown; break;
+    case Qt::Key_Home: code = G::kSbTop; break;
+    case Qt::Key_End: code = G::kSbBottom; break;
+    case Qt::Key_Up: code = G::kSbLineUp; break;
+    case Qt::Key_Down: code = G::kSbLineDown; break;
+    case Qt::Key_Left: bar = CPlanViewport::kBarHorz; code = G::kSbLineUp; break;
+    case Qt::Key_Right: bar = CPlanViewport::kBarHorz; code = G::kSbLineDown; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    OnScroll(bar, code, 0);
+    event->accept();
 }
 
 // ---- document's view ----

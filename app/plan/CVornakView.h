@@ -85,6 +85,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The wheel scrolls (with Shift, or a sideways wheel, across); with Ctrl
+    // it zooms in at the pointer or goes back a level. PgUp, PgDn, Home, End
+    // and the arrow keys scroll as the scroll bars do.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     float PixelsPerUnit() const;
@@ -100,6 +105,7 @@ private:
     CPlanGeometry m_geo;
     QScrollBar* m_hBar = nullptr;
     QScrollBar* m_vBar = nullptr;
+    QPoint m_wheelRest;  // wheel turns of less than a notch, kept for the next event
     // Fonts and brushes of the drawing, made once for the view's life.
     KDrawPainter m_drawBack;
 };

@@ -1,6 +1,7 @@
 #include "CKorvoApp.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -44,6 +45,9 @@ CKorvoApp::CKorvoApp(bool installPlatform)
     // The settings live under the maker's key: QSettings("Vettamo", "korvo").
     QApplication::setOrganizationName(kMaker);
     QApplication::setApplicationName(kProgram);
+    // The program's own icon for its windows and the desktop's entry.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon128.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvo"));
     if (installPlatform) {
         m_platform = std::make_unique<CQtPlatform>();
         SetPlatform(m_platform.get());

@@ -231,6 +231,11 @@ void CMainFrame::CreateStatusBar()
     m_coordPane->setMinimumWidth(m_coordPane->fontMetrics().horizontalAdvance(Text(StrId::CoordinatePane)) + 8);
     statusBar()->addPermanentWidget(m_coordPane);
     statusBar()->showMessage(Text(StrId::IdleMessage));
+    // When a passing text (a menu item's tip, a command's prompt) is gone,
+    // the pane says "Ready" again instead of staying empty.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) statusBar()->showMessage(Text(StrId::IdleMessage));
+    });
 }
 
 void CMainFrame::CreateAccelerators()
@@ -285,6 +290,7 @@ void CMainFrame::SetRunInProgress(bool running)
 {
     m_router.SetRunInProgress(running);
     ApplyRunState();
+    if (!running) statusBar()->showMessage(Text(StrId::IdleMessage));
     UpdateCommandUi();
 }
 
@@ -363,7 +369,7 @@ void CMainFrame::OnCommand(int id)
     case C::ViewEditBar: ToggleBar(m_bars[1]); break;
     case C::ViewViewBar: ToggleBar(m_bars[2]); break;
     case C::ViewStatusBar: ToggleBar(statusBar()); break;
-    case C::WindowCascade: m_mdi->cascadeSubWindows(); break;
+    case C::WindowCascade: CascadeWindows(); break;
     case C::WindowTile: TileWindows(Qt::Horizontal, true, true); break;
     case C::WindowTileHorz: TileWindows(Qt::Vertical, false, false); break;
     case C::WindowTileVert: TileWindows(Qt::Horizontal, false, false); break;
@@ -413,6 +419,24 @@ void CMainFrame::TileWindows(Qt::Orientation orientation, bool grid, bool skipDi
         windows[i]->showNormal();
         windows[i]->setGeometry((i % cols) * w, (i / cols) * h, w, h);
     }
+}
+
+void CMainFrame::CascadeWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (!w->isHidden() && !w->isMinimized()) windows.append(w);
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        w->showNormal();
+        const QRect box = CChildFrame::CascadeBoxOf(m_mdi, i, n);
+        if (auto* plan = qobject_cast<CChildFrame*>(w)) plan->FitToSheetIn(box);
+        else w->setGeometry(box);
+        w->raise();
+    }
+    if (active) m_mdi->setActiveSubWindow(active);
 }
 
 void CMainFrame::ArrangeMinimised()

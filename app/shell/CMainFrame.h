@@ -121,6 +121,7 @@ private:
     bool HasPlanWindows() const;
     void ToggleBar(QWidget* bar);
     void TileWindows(Qt::Orientation orientation, bool grid, bool skipDisabled);
+    void CascadeWindows();
     void ArrangeMinimised();
     void ShowOpenedPlansPopup();
 

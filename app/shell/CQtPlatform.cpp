@@ -1,7 +1,10 @@
 #include "CQtPlatform.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "CBrowseDlg.h"
 #include "RcrStringIds.h"
@@ -11,9 +14,8 @@ CQtPlatform::CQtPlatform() : m_settings(std::make_unique<QSettings>("Vettamo", "
 
 CQtPlatform::~CQtPlatform() = default;
 
-int CQtPlatform::ShowMessage(const KMessage& message)
+void CQtPlatform::SetUpMessageBox(QMessageBox& box, const KMessage& message)
 {
-    QMessageBox box(QApplication::activeWindow());
     box.setText(QString::fromStdString(message.text));
     box.setWindowTitle(message.caption.empty() ? QString::fromStdString(LoadStr(StrId::AppTitle))
                                                : QString::fromStdString(message.caption));
@@ -35,6 +37,18 @@ int CQtPlatform::ShowMessage(const KMessage& message)
     }
     if (message.helpId) buttons |= QMessageBox::Help;
     box.setStandardButtons(buttons);
+    // A title bar is as wide as its window: make the box wide enough for the
+    // whole caption with room for the title bar's buttons.
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title + kTitleBarButtons, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int CQtPlatform::ShowMessage(const KMessage& message)
+{
+    QMessageBox box(QApplication::activeWindow());
+    SetUpMessageBox(box, message);
     for (;;) {
         const int result = box.exec();
         switch (result) {

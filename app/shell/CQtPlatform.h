@@ -6,6 +6,7 @@
 
 #include "KPlatform.h"
 
+class QMessageBox;
 class QWidget;
 
 class CQtPlatform : public IPlatform {
@@ -21,6 +22,11 @@ public:
                     const std::string& value) override;
     void ShowHelp(int contextId) override;
     std::string ChooseFolder(const std::string& title, const std::string& start) override;
+
+    // The text, caption, icon and buttons of a message in a box, wide enough
+    // that the caption is never cut.
+    static void SetUpMessageBox(QMessageBox& box, const KMessage& message);
+    static constexpr int kTitleBarButtons = 140;  // close, and the window manager's others
 
 private:
     std::unique_ptr<QSettings> m_settings;

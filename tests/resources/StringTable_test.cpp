@@ -30,6 +30,11 @@ TEST(StringTable, TextsOfTheDataRecords)
     }
 }
 
+TEST(StringTable, QuestionsAreSpeltRight)
+{
+    EXPECT_STREQ(RcrString(50026), "Are you sure you want to remove the material from the list?");
+}
+
 TEST(StringTable, UnitNames)
 {
     struct Case {

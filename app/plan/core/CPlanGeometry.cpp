@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "korvbzf.h"
 
@@ -309,6 +310,11 @@ bool CPlanGeometry::PushLevel(const CPlanRect& view)
 bool CPlanGeometry::ZoomToWindow(const CPlanRect& deviceRect)
 {
     if (m_nLevel + 1 >= kLevels) return false;
+    // A click with no drag means no window: zoom in one level at the point,
+    // rather than blowing up a rectangle of a pixel or two.
+    if (std::abs(deviceRect.right - deviceRect.left) <= kClickSize &&
+        std::abs(deviceRect.bottom - deviceRect.top) <= kClickSize)
+        return ZoomAtPoint({(deviceRect.left + deviceRect.right) / 2, (deviceRect.top + deviceRect.bottom) / 2});
     const CPlanPoint a = RoundPoint(DeviceToPlan(
         {std::min(deviceRect.left, deviceRect.right), std::min(deviceRect.top, deviceRect.bottom)}));
     const CPlanPoint b = RoundPoint(DeviceToPlan(

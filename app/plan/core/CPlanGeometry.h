@@ -108,6 +108,9 @@ public:
                                 CPlanScaleOptions* options);
 
     // ---- zoom commands; each returns whether the picture changed ----
+    // A window of at most kClickSize device units each way is a click: it
+    // zooms in one level at that point.
+    static constexpr int kClickSize = 3;
     bool ZoomToWindow(const CPlanRect& deviceRect);
     bool ZoomAtPoint(CPlanPoint devicePoint);
     bool PreviousScale();

@@ -9,6 +9,7 @@
 #include "CVornakApp.h"
 #include "KPlatform.h"
 #include "NumberText.h"
+#include "korvbzf.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ CPlanDrawSettings CPlanDrawSettings::FromParams()
     s.bEdges = pDB->m_bEdgeView != 0;
     s.nDigitSize = pDB->m_nDigitSize;
     s.nDigitThick = pDB->m_nDigitThick;
+    s.sizeUnit = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
+    s.thickUnit = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
     return s;
 }
 
@@ -181,6 +184,11 @@ void CPlanLayout::Line(CPlanPoint from, CPlanPoint to, const KPen& pen)
 
 void CPlanLayout::Text(int height, int escapement, std::string text, CPlanPoint at, KTextAlignX align)
 {
+    m_list.Add(MakeText(height, escapement, std::move(text), at, align));
+}
+
+KDrawText CPlanLayout::MakeText(int height, int escapement, std::string text, CPlanPoint at, KTextAlignX align) const
+{
     KDrawText t;
     t.at = ToK(m_geo.LogicalToDevice(at));
     t.height = static_cast<float>(std::abs(height)) * m_ppu;
@@ -192,7 +200,7 @@ void CPlanLayout::Text(int height, int escapement, std::string text, CPlanPoint 
     t.opaque = true;
     t.background = m_textBackground;
     t.text = std::move(text);
-    m_list.Add(std::move(t));
+    return t;
 }
 
 void CPlanLayout::MeasureCharWidths()
@@ -307,13 +315,20 @@ void CPlanLayout::LayOutCaption()
     const CCart& plan = m_doc.m_plan;
     const CCut& sheet = m_geo.GetSheet();
     const int n = DigitsOf(std::max(CPlanViewport::Trunc(sheet.m_fRight), CPlanViewport::Trunc(sheet.m_fTop)));
+    // The units follow the figures: once after all three when they agree.
+    auto unit = [](const std::string& name) { return name.empty() ? std::string() : " " + name; };
+    const bool oneUnit = m_set.sizeUnit == m_set.thickUnit;
     std::string caption = "[" + Fixed(plan.m_fLength, n, m_set.nDigitSize) + " x " +
-                          Fixed(plan.m_fWidth, n, m_set.nDigitSize) + " x " +
-                          Fixed(plan.m_fThick, 2, m_set.nDigitThick) + " - " +
+                          Fixed(plan.m_fWidth, n, m_set.nDigitSize) + (oneUnit ? "" : unit(m_set.sizeUnit)) +
+                          " x " + Fixed(plan.m_fThick, 2, m_set.nDigitThick) + unit(m_set.thickUnit) + " - " +
                           m_doc.Store().GetMaterialName(plan.m_nMaterial) + "]";
     const CPlanPoint at = CPlanGeometry::RoundPoint(m_geo.PlanToLogicalF(sheet.m_fLeft, sheet.m_fTop));
     m_textBackground = m_style.clrWindow;
-    Text(m_nSign * kNameHeight, 0, std::move(caption), {at.x, at.y + 50}, KTextAlignX::Left);
+    KDrawText placed = MakeText(m_nSign * kNameHeight, 0, std::move(caption), {at.x, at.y + 50}, KTextAlignX::Left);
+    // A window whose margin is lower than the caption shows the caption at
+    // its top rather than cut off above it, while the sheet's top is in view.
+    if (placed.at.y < 0 && m_geo.LogicalToDevice(at).y >= 0) placed.at.y = 0;
+    m_list.Add(std::move(placed));
 }
 
 void CPlanLayout::LayOutOutlines()

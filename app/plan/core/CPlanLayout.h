@@ -30,6 +30,8 @@ struct CPlanDrawSettings {
     bool bEdges = false;
     int nDigitSize = 0;
     int nDigitThick = 0;
+    std::string sizeUnit;   // names of the length and thickness units in the
+    std::string thickUnit;  // caption; empty names none
 
     static CPlanDrawSettings FromParams();
 };
@@ -119,6 +121,7 @@ private:
     // metrics take it; the escapement turns it in the logical space (2700:
     // reading upwards, the glyphs standing to the right of the point).
     void Text(int height, int escapement, std::string text, CPlanPoint at, KTextAlignX align);
+    KDrawText MakeText(int height, int escapement, std::string text, CPlanPoint at, KTextAlignX align) const;
     CPlanPoint ClampRound(float x, float y) const;
     bool Selected(int i) const;
     int PartCount() const;

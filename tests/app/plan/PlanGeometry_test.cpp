@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CPlanCascade.h"
 #include "CPlanGeometry.h"
 
 namespace {
@@ -247,6 +248,24 @@ TEST(PlanGeometryZoom, WindowZoomKeepsTheWindowsShape)
         EXPECT_TRUE(w.geo.Current().IsPending());
         w.Prepare();
         EXPECT_FLOAT_EQ(w.geo.GetScale(), 3000.0f / c.expected.Width());
+    }
+}
+
+TEST(PlanGeometryZoom, AWindowZoomWithoutADragZoomsInOneLevelAtThePoint)
+{
+    // The view passes a click as a rectangle of one or two device units.
+    for (const CPlanRect click : {CPlanRect{500, 381, 501, 382}, CPlanRect{500, 381, 500, 381},
+                                  CPlanRect{499, 380, 502, 383}}) {
+        PlanWindow zoomed(2800, 2070, 1000, 762);
+        PlanWindow pointed(2800, 2070, 1000, 762);
+        zoomed.Prepare();
+        pointed.Prepare();
+        ASSERT_TRUE(zoomed.geo.ZoomToWindow(click));
+        ASSERT_TRUE(pointed.geo.ZoomAtPoint({(click.left + click.right) / 2, (click.top + click.bottom) / 2}));
+        zoomed.Prepare();
+        pointed.Prepare();
+        EXPECT_EQ(zoomed.geo.GetViewRect(), pointed.geo.GetViewRect());
+        EXPECT_FLOAT_EQ(zoomed.geo.GetScale(), pointed.geo.GetScale());
     }
 }
 
@@ -547,4 +566,36 @@ TEST(PlanGeometryDegenerate, ZoomingIntoAOneUnitViewKeepsItNonEmpty)
         EXPECT_GE(w.geo.GetViewRect().Height(), 1);
         EXPECT_TRUE(std::isfinite(w.geo.GetScale()));
     }
+}
+
+// ---- cascaded windows ----
+
+TEST(PlanCascade, WindowsAreOffsetAndKeepMostOfTheArea)
+{
+    struct Case {
+        int index, count;
+        CCascadeBox expected;
+    };
+    // A 1000 x 800 area, steps of 25: 16 offsets fit into half its height.
+    const Case cases[] = {
+        {0, 1, {0, 0, 1000, 800}},
+        {0, 3, {0, 0, 950, 750}},
+        {2, 3, {50, 50, 950, 750}},
+        {15, 16, {375, 375, 625, 425}},
+        {16, 17, {0, 0, 625, 425}},     // the offsets start again
+        {17, 40, {25, 25, 625, 425}},
+    };
+    for (const Case& c : cases) {
+        const CCascadeBox b = CascadeBox(c.index, c.count, 25, 1000, 800);
+        EXPECT_EQ(b.x, c.expected.x) << c.index;
+        EXPECT_EQ(b.y, c.expected.y) << c.index;
+        EXPECT_EQ(b.width, c.expected.width) << c.index;
+        EXPECT_EQ(b.height, c.expected.height) << c.index;
+        EXPECT_LE(b.x + b.width, 1000);
+        EXPECT_LE(b.y + b.height, 800);
+    }
+    // A tiny or empty area and a zero step give a box inside the area.
+    const CCascadeBox tiny = CascadeBox(3, 5, 0, 10, 0);
+    EXPECT_LE(tiny.x + tiny.width, 10);
+    EXPECT_EQ(tiny.height, 0);
 }

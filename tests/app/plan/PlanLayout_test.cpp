@@ -52,7 +52,7 @@ struct PlanLayout : ::testing::Test {
     std::vector<CCut> rects;
     std::array<int8_t, CCart::kMaxDtl> selected{};
     std::array<uint8_t, CCart::kMaxDtl> fibre{};
-    CPlanDrawSettings settings{true, true, true, true, 1, 1};
+    CPlanDrawSettings settings{true, true, true, true, 1, 1, "", ""};
     CPlanStyle style = CPlanStyle::Current();
     StubMetrics metrics;
 
@@ -149,7 +149,7 @@ TEST_F(PlanLayout, SwitchedOffPartsOfThePictureAreLeftOut)
     store.rests = {MakeRest(0, store.orderName, 600, 300, 400, 200)};
     store.routes = {{CCut(500, 0, 500, 500)}};
     Plan({MakePart(0, 0, 0, 400, 200)});
-    settings = {false, false, false, false, 1, 1};
+    settings = {false, false, false, false, 1, 1, "", ""};
     const KDrawList list = LayOut();
     EXPECT_EQ(list.Of<KDrawRect>().size(), 2u);  // sheet and part
     EXPECT_TRUE(list.Of<KDrawLine>().empty());
@@ -317,4 +317,36 @@ TEST(PlanLayoutText, CharactersOfUtf8Texts)
     EXPECT_EQ(CPlanLayout::CharCount(""), 0);
     EXPECT_EQ(CPlanLayout::CharCount("Shelf:3"), 7);
     EXPECT_EQ(CPlanLayout::CharCount("\xd0\x9f\xd0\xbe\xd0\xbb\xd0\xba\xd0\xb0:3"), 7);  // "Полка:3"
+}
+
+TEST_F(PlanLayout, CaptionOfASmallWindowStaysInsideTheWindow)
+{
+    // Here the margin above the sheet is 10 pixels, less than the caption's
+    // 5 mm: the caption moves down to the window's top instead of out of it.
+    Plan({});
+    geo.FitToWindow(220, 120);
+    geo.SetClientSize(220, 120);
+    CPlanScaleOptions options;
+    geo.PrepareScale(&options, {});
+    ASSERT_EQ(geo.PlanToDevice(0, 500).y, 10);
+    const KDrawText* caption = FindText(LayOut(), "[1000.0 x 500.0 x 16.0 - Chipboard]");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->at, (KPoint{10, 0}));
+    // Zoomed into the sheet's middle the caption goes off with the sheet's top.
+    ASSERT_TRUE(geo.ZoomAtPoint({110, 60}));
+    geo.PrepareScale(&options, {});
+    const KDrawList zoomed = LayOut();
+    const KDrawText* off = FindText(zoomed, "[1000.0 x 500.0 x 16.0 - Chipboard]");
+    ASSERT_NE(off, nullptr);
+    EXPECT_LT(off->at.y, 0);
+}
+
+TEST_F(PlanLayout, CaptionNamesTheUnits)
+{
+    Plan({});
+    settings.sizeUnit = "mm";
+    settings.thickUnit = "mm";
+    EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 x 16.0 mm - Chipboard]"), nullptr);
+    settings.sizeUnit = "cm";
+    EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 cm x 16.0 mm - Chipboard]"), nullptr);
 }

@@ -276,3 +276,23 @@ TEST(ListCtrlSortLayoutTest, UsableWidthIsTheLaidOutWidthBeforeTheDialogShows)
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     EXPECT_EQ(list->UsableWidth(), 700 - 3 * scrollBar / 2);
 }
+
+TEST(ListCtrlSortColumns, HeadersAndCellsAreNotCutWhereTheListHasRoom)
+{
+    CScriptedPlatform platform;
+    CListCtrlSort list;
+    list.resize(500, 200);
+    list.InsertColumn(0, "Thickness", CListCtrlSort::FmtRight, 20);
+    list.InsertColumn(1, "Material", CListCtrlSort::FmtLeft, 220);
+    list.InsertColumn(2, "Q-ty of parts", CListCtrlSort::FmtRight, 200);
+    const int row = list.InsertItem(0, "18.0");
+    list.SetItemText(row, 1, "Chipboard 18 oak veneered");
+    list.show();
+    QTest::qWait(20);
+    const QFontMetrics header = list.horizontalHeader()->fontMetrics();
+    EXPECT_GE(list.GetColumnWidth(0), header.horizontalAdvance("Thickness"));
+    EXPECT_GE(list.GetColumnWidth(1), list.fontMetrics().horizontalAdvance("Chipboard 18 oak veneered"));
+    EXPECT_GE(list.GetColumnWidth(2), header.horizontalAdvance("Q-ty of parts"));
+    EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2), list.viewport()->width())
+        << "no column pushed the others out of sight";
+}

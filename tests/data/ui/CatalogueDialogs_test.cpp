@@ -10,6 +10,7 @@
 #include "../DbTestSupport.h"
 #include "CListCtrlSort.h"
 #include "CPropertySheetDlg.h"
+#include "FocusChain.h"
 #include "ModalDriver.h"
 
 namespace {
@@ -92,6 +93,44 @@ TEST_F(CatalogueDialogsTest, MaterialAndSheetsReachTheFilesOnOk)
     EXPECT_TRUE(m_db.m_arSheet[1] == CSheet(2500, 1830, 18, 0, walnut, 0));
     EXPECT_EQ(m_db.m_arSheet[1].m_nAmount, 2);
     EXPECT_TRUE(m_platform.Shown().empty());
+}
+
+TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
+{
+    ModalDriver catalogue([](QWidget* sheet) {
+        // As after a look at the list: the focus passed a button first.
+        QApplication::setActiveWindow(sheet);
+        Child<QPushButton>(sheet, "buttonAdd")->setFocus();
+        Child<QPushButton>(sheet, "cancelButton")->setFocus();
+        auto* name = Child<QLineEdit>(sheet, "editName");
+        name->setFocus();
+        name->setText("Walnut");
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(Child<CListCtrlSort>(sheet, "list")->GetItemCount(), 2);
+        qobject_cast<CPropertySheetDlg*>(sheet)->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(0, 0), IDOK);
+    ASSERT_TRUE(catalogue.Done());
+    m_db.ReadMaterial();
+    EXPECT_EQ(m_db.GetDataIndex(CMaterial("Walnut")), 1);
+}
+
+TEST_F(CatalogueDialogsTest, TabInAddSheetsFollowsTheReadingOrderOfTheFields)
+{
+    QStringList chain;
+    ModalDriver sheets([&chain](QWidget* dlg) {
+        ModalDriver add([&chain](QWidget* a) {
+            chain = FocusChain(Child<QLineEdit>(a, "editLength"), 6);
+            Press(a, QDialogButtonBox::Cancel);
+        });
+        Child<QPushButton>(dlg, "buttonAdd")->click();
+        EXPECT_TRUE(add.Done());
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
+    EXPECT_EQ(chain, QStringList({"editLength", "editWidth", "editThick", "editAmount", "comboFibre", "comboMaterial"}));
 }
 
 TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -41,6 +42,20 @@ TEST(CStartDlg, TextsSitAtFixedProportionsOfTheClientArea)
     EXPECT_EQ(texts[4].topLeft, QPoint(240, 176));
     EXPECT_EQ(texts[4].pixelSize, 18);
     EXPECT_EQ(texts[4].background, QColor(Qt::white));
+}
+
+TEST(CStartDlg, NoTextTouchesTheEdge)
+{
+    CStartDlg splash;
+    for (const QSize size : {splash.size(), QSize(400, 200), QSize(300, 220)}) {
+        for (const CStartDlg::SplashText& t : CStartDlg::Layout(size)) {
+            const QRect box = CStartDlg::TextBox(t, size);
+            // A clear margin of a fiftieth of the width on either side.
+            const int margin = std::max(2, size.width() / 50);
+            EXPECT_LE(box.right(), size.width() - 1 - margin) << t.text.toStdString() << " at " << size.width();
+            EXPECT_GE(box.left(), margin) << t.text.toStdString();
+        }
+    }
 }
 
 TEST(CStartDlg, PaintsPictureAndReadableName)

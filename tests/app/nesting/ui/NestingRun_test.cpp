@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
@@ -136,8 +137,12 @@ TEST_F(NestingRunUiTest, RunFromTheMenuStoresThePlansAndRestoresTheMenus)
     EXPECT_FALSE(m_frame.ExecuteCommand(C::NewOrder));
     EXPECT_TRUE(m_frame.ExecuteCommand(C::AppAbout));
     EXPECT_EQ(m_app.ran, (std::vector<int>{C::RunNesting, C::AppAbout}));
+    // A menu item's tip passes over the status bar meanwhile.
+    m_frame.statusBar()->showMessage("Nests the parts of the current order");
+    m_frame.statusBar()->clearMessage();
 
     ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Ready");
     EXPECT_EQ(m_finished, kNestFinishedShowPlans);
     EXPECT_EQ(m_opened, 1);
     EXPECT_FALSE(m_frame.IsRunInProgress());

@@ -13,6 +13,7 @@
 #include "CListCtrlSort.h"
 #include "COrderEditDlg.h"
 #include "COrderEditStore.h"
+#include "FocusChain.h"
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
@@ -217,6 +218,49 @@ TEST_F(OrderEditDlgTest, WithoutMaterialsTheEditingControlsAreDisabled)
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(page, 0);
+}
+
+TEST_F(OrderEditDlgTest, ALongMaterialNameIsShownWholeAndAccepted)
+{
+    // Catalogue names may be longer than the part of the box a user types into.
+    const std::string name = "Chipboard 18 oak veneered 2 side";
+    ASSERT_EQ(name.size(), 32u);
+    db.m_arMaterial = {CMaterial("Chipboard"), CMaterial(name.c_str())};
+    COrderEditDlg dialog(host);
+    dialog.m_strOrderName = "Shop";
+    dialog.Model().m_nOrderAmount = 1;
+    ModalDriver driver([&name](QWidget* modal) {
+        auto* material = Child<QComboBox>(modal, "comboMaterial");
+        material->setCurrentIndex(material->findText(QString::fromStdString(name)));
+        EXPECT_EQ(material->currentText().toStdString(), name);
+        SetText(modal, "editNumber", "2");
+        SetText(modal, "editLength", "300");
+        SetText(modal, "editWidth", "200");
+        SetText(modal, "editThick", "18");
+        SetText(modal, "editQuantity", "1");
+        Click(modal, "btnAdd");
+        EXPECT_EQ(Child<CListCtrlSort>(modal, "listParts")->GetItemCount(), 2);
+        PressOk(modal);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Done());
+    ASSERT_EQ(host.m_orderParts.size(), 2u);
+    EXPECT_EQ(host.m_orderParts[1].m_nMaterial, 1);
+}
+
+TEST_F(OrderEditDlgTest, TabFollowsTheReadingOrderOfTheFields)
+{
+    COrderEditDlg dialog(host);
+    dialog.m_strOrderName = "Shop";
+    dialog.Model().m_nOrderAmount = 1;
+    QStringList chain;
+    ModalDriver driver([&chain](QWidget* modal) {
+        chain = FocusChain(Child<QLineEdit>(modal, "editNumber"), 8);
+        PressOk(modal);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(chain, QStringList({"editNumber", "editLength", "editWidth", "editQuantity", "editThick", "comboFibre",
+                                  "comboMaterial", "btnMaterialCatalogue"}));
 }
 
 }  // namespace

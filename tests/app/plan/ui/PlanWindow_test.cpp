@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "PlanDocFakes.h"
 #include "CChildFrame.h"
@@ -131,6 +132,7 @@ TEST_F(PlanWindows, TwoPlansOpenFittedAndNamed)
     CChildFrame* second = Open(1);
     EXPECT_EQ(first->windowTitle(), "Nesting plan 1 [2 pcs.]");
     EXPECT_EQ(second->windowTitle(), "Nesting plan 2 [1 pcs.]");
+    EXPECT_FALSE(first->windowIcon().pixmap(16, 16).isNull()) << "the plan window's own icon";
     EXPECT_EQ(main.OpenedPlans(), (QList<int>{0, 1}));
     EXPECT_EQ(main.OpenedPlansCombo()->itemText(0), "Nesting Plan   1");
     // The window is sized to the sheet with its margins: 2800+280 by 2070+280.
@@ -143,6 +145,31 @@ TEST_F(PlanWindows, TwoPlansOpenFittedAndNamed)
     EXPECT_TRUE(CChildFrame::ActivatePlan(main.MdiArea(), 0));
     EXPECT_EQ(main.MdiArea()->activeSubWindow(), first);
     EXPECT_FALSE(CChildFrame::ActivatePlan(main.MdiArea(), 7));
+}
+
+TEST_F(PlanWindows, OpenedAndCascadedWindowsAreOffsetAndKeepAUsefulSize)
+{
+    store.plans.push_back(store.plans[0]);
+    const QSize area = main.MdiArea()->viewport()->size();
+    auto check = [&area](const QList<CChildFrame*>& frames, const char* when) {
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QRect g = frames[i]->geometry();
+            // A large fraction of the area, with the sheet's proportions.
+            EXPECT_GT(std::max(g.width() * 2 - area.width(), g.height() * 2 - area.height()), 0) << when << i;
+            const QSize view = frames[i]->View()->size();
+            const CCart& plan = frames[i]->Document()->m_plan;
+            EXPECT_NEAR(double(view.width()) / view.height(), plan.m_fLength / plan.m_fWidth, 0.1) << when << i;
+            for (qsizetype j = 0; j < i; ++j) EXPECT_NE(g.topLeft(), frames[j]->geometry().topLeft()) << when << i;
+        }
+    };
+    QList<CChildFrame*> frames = {Open(0), Open(1), Open(2)};
+    check(frames, "open ");
+    // Cascade after a window was shrunk by hand.
+    frames[1]->resize(120, 75);
+    ASSERT_TRUE(main.ExecuteCommand(C::WindowCascade));
+    check(frames, "cascade ");
+    EXPECT_LT(frames[0]->geometry().topLeft().x(), frames[1]->geometry().topLeft().x());
+    EXPECT_LT(frames[1]->geometry().topLeft().y(), frames[2]->geometry().topLeft().y());
 }
 
 TEST_F(PlanWindows, CascadeTileZoomAndSave)
@@ -185,6 +212,53 @@ TEST_F(PlanWindows, CascadeTileZoomAndSave)
     EXPECT_EQ(store.planWrites, 1);
     EXPECT_EQ(store.plans[0].m_dtl[3].m_fX, 2150);
     EXPECT_FALSE(first->Document()->HasChanges());
+}
+
+TEST_F(PlanWindows, WheelAndKeysScrollAndCtrlWheelZooms)
+{
+    CChildFrame* f = Open(0);
+    CVornakView* view = f->View();
+    auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &e);
+    };
+    auto rect = [view] { return view->Geometry().GetViewRect(); };
+    wheel(120, Qt::ControlModifier);
+    ASSERT_EQ(view->Geometry().GetLevel(), 1);
+    const CPlanRect zoomed = rect();
+
+    wheel(-120, Qt::NoModifier);  // down the plan: lower plan y
+    EXPECT_LT(rect().top, zoomed.top);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(rect().top, zoomed.top);
+    wheel(60, Qt::NoModifier);  // half a notch does nothing yet
+    EXPECT_EQ(rect().top, zoomed.top);
+    wheel(-60, Qt::NoModifier);
+    EXPECT_EQ(rect().top, zoomed.top);
+
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_LT(rect().top, zoomed.top);
+    auto barPos = [view] { return view->Geometry().GetScrollBar(CPlanViewport::kBarVert); };
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(barPos().pos, barPos().min);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_GT(barPos().pos, barPos().min);
+    QTest::keyClick(view, Qt::Key_Up);
+    const int up = barPos().pos;
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_GT(barPos().pos, up);
+    const int left = rect().left;
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_GT(rect().left, left);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(rect().left, left);
+    wheel(-120, Qt::ShiftModifier);  // across
+    EXPECT_GT(rect().left, left);
+
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(view->Geometry().GetLevel(), 0);
 }
 
 TEST_F(PlanWindows, DrawnPlanShowsFillsHatchesRouteAndIsKept)

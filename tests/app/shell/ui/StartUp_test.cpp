@@ -60,6 +60,8 @@ TEST_F(StartUpUiTest, SplashEndsByItselfAndTheMainFrameShowsTheOrder)
     EXPECT_EQ(m_korvo->GetOrderPartCount(), 2);
     EXPECT_EQ(QApplication::organizationName(), "Vettamo");
     EXPECT_EQ(QApplication::applicationName(), "korvo");
+    // The program's own icon, drawn, not the toolkit's generic one.
+    EXPECT_FALSE(frame->windowIcon().pixmap(32, 32).isNull());
 
     m_korvo->ExitInstance();
     EXPECT_EQ(m_korvo->MainFrame(), nullptr);
