@@ -1,16 +1,13 @@
 #include "CAddSheetDlg.h"
 
-#include <algorithm>
-
 #include "CDataBase.h"
 #include "CChangePropDlg.h"
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
+#include "StockDialogFields.h"
 #include "StockFormat.h"
-#include "UnitSettings.h"
-#include "korvbzf.h"
 #include "ui_CAddSheetDlg.h"
 
 namespace {
@@ -63,13 +60,11 @@ int CAddSheetDlg::DoModal()
 void CAddSheetDlg::OnInitDialog()
 {
     SetEditText();
-    const KUnitSettings units = UnitSettings(*pDB);
-    m_length = CUnitField(ui->labelLength, ui->editLength, units, UnitKind::Size);
-    m_width = CUnitField(ui->labelWidth, ui->editWidth, units, UnitKind::Size);
-    m_thick = CUnitField(ui->labelThick, ui->editThick, units, UnitKind::Thick);
+    StockDialogFields::BindSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
+                                 ui->editThick, m_length, m_width, m_thick);
     m_amount = CUnitField(ui->editAmount, 4);
     ui->comboFibre->setCurrentIndex(0);
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     if (m_nMode > 0) {
         setWindowTitle(Str(StrId::EditSheets));
         ui->buttonAdd->setText(Str(StrId::Change));
@@ -90,18 +85,6 @@ void CAddSheetDlg::OnInitDialog()
     ShowRows(all);
     OnItemchangedList();
     ui->editLength->setFocus();
-}
-
-void CAddSheetDlg::FillMaterials()
-{
-    QStringList names;
-    CMaterial m;
-    for (int i = 0; pDB->GetData(i, &m); ++i)
-        if (!m.m_strName.empty()) names << QString::fromStdString(m.m_strName);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    ui->comboMaterial->clear();
-    ui->comboMaterial->addItems(names);
 }
 
 bool CAddSheetDlg::UpdateData(bool save)
@@ -205,7 +188,7 @@ void CAddSheetDlg::OnDelete()
 void CAddSheetDlg::OnAddMaterial()
 {
     if (pDB->EditRef(0, 1) == IDCANCEL) return;
-    FillMaterials();
+    StockDialogFields::FillMaterials(ui->comboMaterial);
     ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
     if (ui->comboMaterial->count() > 0) {
         ui->buttonDelete->setEnabled(true);

@@ -32,7 +32,6 @@ public:
 
 private:
     void OnInitDialog();
-    void FillMaterials();
     bool UpdateData(bool save);
     void SetEditText();
     void ShowRows(const std::vector<int>& select);

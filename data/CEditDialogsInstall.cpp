@@ -1,9 +1,10 @@
 // Installs the catalogue and stock dialogs behind CDataBase::EditRef and
-// EditSheet while the library loads.
+// EditSheet and EditWaste while the library loads.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CRefBookDlg.h"
 #include "CSheetDlg.h"
+#include "CWasteDlg.h"
 #include "RcrStringIds.h"
 
 namespace {
@@ -22,11 +23,18 @@ int RunSheets()
     return dlg.DoModal();
 }
 
+int RunRests()
+{
+    CWasteDlg dlg;
+    return dlg.DoModal();
+}
+
 struct Install {
     Install()
     {
         EditDialogHooks().refBook = RunRefBook;
         EditDialogHooks().sheets = RunSheets;
+        EditDialogHooks().rests = RunRests;
     }
 } install;
 }  // namespace

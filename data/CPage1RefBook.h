@@ -7,22 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "CCataloguePage.h"
 #include "CMaterialPageModel.h"
-#include "CPropertyPage.h"
 
 namespace Ui {
 class CPage1RefBook;
 }
 
-class CPage1RefBook : public CPropertyPage {
+class CPage1RefBook : public CCataloguePage {
     Q_OBJECT
 public:
     CPage1RefBook();
     ~CPage1RefBook() override;
 
-    int m_nMode = 0;
     std::vector<CMaterial> m_arMaterial;  // the non-blank materials when the page opened
-    std::string m_strName;
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -33,11 +31,6 @@ private:
     void OnAdd();
     void OnDelete();
     void OnProperties();
-    void OnItemchangedList();
-    void OnChangeName(const QString& text);
-    void OnColumnclickList();
-    std::vector<std::string> Rows() const;
-    std::string SelectedName() const;
 
     std::unique_ptr<Ui::CPage1RefBook> ui;
     CMaterialPageModel m_model;

@@ -1,7 +1,7 @@
 #include "CRefBookDlg.h"
 
 CRefBookDlg::CRefBookDlg(const QString& caption, QWidget* parent, int selectPage)
-    : CPropertySheetDlg(caption, parent, selectPage), m_page3("Names of Parts"), m_page2("Edging Material")
+    : CPropertySheetDlg(caption, parent, selectPage)
 {
     AddPage(&m_page1);
     AddPage(&m_page2);
@@ -12,6 +12,6 @@ CRefBookDlg::~CRefBookDlg() = default;
 
 int CRefBookDlg::DoModal()
 {
-    m_page1.m_nMode = m_nMode;
+    m_page1.m_nMode = m_page2.m_nMode = m_page3.m_nMode = m_nMode;
     return CPropertySheetDlg::DoModal();
 }

@@ -2,6 +2,8 @@
 // "Catalogues": the property sheet of the material, edging material and
 // part-name catalogues. Built and run by CDataBase::EditRef.
 #include "CPage1RefBook.h"
+#include "CPage2RefBook.h"
+#include "CPage3RefBook.h"
 #include "CPropertySheetDlg.h"
 
 class CRefBookDlg : public CPropertySheetDlg {
@@ -16,11 +18,11 @@ public:
     int DoModal() override;
 
     CPage1RefBook& MaterialPage() { return m_page1; }
+    CPage2RefBook& EdgePage() { return m_page2; }
+    CPage3RefBook& NamePage() { return m_page3; }
 
 private:
-    // The edging material and part-name pages are not built yet: their tabs
-    // keep the page numbers of the sheet.
-    CPropertyPage m_page3;
-    CPropertyPage m_page2;
+    CPage3RefBook m_page3;
+    CPage2RefBook m_page2;
     CPage1RefBook m_page1;
 };

@@ -175,6 +175,8 @@ void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
 
 void CKorvoApp::OnSheets() { pDB->EditSheet(); }
 
+void CKorvoApp::OnRests() { pDB->EditWaste(); }
+
 void CKorvoApp::OnOpenNestingPlan()
 {
     COpenNestingPlansDlg dialog(*this, m_frame.get());
@@ -207,6 +209,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::RunNesting:
     case CommandId::Catalogues:
     case CommandId::Sheets:
+    case CommandId::Rests:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
@@ -245,6 +248,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::RunNesting: OnRunNesting(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
+    case CommandId::Rests: OnRests(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;

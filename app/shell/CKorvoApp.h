@@ -59,6 +59,8 @@ public:
     void OnCatalogues();
     // Command 0x800b: the sheet stock.
     void OnSheets();
+    // Command 0x8046: the rest stock.
+    void OnRests();
     // Command 0x8009, also the end of a nesting run: the plan chooser, then
     // one plan window per chosen plan.
     void OnOpenNestingPlan();

@@ -37,6 +37,7 @@ std::string UnitName(const KUnitSettings& units, UnitKind kind)
     case UnitKind::Size: return GetUnitStr(units.system, units.sizeUnit, kDataSize);
     case UnitKind::Thick: return GetUnitStr(units.system, units.thickUnit, kDataThick);
     case UnitKind::Square: return GetUnitStr(units.system, units.squareUnit, kDataSquare);
+    case UnitKind::Cut: return GetUnitStr(units.system, units.cutUnit, kDataCut);
     }
     return {};
 }
@@ -51,7 +52,8 @@ int Chars(const KUnitSettings& units, UnitKind kind)
     switch (kind) {
     case UnitKind::Size: return units.sizeDigits + 6;
     case UnitKind::Thick: return units.thickDigits + 3;
-    case UnitKind::Square: return 0;
+    case UnitKind::Square:
+    case UnitKind::Cut: return 0;
     }
     return 0;
 }

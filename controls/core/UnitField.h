@@ -13,12 +13,13 @@ struct KUnitSettings {
     int sizeUnit = 0;     // unit of lengths and widths
     int thickUnit = 0;    // unit of thicknesses
     int squareUnit = 0;   // unit of areas
+    int cutUnit = 0;      // unit of lengths of cut and edging
     int sizeDigits = 0;   // decimals of lengths
     int thickDigits = 0;  // decimals of thicknesses
 };
 
 // The quantity a field holds, for its unit and its width.
-enum class UnitKind { Size, Thick, Square };
+enum class UnitKind { Size, Thick, Square, Cut };
 
 // A closed range, or one open at the low end ("above 0.001"); a value that
 // is not a number is never inside. messageId is the text that refuses it.
@@ -37,7 +38,7 @@ std::string UnitName(const KUnitSettings& units, UnitKind kind);
 // "<label>, <unit><after>", the caption of a field's label.
 std::string Caption(const std::string& label, const std::string& unit, const std::string& after = {});
 // The characters a length (its decimals + 6) or a thickness (its decimals + 3)
-// field takes; 0, no limit, for an area.
+// field takes; 0, no limit, for an area or a length of cut.
 int Chars(const KUnitSettings& units, UnitKind kind);
 
 // The text as a number: surrounding blanks ignored, an empty text is 0. False

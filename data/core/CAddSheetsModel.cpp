@@ -5,6 +5,7 @@
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "StockSort.h"
 #include "UnitField.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
@@ -117,17 +118,8 @@ void CAddSheetsModel::Sort(int column)
 {
     if (column < 0 || column > 5) return;
     const bool ascending = ListSortRules::TakeDirection(m_bSortAscending);
-    std::vector<int> order;
-    if (column <= 3) {
-        std::vector<double> keys;
-        for (int r = 0; r < RowCount(); ++r)
-            keys.push_back(ListSortRules::Key16(ListSortRules::AtolValue(CellText(r, column))));
-        order = ListSortRules::SortedOrder(keys, ascending);
-    } else {
-        std::vector<std::string> keys;
-        for (int r = 0; r < RowCount(); ++r) keys.push_back(ListSortRules::TextKey(CellText(r, column)));
-        order = ListSortRules::SortedOrder(keys, ascending);
-    }
+    const std::vector<int> order =
+        StockSort::RowOrder(RowCount(), column <= 3, ascending, [&](int r) { return CellText(r, column); });
     std::vector<int> rows;
     for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
     m_rows = rows;

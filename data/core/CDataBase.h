@@ -110,6 +110,8 @@ public:
     int EditRef(int page, int mode);
     // Runs the "Sheets" dialog; Cancel re-reads the sheet file, else it is written.
     void EditSheet();
+    // Runs the "Rests" dialog; Cancel re-reads the rest file, else it is written.
+    void EditWaste();
 
     std::vector<CEdge> m_arEdge;
     std::vector<CMaterial> m_arMaterial;

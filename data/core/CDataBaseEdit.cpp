@@ -1,6 +1,6 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialog leaves that to EditSheet.
+// themselves; the stock dialogs leave that to EditSheet and EditWaste.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "KPlatform.h"
@@ -17,12 +17,26 @@ int CDataBase::EditRef(int page, int mode)
     return run ? run(page, mode) : IDCANCEL;
 }
 
-void CDataBase::EditSheet()
+namespace {
+// A stock dialog changes its array in memory: Cancel reads the file again,
+// any other end writes it.
+void RunStockDialog(const std::function<int()>& run, CDataBase& db, int (CDataBase::*read)(),
+                    int (CDataBase::*write)())
 {
-    const auto& run = EditDialogHooks().sheets;
     const int result = run ? run() : IDCANCEL;
     if (result == IDCANCEL)
-        ReadSheet();
+        (db.*read)();
     else
-        WriteSheet();
+        (db.*write)();
+}
+}  // namespace
+
+void CDataBase::EditSheet()
+{
+    RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheet);
+}
+
+void CDataBase::EditWaste()
+{
+    RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWaste);
 }

@@ -12,6 +12,8 @@ struct CEditDialogHooks {
     std::function<int(int page, int mode)> refBook;
     // Runs the "Sheets" dialog on the sheet stock in memory; IDOK or IDCANCEL.
     std::function<int()> sheets;
+    // Runs the "Rests" dialog on the rest stock in memory; IDOK or IDCANCEL.
+    std::function<int()> rests;
 };
 
 CEditDialogHooks& EditDialogHooks();

@@ -29,12 +29,19 @@ std::string CMaterialPageModel::Trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-std::string CMaterialPageModel::Add(const std::string& text, const std::vector<std::string>& rows)
+std::string CMaterialPageModel::NewName(const std::string& text, const std::vector<std::string>& rows)
 {
     const std::string name = Trimmed(text);
     if (name.empty()) return {};
     for (const std::string& row : rows)
         if (SameName(row, name)) return {};
+    return name;
+}
+
+std::string CMaterialPageModel::Add(const std::string& text, const std::vector<std::string>& rows)
+{
+    const std::string name = NewName(text, rows);
+    if (name.empty()) return {};
     m_db.AddData(CMaterial(name.c_str()), false);
     return name;
 }

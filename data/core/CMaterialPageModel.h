@@ -25,6 +25,10 @@ public:
     static bool SameName(const std::string& a, const std::string& b);
     // The text with leading and trailing blanks removed.
     static std::string Trimmed(const std::string& text);
+    // The name an Add takes from the name field: the trimmed text, or an
+    // empty text when it is empty or already one of `rows` (the refusal of
+    // every catalogue page, made silently).
+    static std::string NewName(const std::string& text, const std::vector<std::string>& rows);
 
     // Add: the trimmed text becomes a new material with the default cutting
     // values, stored without writing the file. Returns the name to append as

@@ -15,15 +15,6 @@ struct FileKind {
 };
 constexpr FileKind kKinds[] = {{"kvr", CDataBase::kModeOrder}, {"kvi", CDataBase::kModeArticle}};
 
-bool LinesUse(const CDataBase& db, int material)
-{
-    std::vector<COrder> lines;
-    db.GetOrderData(lines);
-    for (const COrder& line : lines)
-        if (line.m_nMaterial == material) return true;
-    return false;
-}
-
 bool StockUses(const CDataBase& db, int material)
 {
     CSheet sheet;
@@ -36,7 +27,7 @@ bool StockUses(const CDataBase& db, int material)
 }
 }  // namespace
 
-CMaterialUsage::Result CMaterialUsage::Find(CDataBase& db, int material)
+CMaterialUsage::Result CMaterialUsage::FindInOrders(CDataBase& db, const LineUses& uses, bool skipUnreadable)
 {
     Result result;
     for (const FileKind& kind : kKinds) {
@@ -49,19 +40,28 @@ CMaterialUsage::Result CMaterialUsage::Find(CDataBase& db, int material)
                 // rather than leaving its lines pointing at a blank entry.
                 std::error_code ec;
                 const std::string path = db.m_strPathDb + name + "." + kind.extension;
-                if (!std::filesystem::exists(path, ec)) continue;
+                if (skipUnreadable || !std::filesystem::exists(path, ec)) continue;
                 result.kind = kUnreadable;
                 result.file = name;
                 return result;
             }
-            if (LinesUse(db, material)) {
+            std::vector<COrder> lines;
+            db.GetOrderData(lines);
+            for (const COrder& line : lines) {
+                if (!uses(line)) continue;
                 result.kind = kOrderFile;
                 result.file = name;
                 return result;
             }
         }
     }
-    if (StockUses(db, material)) result.kind = kStock;
+    return result;
+}
+
+CMaterialUsage::Result CMaterialUsage::Find(CDataBase& db, int material)
+{
+    Result result = FindInOrders(db, [material](const COrder& line) { return line.m_nMaterial == material; });
+    if (result.kind == kNone && StockUses(db, material)) result.kind = kStock;
     return result;
 }
 

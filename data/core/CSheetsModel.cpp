@@ -8,97 +8,7 @@
 #include "RcrStringIds.h"
 #include "StockFormat.h"
 
-namespace {
-
-std::vector<int> Ascending(std::vector<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-}  // namespace
-
-void CSheetsModel::Init()
-{
-    m_bSortDescending = false;
-    m_bNumericAscending = true;
-    m_bMaterialAscending = true;
-    m_arBuffer.clear();
-    m_arShown.clear();
-    m_filter = CStockFilter::Defaults();
-    FillMaterialList();
-    SelectMaterialRow(0);
-}
-
-// ---- Materials ----
-
-void CSheetsModel::FillMaterialList()
-{
-    m_materials.clear();
-    m_materials.push_back(LoadStr(StrId::AllMaterials));
-    CMaterial m;
-    for (int i = 0; m_db.GetData(i, &m); ++i)
-        if (!m.m_strName.empty()) m_materials.push_back(m.m_strName);
-    m_nMaterialRow = -1;
-}
-
-std::string CSheetsModel::SelectedMaterialText() const
-{
-    if (m_nMaterialRow < 0 || m_nMaterialRow >= static_cast<int>(m_materials.size())) return {};
-    return m_materials[static_cast<size_t>(m_nMaterialRow)];
-}
-
-void CSheetsModel::SelectMaterialRow(int row)
-{
-    m_nMaterialRow = row >= 0 && row < static_cast<int>(m_materials.size()) ? row : -1;
-    FillList();
-}
-
-int CSheetsModel::FindMaterialRow(const std::string& text) const
-{
-    for (size_t i = 0; i < m_materials.size(); ++i)
-        if (m_materials[i] == text) return static_cast<int>(i);
-    return -1;
-}
-
-void CSheetsModel::SortMaterials()
-{
-    const bool ascending = ListSortRules::TakeDirection(m_bMaterialAscending);
-    const std::string chosen = SelectedMaterialText();
-    std::vector<std::string> keys;
-    for (const std::string& name : m_materials) keys.push_back(ListSortRules::TextKey(name));
-    std::vector<std::string> sorted;
-    for (int old : ListSortRules::SortedOrder(keys, ascending)) sorted.push_back(m_materials[static_cast<size_t>(old)]);
-    const int row = m_nMaterialRow;
-    m_materials = sorted;
-    if (row >= 0) m_nMaterialRow = FindMaterialRow(chosen);
-}
-
-// ---- Sheets ----
-
-void CSheetsModel::FillList()
-{
-    m_rows.clear();
-    m_arShown.clear();
-    const std::string all = LoadStr(StrId::AllMaterials);
-    const std::string chosen = SelectedMaterialText();
-    bool reported = false;
-    CSheet sheet;
-    for (int i = 0; m_db.GetData(i, &sheet); ++i) {
-        CMaterial material;
-        if (!m_db.GetData(sheet.m_nMaterial, &material)) {
-            if (!reported) KMessageBoxCaption(StrId::MsgInvalidSheetsFile, StrId::Sheets, MsgIcon::Stop);
-            reported = true;
-            sheet.m_nMaterial = 0;
-            m_db.ChangeData(sheet, i, false);
-            material = CMaterial();
-            m_db.GetData(0, &material);
-        }
-        if (chosen != all && chosen != material.m_strName) continue;
-        if (!m_filter.Passes(sheet)) continue;
-        InsertItem(RowCount(), sheet);
-    }
-}
+CSheetsModel::CSheetsModel(CDataBase& db) : CStockRecords<CSheet>(db, StrId::Sheets) {}
 
 std::string CSheetsModel::CellText(int row, int column) const
 {
@@ -115,15 +25,6 @@ std::string CSheetsModel::CellText(int row, int column) const
     case 6: return s.GetMaterialStr();
     default: return {};
     }
-}
-
-void CSheetsModel::InsertItem(int nRow, const CSheet& sheet)
-{
-    if (nRow < 0 || nRow > RowCount()) return;
-    if (nRow == RowCount()) m_rows.push_back({RowCount() + 1, nRow});
-    const size_t index = static_cast<size_t>(RowAt(nRow).index);
-    if (index >= m_arShown.size()) m_arShown.resize(index + 1);
-    m_arShown[index] = sheet;
 }
 
 int CSheetsModel::GetSheet(int row, CSheet* out) const
@@ -182,7 +83,7 @@ void CSheetsModel::ReplaceInStock(int row, int stock, const CSheet& sheet)
     }
 }
 
-bool CSheetsModel::ConfirmDelete()
+bool CSheetsModel::ConfirmDelete() const
 {
     return KMessageBoxCaption(StrId::MsgConfirmDeleteSheet, StrId::Sheets, MsgIcon::Question,
                               MsgButtons::OkCancel) == IDOK;
@@ -190,13 +91,8 @@ bool CSheetsModel::ConfirmDelete()
 
 CSheet CSheetsModel::RemoveRow(int row)
 {
-    CSheet shown;
-    const int stock = GetSheet(row, &shown);
-    const int k = RowAt(row).index;
-    m_arShown.erase(m_arShown.begin() + k);
-    m_rows.erase(m_rows.begin() + row);
-    for (Row& r : m_rows)
-        if (r.index > k) --r.index;
+    const int stock = GetSheet(row, nullptr);
+    const CSheet shown = TakeRow(row);
     if (stock >= 0) {
         // A row stands for the sheets it shows. After an Add or Paste merged
         // into an equal record, the record holds more than this row: only the
@@ -221,18 +117,6 @@ void CSheetsModel::Delete(const std::vector<int>& rows)
         if (at < 0 || at >= RowCount()) continue;
         RemoveRow(at);
         ++removed;
-    }
-}
-
-void CSheetsModel::Copy(const std::vector<int>& rows)
-{
-    m_arBuffer.clear();
-    for (int row : Ascending(rows)) {
-        CSheet s;
-        if (row >= 0 && row < RowCount()) {
-            GetSheet(row, &s);
-            m_arBuffer.push_back(s);
-        }
     }
 }
 
@@ -266,30 +150,6 @@ std::vector<int> CSheetsModel::Paste()
 void CSheetsModel::Sort(int column)
 {
     if (column >= 0 && column <= 4) SortNumeric(column);
-    else if (column == 5 || column == 6) SortByMaterial(column);
+    else if (column == 5 || column == 6) SortByText(column);
 }
 
-void CSheetsModel::SortNumeric(int column)
-{
-    const bool ascending = ListSortRules::TakeDirection(m_bNumericAscending);
-    std::vector<double> keys;
-    for (int r = 0; r < RowCount(); ++r)
-        keys.push_back(ListSortRules::Key16(ListSortRules::AtolValue(CellText(r, column))));
-    std::vector<Row> rows;
-    for (int old : ListSortRules::SortedOrder(keys, ascending)) rows.push_back(m_rows[static_cast<size_t>(old)]);
-    m_rows = rows;
-}
-
-void CSheetsModel::SortByMaterial(int column)
-{
-    // The sheets move between the rows, which keep their "No" and index data.
-    std::vector<std::string> keys;
-    std::vector<CSheet> sheets;
-    for (int r = 0; r < RowCount(); ++r) {
-        keys.push_back(ListSortRules::TextKey(CellText(r, column)));
-        sheets.push_back(m_arShown[static_cast<size_t>(RowAt(r).index)]);
-    }
-    const std::vector<int> order = ListSortRules::SortedOrder(keys, !m_bSortDescending);
-    for (int r = 0; r < RowCount(); ++r) InsertItem(r, sheets[static_cast<size_t>(order[static_cast<size_t>(r)])]);
-    m_bSortDescending = !m_bSortDescending;
-}

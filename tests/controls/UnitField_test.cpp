@@ -84,17 +84,18 @@ TEST(UnitRange, OpenAndClosedLowEndsAndNotANumber)
 
 TEST(UnitFieldCaption, UnitAndWidthFollowTheSettings)
 {
-    KUnitSettings metric{0, 0, 1, 2, 1, 2};
+    const KUnitSettings metric{0, 0, 1, 2, 2, 1, 2};
     EXPECT_EQ(UnitField::UnitName(metric, UnitKind::Size), "mm");
     EXPECT_EQ(UnitField::UnitName(metric, UnitKind::Thick), "cm");
     EXPECT_EQ(UnitField::UnitName(metric, UnitKind::Square), "sq.m");
+    EXPECT_EQ(UnitField::UnitName(metric, UnitKind::Cut), "m");
     EXPECT_EQ(UnitField::Caption("Length", "mm"), "Length, mm");
     EXPECT_EQ(UnitField::Caption("Width", "mm", ":"), "Width, mm:");
     EXPECT_EQ(UnitField::Chars(metric, UnitKind::Size), 7);
     EXPECT_EQ(UnitField::Chars(metric, UnitKind::Thick), 5);
     EXPECT_EQ(UnitField::Chars(metric, UnitKind::Square), 0);
 
-    const KUnitSettings inch{1, 1, 0, 1, 3, 0};
+    const KUnitSettings inch{1, 1, 0, 1, 0, 3, 0};
     EXPECT_EQ(UnitField::UnitName(inch, UnitKind::Size), "ft");
     EXPECT_EQ(UnitField::UnitName(inch, UnitKind::Thick), "in");
     EXPECT_EQ(UnitField::UnitName(inch, UnitKind::Square), "sq.ft");

@@ -52,7 +52,7 @@ TEST(CUnitField, BindsTheUnitCaptionAndTheWidth)
     auto* edit = new QLineEdit(&form);
     auto* thickLabel = new QLabel("Thickness", &form);
     auto* thickEdit = new QLineEdit(&form);
-    const KUnitSettings units{0, 0, 0, 2, 1, 2};
+    const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
     const CUnitField length(label, edit, units, UnitKind::Size);
     const CUnitField thick(thickLabel, thickEdit, units, UnitKind::Thick, ":");
     EXPECT_EQ(label->text(), "Length, mm");
@@ -72,7 +72,7 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     QWidget form;
     auto* edit = new QLineEdit(&form);
     form.show();
-    const KUnitSettings units{0, 0, 0, 2, 1, 2};
+    const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
     const CUnitField field(nullptr, edit, units, UnitKind::Size);
 
     edit->setText("12,5");

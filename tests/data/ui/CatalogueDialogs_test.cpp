@@ -38,11 +38,15 @@ void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
     if (auto* box = Child<QDialogButtonBox>(dialog, "buttonBox")) box->button(which)->click();
 }
 
-void AddMaterial(QWidget* sheet, const char* name)
+// Types a name into a page of the Catalogues sheet and presses its Add.
+void AddName(QWidget* sheet, const char* page, const char* name)
 {
-    Child<QLineEdit>(sheet, "editName")->setText(QString::fromLatin1(name));
-    Child<QPushButton>(sheet, "buttonAdd")->click();
+    QWidget* p = Child<QWidget>(sheet, page);
+    Child<QLineEdit>(p, "editName")->setText(QString::fromLatin1(name));
+    Child<QPushButton>(p, "buttonAdd")->click();
 }
+
+void AddMaterial(QWidget* sheet, const char* name) { AddName(sheet, "CPage1RefBook", name); }
 
 // Enters one sheet record into the open add dialog.
 void EnterSheet(QWidget* add, const char* length, const char* width, const char* thick, const char* amount)
@@ -100,14 +104,15 @@ TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
     ModalDriver catalogue([](QWidget* sheet) {
         // As after a look at the list: the focus passed a button first.
         QApplication::setActiveWindow(sheet);
-        Child<QPushButton>(sheet, "buttonAdd")->setFocus();
+        QWidget* page = Child<QWidget>(sheet, "CPage1RefBook");
+        Child<QPushButton>(page, "buttonAdd")->setFocus();
         Child<QPushButton>(sheet, "cancelButton")->setFocus();
-        auto* name = Child<QLineEdit>(sheet, "editName");
+        auto* name = Child<QLineEdit>(page, "editName");
         name->setFocus();
         name->setText("Walnut");
         QTest::keyClick(name, Qt::Key_Return);
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(Child<CListCtrlSort>(sheet, "list")->GetItemCount(), 2);
+        EXPECT_EQ(Child<CListCtrlSort>(page, "list")->GetItemCount(), 2);
         qobject_cast<CPropertySheetDlg*>(sheet)->PressButton(IDOK);
     });
     EXPECT_EQ(m_db.EditRef(0, 0), IDOK);
@@ -176,6 +181,201 @@ TEST_F(CatalogueDialogsTest, AcceleratorsRunOnlyWhileTheirCommandIsEnabled)
     m_db.EditSheet();
     ASSERT_TRUE(sheets.Done());
     EXPECT_EQ(m_db.m_arSheet.size(), 0u) << "Cancel re-read the empty file";
+}
+
+// Enters one rest into the open add-rests dialog.
+void EnterRest(QWidget* add, const char* number, const char* length, const char* width, const char* thick)
+{
+    if (number) Child<QLineEdit>(add, "editNumber")->setText(QString::fromLatin1(number));
+    Child<QLineEdit>(add, "editLength")->setText(QString::fromLatin1(length));
+    Child<QLineEdit>(add, "editWidth")->setText(QString::fromLatin1(width));
+    Child<QLineEdit>(add, "editThick")->setText(QString::fromLatin1(thick));
+    Child<QPushButton>(add, "buttonAdd")->click();
+}
+
+TEST_F(CatalogueDialogsTest, EdgingAndPartNameReachTheFilesOnOk)
+{
+    m_platform.ExpectMessage(62201);  // the allowance typed first is refused
+    ModalDriver catalogue([](QWidget* dlg) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
+        AddName(sheet, "CPage2RefBook", "ABS 2 white");
+        ModalDriver props([](QWidget* p) {
+            EXPECT_EQ(p->windowTitle(), "Properties of edging material 'ABS 2 white'");
+            Child<QLineEdit>(p, "editAllowance")->setText("-1");
+            Press(p, QDialogButtonBox::Ok);
+            EXPECT_TRUE(p->isVisible()) << "a negative allowance keeps the dialog open";
+            Child<QLineEdit>(p, "editAllowance")->setText("2.5");
+            Child<QLineEdit>(p, "editCost")->setText("1.8");
+            Press(p, QDialogButtonBox::Ok);
+        });
+        Child<QPushButton>(Child<QWidget>(sheet, "CPage2RefBook"), "buttonProperties")->click();
+        EXPECT_TRUE(props.Done());
+        sheet->SetActivePage(2);
+        AddName(sheet, "CPage3RefBook", "Door");
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(1, 0), IDOK);
+    ASSERT_TRUE(catalogue.Done());
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+
+    m_db.m_arEdge.clear();
+    m_db.m_arNameDtl.clear();
+    m_db.ReadEdge();
+    m_db.ReadNameDtl();
+    ASSERT_EQ(m_db.m_arEdge.size(), 1u);
+    EXPECT_EQ(m_db.m_arEdge[0].m_strName, "ABS 2 white");
+    EXPECT_FLOAT_EQ(m_db.m_arEdge[0].m_fAllowance, 2.5f);
+    EXPECT_FLOAT_EQ(m_db.m_arEdge[0].m_fCost, 1.8f);
+    EXPECT_EQ(m_db.m_arNameDtl, std::vector<std::string>{"Door"});
+}
+
+TEST_F(CatalogueDialogsTest, CancelLeavesTheEdgingAndPartNameFilesAsTheyWere)
+{
+    m_db.AddData(CEdge("PVC", 0, 0), true);
+    m_db.AddData(std::string("Side"), true);
+    const std::string edges = Read("edgetyp.kvf");
+    const std::string names = Read("namedtl.kvf");
+    m_platform.ExpectMessage(50030, IDYES);
+    ModalDriver catalogue([](QWidget* dlg) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
+        AddName(sheet, "CPage2RefBook", "ABS");
+        sheet->SetActivePage(2);
+        QWidget* page = Child<QWidget>(sheet, "CPage3RefBook");
+        Child<CListCtrlSort>(page, "list")->SetCurSel(0, true);
+        Child<QPushButton>(page, "buttonDelete")->click();
+        EXPECT_EQ(Child<CListCtrlSort>(page, "list")->GetItemCount(), 0);
+        sheet->PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(m_db.EditRef(1, 0), IDCANCEL);
+    ASSERT_TRUE(catalogue.Done());
+    EXPECT_EQ(Read("edgetyp.kvf"), edges);
+    EXPECT_EQ(Read("namedtl.kvf"), names);
+    EXPECT_EQ(m_db.m_arNameDtl, std::vector<std::string>{"Side"});
+    EXPECT_EQ(m_db.GetDataIndex(CEdge("ABS", 0, 0)), -1);
+}
+
+TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDeletes)
+{
+    for (const char* name : {"Side", "Shelf"}) m_db.AddData(std::string(name), false);
+    m_db.AddData(CEdge("PVC", 0, 0), false);
+    ModalDriver picking([](QWidget* dlg) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
+        QWidget* names = Child<QWidget>(sheet, "CPage3RefBook");
+        auto* list = Child<CListCtrlSort>(names, "list");
+        EXPECT_EQ(list->GetCurSel(), 0);
+        AddName(sheet, "CPage3RefBook", "Door");
+        EXPECT_EQ(list->GetItemCount(), 3);
+        EXPECT_EQ(list->GetCurSel(), 0) << "the selection stays where it was";
+        list->SetCurSel(1, true);
+        EXPECT_FALSE(Child<QPushButton>(names, "buttonDelete")->isEnabled());
+        sheet->SetActivePage(1);
+        QWidget* edges = Child<QWidget>(sheet, "CPage2RefBook");
+        Child<CListCtrlSort>(edges, "list")->SetCurSel(0, true);
+        EXPECT_FALSE(Child<QPushButton>(edges, "buttonDelete")->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(edges, "buttonProperties")->isEnabled());
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(2, 1), IDOK);
+    ASSERT_TRUE(picking.Done());
+    m_db.ReadNameDtl();
+    EXPECT_EQ(m_db.m_arNameDtl, (std::vector<std::string>{"Side", "Shelf", "Door"}));
+}
+
+TEST_F(CatalogueDialogsTest, RestsEnteredThroughTheDialogsReachTheFileOnOk)
+{
+    m_platform.ExpectMessage(50038);  // a number already in the list
+    ModalDriver rests([](QWidget* dlg) {
+        ModalDriver add([](QWidget* a) {
+            EXPECT_EQ(Child<QLineEdit>(a, "editNumber")->text(), "1") << "the number the Rests dialog drew";
+            EnterRest(a, nullptr, "900", "400", "16");
+            EXPECT_EQ(Child<QLineEdit>(a, "editNumber")->text(), "2");
+            EnterRest(a, "1", "800", "300", "16");
+            EXPECT_EQ(Child<CListCtrlSort>(a, "list")->GetItemCount(), 1) << "refused";
+            EnterRest(a, "7", "800", "300", "18");
+            Press(a, QDialogButtonBox::Ok);
+        });
+        Child<QPushButton>(dlg, "buttonAdd")->click();
+        EXPECT_TRUE(add.Done());
+        EXPECT_EQ(Child<CListCtrlSort>(dlg, "listRest")->GetItemCount(), 2);
+        Press(dlg, QDialogButtonBox::Ok);
+    });
+    m_db.EditWaste();
+    ASSERT_TRUE(rests.Done());
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+
+    m_db.m_arWaste.clear();
+    m_db.ReadWaste();
+    ASSERT_EQ(m_db.m_arWaste.size(), 2u);
+    EXPECT_EQ(m_db.m_arWaste[0].m_nNumber, 1);
+    EXPECT_EQ(m_db.m_arWaste[0].m_fLength, 900);
+    EXPECT_EQ(m_db.m_arWaste[1].m_nNumber, 7);
+    EXPECT_EQ(m_db.m_arWaste[1].m_fThick, 18);
+    for (const CSheetWaste& w : m_db.m_arWaste) {
+        EXPECT_EQ(w.m_szOrder, "");
+        EXPECT_EQ(w.m_szOrderUse, "");
+        EXPECT_EQ(w.m_nCart, -1);
+        EXPECT_EQ(w.m_nMaterial, 0);
+    }
+}
+
+TEST_F(CatalogueDialogsTest, ARestOfAPlanChangesOnlyItsSizesAndCancelKeepsTheFile)
+{
+    CSheetWaste produced;
+    produced.m_fLength = 900;
+    produced.m_fWidth = 400;
+    produced.m_fThick = 16;
+    produced.m_nAmount = 1;
+    produced.m_nNumber = 3;
+    produced.m_nCart = 0;
+    produced.m_szOrder = "Kitchen";
+    CSheetWaste reserved = produced;
+    reserved.m_nNumber = 4;
+    reserved.m_szOrderUse = "Hall";
+    m_db.AddData(produced, false);
+    m_db.AddData(reserved, true);
+    const std::string before = Read("waste.kvf");
+
+    const auto changeFirstRow = [](QWidget* dlg) {
+        auto* list = Child<CListCtrlSort>(dlg, "listRest");
+        EXPECT_EQ(list->GetItemCount(), 1) << "the reserved rest is not listed";
+        EXPECT_EQ(list->GetItemText(0, 6), "Kitchen");
+        list->SetCurSel(0, true);
+        ModalDriver edit([](QWidget* a) {
+            EXPECT_EQ(a->windowTitle(), "Edit Rests");
+            EXPECT_FALSE(Child<QComboBox>(a, "comboMaterial")->isEnabled());
+            EXPECT_FALSE(Child<QLineEdit>(a, "editThick")->isEnabled());
+            EXPECT_FALSE(Child<QLineEdit>(a, "editNumber")->isEnabled());
+            Child<CListCtrlSort>(a, "list")->SetCurSel(0, true);
+            EnterRest(a, nullptr, "850", "400", "16");
+            Press(a, QDialogButtonBox::Ok);
+        });
+        Child<QPushButton>(dlg, "buttonChange")->click();
+        EXPECT_TRUE(edit.Done());
+        EXPECT_EQ(list->GetItemText(0, 1).trimmed().toStdString().substr(0, 3), "850");
+    };
+    m_platform.ExpectMessage(193, IDOK);
+    ModalDriver cancelled([&](QWidget* dlg) {
+        changeFirstRow(dlg);
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditWaste();
+    ASSERT_TRUE(cancelled.Done());
+    EXPECT_EQ(Read("waste.kvf"), before);
+    EXPECT_EQ(m_db.m_arWaste[0].m_fLength, 900);
+
+    m_platform.ExpectMessage(193, IDOK);
+    ModalDriver kept([&](QWidget* dlg) {
+        changeFirstRow(dlg);
+        Press(dlg, QDialogButtonBox::Ok);
+    });
+    m_db.EditWaste();
+    ASSERT_TRUE(kept.Done());
+    m_db.ReadWaste();
+    ASSERT_EQ(m_db.m_arWaste.size(), 2u);
+    EXPECT_EQ(m_db.m_arWaste[0].m_fLength, 850);
+    EXPECT_EQ(m_db.m_arWaste[0].m_szOrder, "Kitchen") << "the producing order stays";
+    EXPECT_EQ(m_db.m_arWaste[0].m_nCart, 0);
+    EXPECT_EQ(m_db.m_arWaste[1].m_szOrderUse, "Hall");
 }
 
 }  // namespace

@@ -79,12 +79,13 @@ protected:
     CMainFrame* m_frame = nullptr;
 };
 
-TEST_F(AppCommandsTest, CataloguesAndSheetsOpenTheirDialogs)
+TEST_F(AppCommandsTest, CataloguesSheetsAndRestsOpenTheirDialogs)
 {
     StartWithPlans(0);
     const auto cancel = [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
     EXPECT_EQ(RunWithDialog(C::Catalogues, cancel), "CRefBookDlg");
     EXPECT_EQ(RunWithDialog(C::Sheets, cancel), "CSheetDlg");
+    EXPECT_EQ(RunWithDialog(C::Rests, cancel), "CWasteDlg");
     EXPECT_EQ(PlanWindows(), 0);
 }
 

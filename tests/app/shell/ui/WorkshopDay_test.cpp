@@ -186,7 +186,9 @@ protected:
 
 void WorkshopDayTest::EnterMaterial()
 {
-    RunWithDialog(C::Catalogues, "CRefBookDlg", [](QWidget* sheet) {
+    RunWithDialog(C::Catalogues, "CRefBookDlg", [](QWidget* catalogues) {
+        // Every page has a name field and a list: work on the material page.
+        QWidget* sheet = Child<QWidget>(catalogues, "CPage1RefBook");
         Type(sheet, "editName", "Chipboard 16");
         Click(sheet, "buttonAdd");
         auto* list = Child<CListCtrlSort>(sheet, "list");
@@ -204,7 +206,7 @@ void WorkshopDayTest::EnterMaterial()
         });
         Click(sheet, "buttonProperties");
         EXPECT_TRUE(props.Done());
-        qobject_cast<CPropertySheetDlg*>(sheet)->PressButton(IDOK);
+        qobject_cast<CPropertySheetDlg*>(catalogues)->PressButton(IDOK);
     });
     ASSERT_EQ(pDB->m_arMaterial.size(), 1u);
     const CMaterial& m = pDB->m_arMaterial[0];

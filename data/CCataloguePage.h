@@ -1,0 +1,46 @@
+#pragma once
+// What the three pages of the Catalogues sheet share: a name field kept in
+// step with a one-column list of names, the enabling of Delete (never in the
+// picking mode) and of Properties, and the rows after an Add or a Delete.
+#include <string>
+#include <vector>
+
+#include "CPropertyPage.h"
+
+class CListCtrlSort;
+class QLineEdit;
+class QPushButton;
+
+class CCataloguePage : public CPropertyPage {
+    Q_OBJECT
+public:
+    using CPropertyPage::CPropertyPage;
+
+    int m_nMode = 0;  // 1: opened from another dialog's "..." button; no deleting
+    std::string m_strName;
+
+protected:
+    // The page's widgets; `properties` may be null.
+    void Bind(QLineEdit* name, CListCtrlSort* list, QPushButton* add, QPushButton* remove, QPushButton* properties);
+    // Opening: the column titled with string `captionId`, the rows, the first
+    // selected, the focus in the list.
+    void InitList(int captionId, const std::vector<std::string>& rows);
+    std::vector<std::string> Rows() const;
+    std::string SelectedName() const;
+    // Selection change: the field shows the selected name, the buttons follow.
+    void OnItemchangedList();
+    // Typing: the first row of the same name (letter case ignored) is selected.
+    void OnChangeName(const QString& text);
+    // Appends a row for an added name and scrolls it into view; with `select`
+    // it becomes the selection and the field's text is selected.
+    void AppendRow(const std::string& name, bool select);
+    // After a Delete: the row goes, the one at its place is selected.
+    void RemoveRow(int row);
+    int CurrentRow() const;
+
+private:
+    QLineEdit* m_editName = nullptr;
+    CListCtrlSort* m_list = nullptr;
+    QPushButton* m_btnDelete = nullptr;
+    QPushButton* m_btnProperties = nullptr;
+};
