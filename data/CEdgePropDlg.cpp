@@ -44,7 +44,8 @@ void CEdgePropDlg::OnInitDialog()
     m_strAllowanceCaption =
         UnitField::Caption(LoadStr(StrId::CuttingAllowance), UnitField::UnitName(units, UnitKind::Size));
     // "Price per 1 m, $": the unit follows the text directly.
-    ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) + UnitField::UnitName(units, UnitKind::Cut) +
+    ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) + UnitField::UnitName(units,
+                                                                                                 UnitKind::Cut) +
                                                   ", " + pDB->m_szEntCurrency));
     ui->editAllowance->setMaxLength(kAllowanceChars);
     ui->editCost->setMaxLength(kCostChars);

@@ -1,7 +1,10 @@
 // Installs the catalogue and stock dialogs behind CDataBase::EditRef and
-// EditSheet and EditWaste while the library loads.
+// EditSheet and EditWaste, and the options behind EditParam, while the
+// library loads.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CParamDlg.h"
+#include "CParamDlgModel.h"
 #include "CRefBookDlg.h"
 #include "CSheetDlg.h"
 #include "CWasteDlg.h"
@@ -29,12 +32,19 @@ int RunRests()
     return dlg.DoModal();
 }
 
+int RunOptions(CParamDlgModel& model, int page)
+{
+    CParamDlg sheet(QString::fromStdString(LoadStr(StrId::Options)), model, nullptr, page);
+    return sheet.DoModal();
+}
+
 struct Install {
     Install()
     {
         EditDialogHooks().refBook = RunRefBook;
         EditDialogHooks().sheets = RunSheets;
         EditDialogHooks().rests = RunRests;
+        EditDialogHooks().options = RunOptions;
     }
 } install;
 }  // namespace

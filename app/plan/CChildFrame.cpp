@@ -197,6 +197,24 @@ QList<CChildFrame*> CChildFrame::PlanFrames(QMdiArea* area)
     return frames;
 }
 
+bool CChildFrame::CloseAllQuietly(QMdiArea* area)
+{
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    for (QMdiSubWindow* w : windows) {
+        auto* plan = qobject_cast<CChildFrame*>(w);
+        if (!plan || !plan->m_doc || !plan->m_doc->ClosesQuietly()) return false;
+    }
+    for (QMdiSubWindow* w : windows) area->removeSubWindow(w);
+    qDeleteAll(windows);
+    // As after the last window closed by hand: no common scale is left.
+    if (pDB && pDB->m_bScaleCommon) {
+        CPlanScaleOptions options = CPlanScaleOptions::FromParams(*pDB);
+        CPlanGeometry::AfterPlanClosed({}, &options);
+        options.StoreTo(pDB);
+    }
+    return true;
+}
+
 bool CChildFrame::ActivatePlan(QMdiArea* area, int plan)
 {
     for (CChildFrame* frame : PlanFrames(area))

@@ -36,6 +36,11 @@ public:
     // The plan windows of an MDI area, the active one first, then the others
     // in the order they were opened after it.
     static QList<CChildFrame*> PlanFrames(QMdiArea* area);
+    // Closes every window of the area at once when none of them would ask a
+    // question on closing; false, closing nothing, when one would. Closing
+    // them one by one makes the area activate each next window and draw all
+    // titles again, which with hundreds of plans takes seconds.
+    static bool CloseAllQuietly(QMdiArea* area);
     // Activates the window that shows plan `plan`; false when none does.
     static bool ActivatePlan(QMdiArea* area, int plan);
     // The window title: string 59087 with the plan number and its sheets.

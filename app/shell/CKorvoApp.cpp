@@ -9,6 +9,7 @@
 
 #include "CChildFrame.h"
 #include "CDataBase.h"
+#include "CEditDialogHooks.h"
 #include "CMainFrame.h"
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
@@ -84,6 +85,8 @@ int CKorvoApp::ExitInstance()
     if (m_frame) {
         m_frame->RemoveCommandTarget(this);
         pDB->m_fnSetTitle = nullptr;
+        EditDialogHooks().planWindowOpen = nullptr;
+        EditDialogHooks().repaintPlanWindows = nullptr;
         m_frame.reset();
     }
     return CVornakApp::ExitInstance();
@@ -118,6 +121,12 @@ bool CKorvoApp::CreateMainFrame()
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
     };
     m_frame->setWindowTitle(QString::fromStdString(LoadStr(StrId::ProductName)));
+    // The options leave out the Location page while a plan window is open,
+    // and repaint the plan windows after a change of view or units.
+    EditDialogHooks().planWindowOpen = [this] {
+        return m_frame && !m_frame->MdiArea()->subWindowList().isEmpty();
+    };
+    EditDialogHooks().repaintPlanWindows = [this] { RepaintPlanWindows(); };
     return true;
 }
 
@@ -176,6 +185,12 @@ void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
 void CKorvoApp::OnSheets() { pDB->EditSheet(); }
 
 void CKorvoApp::OnRests() { pDB->EditWaste(); }
+void CKorvoApp::OnOptions()
+{
+    const int result = pDB->EditParam(0);
+    TakeOptionsResult(result);
+    if (result != 0) RepaintPlanWindows();
+}
 
 void CKorvoApp::OnOpenNestingPlan()
 {
@@ -210,6 +225,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Catalogues:
     case CommandId::Sheets:
     case CommandId::Rests:
+    case CommandId::Options:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
@@ -249,6 +265,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
+    case CommandId::Options: OnOptions(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;

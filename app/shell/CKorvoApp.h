@@ -61,6 +61,8 @@ public:
     void OnSheets();
     // Command 0x8046: the rest stock.
     void OnRests();
+    // Command 0x8006: the options at their first page.
+    void OnOptions();
     // Command 0x8009, also the end of a nesting run: the plan chooser, then
     // one plan window per chosen plan.
     void OnOpenNestingPlan();

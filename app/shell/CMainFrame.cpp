@@ -89,6 +89,7 @@ CMainFrame::~CMainFrame()
     // Plan windows still open go while this window is whole: they leave the
     // command routing and the opened-plans list through it, and the base
     // class's hiding would otherwise call them back on a half-destroyed frame.
+    m_bClosingAll = true;
     qDeleteAll(m_mdi->subWindowList());
     m_idle.stop();
     m_router.RemoveTarget(this);
@@ -304,6 +305,9 @@ void CMainFrame::UpdateAction(QAction* action, int id)
 
 void CMainFrame::UpdateCommandUi()
 {
+    // While many plan windows close at once, the menus are brought up to
+    // date once at the end, not after each window.
+    if (m_bClosingAll) return;
     ShowMenu(HasPlanWindows() ? kMenuPlan : kMenuMain);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         for (QAction* action : it.value())
@@ -452,6 +456,19 @@ void CMainFrame::ArrangeMinimised()
 
 bool CMainFrame::CloseAllPlans()
 {
+    const bool closed = CloseEveryPlan();
+    UpdateCommandUi();
+    return closed;
+}
+
+bool CMainFrame::CloseEveryPlan()
+{
+    m_bClosingAll = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_bClosingAll};
+    if (CChildFrame::CloseAllQuietly(m_mdi)) return true;
     // The active plan window first, again and again, until none is left or
     // one refuses to close.
     for (;;) {
@@ -477,7 +494,6 @@ bool CMainFrame::CloseAllPlans()
             m_mdi->removeSubWindow(active);
         else
             active->hide();
-        UpdateCommandUi();
     }
 }
 

@@ -122,6 +122,7 @@ private:
     void ToggleBar(QWidget* bar);
     void TileWindows(Qt::Orientation orientation, bool grid, bool skipDisabled);
     void CascadeWindows();
+    bool CloseEveryPlan();
     void ArrangeMinimised();
     void ShowOpenedPlansPopup();
 
@@ -139,4 +140,5 @@ private:
     QLabel* m_coordPane = nullptr;
     QTimer m_idle;
     bool m_printPreview = false;
+    bool m_bClosingAll = false;  // the menus wait until the windows are closed
 };

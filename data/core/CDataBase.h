@@ -112,6 +112,11 @@ public:
     void EditSheet();
     // Runs the "Rests" dialog; Cancel re-reads the rest file, else it is written.
     void EditWaste();
+    // Runs the "Options" sheet, first at page `page` (0 General, 1 Rests,
+    // 2 View, 3 Print, 4 Location, 5 Company Settings): 0 after Cancel (the
+    // parameter file read again), 1 after OK, 2 after OK with a new database
+    // folder (catalogues, stock and current order then come from there).
+    int EditParam(int page);
 
     std::vector<CEdge> m_arEdge;
     std::vector<CMaterial> m_arMaterial;

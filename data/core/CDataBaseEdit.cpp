@@ -1,8 +1,10 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialogs leave that to EditSheet and EditWaste.
+// themselves; the stock dialogs leave that to EditSheet and EditWaste; the
+// options leave the parameter file and a change of folder to EditParam.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CParamDlgModel.h"
 #include "KPlatform.h"
 
 CEditDialogHooks& EditDialogHooks()
@@ -39,4 +41,21 @@ void CDataBase::EditSheet()
 void CDataBase::EditWaste()
 {
     RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWaste);
+}
+
+int CDataBase::EditParam(int page)
+{
+    // What other dialogs left in memory is stored first: a change of folder
+    // reads the catalogues and the stock from the new folder.
+    WriteMaterial();
+    WriteNameDtl();
+    WriteEdge();
+    WriteSheet();
+    WriteWaste();
+    CParamDlgModel model(*this);
+    const auto& hooks = EditDialogHooks();
+    model.m_bLocation = !(hooks.planWindowOpen && hooks.planWindowOpen());
+    model.Fill();
+    const int result = hooks.options ? hooks.options(model, page) : IDCANCEL;
+    return model.Finish(result);
 }

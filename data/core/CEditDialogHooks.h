@@ -5,6 +5,8 @@
 // A hook that is not installed counts as a dialog that was cancelled.
 #include <functional>
 
+class CParamDlgModel;
+
 struct CEditDialogHooks {
     // Runs the "Catalogues" sheet at a page (0 Material, 1 Edging Material,
     // 2 Names of Parts) in a mode (0 full editing, 1 no deleting); returns
@@ -14,6 +16,13 @@ struct CEditDialogHooks {
     std::function<int()> sheets;
     // Runs the "Rests" dialog on the rest stock in memory; IDOK or IDCANCEL.
     std::function<int()> rests;
+    // Runs the "Options" sheet over its values, starting at a page number
+    // (0 General ... 5 Company Settings); IDOK or IDCANCEL.
+    std::function<int(CParamDlgModel& model, int page)> options;
+    // True while a nesting-plan window is open (installed by the program).
+    std::function<bool()> planWindowOpen;
+    // Repaints every open nesting-plan window (installed by the program).
+    std::function<void()> repaintPlanWindows;
 };
 
 CEditDialogHooks& EditDialogHooks();

@@ -192,6 +192,12 @@ bool CVornakDocData::AskCloseEmpty() const
     return Platform().ShowMessage(m) == IDYES;
 }
 
+bool CVornakDocData::ClosesQuietly() const
+{
+    return !m_bPartsCountChanged && !HasEdits() && m_plan.m_nAmDtl >= 1 &&
+           !CheckPlanParts(m_plan, m_rests).Problems();
+}
+
 bool CVornakDocData::QueryClose()
 {
     const uint8_t checkedBefore = m_bChecked;

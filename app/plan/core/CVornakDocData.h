@@ -79,6 +79,9 @@ public:
     // and the question for an empty plan, then the save. True when the
     // window may close. Nothing is lost when the window stays open.
     bool QueryClose();
+    // Whether QueryClose would close without asking anything: nothing to
+    // save, parts on the plan and none of them misplaced.
+    bool ClosesQuietly() const;
 
 private:
     void OpenRests();

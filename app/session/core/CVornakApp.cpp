@@ -170,6 +170,16 @@ void CVornakApp::TakeDatabaseSettings()
     m_nPlansPerPage = pDB->m_byCountCart;
 }
 
+void CVornakApp::TakeOptionsResult(int result)
+{
+    if (result == 0) return;
+    m_nPlansPerPage = pDB->m_byCountCart;
+    if (result != 2) return;
+    m_bOrderMarkedOpened = false;
+    TakeDatabaseSettings();
+    LoadStartOrder();
+}
+
 void CVornakApp::CreateDrawingObjects()
 {
     m_hCursorMoveX = kCursorMoveX;

@@ -167,6 +167,12 @@ public:
     // the parameter file written; an empty text removes the password.
     bool SetDatabasePassword(const std::string& text);
 
+    // After the options (CDataBase::EditParam's result): outlines per page
+    // taken over; after a change of database folder (2) the current order of
+    // the new folder loaded as at start-up (the database has marked the old
+    // one closed).
+    void TakeOptionsResult(int result);
+
     // ---- Start-up and shut-down ----
     // Loads the most-recently-used list from the settings store.
     void LoadStdProfileSettings(int maxEntries);

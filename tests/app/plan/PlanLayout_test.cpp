@@ -329,8 +329,8 @@ TEST_F(PlanLayout, CaptionOfASmallWindowStaysInsideTheWindow)
     CPlanScaleOptions options;
     geo.PrepareScale(&options, {});
     ASSERT_EQ(geo.PlanToDevice(0, 500).y, 10);
-    const KDrawList page = LayOut();  // the found text points into it
-    const KDrawText* caption = FindText(page, "[1000.0 x 500.0 x 16.0 - Chipboard]");
+    const KDrawList drawn = LayOut();  // the caption points into it
+    const KDrawText* caption = FindText(drawn, "[1000.0 x 500.0 x 16.0 - Chipboard]");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->at, (KPoint{10, 0}));
     // Zoomed into the sheet's middle the caption goes off with the sheet's top.

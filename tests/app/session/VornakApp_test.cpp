@@ -1,5 +1,7 @@
 // The application object's services on the current order, its drawing
 // objects, the facts the command rules look at, and the password command.
+#include "CEditDialogHooks.h"
+#include "CParamDlgModel.h"
 #include "StartUpFixture.h"
 
 namespace {
@@ -225,3 +227,42 @@ TEST_F(VornakAppDbTest, MarkOrderClosedLeavesAnotherCurrentOrderAlone)
     m_app->ExitInstance();
     EXPECT_EQ(OrderBytes("Office"), office);
 }
+
+namespace {
+
+TEST_F(VornakAppDbTest, OptionsWithANewFolderLoadItsCurrentOrder)
+{
+    TempDir other;
+    {
+        CDataBase writer;
+        writer.m_strPathDb = other.Folder();
+        CInfo header;
+        header.m_nAmount = 1;
+        std::vector<COrder> lines = {MakeLine("", "1", 500, 400, 1), MakeLine("", "2", 500, 400, 1),
+                                     MakeLine("", "3", 500, 400, 1)};
+        ASSERT_EQ(writer.WriteOrderData("Hall", "Info Hall", header, {}, lines, CDataBase::kModeOrder), 1);
+    }
+    const auto saved = EditDialogHooks().options;
+    EditDialogHooks().options = [&](CParamDlgModel& sheet, int) {
+        sheet.m_pageLocation.m_strPathDb = other.Folder();
+        return IDOK;
+    };
+    const int result = pDB->EditParam(0);
+    EditDialogHooks().options = saved;
+    ASSERT_EQ(result, 2);
+    m_app->TakeOptionsResult(result);
+
+    EXPECT_EQ(m_app->m_strOrderName, "Hall");
+    EXPECT_EQ(m_app->GetOrderPartCount(), 3);
+    EXPECT_TRUE(m_app->m_plans.empty());
+    EXPECT_EQ(m_app->m_strDataFolder, other.Folder());
+    EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1) << "closed in the old folder";
+    CDataBase reader;
+    reader.m_strPathDb = other.Folder();
+    ASSERT_EQ(reader.ReadOrderData("Hall", CDataBase::kModeOrder), 1);
+    CInfo hall;
+    reader.GetOrderData(&hall);
+    EXPECT_EQ(hall.m_wOpened, 1) << "the new current order is marked opened once read";
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -395,4 +396,19 @@ TEST(PlanWindowApp, OpensTheApplicationsPlansAndSurvivesItsMainFrame)
     delete main;  // with the plan window still open
     EXPECT_TRUE(app.m_openPlans.empty());
     EXPECT_EQ(app.m_pActivePlanDoc, nullptr);
+}
+
+TEST_F(PlanWindows, ClosingManyUnchangedPlanWindowsDoesNotWalkTheActivationThroughThemAll)
+{
+    // Exit after Open All of a large order: each window handed the activation
+    // on to the next, and the area drew every title again each time.
+    for (int i = 0; i < 40; ++i) store.plans.push_back(store.plans[1]);
+    for (int i = 0; i < 40; ++i) CChildFrame::OpenPlan(&main, store, i + 2);
+    QCoreApplication::processEvents();
+    QSignalSpy activations(main.MdiArea(), &QMdiArea::subWindowActivated);
+    ASSERT_TRUE(main.CloseAllPlans());
+    EXPECT_LE(activations.count(), 1);
+    EXPECT_TRUE(CChildFrame::PlanFrames(main.MdiArea()).isEmpty());
+    EXPECT_TRUE(main.OpenedPlans().isEmpty());
+    EXPECT_EQ(store.planWrites, 0);
 }

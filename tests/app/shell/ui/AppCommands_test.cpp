@@ -20,6 +20,7 @@
 #include "CListCtrlSort.h"
 #include "CMainFrame.h"
 #include "COpenNestingPlansDlg.h"
+#include "CPropertySheetDlg.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
 
@@ -181,6 +182,24 @@ TEST_F(AppCommandsTest, PlanWindowOpenDisablesSheetsButNotCatalogues)
     EXPECT_FALSE(m_frame->ExecuteCommand(C::Sheets));
     EXPECT_TRUE(m_korvo->IsCommandEnabled(C::Catalogues));
     EXPECT_TRUE(m_korvo->IsCommandEnabled(C::OpenNestingPlan));
+}
+
+TEST_F(AppCommandsTest, OptionsLeaveOutLocationWhileAPlanWindowIsOpen)
+{
+    StartWithPlans(1);
+    int pages = 0;
+    const auto count = [&pages](QWidget* modal) {
+        auto* sheet = qobject_cast<CPropertySheetDlg*>(modal);
+        pages = sheet->GetPageCount();
+        sheet->PressButton(IDOK);
+    };
+    EXPECT_EQ(RunWithDialog(C::Options, count), "CParamDlg");
+    EXPECT_EQ(pages, 6);
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::Options));
+    RunWithDialog(C::Options, count);
+    EXPECT_EQ(pages, 5);
+    EXPECT_EQ(PlanWindows(), 1);
 }
 
 TEST_F(AppCommandsTest, OpenNestingPlanNeedsPlans)

@@ -1,0 +1,96 @@
+#include "CParam2.h"
+
+#include <QSignalBlocker>
+
+#include "CDataBase.h"
+#include "CParamDlgModel.h"
+#include "DialogFields.h"
+#include "korvbzf.h"
+#include "ui_CParam2.h"
+
+CParam2::CParam2(CParamDlgModel& sheet) : ui(new Ui::CParam2), m(sheet.m_pageRests), m_db(sheet.Db()), m_sheet(sheet)
+{
+    ui->setupUi(this);
+    SetCaption(windowTitle());
+    m_len = {ui->editLenWaste, ui->spinLenWaste, 1, "%2.0f"};
+    m_wid = {ui->editWidWaste, ui->spinWidWaste, 1, "%2.0f"};
+    for (CSpinField* f : {&m_len, &m_wid}) f->Connect(this, [this] { SetModified(true); });
+    for (QCheckBox* box : {ui->checkWasteNest, ui->checkWasteSave, ui->checkWasteNestPrior})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            SetModified(true);
+            m.m_bWasteNest = ui->checkWasteNest->isChecked();
+            m.m_bWasteSave = ui->checkWasteSave->isChecked();
+            m.m_bWasteNestPrior = ui->checkWasteNestPrior->isChecked();
+            Enable();
+        });
+}
+
+CParam2::~CParam2() = default;
+
+void CParam2::SetUnits()
+{
+    // Metric sizes are whole numbers, imperial ones have two decimals.
+    const int system = m_sheet.HeldUnits();
+    for (CSpinField* f : {&m_len, &m_wid}) {
+        f->scale = CParam2Model::Scale(system);
+        f->format = CParam2Model::Format(system);
+        f->edit->setMaxLength(CParam2Model::MaxChars(system));
+        const QSignalBlocker block(f->spin);
+        f->spin->setRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * f->scale));
+    }
+    const QString unit = QString::fromStdString(GetUnitStr(system, m_sheet.HeldUnitSize(), kDataSize));
+    ui->labelLenUnit->setText(unit);
+    ui->labelWidUnit->setText(unit);
+}
+
+bool CParam2::OnInitDialog()
+{
+    SetUnits();
+    CPropertyPage::OnInitDialog();
+    SetModified(false);
+    return true;
+}
+
+bool CParam2::OnSetActive()
+{
+    const bool changed = IsModified();
+    SetUnits();
+    CPropertyPage::OnSetActive();
+    SetModified(changed);
+    return true;
+}
+
+bool CParam2::DoDataExchange(bool save)
+{
+    if (save) {
+        m.m_bWasteNest = ui->checkWasteNest->isChecked();
+        m.m_bWasteNestPrior = ui->checkWasteNestPrior->isChecked();
+        m.m_bWasteSave = ui->checkWasteSave->isChecked();
+        // What is applied is the number the edit shows.
+        return DialogFields::ReadFloat(ui->editLenWaste, &m.m_fLenWaste) &&
+               DialogFields::ReadFloat(ui->editWidWaste, &m.m_fWidWaste);
+    }
+    SetUnits();
+    ui->checkWasteNest->setChecked(m.m_bWasteNest);
+    ui->checkWasteNestPrior->setChecked(m.m_bWasteNestPrior);
+    ui->checkWasteSave->setChecked(m.m_bWasteSave);
+    m_len.Show(m.m_fLenWaste);
+    m_wid.Show(m.m_fWidWaste);
+    Enable();
+    return true;
+}
+
+void CParam2::Enable()
+{
+    ui->checkWasteNestPrior->setEnabled(m.m_bWasteNest);
+    const bool save = m.m_bWasteSave;
+    m_len.SetEnabled(save);
+    m_wid.SetEnabled(save);
+    for (QLabel* label : {ui->labelLen, ui->labelLenUnit, ui->labelWid, ui->labelWidUnit}) label->setEnabled(save);
+}
+
+bool CParam2::OnApply()
+{
+    if (!UpdateData(true) || !m.Apply(m_db)) return false;
+    return CPropertyPage::OnApply();
+}

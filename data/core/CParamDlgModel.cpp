@@ -1,0 +1,114 @@
+#include "CParamDlgModel.h"
+
+#include "CDataBase.h"
+#include "KPlatform.h"
+#include "korvbzf.h"
+#include "RcrStringIds.h"
+
+namespace {
+constexpr char kSection[] = "Settings";
+constexpr char kKeyPath[] = "PathDataBase";
+}  // namespace
+
+void CParamDlgModel::Fill()
+{
+    m_pageGeneral.Fill(m_db);
+    m_pageRests.Fill(m_db);
+    m_pageView.Fill(m_db);
+    m_pagePrint.Fill(m_db);
+    m_pageLocation.m_strPathDb = m_db.m_strPathDb;
+    m_pageCompany.Fill(m_db);
+    m_pageCompany.m_bUnitsChanged = 0;
+    m_nHeldUnits = m_db.m_nUnits;
+    m_nHeldUnitSize = m_db.m_nUnitSize;
+    m_bScaleCommonBefore = m_db.m_bScaleCommon;
+}
+
+int CParamDlgModel::PageIndex(int number) const
+{
+    if (number < kGeneral || number > kCompany) return 0;
+    if (!m_bLocation && number >= kLocation) return kLocation;
+    return number;
+}
+
+bool CParamDlgModel::ConversionPending() const
+{
+    return m_pageCompany.m_nUnits != m_nHeldUnits || m_pageCompany.m_nUnitSize != m_nHeldUnitSize;
+}
+
+bool CParamDlgModel::ConvertUnits()
+{
+    if (!ConversionPending()) return true;
+    const int fromSys = m_nHeldUnits, toSys = m_pageCompany.m_nUnits;
+    const int fromUnit = m_nHeldUnitSize, toUnit = m_pageCompany.m_nUnitSize;
+    const CParam1Model general = m_pageGeneral;
+    const CParam2Model rests = m_pageRests;
+    const CParam4Model print = m_pagePrint;
+    const std::vector<CMaterial> catalogue = m_db.m_arMaterial;
+    // The parameter block's own lengths too: an Apply writes the parameter
+    // file with the new units, whichever pages have been shown.
+    CMaterial blockCutting;
+    CopyCuttingValues(m_db, blockCutting);
+    const float blockLenWaste = m_db.m_fLenWaste, blockWidWaste = m_db.m_fWidWaste;
+
+    m_pageGeneral.ConvertUnits(fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_pageRests.m_fLenWaste, fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_pageRests.m_fWidWaste, fromSys, toSys, fromUnit, toUnit);
+    // The label font size is shown in millimetres or inches by the system
+    // alone, so it follows the system, not the length unit.
+    ConvertLength(&m_pagePrint.m_fSymbolHeight, fromSys, toSys, 0, 0);
+    ConvertCuttingLengths(m_db, fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_db.m_fLenWaste, fromSys, toSys, fromUnit, toUnit);
+    ConvertLength(&m_db.m_fWidWaste, fromSys, toSys, fromUnit, toUnit);
+    CMaterial m;
+    for (int i = 0; m_db.GetData(i, &m); ++i) {
+        ConvertCuttingLengths(m, fromSys, toSys, fromUnit, toUnit);
+        m_db.ChangeData(m, i, false);
+    }
+    if (m_db.WriteMaterial() != 1) {
+        // Nothing half converted: the pages and the catalogue stay as they were.
+        m_pageGeneral = general;
+        m_pageRests = rests;
+        m_pagePrint = print;
+        m_db.m_arMaterial = catalogue;
+        CopyCuttingValues(blockCutting, m_db);
+        m_db.m_fLenWaste = blockLenWaste;
+        m_db.m_fWidWaste = blockWidWaste;
+        return false;
+    }
+    m_nHeldUnits = toSys;
+    m_nHeldUnitSize = toUnit;
+    return true;
+}
+
+int CParamDlgModel::Finish(int sheetResult)
+{
+    if (sheetResult != IDOK) {
+        m_db.ReadParam();
+        return kCancelled;
+    }
+    m_pageGeneral.CopyBack(m_db);
+    m_pageRests.CopyBack(m_db);
+    m_pageView.CopyBack(m_db);
+    m_pagePrint.CopyBack(m_db, m_pageCompany.m_nUnits);
+    m_pageCompany.CopyBack(m_db);
+    if (m_bScaleCommonBefore && !m_db.m_bScaleCommon) m_db.m_fScaleCommon = -1.0f;
+    m_db.WriteParam();
+    if (!m_bLocation || m_pageLocation.m_strPathDb == m_db.m_strPathDb) return kApplied;
+    return ChangeFolder(m_pageLocation.m_strPathDb);
+}
+
+int CParamDlgModel::ChangeFolder(const std::string& folder)
+{
+    if (m_db.m_strOrderName != LoadStr(StrId::NoOrder)) m_db.SetCurrentOrderStatus(1);
+    Platform().SetSetting(kSection, kKeyPath, folder);
+    m_db.Version();
+    m_db.ReadMaterial();
+    m_db.ReadSheet();
+    m_db.ReadWaste();
+    m_db.ReadEdge();
+    m_db.ReadNameDtl();
+    m_db.OpenOrder();
+    m_db.SetTitle();
+    return kFolderChanged;
+}
