@@ -10,6 +10,8 @@
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CExchangeUi.h"
+#include "CIKorvo.h"
 #include "CMainFrame.h"
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
@@ -192,6 +194,26 @@ void CKorvoApp::OnOptions()
     if (result != 0) RepaintPlanWindows();
 }
 
+void CKorvoApp::OnImport()
+{
+    CExchangeUi ui(m_frame.get());
+    CIKorvo driver(ui);
+    driver.Import();
+    // The file now holds other lines than memory: a later Edit Order must not
+    // write the old ones back, and the clipboard's line numbers mean nothing.
+    if (driver.WroteCurrentOrder() && ReadCurrentOrder()) {
+        m_strOrderInfo = pDB->m_strOrderInfo;
+        m_clip.ClearClip();
+    }
+}
+
+void CKorvoApp::OnExport()
+{
+    CExchangeUi ui(m_frame.get());
+    CIKorvo driver(ui);
+    driver.Export();
+}
+
 void CKorvoApp::OnOpenNestingPlan()
 {
     COpenNestingPlansDlg dialog(*this, m_frame.get());
@@ -226,6 +248,8 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::DataImport:
+    case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
@@ -266,6 +290,8 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::DataImport: OnImport(); break;
+    case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;

@@ -63,6 +63,11 @@ public:
     void OnRests();
     // Command 0x8006: the options at their first page.
     void OnOptions();
+    // Command 0x8088: import from an exchange file or a workbook; an import
+    // that wrote the current order reads it again.
+    void OnImport();
+    // Command 0x8087: a report workbook of the current order.
+    void OnExport();
     // Command 0x8009, also the end of a nesting run: the plan chooser, then
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
