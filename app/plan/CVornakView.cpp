@@ -266,7 +266,7 @@ void CVornakView::ShowEditResult(const CPlanEditResult& result)
 
 void CVornakView::OnIndicateRests()
 {
-    ShowPrompt(263);
+    ShowPrompt(StrId::PromptRestsArea);
     m_mouse.SetCommand(kMouseIndicateRests);
 }
 
