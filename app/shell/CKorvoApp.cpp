@@ -7,20 +7,24 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CAnalysisDlg.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
 #include "CIKorvo.h"
 #include "CMainFrame.h"
+#include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
 #include "CPasswordDlg.h"
+#include "CPrintDriver.h"
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CStatusOrderDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
@@ -84,6 +88,7 @@ int CKorvoApp::ExitInstance()
     // window) is stopped and waited for before the order it works on goes.
     delete m_runner.data();
     // The main window goes first, with the plan windows in it.
+    m_printDriver.reset();
     if (m_frame) {
         m_frame->RemoveCommandTarget(this);
         pDB->m_fnSetTitle = nullptr;
@@ -118,6 +123,7 @@ void CKorvoApp::RegisterPlanWindowType()
 bool CKorvoApp::CreateMainFrame()
 {
     m_frame = std::make_unique<CMainFrame>();
+    m_printDriver = std::make_unique<CPrintDriver>(*this, m_frame.get());
     m_frame->AddCommandTarget(this, RoutePlace::Application);
     pDB->m_fnSetTitle = [this](const std::string& title) {
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
@@ -248,13 +254,22 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::OrderStatus:
+    case CommandId::PrintMaterialsAvailable:
+    case CommandId::Analysis:
     case CommandId::DataImport:
     case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
     case CommandId::HotKeys:
-    case CommandId::TechnicalSupport: return true;
+    case CommandId::TechnicalSupport:
+    case CommandId::FilePrintSetup:
+    case CommandId::PrintPlan:
+    case CommandId::PrintCuttingPlan:
+    case CommandId::FilePrint:
+    case CommandId::PrintPreviewPlan:
+    case CommandId::PrintPreviewCuttingPlan: return true;
     default: return false;
     }
 }
@@ -263,6 +278,16 @@ bool CKorvoApp::IsCommandEnabled(int id) const
 {
     const CommandInfo* command = FindCommand(id);
     if (!command) return false;
+    switch (id) {
+    case CommandId::PrintPlan:
+    case CommandId::FilePrint:
+    case CommandId::PrintPreviewPlan: return m_pActivePlanDoc != nullptr;
+    case CommandId::PrintCuttingPlan:
+    case CommandId::PrintPreviewCuttingPlan:
+        // A cutting plan needs a route.
+        return m_pActivePlanDoc != nullptr && !m_pActivePlanDoc->m_route.empty();
+    default: break;
+    }
     CommandFacts facts = GetCommandFacts();
     if (m_frame) {
         facts.planWindowOpen = !m_frame->MdiArea()->subWindowList().isEmpty();
@@ -290,12 +315,53 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
+    case CommandId::FilePrintSetup: OnFilePrintSetup(); break;
+    // Ctrl+P prints the plan, whatever the last print command printed.
+    case CommandId::PrintPlan:
+    case CommandId::FilePrint: OnPrintPlanWindow(kPrintPlans, false); break;
+    case CommandId::PrintCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, false); break;
+    case CommandId::PrintPreviewPlan: OnPrintPlanWindow(kPrintPlans, true); break;
+    case CommandId::PrintPreviewCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, true); break;
     default: break;
     }
+}
+
+// ---- printing ----
+
+bool CKorvoApp::PrintPlanList(const std::vector<int>& plans)
+{
+    return m_printDriver && m_printDriver->PrintPlanList(plans);
+}
+
+void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
+{
+    CVornakDoc* doc = m_pActivePlanDoc;
+    if (!doc || !m_printDriver) return;
+    // Only the plan preview may not be cancelled after the check's warning.
+    if (!doc->SaveBeforePrint(!(preview && kind == kPrintPlans))) return;
+    m_printList.assign(1, static_cast<uint32_t>(doc->m_nPlan));
+    m_nPrintKind = kind;
+    m_nPlansPerPage = 1;
+    if (preview) {
+        if (m_frame) m_frame->SetPrintPreviewRunning(true);
+        m_printDriver->PrintPreview(m_frame.get());
+        if (m_frame) m_frame->SetPrintPreviewRunning(false);
+        return;
+    }
+    m_printDriver->PrintJob();
+    m_bPrinterChosen = 0;
+}
+
+void CKorvoApp::OnFilePrintSetup()
+{
+    if (m_printDriver) m_printDriver->PrintSetup(m_frame.get());
 }

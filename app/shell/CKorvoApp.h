@@ -16,6 +16,7 @@
 #include "ICommandTarget.h"
 
 class CMainFrame;
+class CPrintDriver;
 class CQtPlatform;
 class QWidget;
 
@@ -72,6 +73,18 @@ public:
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
 
+    // The print list's entry: prints the plans of the order with these
+    // indexes as the print set of the options asks; false when a job was
+    // cancelled or failed.
+    bool PrintPlanList(const std::vector<int>& plans);
+    // The print job driver of the program (made with the main frame).
+    CPrintDriver* PrintDriver() const { return m_printDriver.get(); }
+    // The plan window's print and preview commands: the save question, then
+    // the active plan alone, one a page, as plan (kind 0) or cutting plan (10).
+    void OnPrintPlanWindow(int kind, bool preview);
+    // Command 0xe106: the page set-up; keeps the orientation of plans.
+    void OnFilePrintSetup();
+
     // ICommandTarget: the application's commands.
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -92,6 +105,7 @@ private:
 
     std::unique_ptr<CQtPlatform> m_platform;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CPrintDriver> m_printDriver;
     PlanWindowFactory m_planWindowFactory;
     QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
     bool m_bShowSplash = true;

@@ -62,6 +62,11 @@ public:
     // Writes what changed; a flag is cleared only when its writes succeeded.
     // False when any failed (the user has been told).
     bool SavePlan();
+    // The save question before the plan is printed or previewed: false when
+    // the user cancelled (only the question, or the warning after the check
+    // when `offerCancel`); a Yes saves the plan unless the user declined to
+    // after the check's warning.
+    bool SaveBeforePrint(bool offerCancel);
     bool OnUpdateSaveNestingPlan() const { return HasEdits(); }
 
     // Edited parts, rests or route (what the save question is about).
