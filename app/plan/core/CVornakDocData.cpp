@@ -91,7 +91,8 @@ bool CVornakDocData::SaveBeforePrint(bool offerCancel)
     if (answer != IDYES) return true;
     std::string text;
     if (CheckPlan(text)) {
-        const int go = AskAfter(text, StrId::MsgContinueSaving, MsgIcon::Question, offerCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
+        const int go = AskAfter(text, StrId::MsgContinueSaving, MsgIcon::Question,
+                                offerCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
         if (go == IDCANCEL) return false;
         if (go != IDYES) return true;
     }
