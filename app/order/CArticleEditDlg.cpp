@@ -120,7 +120,9 @@ void CArticleEditDlg::OnInitDialog()
     CListCtrlSort* list = m_ui->listParts;
     const int w = list->UsableWidth();
     const int right = CListCtrlSort::FmtRight;
-    const std::pair<int, int> columns[] = {{59016, 9}, {59017, 18}, {59018, 18}, {59024, 12}, {59032, 12}, {59033, 27}};
+    const std::pair<int, int> columns[] = {{StrId::HeadNo, 9},        {StrId::HeadLength, 18},
+                                           {StrId::HeadWidth, 18},    {StrId::HeadQuantity, 12},
+                                           {StrId::HeadThickness, 12}, {StrId::HeadFiber, 27}};
     for (size_t i = 0; i < 6; ++i)
         list->InsertColumn(static_cast<int>(i), Str(columns[i].first), i == 5 ? CListCtrlSort::FmtLeft : right,
                            w * columns[i].second / 100);

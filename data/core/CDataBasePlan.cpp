@@ -179,6 +179,6 @@ int CDataBase::WriteMar(CRouteList& routes, int index)
     if (route.size() > kMaxCuts) route.resize(kMaxCuts);
     const std::vector<uint8_t> slot = RouteImage(route);
     const DbStatus status = DbWriteAt(path, static_cast<uint64_t>(index) * kRouteSlot, slot.data(), slot.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, 50014);
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, StrId::MsgCannotOpenFile);
     return status == DbStatus::Ok ? 1 : 0;
 }
