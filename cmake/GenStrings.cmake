@@ -1,6 +1,12 @@
-# Turns the string tables (lines "id<TAB>text", '#' comments, texts with C
-# escapes such as \n) into a C++ source. Run as: cmake -DOUT=... -DIN="a|b" -P
+# Turns the string tables into a C++ source of the texts and a header of named
+# ids. A line is "id<TAB>text" or "id<TAB>Name<TAB>text"; '#' starts a comment
+# line; texts keep C escapes such as \n. A name is a C++ identifier starting
+# with a capital letter and becomes StrId::Name; a name given twice stops the
+# build. Run as: cmake -DOUT=<source> -DHEADER=<header> -DIN="a|b" -P
+cmake_policy(VERSION 3.25)
 set(body "")
+set(names "")
+set(constants "")
 string(REPLACE "|" ";" IN "${IN}")
 foreach(file IN LISTS IN)
   file(STRINGS ${file} lines ENCODING UTF-8)
@@ -8,14 +14,30 @@ foreach(file IN LISTS IN)
     if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$")
       continue()
     endif()
-    if(NOT line MATCHES "^(0x[0-9A-Fa-f]+|[0-9]+)\t(.*)$")
+    if(line MATCHES "^(0x[0-9A-Fa-f]+|[0-9]+)\t([A-Z][A-Za-z0-9_]*)\t(.*)$")
+      set(id ${CMAKE_MATCH_1})
+      set(name ${CMAKE_MATCH_2})
+      set(text "${CMAKE_MATCH_3}")
+      if(name IN_LIST names)
+        message(FATAL_ERROR "${file}: string name ${name} is given twice (id ${id})")
+      endif()
+      list(APPEND names ${name})
+      string(APPEND constants "inline constexpr int ${name} = ${id};\n")
+    elseif(line MATCHES "^(0x[0-9A-Fa-f]+|[0-9]+)\t(.*)$")
+      set(id ${CMAKE_MATCH_1})
+      set(text "${CMAKE_MATCH_2}")
+    else()
       message(FATAL_ERROR "${file}: bad string table line: ${line}")
     endif()
-    set(id ${CMAKE_MATCH_1})
-    set(text "${CMAKE_MATCH_2}")
     string(REPLACE "\"" "\\\"" text "${text}")
     string(APPEND body "    {${id}, \"${text}\"},\n")
   endforeach()
 endforeach()
 file(WRITE ${OUT}.tmp "// Generated from resources/strings; do not edit.\n#include \"RcrStrings.h\"\n\nconst RcrStringEntry kRcrStrings[] = {\n${body}};\nconst size_t kRcrStringCount = sizeof kRcrStrings / sizeof kRcrStrings[0];\n")
 file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+if(HEADER)
+  # Written only when the names change, so a new or edited text rebuilds the
+  # table alone.
+  file(WRITE ${HEADER}.tmp "// Generated from resources/strings; do not edit.\n#pragma once\n// The named ids of the string tables.\n\nnamespace StrId {\n${constants}}  // namespace StrId\n")
+  file(COPY_FILE ${HEADER}.tmp ${HEADER} ONLY_IF_DIFFERENT)
+endif()

@@ -8,11 +8,10 @@
 #include "CFontSizeRules.h"
 #include "KCaptionMessage.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 #include "ui_CFontDlg.h"
 
 namespace {
-constexpr int kMsgRange = 292;
-constexpr int kStrOptions = 59034;
 
 std::string FormatNumber(const char* format, float value)
 {
@@ -87,7 +86,7 @@ void CFontDlg::OnOK()
     std::array<float, 6> sizes{};
     for (size_t i = 0; i < 6; ++i) {
         if (!ReadNumber(m_fields[i].edit, &sizes[i])) {
-            KMessageBox(50951, MsgIcon::Exclamation);
+            KMessageBox(StrId::MsgNotNumber, MsgIcon::Exclamation);
             m_fields[i].edit->setFocus();
             m_fields[i].edit->selectAll();
             return;
@@ -95,7 +94,7 @@ void CFontDlg::OnOK()
     }
     const int refused = rules.FirstRefused(sizes);
     if (refused >= 0) {
-        KRangeMessageCaption(kMsgRange, kStrOptions, rules.low, rules.high, MsgIcon::Exclamation);
+        KRangeMessageCaption(StrId::MsgValueRange, StrId::Options, rules.low, rules.high, MsgIcon::Exclamation);
         QLineEdit* edit = m_fields[static_cast<size_t>(refused)].edit;
         edit->setFocus();
         edit->setSelection(0, 6);

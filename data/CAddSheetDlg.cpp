@@ -5,15 +5,12 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockDialogFields.h"
 #include "StockFormat.h"
 #include "ui_CAddSheetDlg.h"
 
 namespace {
-constexpr int kCaptionSheets = 59026;
-constexpr int kStrEditSheets = 59040;
-constexpr int kStrAdd = 173;
-constexpr int kStrChange = 174;
 
 struct ColumnDef {
     int title;
@@ -21,8 +18,12 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kColumns[] = {
-    {59017, CListCtrlSort::FmtRight, 15}, {59018, CListCtrlSort::FmtRight, 15}, {59024, CListCtrlSort::FmtRight, 15},
-    {59032, CListCtrlSort::FmtRight, 15}, {59033, CListCtrlSort::FmtLeft, 18},  {59010, CListCtrlSort::FmtLeft, 21},
+    {StrId::HeadLength, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadWidth, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadQuantity, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadThickness, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadFiber, CListCtrlSort::FmtLeft, 18},
+    {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
 };
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
@@ -59,14 +60,14 @@ int CAddSheetDlg::DoModal()
 void CAddSheetDlg::OnInitDialog()
 {
     SetEditText();
-    StockDialogFields::SetUpSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
-                                  ui->editThick);
-    ui->editAmount->setMaxLength(4);
+    StockDialogFields::BindSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
+                                 ui->editThick, m_length, m_width, m_thick);
+    m_amount = CUnitField(ui->editAmount, 4);
     ui->comboFibre->setCurrentIndex(0);
     StockDialogFields::FillMaterials(ui->comboMaterial);
     if (m_nMode > 0) {
-        setWindowTitle(Str(kStrEditSheets));
-        ui->buttonAdd->setText(Str(kStrChange));
+        setWindowTitle(Str(StrId::EditSheets));
+        ui->buttonAdd->setText(Str(StrId::Change));
         if (!m_model.m_arRecord.empty())
             ui->comboMaterial->setCurrentIndex(
                 ui->comboMaterial->findText(QString::fromStdString(m_model.m_arRecord[0].GetMaterialStr())));
@@ -90,8 +91,8 @@ bool CAddSheetDlg::UpdateData(bool save)
 {
     if (save) {
         m_strMaterial = ui->comboMaterial->currentText().toStdString();
-        return DialogFields::ReadFloat(ui->editLength, &m_fLength) && DialogFields::ReadFloat(ui->editWidth, &m_fWidth) &&
-               DialogFields::ReadFloat(ui->editThick, &m_fThick) && DialogFields::ReadInt(ui->editAmount, &m_nAmount);
+        return m_length.Read(&m_fLength) && m_width.Read(&m_fWidth) && m_thick.Read(&m_fThick) &&
+               m_amount.ReadInt(&m_nAmount);
     }
     ui->editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)));
     ui->editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)));
@@ -132,18 +133,12 @@ bool CAddSheetDlg::CheckData()
     int message = 0;
     const auto failed = CAddSheetsModel::CheckData(m_fLength, m_fWidth, m_fThick, m_nAmount, &message);
     if (failed == CAddSheetsModel::kNone) return true;
-    KMessageBoxCaption(message, kCaptionSheets, MsgIcon::Exclamation);
+    KMessageBoxCaption(message, StrId::Sheets, MsgIcon::Exclamation);
     switch (failed) {
-    case CAddSheetsModel::kLength:
-        DialogFields::SelectField(ui->editLength, StockDialogFields::LengthChars());
-        break;
-    case CAddSheetsModel::kWidth:
-        DialogFields::SelectField(ui->editWidth, StockDialogFields::LengthChars());
-        break;
-    case CAddSheetsModel::kThick:
-        DialogFields::SelectField(ui->editThick, StockDialogFields::ThickChars());
-        break;
-    default: DialogFields::SelectField(ui->editAmount, 4); break;
+    case CAddSheetsModel::kLength: m_length.Select(); break;
+    case CAddSheetsModel::kWidth: m_width.Select(); break;
+    case CAddSheetsModel::kThick: m_thick.Select(); break;
+    default: m_amount.Select(); break;
     }
     return false;
 }
@@ -217,11 +212,11 @@ void CAddSheetDlg::OnItemchangedList()
     }
     if (row < 0) {
         ui->buttonAdd->setEnabled(m_nMode == 0);
-        ui->buttonAdd->setText(Str(kStrAdd));
-        if (m_nMode > 0) ui->buttonAdd->setText(Str(kStrChange));
+        ui->buttonAdd->setText(Str(StrId::Add));
+        if (m_nMode > 0) ui->buttonAdd->setText(Str(StrId::Change));
     } else {
         ui->buttonAdd->setEnabled(true);
-        ui->buttonAdd->setText(Str(kStrChange));
+        ui->buttonAdd->setText(Str(StrId::Change));
     }
     SetEditText();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CAddSheetsModel.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class CAddSheetDlg;
@@ -43,6 +44,7 @@ private:
     void OnColumnclickList(int column);
 
     std::unique_ptr<Ui::CAddSheetDlg> ui;
+    CUnitField m_length, m_width, m_thick, m_amount;
     CAddSheetsModel m_model;
     bool m_bShowing = false;
 };

@@ -4,14 +4,12 @@
 #include "CDataBase.h"
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 #include "StockDialogFields.h"
 #include "StockFormat.h"
 #include "ui_CAddWasteDlg.h"
 
 namespace {
-constexpr int kStrEditRests = 59012;
-constexpr int kStrAdd = 173;
-constexpr int kStrChange = 174;
 constexpr int kHelpAddRests = 163;
 constexpr int kNumberChars = 4;
 
@@ -21,8 +19,12 @@ struct ColumnDef {
     int percent;
 };
 constexpr ColumnDef kColumns[] = {
-    {59016, CListCtrlSort::FmtRight, 7},  {59017, CListCtrlSort::FmtRight, 15}, {59018, CListCtrlSort::FmtRight, 15},
-    {59032, CListCtrlSort::FmtRight, 15}, {59033, CListCtrlSort::FmtLeft, 24},  {59010, CListCtrlSort::FmtLeft, 24},
+    {StrId::HeadNo, CListCtrlSort::FmtRight, 7},
+    {StrId::HeadLength, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadWidth, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadThickness, CListCtrlSort::FmtRight, 15},
+    {StrId::HeadFiber, CListCtrlSort::FmtLeft, 24},
+    {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 24},
 };
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
@@ -59,17 +61,17 @@ int CAddWasteDlg::DoModal()
 void CAddWasteDlg::OnInitDialog()
 {
     SetEditText();
-    StockDialogFields::SetUpSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
-                                  ui->editThick);
-    ui->editNumber->setMaxLength(kNumberChars);
+    StockDialogFields::BindSizes(ui->labelLength, ui->labelWidth, ui->labelThick, ui->editLength, ui->editWidth,
+                                 ui->editThick, m_length, m_width, m_thick);
+    m_number = CUnitField(ui->editNumber, kNumberChars);
     ui->comboFibre->setCurrentIndex(0);
     StockDialogFields::FillMaterials(ui->comboMaterial);
     if (m_nMode == 2)
         for (QWidget* w : std::initializer_list<QWidget*>{ui->comboMaterial, ui->comboFibre, ui->editThick})
             w->setEnabled(false);
     if (m_nMode > 0) {
-        setWindowTitle(Str(kStrEditRests));
-        ui->buttonAdd->setText(Str(kStrChange));
+        setWindowTitle(Str(StrId::EditRests));
+        ui->buttonAdd->setText(Str(StrId::Change));
         if (!m_model.m_arRecord.empty())
             ui->comboMaterial->setCurrentIndex(
                 ui->comboMaterial->findText(QString::fromStdString(m_model.m_arRecord[0].GetMaterialStr())));
@@ -88,7 +90,7 @@ void CAddWasteDlg::OnInitDialog()
     ShowRows(all);
     OnItemchangedList();
     if (m_nMode == 0)
-        DialogFields::SelectField(ui->editNumber, kNumberChars);
+        m_number.Select();
     else
         ui->editLength->setFocus();
 }
@@ -97,9 +99,8 @@ bool CAddWasteDlg::UpdateData(bool save)
 {
     if (save) {
         m_strMaterial = ui->comboMaterial->currentText().toStdString();
-        return DialogFields::ReadInt(ui->editNumber, &m_nNumber) &&
-               DialogFields::ReadFloat(ui->editLength, &m_fLength) &&
-               DialogFields::ReadFloat(ui->editWidth, &m_fWidth) && DialogFields::ReadFloat(ui->editThick, &m_fThick);
+        return m_number.ReadInt(&m_nNumber) && m_length.Read(&m_fLength) && m_width.Read(&m_fWidth) &&
+               m_thick.Read(&m_fThick);
     }
     ui->editNumber->setText(QString::number(m_nNumber));
     SetEditText();
@@ -142,16 +143,10 @@ bool CAddWasteDlg::CheckData(const CSheetWaste& rest, const std::vector<int>& ro
         ui->list->SetCurSel(-1, false);
         OnItemchangedList();
         return false;
-    case CAddWasteModel::kNumber: DialogFields::SelectField(ui->editNumber, kNumberChars); return false;
-    case CAddWasteModel::kLength:
-        DialogFields::SelectField(ui->editLength, StockDialogFields::LengthChars());
-        return false;
-    case CAddWasteModel::kWidth:
-        DialogFields::SelectField(ui->editWidth, StockDialogFields::LengthChars());
-        return false;
-    default:
-        DialogFields::SelectField(ui->editThick, StockDialogFields::ThickChars());
-        return false;
+    case CAddWasteModel::kNumber: m_number.Select(); return false;
+    case CAddWasteModel::kLength: m_length.Select(); return false;
+    case CAddWasteModel::kWidth: m_width.Select(); return false;
+    default: m_thick.Select(); return false;
     }
 }
 
@@ -188,7 +183,7 @@ void CAddWasteDlg::OnAdd()
     if (m_nMode == 0) {
         m_nNumber = m_model.NextFreeNumber(m_nNumber);
         UpdateData(false);
-        DialogFields::SelectField(ui->editNumber, kNumberChars);
+        m_number.Select();
     }
     if (target >= m_model.RowCount()) target = m_model.RowCount() - 1;
     if (target >= 0) ui->list->EnsureVisible(target);
@@ -232,10 +227,10 @@ void CAddWasteDlg::OnItemchangedList()
     }
     if (row < 0) {
         ui->buttonAdd->setEnabled(m_nMode == 0);
-        ui->buttonAdd->setText(Str(m_nMode > 0 ? kStrChange : kStrAdd));
+        ui->buttonAdd->setText(Str(m_nMode > 0 ? StrId::Change : StrId::Add));
     } else {
         ui->buttonAdd->setEnabled(true);
-        ui->buttonAdd->setText(Str(kStrChange));
+        ui->buttonAdd->setText(Str(StrId::Change));
     }
     SetEditText();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CAddWasteModel.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class CAddWasteDlg;
@@ -44,6 +45,7 @@ private:
     void OnColumnclickList(int column);
 
     std::unique_ptr<Ui::CAddWasteDlg> ui;
+    CUnitField m_number, m_length, m_width, m_thick;
     CAddWasteModel m_model;
     bool m_bShowing = false;
 };

@@ -9,12 +9,11 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_CEdgePropDlg.h"
 
 namespace {
-constexpr int kStrTitle = 59053;
-constexpr int kStrAllowance = 59077;
-constexpr int kStrPrice = 103;
 constexpr int kHelpEdgeProps = 112;
 constexpr int kAllowanceChars = 5;
 constexpr int kCostChars = 8;
@@ -41,15 +40,17 @@ int CEdgePropDlg::DoModal()
 
 void CEdgePropDlg::OnInitDialog()
 {
+    const KUnitSettings units = UnitSettings(*pDB);
     m_strAllowanceCaption =
-        LoadStr(kStrAllowance) + ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    ui->labelCost->setText(QString::fromStdString(LoadStr(kStrPrice) +
-                                                  GetUnitStr(pDB->m_nUnits, pDB->m_nUnitCut, kDataCut) + ", " +
-                                                  pDB->m_szEntCurrency));
+        UnitField::Caption(LoadStr(StrId::CuttingAllowance), UnitField::UnitName(units, UnitKind::Size));
+    // "Price per 1 m, $": the unit follows the text directly.
+    ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) + UnitField::UnitName(units,
+                                                                                                 UnitKind::Cut) +
+                                                  ", " + pDB->m_szEntCurrency));
     ui->editAllowance->setMaxLength(kAllowanceChars);
     ui->editCost->setMaxLength(kCostChars);
     ui->spinAllowance->setRange(0, CEdgePropsModel::kSpinMax);
-    setWindowTitle(QString::fromStdString(LoadStr(kStrTitle) + " '" + m_strName + "'"));
+    setWindowTitle(QString::fromStdString(LoadStr(StrId::EdgingProperties) + " '" + m_strName + "'"));
     UpdateData(false);
     ui->editAllowance->setFocus();
 }
@@ -87,7 +88,7 @@ void CEdgePropDlg::OnSetDefault()
     if (!UpdateData(true)) return;
     int message = 0;
     if (!CEdgePropsModel::SetDefault(m_fAllowance, *pDB, &message)) {
-        KMessageBoxCaption(message, kStrTitle, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, StrId::EdgingProperties, MsgIcon::Exclamation);
         DialogFields::SelectField(ui->editAllowance, kAllowanceChars);
     }
 }
@@ -98,7 +99,7 @@ void CEdgePropDlg::OnOK()
     int message = 0;
     const auto failed = CEdgePropsModel::CheckRanges(m_fAllowance, m_fCost, &message);
     if (failed != CEdgePropsModel::kNone) {
-        KMessageBoxCaption(message, kStrTitle, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, StrId::EdgingProperties, MsgIcon::Exclamation);
         DialogFields::SelectField(failed == CEdgePropsModel::kAllowance ? ui->editAllowance : ui->editCost,
                                   failed == CEdgePropsModel::kAllowance ? kAllowanceChars : kCostChars);
         return;

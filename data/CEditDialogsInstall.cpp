@@ -8,14 +8,13 @@
 #include "CRefBookDlg.h"
 #include "CSheetDlg.h"
 #include "CWasteDlg.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrCatalogues = 59035;
-constexpr int kStrOptions = 59034;
 
 int RunRefBook(int page, int mode)
 {
-    CRefBookDlg sheet(QString::fromStdString(LoadStr(kStrCatalogues)), nullptr, 0);
+    CRefBookDlg sheet(QString::fromStdString(LoadStr(StrId::Catalogues)), nullptr, 0);
     sheet.SetActivePage(page);
     sheet.m_nMode = mode;
     return sheet.DoModal();
@@ -35,7 +34,7 @@ int RunRests()
 
 int RunOptions(CParamDlgModel& model, int page)
 {
-    CParamDlg sheet(QString::fromStdString(LoadStr(kStrOptions)), model, nullptr, page);
+    CParamDlg sheet(QString::fromStdString(LoadStr(StrId::Options)), model, nullptr, page);
     return sheet.DoModal();
 }
 

@@ -6,12 +6,16 @@
 #include "KPlatform.h"
 #include "CMaterialPropsModel.h"
 #include "DialogFields.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 #include "ui_CFilterDlg.h"
 
 CFilterDlg::CFilterDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CFilterDlg)
 {
     ui->setupUi(this);
+    m_length = CUnitField(ui->editLength, 0);
+    m_width = CUnitField(ui->editWidth, 0);
+    m_thick = CUnitField(ui->editThick, 0);
     for (QCheckBox* box : {ui->checkFibre, ui->checkDimension, ui->checkThick})
         connect(box, &QCheckBox::clicked, this, [this] {
             m_bByFibre = ui->checkFibre->isChecked();
@@ -72,8 +76,11 @@ int CFilterDlg::DoModal()
 
 void CFilterDlg::OnInitDialog()
 {
-    const QString unit = QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize) + ":");
-    for (QLabel* label : {ui->labelLength, ui->labelWidth, ui->labelThick}) label->setText(label->text() + unit);
+    // The thickness, too, is given in the unit of lengths here; the fields
+    // keep the form's limit of characters.
+    const KUnitSettings units = UnitSettings(*pDB);
+    for (QLabel* label : {ui->labelLength, ui->labelWidth, ui->labelThick})
+        CUnitField::ShowUnit(label, units, UnitKind::Size, ":");
     ui->comboFibre->setCurrentIndex(m_nFibre >= 0 && m_nFibre <= 1 ? m_nFibre : -1);
     EnableFields();
     UpdateData(false);
@@ -83,8 +90,7 @@ void CFilterDlg::OnInitDialog()
 bool CFilterDlg::UpdateData(bool save)
 {
     if (save) {
-        if (!DialogFields::ReadFloat(ui->editLength, &m_fLengthOver) ||
-            !DialogFields::ReadFloat(ui->editWidth, &m_fWidthOver) || !DialogFields::ReadFloat(ui->editThick, &m_fThick))
+        if (!m_length.Read(&m_fLengthOver) || !m_width.Read(&m_fWidthOver) || !m_thick.Read(&m_fThick))
             return false;
         m_bByFibre = ui->checkFibre->isChecked();
         m_bByDimension = ui->checkDimension->isChecked();
@@ -94,9 +100,9 @@ bool CFilterDlg::UpdateData(bool save)
         ui->checkDimension->setChecked(m_bByDimension);
         ui->checkThick->setChecked(m_bByThick);
     }
-    DialogFields::WriteFloat(ui->editLength, "%5.0f", m_fLengthOver);
-    DialogFields::WriteFloat(ui->editWidth, "%5.0f", m_fWidthOver);
-    DialogFields::WriteFloat(ui->editThick, "%2.2f", m_fThick);
+    m_length.Write("%5.0f", m_fLengthOver);
+    m_width.Write("%5.0f", m_fWidthOver);
+    m_thick.Write("%2.2f", m_fThick);
     return true;
 }
 

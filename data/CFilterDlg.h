@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CStockFilter.h"
+#include "CUnitField.h"
 
 class QLineEdit;
 class QSpinBox;
@@ -40,4 +41,5 @@ private:
     void OnOK();
 
     std::unique_ptr<Ui::CFilterDlg> ui;
+    CUnitField m_length, m_width, m_thick;
 };

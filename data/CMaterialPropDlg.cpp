@@ -7,15 +7,10 @@
 #include "CMaterialPropsModel.h"
 #include "KCaptionMessage.h"
 #include "DialogFields.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 #include "ui_CMaterialPropDlg.h"
-
-namespace {
-constexpr int kStrTitle = 59052;
-constexpr int kStrTrim = 59076;
-constexpr int kStrCutWidth = 59078;
-constexpr int kStrPrice = 103;
-}  // namespace
 
 CMaterialPropDlg::CMaterialPropDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CMaterialPropDlg)
 {
@@ -84,21 +79,23 @@ void CMaterialPropDlg::ConnectField(const Field& f)
 void CMaterialPropDlg::OnInitDialog()
 {
     m_bLoading = true;
-    const std::string unit = ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    m_strTrimCaption = LoadStr(kStrTrim) + unit;
-    ui->labelWidCut->setText(QString::fromStdString(LoadStr(kStrCutWidth) + unit));
+    const KUnitSettings units = UnitSettings(*pDB);
+    const std::string size = UnitField::UnitName(units, UnitKind::Size);
+    m_strTrimCaption = UnitField::Caption(LoadStr(StrId::EdgesTrimming), size);
+    ui->labelWidCut->setText(QString::fromStdString(UnitField::Caption(LoadStr(StrId::CutWidth), size)));
     for (QCheckBox* box : {ui->checkCutMax, ui->checkWidCutMin, ui->checkDifMin})
-        box->setText(box->text() + QString::fromStdString(unit));
-    ui->labelCost->setText(QString::fromStdString(LoadStr(kStrPrice) +
-                                                  GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSquare, kDataSquare) +
-                                                  ", " + pDB->m_szEntCurrency));
+        box->setText(QString::fromStdString(UnitField::Caption(box->text().toStdString(), size)));
+    // "Price per 1 sq.m, $": the unit follows the text directly.
+    ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) +
+                                                  UnitField::UnitName(units, UnitKind::Square) + ", " +
+                                                  pDB->m_szEntCurrency));
     m_bEqual = m_fDistBorderTop == m_fDistBorderBottom && m_fDistBorderTop == m_fDistBorderLeft &&
                m_fDistBorderTop == m_fDistBorderRight;
     EnableTrims();
     ui->comboDirection->setCurrentIndex(m_nNestDirect >= 0 && m_nNestDirect <= 2 ? m_nNestDirect : -1);
     if (!CMaterialPropsModel::WidCutMinAvailable(m_nNestDirect)) m_bWidCutMin = 0;
     ui->checkWidCutMin->setEnabled(CMaterialPropsModel::WidCutMinAvailable(m_nNestDirect));
-    setWindowTitle(QString::fromStdString(LoadStr(kStrTitle) + " '" + m_strName + "'"));
+    setWindowTitle(QString::fromStdString(LoadStr(StrId::MaterialProperties) + " '" + m_strName + "'"));
     UpdateData(false);
     ShowTrims();
     m_bLoading = false;
@@ -231,7 +228,7 @@ void CMaterialPropDlg::OnOK()
     int message = 0;
     const int failed = CMaterialPropsModel::CheckRanges(m, &message);
     if (failed != CMaterialPropsModel::kNone) {
-        KMessageBoxCaption(message, kStrTitle, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, StrId::MaterialProperties, MsgIcon::Exclamation);
         DialogFields::SelectField(FieldOf(failed)->edit, 6);
         return;
     }

@@ -3,11 +3,8 @@
 #include "CDataBase.h"
 #include "CMaterialPropDlg.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CPage1RefBook.h"
-
-namespace {
-constexpr int kStrMaterial = 59036;
-}
 
 CPage1RefBook::CPage1RefBook() : ui(new Ui::CPage1RefBook), m_model(*pDB)
 {
@@ -29,7 +26,7 @@ bool CPage1RefBook::OnInitDialog()
     CMaterial m;
     for (int i = 0; pDB->GetData(i, &m); ++i)
         if (!m.m_strName.empty()) m_arMaterial.push_back(m);
-    InitList(kStrMaterial, m_model.Load());
+    InitList(StrId::Material, m_model.Load());
     return true;
 }
 

@@ -3,11 +3,8 @@
 #include "CDataBase.h"
 #include "CEdgePropDlg.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CPage2RefBook.h"
-
-namespace {
-constexpr int kStrEdge = 59011;
-}
 
 CPage2RefBook::CPage2RefBook() : ui(new Ui::CPage2RefBook), m_model(*pDB)
 {
@@ -25,7 +22,7 @@ CPage2RefBook::~CPage2RefBook() = default;
 bool CPage2RefBook::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    InitList(kStrEdge, m_model.Load());
+    InitList(StrId::EdgingMaterial, m_model.Load());
     return true;
 }
 

@@ -2,11 +2,8 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CPage3RefBook.h"
-
-namespace {
-constexpr int kStrName = 59025;
-}
 
 CPage3RefBook::CPage3RefBook() : ui(new Ui::CPage3RefBook), m_model(*pDB)
 {
@@ -22,7 +19,7 @@ CPage3RefBook::~CPage3RefBook() = default;
 bool CPage3RefBook::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    InitList(kStrName, m_model.Load());
+    InitList(StrId::PartName, m_model.Load());
     return true;
 }
 

@@ -8,13 +8,9 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitField.h"
 #include "ui_CParam1.h"
-
-namespace {
-constexpr int kStrOptions = 59034;
-constexpr int kStrTrim = 59076;
-constexpr int kStrCutWidth = 59078;
-}  // namespace
 
 CParam1::CParam1(CParamDlgModel& sheet)
     : ui(new Ui::CParam1), m(sheet.m_pageGeneral), m_db(sheet.Db()), m_sheet(sheet)
@@ -63,9 +59,13 @@ bool CParam1::OnSetActive()
 
 void CParam1::SetUnits()
 {
-    const std::string unit = ", " + GetUnitStr(m_sheet.HeldUnits(), m_sheet.HeldUnitSize(), kDataSize);
-    ui->groupTrim->setTitle(QString::fromStdString(LoadStr(kStrTrim) + unit));
-    ui->labelWidCut->setText(QString::fromStdString(LoadStr(kStrCutWidth) + unit));
+    // The units chosen on the sheet, before they are stored.
+    KUnitSettings held;
+    held.system = m_sheet.HeldUnits();
+    held.sizeUnit = m_sheet.HeldUnitSize();
+    const std::string unit = UnitField::UnitName(held, UnitKind::Size);
+    ui->groupTrim->setTitle(QString::fromStdString(UnitField::Caption(LoadStr(StrId::EdgesTrimming), unit)));
+    ui->labelWidCut->setText(QString::fromStdString(UnitField::Caption(LoadStr(StrId::CutWidth), unit)));
 }
 
 bool CParam1::DoDataExchange(bool save)
@@ -180,7 +180,7 @@ bool CParam1::CheckValues(bool report)
     const int failed = m.Check(&message);
     if (failed == CMaterialPropsModel::kNone) return true;
     if (report) {
-        KMessageBoxCaption(message, kStrOptions, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
         QLineEdit* edit = FieldOf(failed)->edit;
         edit->setEnabled(true);
         DialogFields::SelectField(edit, static_cast<int>(edit->text().size()));

@@ -4,11 +4,9 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_CParam1Add.h"
-
-namespace {
-constexpr int kStrOptions = 59034;
-}
 
 CParam1Add::CParam1Add(QWidget* parent) : QDialog(parent), ui(new Ui::CParam1Add)
 {
@@ -41,8 +39,9 @@ int CParam1Add::DoModal()
 
 void CParam1Add::OnInitDialog()
 {
-    const QString unit = QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize));
-    for (QCheckBox* box : {ui->checkCutMax, ui->checkWidCutMin, ui->checkDifMin}) box->setText(box->text() + unit);
+    const std::string unit = UnitField::UnitName(UnitSettings(*pDB), UnitKind::Size);
+    for (QCheckBox* box : {ui->checkCutMax, ui->checkWidCutMin, ui->checkDifMin})
+        box->setText(QString::fromStdString(UnitField::Caption(box->text().toStdString(), unit)));
     m_values.SetDirection(m_values.m_nNestDirect);
     UpdateData(false);
 }
@@ -89,7 +88,7 @@ void CParam1Add::OnOK()
     int message = 0;
     const int failed = m_values.Check(&message);
     if (failed != CMaterialPropsModel::kNone) {
-        KMessageBoxCaption(message, kStrOptions, MsgIcon::Exclamation);
+        KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
         const CSpinField& f = failed == CMaterialPropsModel::kCutMax  ? m_cutMax
                               : failed == CMaterialPropsModel::kWidCutMin ? m_widCutMin
                                                                           : m_difMin;

@@ -9,13 +9,9 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitField.h"
 #include "ui_CParam4.h"
-
-namespace {
-constexpr int kStrOptions = 59034;
-constexpr int kStrFontSize = 59079;
-constexpr int kMsgRange = 292;
-}  // namespace
 
 CParam4::CParam4(CParamDlgModel& sheet) : ui(new Ui::CParam4), m(sheet.m_pagePrint), m_db(sheet.Db()), m_sheet(sheet)
 {
@@ -69,8 +65,11 @@ bool CParam4::OnSetActive()
 
 void CParam4::SetUnits()
 {
+    KUnitSettings held;
+    held.system = m_sheet.HeldUnits();
+    held.sizeUnit = m_sheet.HeldUnitSize();
     ui->labelSymbolHeight->setText(QString::fromStdString(
-        LoadStr(kStrFontSize) + ", " + GetUnitStr(m_sheet.HeldUnits(), m_sheet.HeldUnitSize(), kDataSize)));
+        UnitField::Caption(LoadStr(StrId::FontSize), UnitField::UnitName(held, UnitKind::Size))));
     // The size is held in tenths of a millimetre in one byte: the arrows stop
     // at 25.5 mm, or 1.00 in.
     const bool inch = m_sheet.HeldUnits() == kUnitsInch;
@@ -129,7 +128,8 @@ bool CParam4::CheckValues(bool report)
 {
     if (m.SymbolHeightInRange(m_sheet.HeldUnits())) return true;
     if (report) {
-        KRangeMessageCaption(kMsgRange, kStrOptions, 0.0, CParam4Model::SymbolHeightMax(m_sheet.HeldUnits()),
+        KRangeMessageCaption(StrId::MsgValueRange, StrId::Options, 0.0,
+                             CParam4Model::SymbolHeightMax(m_sheet.HeldUnits()),
                              MsgIcon::Exclamation);
         m_symbol.edit->setEnabled(true);
         DialogFields::SelectField(m_symbol.edit, static_cast<int>(m_symbol.edit->text().size()));

@@ -4,13 +4,8 @@
 
 #include "CListCtrlSort.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CParam6Format.h"
-
-namespace {
-constexpr int kStrDataType = 59068;
-constexpr int kStrUnits = 59069;
-constexpr int kStrPrecision = 59070;
-}  // namespace
 
 CParam6Format::CParam6Format(QWidget* parent) : QDialog(parent), ui(new Ui::CParam6Format)
 {
@@ -42,9 +37,12 @@ void CParam6Format::OnInitDialog()
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);
     const int width = list->UsableWidth();
-    list->InsertColumn(0, QString::fromStdString(LoadStr(kStrDataType)), CListCtrlSort::FmtLeft, width * 60 / 100);
-    list->InsertColumn(1, QString::fromStdString(LoadStr(kStrUnits)), CListCtrlSort::FmtCenter, width * 20 / 100);
-    list->InsertColumn(2, QString::fromStdString(LoadStr(kStrPrecision)), CListCtrlSort::FmtRight, width * 20 / 100);
+    list->InsertColumn(0, QString::fromStdString(LoadStr(StrId::HeadDataType)), CListCtrlSort::FmtLeft,
+                       width * 60 / 100);
+    list->InsertColumn(1, QString::fromStdString(LoadStr(StrId::HeadUnits)), CListCtrlSort::FmtCenter,
+                       width * 20 / 100);
+    list->InsertColumn(2, QString::fromStdString(LoadStr(StrId::HeadPrecision)), CListCtrlSort::FmtRight,
+                       width * 20 / 100);
     for (int row = 0; row < CParam6FormatModel::kRowCount; ++row) {
         list->InsertItem(row, QString::fromStdString(m_values.RowName(row)));
         ShowRow(row);

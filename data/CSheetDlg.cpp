@@ -3,6 +3,7 @@
 #include "CAddSheetDlg.h"
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CSheetDlg.h"
 
 namespace {
@@ -13,10 +14,10 @@ CSheetDlg::CSheetDlg(QWidget* parent) : CStockDlg(m_model, parent), ui(new Ui::C
 {
     ui->setupUi(this);
     const std::vector<ColumnDef> columns = {
-        {59016, CListCtrlSort::FmtRight, 7},  {59017, CListCtrlSort::FmtRight, 12},
-        {59018, CListCtrlSort::FmtRight, 12}, {59024, CListCtrlSort::FmtRight, 12},
-        {59032, CListCtrlSort::FmtRight, 12}, {59033, CListCtrlSort::FmtLeft, 21},
-        {59010, CListCtrlSort::FmtLeft, 21},
+        {StrId::HeadNo, CListCtrlSort::FmtRight, 7},  {StrId::HeadLength, CListCtrlSort::FmtRight, 12},
+        {StrId::HeadWidth, CListCtrlSort::FmtRight, 12}, {StrId::HeadQuantity, CListCtrlSort::FmtRight, 12},
+        {StrId::HeadThickness, CListCtrlSort::FmtRight, 12}, {StrId::HeadFiber, CListCtrlSort::FmtLeft, 21},
+        {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
     };
     Bind({ui->listMaterial, ui->listSheet, ui->buttonAdd, ui->buttonDelete, ui->buttonChange, ui->buttonFilter,
           ui->buttonCut, ui->buttonCopy, ui->buttonPaste, ui->buttonCatalogue, ui->buttonBox},

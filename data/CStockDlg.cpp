@@ -13,9 +13,9 @@
 #include "CStockListModel.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrMaterial = 59036;
 
 struct CommandDef {
     int id;
@@ -132,7 +132,7 @@ void CStockDlg::OnInitDialog()
 void CStockDlg::SetColumns()
 {
     const uint32_t styles = CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect | CListCtrlSort::ExHeaderDragDrop;
-    m_w.materials->InsertColumn(0, QString::fromStdString(LoadStr(kStrMaterial)), CListCtrlSort::FmtRight,
+    m_w.materials->InsertColumn(0, QString::fromStdString(LoadStr(StrId::Material)), CListCtrlSort::FmtRight,
                                 m_w.materials->UsableWidth());
     m_w.materials->SetExtendedStyle(styles);
     const int width = m_w.stock->UsableWidth();

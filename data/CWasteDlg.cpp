@@ -3,6 +3,7 @@
 #include "CAddWasteDlg.h"
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CWasteDlg.h"
 
 namespace {
@@ -13,10 +14,10 @@ CWasteDlg::CWasteDlg(QWidget* parent) : CStockDlg(m_model, parent), ui(new Ui::C
 {
     ui->setupUi(this);
     const std::vector<ColumnDef> columns = {
-        {59016, CListCtrlSort::FmtRight, 7},  {59017, CListCtrlSort::FmtRight, 12},
-        {59018, CListCtrlSort::FmtRight, 12}, {59032, CListCtrlSort::FmtRight, 12},
-        {59033, CListCtrlSort::FmtLeft, 18},  {59010, CListCtrlSort::FmtLeft, 21},
-        {59021, CListCtrlSort::FmtLeft, 18},
+        {StrId::HeadNo, CListCtrlSort::FmtRight, 7},  {StrId::HeadLength, CListCtrlSort::FmtRight, 12},
+        {StrId::HeadWidth, CListCtrlSort::FmtRight, 12}, {StrId::HeadThickness, CListCtrlSort::FmtRight, 12},
+        {StrId::HeadFiber, CListCtrlSort::FmtLeft, 18},  {StrId::HeadMaterial, CListCtrlSort::FmtLeft, 21},
+        {StrId::Order, CListCtrlSort::FmtLeft, 18},
     };
     // The material list keeps itself sorted: its header does nothing.
     Bind({ui->listMaterial, ui->listRest, ui->buttonAdd, ui->buttonDelete, ui->buttonChange, ui->buttonFilter,

@@ -1,12 +1,11 @@
 #include "StockDialogFields.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
 #include "CDataBase.h"
-#include "korvbzf.h"
+#include "CUnitField.h"
+#include "UnitSettings.h"
 
 namespace StockDialogFields {
 void FillMaterials(QComboBox* box)
@@ -21,19 +20,12 @@ void FillMaterials(QComboBox* box)
     box->addItems(names);
 }
 
-void SetUpSizes(QLabel* length, QLabel* width, QLabel* thick, QLineEdit* editLength, QLineEdit* editWidth,
-                QLineEdit* editThick)
+void BindSizes(QLabel* length, QLabel* width, QLabel* thick, QLineEdit* editLength, QLineEdit* editWidth,
+               QLineEdit* editThick, CUnitField& lengthField, CUnitField& widthField, CUnitField& thickField)
 {
-    const QString size = QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize));
-    length->setText(length->text() + size);
-    width->setText(width->text() + size);
-    thick->setText(thick->text() +
-                   QString::fromStdString(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
-    editLength->setMaxLength(LengthChars());
-    editWidth->setMaxLength(LengthChars());
-    editThick->setMaxLength(ThickChars());
+    const KUnitSettings units = UnitSettings(*pDB);
+    lengthField = CUnitField(length, editLength, units, UnitKind::Size);
+    widthField = CUnitField(width, editWidth, units, UnitKind::Size);
+    thickField = CUnitField(thick, editThick, units, UnitKind::Thick);
 }
-
-int LengthChars() { return pDB->m_nDigitSize + 6; }
-int ThickChars() { return pDB->m_nDigitThick + 3; }
 }  // namespace StockDialogFields

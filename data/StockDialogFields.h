@@ -1,7 +1,8 @@
 #pragma once
 // The fields that the "Add Sheets" and "Add Rests" dialogs share: the
-// material box filled from the catalogue, and the size fields with their
-// unit captions and lengths from the parameter block.
+// material box filled from the catalogue, and the size fields bound with
+// their unit captions and lengths from the parameter block.
+class CUnitField;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -9,11 +10,7 @@ class QLineEdit;
 namespace StockDialogFields {
 // The non-blank catalogue materials, sorted by name, letter case ignored.
 void FillMaterials(QComboBox* box);
-// ", " and the unit name appended to the labels; the edits limited to the
-// digits of the chosen precision.
-void SetUpSizes(QLabel* length, QLabel* width, QLabel* thick, QLineEdit* editLength, QLineEdit* editWidth,
-                QLineEdit* editThick);
-// The characters selected in a refused length or width, and thickness.
-int LengthChars();
-int ThickChars();
+// Binds length, width (the size unit) and thickness (the thickness unit).
+void BindSizes(QLabel* length, QLabel* width, QLabel* thick, QLineEdit* editLength, QLineEdit* editWidth,
+               QLineEdit* editThick, CUnitField& lengthField, CUnitField& widthField, CUnitField& thickField);
 }  // namespace StockDialogFields

@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 
 #include "RcrPictures.h"
+#include "RcrStringIds.h"
 #include "RcrStrings.h"
 #include "ui_CStartDlg.h"
 
@@ -13,12 +14,11 @@ namespace {
 constexpr int kWidthDlu = 191;
 constexpr int kHeightDlu = 94;
 constexpr int kSplashPicture = 904;
-constexpr int kProductName = 59006;
 const QColor kDarkBlue(0, 0, 100);
 
 QString ProductName()
 {
-    const char* name = RcrString(kProductName);
+    const char* name = RcrString(StrId::ProductName);
     return name ? QString::fromUtf8(name) : QString();
 }
 

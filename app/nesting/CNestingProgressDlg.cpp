@@ -8,13 +8,11 @@
 #include "CNestingRun.h"
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CNestingProgressDlg.h"
 
 namespace {
 constexpr int kTimerMs = 5000;
-constexpr int kMsgStopping = 199;
-constexpr int kMsgTerminate = 200;
-constexpr int kCaptionProcess = 201;
 constexpr int kHelpDialog = 119;
 }  // namespace
 
@@ -59,12 +57,12 @@ void CNestingProgressDlg::OnCancel()
     if (m_bAsking || m_bDone) return;
     if (m_state.load() == kNestRunning) {
         m_bAsking = true;
-        const int answer = KMessageBoxCaption(kMsgTerminate, kCaptionProcess, MsgIcon::Question,
+        const int answer = KMessageBoxCaption(StrId::MsgTerminateNesting, StrId::NestingProcess, MsgIcon::Question,
                                               MsgButtons::YesNo);
         m_bAsking = false;
         uint8_t running = kNestRunning;
         if (answer == IDYES && m_state.compare_exchange_strong(running, kNestStopRequested))
-            m_stMessage->setText(QString::fromStdString(LoadStr(kMsgStopping)));
+            m_stMessage->setText(QString::fromStdString(LoadStr(StrId::MsgNestingStopping)));
     }
     const uint8_t state = m_state.load();
     if (state == kNestFinished || state == kNestFinishedShowPlans) {

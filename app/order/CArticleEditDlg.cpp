@@ -13,15 +13,13 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_CArticleEditDlg.h"
 
 namespace {
 
 constexpr int kHelpArticleEdit = 0x20000 + 109;
-constexpr int kMsgNoEdging = 175;
-constexpr int kNoEdge = 53002;
-constexpr int kAdd = 173;
-constexpr int kChange = 174;
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -110,14 +108,11 @@ void CArticleEditDlg::OnInitDialog()
     setWindowTitle(windowTitle() + " " + Q(m_model.m_strArticle));
     m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
     m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
-    const std::string size = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    const std::string thick = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
-    m_ui->labelLength->setText(m_ui->labelLength->text() + ", " + Q(size));
-    m_ui->labelWidth->setText(m_ui->labelWidth->text() + ", " + Q(size));
-    m_ui->labelThick->setText(m_ui->labelThick->text() + ", " + Q(thick));
-    m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
+    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
+    m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
+    m_quantity = CUnitField(m_ui->editQuantity, 0);
     m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
     m_ui->btnDelete->setEnabled(false);
     m_model.m_bSortPartsDesc = false;
@@ -125,7 +120,9 @@ void CArticleEditDlg::OnInitDialog()
     CListCtrlSort* list = m_ui->listParts;
     const int w = list->UsableWidth();
     const int right = CListCtrlSort::FmtRight;
-    const std::pair<int, int> columns[] = {{59016, 9}, {59017, 18}, {59018, 18}, {59024, 12}, {59032, 12}, {59033, 27}};
+    const std::pair<int, int> columns[] = {{StrId::HeadNo, 9},        {StrId::HeadLength, 18},
+                                           {StrId::HeadWidth, 18},    {StrId::HeadQuantity, 12},
+                                           {StrId::HeadThickness, 12}, {StrId::HeadFiber, 27}};
     for (size_t i = 0; i < 6; ++i)
         list->InsertColumn(static_cast<int>(i), Str(columns[i].first), i == 5 ? CListCtrlSort::FmtLeft : right,
                            w * columns[i].second / 100);
@@ -149,7 +146,7 @@ void CArticleEditDlg::FillCombos()
     OrderEditCatalogue::SortByName(edges);
     for (QComboBox* box : EdgeBoxes()) {
         box->clear();
-        box->addItem(Str(kNoEdge), -1);
+        box->addItem(Str(StrId::NoEdge), -1);
         for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
         box->setCurrentIndex(0);
     }
@@ -210,10 +207,9 @@ void CArticleEditDlg::LoadLine(int index)
 
 bool CArticleEditDlg::ReadFields(COrderEditFields& f)
 {
-    if (!DialogFields::ReadFloat(m_ui->editLength, &f.length)) return false;
-    if (!DialogFields::ReadFloat(m_ui->editWidth, &f.width)) return false;
-    if (!DialogFields::ReadFloat(m_ui->editThick, &f.thick)) return false;
-    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
+    if (!m_length.Read(&f.length) || !m_width.Read(&f.width) || !m_thick.Read(&f.thick) ||
+        !m_quantity.ReadInt(&f.quantity))
+        return false;
     f.number = m_ui->editNumber->text().trimmed().toStdString();
     f.name = m_ui->comboName->currentText().trimmed().toStdString();
     f.fibre = std::max(0, m_ui->comboFibre->currentIndex());
@@ -283,7 +279,7 @@ void CArticleEditDlg::OnItemchangedParts()
     std::vector<uint16_t> rows;
     m_ui->listParts->GetIndexSel(&rows);
     m_ui->editNumber->setEnabled(rows.size() <= 1);
-    m_ui->btnAdd->setText(Str(rows.empty() ? kAdd : kChange));
+    m_ui->btnAdd->setText(Str(rows.empty() ? StrId::Add : StrId::Change));
     m_ui->btnDelete->setEnabled(!rows.empty());
     if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
     InvalidatePreview();
@@ -304,7 +300,7 @@ void CArticleEditDlg::OnColumnclickParts(int column)
 void CArticleEditDlg::OnEdges()
 {
     if (OrderEditCatalogue::Edges().empty()) {
-        KMessageBox(kMsgNoEdging, MsgIcon::Information);
+        KMessageBox(StrId::MsgNoEdging, MsgIcon::Information);
         return;
     }
     if (m_editEdges) m_editEdges();

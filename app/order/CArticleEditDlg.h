@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CArticleEditModel.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class CArticleEditDlg;
@@ -58,6 +59,7 @@ private:
     void EditCatalogue(int page);
 
     std::unique_ptr<Ui::CArticleEditDlg> m_ui;
+    CUnitField m_length, m_width, m_thick, m_quantity;
     CArticleEditModel m_model;
     const CVornakApp* m_app = nullptr;
     float m_fLength = 0;

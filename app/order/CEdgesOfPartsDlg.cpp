@@ -6,11 +6,11 @@
 #include "CDataBase.h"
 #include "COrderEditCatalogue.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CEdgesOfPartsDlg.h"
 
 namespace {
 constexpr int kHelpEdges = 0x20000 + 111;
-constexpr int kNoEdge = 53002;
 }  // namespace
 
 CEdgesOfPartsDlg::CEdgesOfPartsDlg(bool order, std::vector<CManufactured> articles, std::vector<COrder>& parts,
@@ -46,7 +46,7 @@ void CEdgesOfPartsDlg::OnInitDialog()
     for (QComboBox* box : Boxes()) {
         box->clear();
         // "- no edge -" stays at position 0 of the sorted list.
-        box->addItem(QString::fromStdString(LoadStr(kNoEdge)), -1);
+        box->addItem(QString::fromStdString(LoadStr(StrId::NoEdge)), -1);
         for (const COrderCatalogueEntry& e : edges) box->addItem(QString::fromStdString(e.name), e.index);
         box->setCurrentIndex(0);
         box->setEnabled(false);

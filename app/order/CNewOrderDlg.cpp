@@ -7,12 +7,12 @@
 #include "CNewOrderSwitch.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CNewOrderDlg.h"
 
 namespace {
 
 constexpr int kHelpNewOrder = 0x20000 + 121;
-constexpr int kNoOrder = 51000;
 const int kStateIcons[] = {2917, 2918, 2920};
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
@@ -62,9 +62,9 @@ void CNewOrderDlg::OnInitDialog()
     }
     const int w = list->UsableWidth();
     list->InsertColumn(0, "*", CListCtrlSort::FmtLeft, w * 3 / 100);
-    list->InsertColumn(1, Str(59021), CListCtrlSort::FmtLeft, w * 27 / 100);
-    list->InsertColumn(2, Str(59020), CListCtrlSort::FmtLeft, w * 54 / 100);
-    list->InsertColumn(3, Str(59089), CListCtrlSort::FmtLeft, w * 15 / 100);
+    list->InsertColumn(1, Str(StrId::Order), CListCtrlSort::FmtLeft, w * 27 / 100);
+    list->InsertColumn(2, Str(StrId::HeadAdditionalInfo), CListCtrlSort::FmtLeft, w * 54 / 100);
+    list->InsertColumn(3, Str(StrId::HeadCreateDate), CListCtrlSort::FmtLeft, w * 15 / 100);
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(false);
@@ -164,7 +164,7 @@ void CNewOrderDlg::OnDelete()
         OnItemchangedList();
     } else {
         m_model.m_strInfo.clear();
-        m_model.m_strName = LoadStr(kNoOrder);
+        m_model.m_strName = LoadStr(StrId::NoOrder);
         m_ui->btnDelete->setEnabled(false);
     }
     ShowFields();

@@ -1,7 +1,5 @@
 #include "COrderEditDlg.h"
 
-#include "DialogFields.h"
-
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,16 +17,13 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_COrderEditDlg.h"
 
 namespace {
 
 constexpr int kHelpOrderEdit = 0x20000 + 110;
-constexpr int kMsgMaterialRepaired = 223;
-constexpr int kMsgNoEdging = 175;
-constexpr int kNoEdge = 53002;
-constexpr int kAdd = 173;
-constexpr int kChange = 174;
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -94,14 +89,11 @@ void COrderEditDlg::OnInitDialog()
     m_bSortPartsDesc = m_bSortArticlesDesc = 0;
     m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
     m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
-    const std::string size = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
-    const std::string thick = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
-    m_ui->labelLength->setText(m_ui->labelLength->text() + ", " + Q(size));
-    m_ui->labelWidth->setText(m_ui->labelWidth->text() + ", " + Q(size));
-    m_ui->labelThick->setText(m_ui->labelThick->text() + ", " + Q(thick));
-    m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
-    m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
+    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
+    m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
+    m_quantity = CUnitField(m_ui->editQuantity, 4);
     // Entries are catalogue names: the whole name shows and is accepted.
     m_ui->comboMaterial->lineEdit()->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
@@ -136,14 +128,14 @@ void COrderEditDlg::SetUpColumns()
     };
     const int right = CListCtrlSort::FmtRight;
     const int left = CListCtrlSort::FmtLeft;
-    columns(m_ui->listArticles, {{59019, 70, right}, {59024, 30, right}});
-    columns(m_ui->listParts, {{59016, 7, right},
-                              {59017, 12, right},
-                              {59018, 12, right},
-                              {59024, 12, right},
-                              {59032, 12, right},
-                              {59033, 21, left},
-                              {59010, 21, left}});
+    columns(m_ui->listArticles, {{StrId::HeadArticle, 70, right}, {StrId::HeadQuantity, 30, right}});
+    columns(m_ui->listParts, {{StrId::HeadNo, 7, right},
+                              {StrId::HeadLength, 12, right},
+                              {StrId::HeadWidth, 12, right},
+                              {StrId::HeadQuantity, 12, right},
+                              {StrId::HeadThickness, 12, right},
+                              {StrId::HeadFiber, 21, left},
+                              {StrId::HeadMaterial, 21, left}});
     m_ui->listArticles->SetSingleSelection(true);
     m_ui->listParts->SetSingleSelection(false);
 }
@@ -153,7 +145,7 @@ void COrderEditDlg::FillEdgeCombo(QComboBox* box)
     // "- no edge -" stays first whatever the names sort like; every entry
     // carries its catalogue index, so entries are never found by position.
     box->clear();
-    box->addItem(Str(kNoEdge), -1);
+    box->addItem(Str(StrId::NoEdge), -1);
     std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
     OrderEditCatalogue::SortByName(edges);
     for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
@@ -233,7 +225,7 @@ void COrderEditDlg::FillPartList()
     CListCtrlSort* list = m_ui->listParts;
     m_bFilling = true;
     list->DeleteAllItems();
-    if (m_model.RepairMaterials()) Message(kMsgMaterialRepaired, MsgIcon::Stop);
+    if (m_model.RepairMaterials()) Message(StrId::MsgInvalidFile, MsgIcon::Stop);
     const std::vector<int> lines = m_model.LinesOf(CurrentArticle());
     for (size_t i = 0; i < lines.size(); ++i) SetPartRow(static_cast<int>(i), lines[i]);
     m_bFilling = false;
@@ -294,13 +286,9 @@ void COrderEditDlg::ClearFields()
 
 bool COrderEditDlg::ReadFields(COrderEditFields& f)
 {
-    struct NumberField {
-        QLineEdit* edit;
-        float* value;
-    } numbers[] = {{m_ui->editLength, &f.length}, {m_ui->editWidth, &f.width}, {m_ui->editThick, &f.thick}};
-    for (const NumberField& n : numbers)
-        if (!DialogFields::ReadFloat(n.edit, n.value)) return false;
-    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
+    if (!m_length.Read(&f.length) || !m_width.Read(&f.width) || !m_thick.Read(&f.thick) ||
+        !m_quantity.ReadInt(&f.quantity))
+        return false;
     f.number = m_ui->editNumber->text().trimmed().toStdString();
     f.name = m_ui->comboName->currentText().trimmed().toStdString();
     f.material = m_ui->comboMaterial->currentText().toStdString();
@@ -316,21 +304,17 @@ bool COrderEditDlg::ReadFields(COrderEditFields& f)
 void COrderEditDlg::Focus(OrderEditField field)
 {
     QLineEdit* edit = nullptr;
-    int chars = -1;
     switch (field) {
     case OrderEditField::Number: edit = m_ui->editNumber; break;
-    case OrderEditField::Length: edit = m_ui->editLength; chars = pDB->m_nDigitSize + 6; break;
-    case OrderEditField::Width: edit = m_ui->editWidth; chars = pDB->m_nDigitSize + 6; break;
-    case OrderEditField::Thick: edit = m_ui->editThick; chars = pDB->m_nDigitThick + 3; break;
-    case OrderEditField::Quantity: edit = m_ui->editQuantity; chars = 4; break;
+    case OrderEditField::Length: m_length.Select(); return;
+    case OrderEditField::Width: m_width.Select(); return;
+    case OrderEditField::Thick: m_thick.Select(); return;
+    case OrderEditField::Quantity: m_quantity.Select(); return;
     case OrderEditField::Material: edit = m_ui->comboMaterial->lineEdit(); break;
     case OrderEditField::None: return;
     }
     edit->setFocus();
-    if (chars < 0)
-        edit->selectAll();
-    else
-        edit->setSelection(0, chars);
+    edit->selectAll();
 }
 
 bool COrderEditDlg::AskProperties(COrderEditProps& take)
@@ -392,7 +376,7 @@ void COrderEditDlg::OnAddArticle()
 void COrderEditDlg::OnEdges()
 {
     if (OrderEditCatalogue::Edges().empty()) {
-        Message(kMsgNoEdging, MsgIcon::Information, kHelpOrderEdit);
+        Message(StrId::MsgNoEdging, MsgIcon::Information, kHelpOrderEdit);
         return;
     }
     if (m_editEdges) m_editEdges();
@@ -432,7 +416,7 @@ void COrderEditDlg::OnItemchangedParts()
     std::vector<uint16_t> rows;
     m_ui->listParts->GetIndexSel(&rows);
     m_ui->editNumber->setEnabled(rows.size() <= 1);
-    m_ui->btnAdd->setText(Str(rows.empty() ? kAdd : kChange));
+    m_ui->btnAdd->setText(Str(rows.empty() ? StrId::Add : StrId::Change));
     if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
 }
 

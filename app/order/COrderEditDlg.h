@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "COrderEditModel.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class COrderEditDlg;
@@ -76,6 +77,7 @@ private:
     void EditCatalogue(int page);
 
     std::unique_ptr<Ui::COrderEditDlg> m_ui;
+    CUnitField m_length, m_width, m_thick, m_quantity;
     COrderEditModel m_model;
     float m_fLength = 0;
     float m_fWidth = 0;

@@ -18,6 +18,7 @@
 #include "CommandTable.h"
 #include "IMainFrame.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ CChildFrame::~CChildFrame()
 
 QString CChildFrame::PlanTitle(int plan, int sheets)
 {
-    return FormatNumbers(LoadStr(59087), {plan + 1, sheets});
+    return FormatNumbers(LoadStr(StrId::PlanWindowTitle), {plan + 1, sheets});
 }
 
 void CChildFrame::CheckRests()
@@ -122,8 +123,8 @@ void CChildFrame::CheckRests()
     const std::string order = m_doc->RestsTakenBy();
     if (order.empty()) return;
     KMessage m;
-    m.stringId = 274;
-    m.text = LoadStr(274) + "\"" + order + "\".\n\n" + LoadStr(275);
+    m.stringId = StrId::MsgRestsUsedInOrder;
+    m.text = LoadStr(StrId::MsgRestsUsedInOrder) + "\"" + order + "\".\n\n" + LoadStr(StrId::MsgPlanViewOnly);
     m.caption = windowTitle().toStdString();
     m.icon = MsgIcon::Exclamation;
     Platform().ShowMessage(m);

@@ -18,6 +18,7 @@
 #include "IMainFrame.h"
 #include "KDrawQt.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -196,13 +197,13 @@ void CVornakView::ShowPrompt(int stringId)
 
 void CVornakView::OnScaleWindow()
 {
-    ShowPrompt(248);
+    ShowPrompt(StrId::PromptScaleCorner);
     m_mouse.SetCommand(kMouseZoomWindow);
 }
 
 void CVornakView::OnZoom()
 {
-    ShowPrompt(250);
+    ShowPrompt(StrId::PromptZoomCentre);
     m_mouse.SetCommand(kMouseZoomPoint);
     setCursor(Qt::CrossCursor);
 }
@@ -265,7 +266,7 @@ void CVornakView::ShowEditResult(const CPlanEditResult& result)
 
 void CVornakView::OnIndicateRests()
 {
-    ShowPrompt(263);
+    ShowPrompt(StrId::PromptRestsArea);
     m_mouse.SetCommand(kMouseIndicateRests);
 }
 

@@ -29,6 +29,7 @@
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
 
 namespace {
@@ -36,9 +37,6 @@ constexpr const char* kMaker = "Vettamo";
 constexpr const char* kProgram = "korvo";
 constexpr int kHelpHotKeys = 0x18037;
 constexpr int kHelpTechnicalSupport = 0x1803A;
-constexpr int kStrOpen = 59041;
-constexpr int kStrOpenAll = 59042;
-constexpr int kStrOpenNestingPlan = 59045;
 
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
@@ -131,7 +129,7 @@ bool CKorvoApp::CreateMainFrame()
     pDB->m_fnSetTitle = [this](const std::string& title) {
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
     };
-    m_frame->setWindowTitle(QString::fromStdString(LoadStr(59006)));
+    m_frame->setWindowTitle(QString::fromStdString(LoadStr(StrId::ProductName)));
     // The options leave out the Location page while a plan window is open,
     // and repaint the plan windows after a change of view or units.
     EditDialogHooks().planWindowOpen = [this] {
@@ -226,9 +224,9 @@ void CKorvoApp::OnExport()
 void CKorvoApp::OnOpenNestingPlan()
 {
     COpenNestingPlansDlg dialog(*this, m_frame.get());
-    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrOpen));
-    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrOpenAll));
-    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrOpenNestingPlan));
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(StrId::Open));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(StrId::OpenAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(StrId::OpenNestingPlan));
     if (dialog.DoModal() != IDOK) return;
     if (m_frame) {
         m_frame->ShowToolBar(kToolbarEditing, true);

@@ -20,6 +20,7 @@
 #include "CImageMenu.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -58,7 +59,7 @@ int BarIndex(int toolbarId)
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(Text(59006));
+    setWindowTitle(Text(StrId::ProductName));
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -228,13 +229,13 @@ void CMainFrame::CreateStatusBar()
 {
     m_coordPane = new QLabel(this);
     m_coordPane->setObjectName(QStringLiteral("CoordinatePane"));
-    m_coordPane->setMinimumWidth(m_coordPane->fontMetrics().horizontalAdvance(Text(CommandString::CoordinatePane)) + 8);
+    m_coordPane->setMinimumWidth(m_coordPane->fontMetrics().horizontalAdvance(Text(StrId::CoordinatePane)) + 8);
     statusBar()->addPermanentWidget(m_coordPane);
-    statusBar()->showMessage(Text(CommandString::IdleMessage));
+    statusBar()->showMessage(Text(StrId::IdleMessage));
     // When a passing text (a menu item's tip, a command's prompt) is gone,
     // the pane says "Ready" again instead of staying empty.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text.isEmpty()) statusBar()->showMessage(Text(CommandString::IdleMessage));
+        if (text.isEmpty()) statusBar()->showMessage(Text(StrId::IdleMessage));
     });
 }
 
@@ -290,7 +291,7 @@ void CMainFrame::SetRunInProgress(bool running)
 {
     m_router.SetRunInProgress(running);
     ApplyRunState();
-    if (!running) statusBar()->showMessage(Text(CommandString::IdleMessage));
+    if (!running) statusBar()->showMessage(Text(StrId::IdleMessage));
     UpdateCommandUi();
 }
 
@@ -512,7 +513,7 @@ void CMainFrame::AddOpenedPlan(int planIndex)
 {
     if (m_comboPlans->findData(planIndex) >= 0)
         return;
-    const QString text = QString::asprintf("%s %3d", LoadStr(CommandString::NestingPlan).c_str(), planIndex + 1);
+    const QString text = QString::asprintf("%s %3d", LoadStr(StrId::NestingPlan).c_str(), planIndex + 1);
     int row = 0;
     while (row < m_comboPlans->count() && m_comboPlans->itemText(row) < text)
         ++row;

@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 
 #include "CBrowseDlg.h"
+#include "RcrStringIds.h"
 #include "RcrStrings.h"
 
 CQtPlatform::CQtPlatform() : m_settings(std::make_unique<QSettings>("Vettamo", "korvo")) {}
@@ -16,7 +17,7 @@ CQtPlatform::~CQtPlatform() = default;
 void CQtPlatform::SetUpMessageBox(QMessageBox& box, const KMessage& message)
 {
     box.setText(QString::fromStdString(message.text));
-    box.setWindowTitle(message.caption.empty() ? QString::fromStdString(LoadStr(0xE000))
+    box.setWindowTitle(message.caption.empty() ? QString::fromStdString(LoadStr(StrId::AppTitle))
                                                : QString::fromStdString(message.caption));
     switch (message.icon) {
     case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
@@ -88,7 +89,7 @@ void CQtPlatform::SetSetting(const std::string& section, const std::string& key,
 void CQtPlatform::ShowHelp(int contextId)
 {
     // No help file ships with the program; tell the user which topic was asked for.
-    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(LoadStr(0xE000)),
+    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(LoadStr(StrId::AppTitle)),
                              QObject::tr("Help topic %1 is not available.").arg(contextId));
 }
 

@@ -6,17 +6,12 @@
 #include <system_error>
 
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMsgBadFileName = 8;
-constexpr int kMsgFolderInvalid = 9;
-constexpr int kMsgFolderMissing = 10;
-constexpr int kMsgFolderNotCreated = 12;
-constexpr int kCaptionChooseFolder = 59001;
-constexpr int kCaptionCreateFolder = 59002;
 // Help context of the create-folder dialog.
 constexpr int kHelpCreateFolder = 0x20000 + 203;
 
@@ -171,13 +166,13 @@ std::string CFolderBrowseModel::MatchedPath(const CFolderMatch& match) const
 bool CFolderBrowseModel::AcceptPath(std::string& path, const std::string& savedPath)
 {
     if (path.empty()) {
-        KMessageBoxCaption(kMsgFolderInvalid, kCaptionChooseFolder, MsgIcon::Exclamation);
+        KMessageBoxCaption(StrId::MsgFolderInvalid, StrId::ChooseFolder, MsgIcon::Exclamation);
         return false;
     }
     path = StripTrailingSlashes(path);
     // Only a folder will do: a file of that name is refused like a missing folder.
     if (!IsFolder(path)) {
-        KMessageBoxCaption(kMsgFolderMissing, kCaptionChooseFolder, MsgIcon::Exclamation);
+        KMessageBoxCaption(StrId::MsgFolderMissing, StrId::ChooseFolder, MsgIcon::Exclamation);
         path = savedPath;
         return false;
     }
@@ -187,7 +182,7 @@ bool CFolderBrowseModel::AcceptPath(std::string& path, const std::string& savedP
 bool CFolderBrowseModel::AcceptFolderName(const std::string& name)
 {
     if (name.find_first_of("<>?!/*|\"") == std::string::npos) return true;
-    KMessageBoxCaption(kMsgBadFileName, kCaptionCreateFolder, MsgIcon::Information, MsgButtons::Ok,
+    KMessageBoxCaption(StrId::MsgForbiddenChars, StrId::CreateFolder, MsgIcon::Information, MsgButtons::Ok,
                        kHelpCreateFolder);
     return false;
 }
@@ -204,7 +199,7 @@ bool CFolderBrowseModel::CreateFolder(const std::string& parent, const std::stri
     if (!made) {
         // create_directory reports an existing folder by returning false alone.
         if (!ec) ec = std::make_error_code(std::errc::file_exists);
-        KMessageBoxCaption(kMsgFolderNotCreated, kCaptionCreateFolder, MsgIcon::Exclamation, MsgButtons::Ok, 0,
+        KMessageBoxCaption(StrId::MsgFolderNotCreated, StrId::CreateFolder, MsgIcon::Exclamation, MsgButtons::Ok, 0,
                            "\n" + path + ": " + ec.message());
         return false;
     }

@@ -1,13 +1,10 @@
 #include "CPasswordCheck.h"
 
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 
 namespace {
 constexpr int kTries = 3;
-constexpr int kMsgPasswordMismatch = 11;
-constexpr int kCaptionPassword = 59003;
-constexpr int kMsgPasswordWrong = 236;
-constexpr int kMsgAccessDenied = 237;
 }  // namespace
 
 bool RunPasswordCheck(const std::function<std::optional<std::string>()>& ask,
@@ -17,15 +14,15 @@ bool RunPasswordCheck(const std::function<std::optional<std::string>()>& ask,
         const std::optional<std::string> entry = ask();
         if (!entry) return false;
         if (check(*entry)) return true;
-        KMessageBox(kMsgPasswordWrong, MsgIcon::Stop);
+        KMessageBox(StrId::MsgPasswordWrong, MsgIcon::Stop);
     }
-    KMessageBox(kMsgAccessDenied, MsgIcon::Information);
+    KMessageBox(StrId::MsgAccessDenied, MsgIcon::Information);
     return false;
 }
 
 bool AcceptNewPassword(const std::string& first, const std::string& second)
 {
     if (first == second) return true;
-    KMessageBoxCaption(kMsgPasswordMismatch, kCaptionPassword, MsgIcon::Exclamation);
+    KMessageBoxCaption(StrId::MsgPasswordMismatch, StrId::Password, MsgIcon::Exclamation);
     return false;
 }

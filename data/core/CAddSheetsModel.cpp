@@ -3,22 +3,27 @@
 #include <algorithm>
 
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 #include "StockSort.h"
+#include "UnitField.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
                                                   int* messageId)
 {
+    static const UnitRange lengthRange{0.001f, 12000.0f, true, StrId::MsgBadLength};
+    static const UnitRange widthRange{0.001f, 12000.0f, true, StrId::MsgBadWidth};
+    static const UnitRange thickRange{0.001f, 60.0f, false, StrId::MsgBadThickness};
     Field failed = kNone;
     int id = 0;
-    if (!(length > 0.001f && length <= 12000.0f)) {
-        failed = kLength, id = 187;
-    } else if (!(width > 0.001f && width <= 12000.0f)) {
-        failed = kWidth, id = 188;
-    } else if (!(thick >= 0.001f && thick <= 60.0f)) {
-        failed = kThick, id = 189;
+    if (!lengthRange.Holds(length)) {
+        failed = kLength, id = lengthRange.messageId;
+    } else if (!widthRange.Holds(width)) {
+        failed = kWidth, id = widthRange.messageId;
+    } else if (!thickRange.Holds(thick)) {
+        failed = kThick, id = thickRange.messageId;
     } else if (!(amount > 0)) {
-        failed = kAmount, id = 190;
+        failed = kAmount, id = StrId::MsgBadQuantity;
     }
     if (messageId) *messageId = id;
     return failed;

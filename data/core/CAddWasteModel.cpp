@@ -5,14 +5,11 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 #include "StockSort.h"
 
 namespace {
-constexpr int kCaptionRests = 59014;
-constexpr int kMsgNumberTaken = 50038;
-constexpr int kMsgNumberRange = 194;
-constexpr int kMsgChangeSelected = 193;
 
 bool Has(const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
 }  // namespace
@@ -23,7 +20,7 @@ CAddWasteModel::Field CAddWasteModel::CheckRanges(int number, float length, floa
     int id = 0;
     Field failed = kNone;
     if (number < 1 || number > kNumberMax) {
-        failed = kNumber, id = kMsgNumberRange;
+        failed = kNumber, id = StrId::MsgNumberRange;
     } else {
         switch (CAddSheetsModel::CheckData(length, width, thick, 1, &id)) {
         case CAddSheetsModel::kLength: failed = kLength; break;
@@ -52,23 +49,24 @@ CAddWasteModel::Field CAddWasteModel::CheckData(const CSheetWaste& rest, const s
     int message = 0;
     if (!selected.empty()) {
         if (selected.size() == 1 && !IsNumberFree(rest.m_nNumber, selected, true)) {
-            KMessageBoxCaption(kMsgNumberTaken, kCaptionRests, MsgIcon::Information);
+            KMessageBoxCaption(StrId::MsgRestNumberTaken, StrId::Rests, MsgIcon::Information);
             return kNumber;
         }
-        if (KMessageBoxCaption(kMsgChangeSelected, kCaptionRests, MsgIcon::Question, MsgButtons::OkCancel) != IDOK)
+        if (KMessageBoxCaption(StrId::MsgChangeSelected, StrId::Rests, MsgIcon::Question,
+                               MsgButtons::OkCancel) != IDOK)
             return kCancelled;
         // The rows keep their numbers; the sizes they take must still be
         // sizes a rest can have.
         const Field failed = CheckRanges(1, rest.m_fLength, rest.m_fWidth, rest.m_fThick, &message);
-        if (failed != kNone) KMessageBoxCaption(message, kCaptionRests, MsgIcon::Exclamation);
+        if (failed != kNone) KMessageBoxCaption(message, StrId::Rests, MsgIcon::Exclamation);
         return failed;
     }
     if (!IsNumberFree(rest.m_nNumber, selected, false)) {
-        KMessageBoxCaption(kMsgNumberTaken, kCaptionRests, MsgIcon::Information);
+        KMessageBoxCaption(StrId::MsgRestNumberTaken, StrId::Rests, MsgIcon::Information);
         return kNumber;
     }
     const Field failed = CheckRanges(rest.m_nNumber, rest.m_fLength, rest.m_fWidth, rest.m_fThick, &message);
-    if (failed != kNone) KMessageBoxCaption(message, kCaptionRests, MsgIcon::Exclamation);
+    if (failed != kNone) KMessageBoxCaption(message, StrId::Rests, MsgIcon::Exclamation);
     return failed;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 #include "korvbzf.h"
 
@@ -65,8 +66,8 @@ int CCart::GetAmDtl(int id) const
 
 std::string CCart::GetFibreStr() const
 {
-    if (m_nFibre == 0) return LoadStr(50001);
-    if (m_nFibre == 1) return LoadStr(50002);
+    if (m_nFibre == 0) return LoadStr(StrId::WithFiber);
+    if (m_nFibre == 1) return LoadStr(StrId::WithoutFiber);
     return {};
 }
 

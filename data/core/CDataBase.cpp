@@ -2,6 +2,7 @@
 
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
 CDataBase& theDataBase()
@@ -56,10 +57,10 @@ void CDataBase::ReportFile(DbStatus status, int openMessage)
         return;
     // A failed write names its file and the system's reason.
     case DbStatus::CreateFailed:
-        KMessageBox(50004, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
+        KMessageBox(StrId::MsgCannotCreateFile, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
         return;
     case DbStatus::WriteFailed:
-        KMessageBox(50015, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
+        KMessageBox(StrId::MsgWriteFailed, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
         return;
     case DbStatus::Missing:
     case DbStatus::CannotOpen:

@@ -361,7 +361,8 @@ private:
     // A name that cannot lead out of the database folder (reading, deleting).
     static bool IsSafeStem(const std::string& name);
     // A part line of an order or article file: an article file's lines carry
-    // its name; the texts older versions used for "no article" read as 52000.
+    // its name; the texts older versions used for "no article" read as
+    // LooseArticleName().
     static COrder LineFromImage(const uint8_t* image, const std::string& name, unsigned mode);
     // The articles that follow the header read last (m_infoRead); false when
     // the count is negative or the file holds fewer records.

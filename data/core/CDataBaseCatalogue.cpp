@@ -6,6 +6,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "RecordFields.h"
 
 namespace {
@@ -14,14 +15,6 @@ constexpr char kEdgeFile[] = "edgetyp.kvf";
 constexpr char kSheetFile[] = "sheet.kvf";
 constexpr char kWasteFile[] = "waste.kvf";
 constexpr char kNameFile[] = "namedtl.kvf";
-
-constexpr int kMsgMaterial = 50005;
-constexpr int kMsgSheet = 50007;
-constexpr int kMsgEdge = 50010;
-constexpr int kMsgWaste = 50011;
-constexpr int kMsgName = 50012;
-constexpr int kMsgSheetChanged = 62800;
-constexpr int kMsgWasteChanged = 62801;
 
 // Records of a fixed image size are taken only whole.
 template <class T>
@@ -220,90 +213,97 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
 
 int CDataBase::ReadMaterial()
 {
-    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, 0,
+    return ReadCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, StrId::MsgCannotOpenMaterials, 0,
                          ReadNamedRecord<CMaterial>,
                          [this] { return ConvertDataMaterial(); });
 }
 
 int CDataBase::WriteMaterial()
 {
-    return WriteCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true, kMsgMaterial, false,
+    return WriteCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true,
+                          StrId::MsgCannotOpenMaterials, false,
                           WriteImageRecord<CMaterial>, WriteWholeFile);
 }
 
 int CDataBase::ReadEdge()
 {
-    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, 0, ReadNamedRecord<CEdge>,
+    return ReadCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, StrId::MsgCannotOpenEdges, 0,
+                         ReadNamedRecord<CEdge>,
                          [this] { return ConvertDataEdge(); });
 }
 
 int CDataBase::WriteEdge()
 {
-    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, kMsgEdge, false, WriteImageRecord<CEdge>,
+    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, StrId::MsgCannotOpenEdges, false,
+                          WriteImageRecord<CEdge>,
                           WriteWholeFile);
 }
 
 int CDataBase::ReadSheet()
 {
-    return ReadCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, kMsgSheet, 1, ReadImageRecord<CSheet>,
+    return ReadCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, StrId::MsgCannotOpenSheets, 1,
+                         ReadImageRecord<CSheet>,
                          [this] { return ConvertDataSheet(); });
 }
 
 int CDataBase::WriteSheet()
 {
-    return WriteCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, kMsgSheet, true,
+    return WriteCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, StrId::MsgCannotOpenSheets, true,
                           WriteImageRecord<CSheet>, WriteWholeFile);
 }
 
 int CDataBase::ReadWaste()
 {
-    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, kMsgWaste, 1,
+    return ReadCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, StrId::MsgCannotOpenRests, 1,
                          ReadImageRecord<CSheetWaste>,
                          [this] { return ConvertDataWaste(); });
 }
 
 int CDataBase::WriteWaste()
 {
-    return WriteCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, kMsgWaste, true,
+    return WriteCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, StrId::MsgCannotOpenRests, true,
                           WriteImageRecord<CSheetWaste>, WriteWholeFile);
 }
 
 int CDataBase::ReadNameDtl()
 {
-    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, 0,
+    return ReadCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, StrId::MsgCannotOpenPartNames, 0,
                          ReadImageRecord<std::string>,
                          [] { return 0; });
 }
 
 int CDataBase::WriteNameDtl()
 {
-    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, kMsgName, false,
+    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, StrId::MsgCannotOpenPartNames, false,
                           WriteImageRecord<std::string>,
                           WriteWholeFile);
 }
 
 int CDataBase::UpdateSheet(const std::function<void(std::vector<CSheet>&)>& change)
 {
-    return UpdateStock(DbPath(kSheetFile), m_arSheet, m_fileSheet, kMsgSheet, change, ReadImageRecord<CSheet>,
+    return UpdateStock(DbPath(kSheetFile), m_arSheet, m_fileSheet, StrId::MsgCannotOpenSheets, change,
+                       ReadImageRecord<CSheet>,
                        WriteImageRecord<CSheet>, WriteWholeFile);
 }
 
 int CDataBase::UpdateWaste(const std::function<void(std::vector<CSheetWaste>&)>& change)
 {
-    return UpdateStock(DbPath(kWasteFile), m_arWaste, m_fileWaste, kMsgWaste, change,
+    return UpdateStock(DbPath(kWasteFile), m_arWaste, m_fileWaste, StrId::MsgCannotOpenRests, change,
                        ReadImageRecord<CSheetWaste>, WriteImageRecord<CSheetWaste>, WriteWholeFile);
 }
 
 int CDataBase::WriteSheetIfUnchanged()
 {
-    return WriteStockIfUnchanged(DbPath(kSheetFile), m_arSheet, m_fileSheet, kMsgSheet, kMsgSheetChanged,
+    return WriteStockIfUnchanged(DbPath(kSheetFile), m_arSheet, m_fileSheet, StrId::MsgCannotOpenSheets,
+                                 StrId::MsgSheetsChangedElsewhere,
                                  ReadImageRecord<CSheet>, WriteImageRecord<CSheet>, WriteWholeFile,
                                  [this] { ReadSheet(); });
 }
 
 int CDataBase::WriteWasteIfUnchanged()
 {
-    return WriteStockIfUnchanged(DbPath(kWasteFile), m_arWaste, m_fileWaste, kMsgWaste, kMsgWasteChanged,
+    return WriteStockIfUnchanged(DbPath(kWasteFile), m_arWaste, m_fileWaste, StrId::MsgCannotOpenRests,
+                                 StrId::MsgRestsChangedElsewhere,
                                  ReadImageRecord<CSheetWaste>, WriteImageRecord<CSheetWaste>, WriteWholeFile,
                                  [this] { ReadWaste(); });
 }

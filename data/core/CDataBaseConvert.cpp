@@ -7,6 +7,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "RecordFields.h"
 
 namespace {
@@ -94,7 +95,7 @@ CSheetWaste OldRest(const uint8_t* r)
 int CDataBase::ConvertDataMaterial()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("material.kvf"), 50005, bytes)) {
+    if (!ReadOldFile(DbPath("material.kvf"), StrId::MsgCannotOpenMaterials, bytes)) {
         m_fileMaterial.readFailed = true;  // the last good list stays
         return 0;
     }
@@ -106,7 +107,7 @@ int CDataBase::ConvertDataMaterial()
 int CDataBase::ConvertDataEdge()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("edgetyp.kvf"), 50010, bytes)) {
+    if (!ReadOldFile(DbPath("edgetyp.kvf"), StrId::MsgCannotOpenEdges, bytes)) {
         m_fileEdge.readFailed = true;  // the last good list stays
         return 0;
     }
@@ -118,7 +119,7 @@ int CDataBase::ConvertDataEdge()
 int CDataBase::ConvertDataSheet()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("sheet.kvf"), 50007, bytes)) {
+    if (!ReadOldFile(DbPath("sheet.kvf"), StrId::MsgCannotOpenSheets, bytes)) {
         m_fileSheet.readFailed = true;  // the last good list stays
         return 0;
     }
@@ -130,7 +131,7 @@ int CDataBase::ConvertDataSheet()
 int CDataBase::ConvertDataWaste()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("waste.kvf"), 50011, bytes)) {
+    if (!ReadOldFile(DbPath("waste.kvf"), StrId::MsgCannotOpenRests, bytes)) {
         m_fileWaste.readFailed = true;  // the last good list stays
         return 0;
     }
@@ -176,7 +177,7 @@ int CDataBase::ConvertData(const std::string& name, unsigned mode)
 {
     if (!IsSafeStem(name)) return 0;
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(OrderPath(name, mode), 50009, bytes)) return 0;
+    if (!ReadOldFile(OrderPath(name, mode), StrId::MsgCannotOpenOrder, bytes)) return 0;
     CByteReader in(bytes);
     const uint8_t* header = in.Take(CInfo::kImageSize);
     if (!header) {
@@ -199,7 +200,7 @@ int CDataBase::ConvertData(const std::string& name, unsigned mode)
 int CDataBase::ConvertDataParam()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(ParamPath(), 50006, bytes)) return 0;
+    if (!ReadOldFile(ParamPath(), StrId::MsgCannotOpenOptions, bytes)) return 0;
     const size_t start = OldDataStart(bytes);
     uint8_t block[kParamSize];
     ParamToImage(block);
@@ -221,7 +222,7 @@ int CDataBase::ConvertDataCart(std::vector<CCart>& plans)
     const DbStatus status = DbReadFile(PlanPath(), bytes);
     if (status == DbStatus::Missing) return 0;
     if (status != DbStatus::Ok) {
-        KMessageBox(50013, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
         return 0;
     }
     CByteReader in(bytes);

@@ -4,6 +4,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "RecordFields.h"
 
 namespace {
@@ -111,8 +112,8 @@ int CDataBase::OpenOrder()
                 m_infoOrder = header;
                 m_strOrderInfo = header.m_szInfo;
                 chosen = claim == OrderClaim::Taken ||
-                         KMessageBox(59021, MsgIcon::Question, MsgButtons::YesNo, 0,
-                                     " " + stored + LoadStr(269)) == IDYES;
+                         KMessageBox(StrId::Order, MsgIcon::Question, MsgButtons::YesNo, 0,
+                                     " " + stored + LoadStr(StrId::MsgOrderOpenedElsewhere)) == IDYES;
             }
         }
         // Else the first order nobody has opened; no question here.
@@ -121,7 +122,7 @@ int CDataBase::OpenOrder()
             CInfo header;
             const OrderClaim claim = ClaimOrder(orders[i], header);
             if (claim == OrderClaim::Unreadable) {
-                KMessageBox(50008, MsgIcon::Stop);
+                KMessageBox(StrId::MsgCannotOpenOrders, MsgIcon::Stop);
                 continue;
             }
             m_infoOrder = header;
@@ -130,7 +131,7 @@ int CDataBase::OpenOrder()
         }
     }
     if (!chosen) {
-        m_strOrderName = LoadStr(51000);
+        m_strOrderName = LoadStr(StrId::NoOrder);
         m_strOrderInfo.clear();
         m_infoOrder = CInfo();
         return 1;
@@ -210,10 +211,10 @@ void CDataBase::GetOrderList(std::vector<std::string>& names, std::vector<std::s
         uint32_t time = 0;
         if (status == DbStatus::Missing) {
             state = kStateVanished;
-            text = LoadStr(298);
+            text = LoadStr(StrId::ListEmpty);
         } else if (status != DbStatus::Ok || bytes.size() < CInfo::kImageSize) {
             state = kStateDenied;
-            text = LoadStr(297);
+            text = LoadStr(StrId::ListAccessDenied);
         } else {
             m_infoRead.FromImage(bytes.data());
             time = m_infoRead.m_tCreate;
@@ -243,7 +244,7 @@ int CDataBase::GetCurrentOrderData(std::vector<uint16_t>& materials)
 
 std::string CDataBase::GetTitleText() const
 {
-    return LoadStr(59006) + " [" + LoadStr(59021) + " - " + m_strOrderName + "]";
+    return LoadStr(StrId::ProductName) + " [" + LoadStr(StrId::Order) + " - " + m_strOrderName + "]";
 }
 
 void CDataBase::SetTitle()

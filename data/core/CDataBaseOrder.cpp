@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "RecordFields.h"
 #include "StoredText.h"
 
@@ -49,7 +50,7 @@ COrder CDataBase::LineFromImage(const uint8_t* image, const std::string& name, u
         stored.assign(reinterpret_cast<const char*>(field),
                       strnlen(reinterpret_cast<const char*>(field), COrder::kManufacturedSize));
     }
-    if (IsLegacyNoArticle(stored)) line.m_szManufactured = LoadStr(52000);
+    if (IsLegacyNoArticle(stored)) line.m_szManufactured = LooseArticleName();
     return line;
 }
 
@@ -61,10 +62,10 @@ bool CDataBase::IsSafeStem(const std::string& name)
 
 int CDataBase::CheckFileName(const std::string& name)
 {
-    if (name.empty() || name[0] == '.') return 50016;
+    if (name.empty() || name[0] == '.') return StrId::MsgBadFileName;
     for (unsigned char c : name) {
         if (std::strchr("<>?!/*|\"", c) && c != 0) return 8;
-        if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return 50016;
+        if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return StrId::MsgBadFileName;
     }
     return 0;
 }
@@ -98,7 +99,7 @@ int CDataBase::ReadOrderData(const std::string& name, unsigned mode)
     const DbStatus status = DbReadFile(OrderPath(name, mode), bytes);
     if (status == DbStatus::Missing) return 0;
     if (status != DbStatus::Ok) {
-        KMessageBox(50009, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenOrder, MsgIcon::Stop);
         return 0;
     }
     CByteReader in(bytes);
@@ -186,7 +187,7 @@ int CDataBase::WriteOrderData(const std::string& name, const std::string& info, 
         }
         p += COrder::kImageSize;
     }
-    if (!WriteWholeFile(path, bytes, 50009)) return 0;
+    if (!WriteWholeFile(path, bytes, StrId::MsgCannotOpenOrder)) return 0;
 
     header = written;
     if (mode == kModeOrder && name == m_strOrderName) {

@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "RecordFields.h"
 
 namespace {
@@ -68,7 +69,7 @@ void CDataBase::SetParamDefaults()
     m_szEntAddress.clear();
     m_szEntTel.clear();
     m_szEntFax.clear();
-    m_szEntCurrency = LoadStr(59071);
+    m_szEntCurrency = LoadStr(StrId::Currency);
     m_nUnits = 0;
     m_nUnitSize = 0;
     m_nDigitSize = 0;
@@ -96,7 +97,7 @@ int CDataBase::ReadParam()
     if (status == DbStatus::CannotOpen || status == DbStatus::Locked) {
         // The file is there but cannot be read: work with the defaults and
         // leave the file to whoever can read it.
-        KMessageBox(50006, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenOptions, MsgIcon::Stop);
         SetParamDefaults();
         return -1;
     }
@@ -129,5 +130,5 @@ int CDataBase::WriteParam()
     SetFileVersion(file);
     bytes.resize(kHeaderSize + kParamSize);
     ParamToImage(bytes.data() + kHeaderSize);
-    return WriteWholeFile(ParamPath(), bytes, 50006);
+    return WriteWholeFile(ParamPath(), bytes, StrId::MsgCannotOpenOptions);
 }

@@ -6,6 +6,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 constexpr size_t kHeaderSize = 8;
@@ -13,7 +14,6 @@ constexpr size_t kRouteSlot = 12004;
 constexpr size_t kMaxCuts = 600;
 // A damaged header must not make the route list grow without bound.
 constexpr int32_t kMaxPlans = 100000;
-constexpr int kMsgPlans = 50013;
 
 std::vector<uint8_t> RouteImage(const std::vector<CCut>& route)
 {
@@ -47,7 +47,7 @@ int CDataBase::ReadCart(std::vector<CCart>& plans)
     // Damaged: reported as a plan file that cannot be read, and no plan of
     // it is drawn, measured or nested from.
     plans.clear();
-    KMessageBox(kMsgPlans, MsgIcon::Stop);
+    KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
     return 0;
 }
 
@@ -65,7 +65,7 @@ int CDataBase::ReadPlanRecords(std::vector<CCart>& plans)
         return 1;
     }
     if (status != DbStatus::Ok) {
-        KMessageBox(kMsgPlans, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
         return 0;
     }
     CByteReader in(bytes);
@@ -92,10 +92,10 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     CDbUpdateLock lock(PlanPath());
     const DbStatus locked = lock.Take();
     if (locked != DbStatus::Ok) {
-        ReportFile(locked, kMsgPlans);
+        ReportFile(locked, StrId::MsgCannotOpenPlans);
         return 0;
     }
-    return WriteWholeFile(PlanPath(), bytes, kMsgPlans);
+    return WriteWholeFile(PlanPath(), bytes, StrId::MsgCannotOpenPlans);
 }
 
 int CDataBase::WriteCart(const CCart& plan, int index)
@@ -107,7 +107,7 @@ int CDataBase::WriteCart(const CCart& plan, int index)
     CDbUpdateLock lock(path);
     const DbStatus locked = lock.Take();
     if (locked != DbStatus::Ok) {
-        ReportFile(locked, kMsgPlans);
+        ReportFile(locked, StrId::MsgCannotOpenPlans);
         return 0;
     }
     std::vector<uint8_t> bytes;
@@ -118,10 +118,10 @@ int CDataBase::WriteCart(const CCart& plan, int index)
         CByteWriter out(bytes);
         SetFileVersion(out);
         out.PutBytes(image.data(), image.size());
-        return WriteWholeFile(path, bytes, kMsgPlans);
+        return WriteWholeFile(path, bytes, StrId::MsgCannotOpenPlans);
     }
     if (status != DbStatus::Ok) {
-        ReportFile(DbStatus::CannotOpen, kMsgPlans);
+        ReportFile(DbStatus::CannotOpen, StrId::MsgCannotOpenPlans);
         return 0;
     }
     // A copy of the file with this plan's record replaced, renamed over the
@@ -130,7 +130,7 @@ int CDataBase::WriteCart(const CCart& plan, int index)
     const size_t offset = kHeaderSize + static_cast<size_t>(index) * CCart::kImageSize;
     if (bytes.size() < offset + image.size()) bytes.resize(offset + image.size(), 0);
     std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-    return WriteWholeFile(path, bytes, kMsgPlans);
+    return WriteWholeFile(path, bytes, StrId::MsgCannotOpenPlans);
 }
 
 int CDataBase::ReadMar(CRouteList& routes)
@@ -141,7 +141,7 @@ int CDataBase::ReadMar(CRouteList& routes)
     const DbStatus status = DbReadFile(OrderPath(m_strOrderName, kModeOrder), bytes);
     if (status == DbStatus::Missing) return 0;
     if (status != DbStatus::Ok) {
-        KMessageBox(50009, MsgIcon::Stop);
+        KMessageBox(StrId::MsgCannotOpenOrder, MsgIcon::Stop);
         return 0;
     }
     if (bytes.size() < CInfo::kImageSize) return 0;
@@ -167,18 +167,18 @@ int CDataBase::WriteMar(CRouteList& routes)
         const std::vector<uint8_t> slot = RouteImage(routes[i]);
         bytes.insert(bytes.end(), slot.begin(), slot.end());
     }
-    return WriteWholeFile(RoutePath(), bytes, 50014);
+    return WriteWholeFile(RoutePath(), bytes, StrId::MsgCannotOpenFile);
 }
 
 int CDataBase::WriteMar(CRouteList& routes, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= routes.size() || !IsSafeStem(m_strOrderName)) return 0;
     const std::string path = RoutePath();
-    if (!DbExists(path) && !WriteWholeFile(path, {}, 50014)) return 0;
+    if (!DbExists(path) && !WriteWholeFile(path, {}, StrId::MsgCannotOpenFile)) return 0;
     std::vector<CCut>& route = routes[static_cast<size_t>(index)];
     if (route.size() > kMaxCuts) route.resize(kMaxCuts);
     const std::vector<uint8_t> slot = RouteImage(route);
     const DbStatus status = DbWriteAt(path, static_cast<uint64_t>(index) * kRouteSlot, slot.data(), slot.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, 50014);
+    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, StrId::MsgCannotOpenFile);
     return status == DbStatus::Ok ? 1 : 0;
 }

@@ -4,16 +4,9 @@
 #include "CMaterialPageModel.h"
 #include "CMaterialUsage.h"
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kCaptionEdge = 59011;
-constexpr int kCaptionName = 59025;
-constexpr int kMsgSelectItem = 50021;
-constexpr int kMsgConfirmEdge = 50022;
-constexpr int kMsgEdgeUsed = 50023;
-constexpr int kMsgEdgeUnreadable = 62200;
-constexpr int kMsgConfirmName = 50030;
-constexpr int kMsgNameUsed = 50031;
 
 bool LineHasEdge(const COrder& line, int edge)
 {
@@ -46,7 +39,7 @@ std::string CEdgePageModel::Add(const std::string& text, const std::vector<std::
 bool CEdgePageModel::Delete(const std::string& rowName)
 {
     if (rowName.empty()) {
-        KMessageBoxCaption(kMsgSelectItem, kCaptionEdge, MsgIcon::Information);
+        KMessageBoxCaption(StrId::MsgSelectItem, StrId::EdgingMaterial, MsgIcon::Information);
         return false;
     }
     CEdge key;
@@ -56,11 +49,12 @@ bool CEdgePageModel::Delete(const std::string& rowName)
     const CMaterialUsage::Result use =
         CMaterialUsage::FindInOrders(m_db, [index](const COrder& line) { return LineHasEdge(line, index); });
     if (use.kind != CMaterialUsage::kNone) {
-        const int message = use.kind == CMaterialUsage::kOrderFile ? kMsgEdgeUsed : kMsgEdgeUnreadable;
-        KMessageBoxCaption(message, kCaptionEdge, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        const int message = use.kind == CMaterialUsage::kOrderFile ? StrId::MsgEdgeUsedInOrder : StrId::MsgEdgeOrderUnreadable;
+        KMessageBoxCaption(message, StrId::EdgingMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
         return false;
     }
-    if (KMessageBoxCaption(kMsgConfirmEdge, kCaptionEdge, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+    if (KMessageBoxCaption(StrId::MsgConfirmDeleteEdge, StrId::EdgingMaterial, MsgIcon::Question,
+                           MsgButtons::YesNo) != IDYES)
         return false;
     m_db.DeleteData(key, false, false);
     return true;
@@ -106,17 +100,19 @@ std::string CNamePageModel::Add(const std::string& text, const std::vector<std::
 bool CNamePageModel::Delete(const std::string& rowName)
 {
     if (rowName.empty()) {
-        KMessageBoxCaption(kMsgSelectItem, kCaptionName, MsgIcon::Information);
+        KMessageBoxCaption(StrId::MsgSelectItem, StrId::PartName, MsgIcon::Information);
         return false;
     }
     if (m_db.GetDataIndex(rowName) < 0) return false;
     const CMaterialUsage::Result use = CMaterialUsage::FindInOrders(
         m_db, [&rowName](const COrder& line) { return line.m_szName == rowName; }, true);
     if (use.kind == CMaterialUsage::kOrderFile) {
-        KMessageBoxCaption(kMsgNameUsed, kCaptionName, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        KMessageBoxCaption(StrId::MsgNameUsedInOrder, StrId::PartName, MsgIcon::Information, MsgButtons::Ok, 0,
+                           use.file);
         return false;
     }
-    if (KMessageBoxCaption(kMsgConfirmName, kCaptionName, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+    if (KMessageBoxCaption(StrId::MsgConfirmDeleteName, StrId::PartName, MsgIcon::Question,
+                           MsgButtons::YesNo) != IDYES)
         return false;
     m_db.DeleteData(rowName, false, false);
     return true;

@@ -1,20 +1,16 @@
 #include "CEdgePropsModel.h"
 
 #include "CDataBase.h"
-
-namespace {
-constexpr int kMsgAllowance = 62201;
-constexpr int kMsgCost = 62202;
-}  // namespace
+#include "RcrStringIds.h"
 
 CEdgePropsModel::Field CEdgePropsModel::CheckRanges(float allowance, float cost, int* messageId)
 {
     Field failed = kNone;
     int id = 0;
     if (!(allowance >= 0.0f && allowance <= 100.0f))
-        failed = kAllowance, id = kMsgAllowance;
+        failed = kAllowance, id = StrId::MsgBadAllowance;
     else if (!(cost >= 0.0f && cost <= 99999999.0f))
-        failed = kCost, id = kMsgCost;
+        failed = kCost, id = StrId::MsgBadPrice;
     if (messageId) *messageId = id;
     return failed;
 }

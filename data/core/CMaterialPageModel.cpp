@@ -4,12 +4,7 @@
 #include "CMaterialUsage.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
-
-namespace {
-constexpr int kCaptionMaterial = 59036;
-constexpr int kMsgSelectItem = 50021;
-constexpr int kMsgConfirmDelete = 50026;
-}  // namespace
+#include "RcrStringIds.h"
 
 std::vector<std::string> CMaterialPageModel::Load()
 {
@@ -54,14 +49,15 @@ std::string CMaterialPageModel::Add(const std::string& text, const std::vector<s
 bool CMaterialPageModel::Delete(const std::string& rowName)
 {
     if (rowName.empty()) {
-        KMessageBoxCaption(kMsgSelectItem, kCaptionMaterial, MsgIcon::Information);
+        KMessageBoxCaption(StrId::MsgSelectItem, StrId::Material, MsgIcon::Information);
         return false;
     }
     const CMaterial key(rowName.c_str());
     const int index = m_db.GetDataIndex(key);
     if (index < 0) return false;
     if (CMaterialUsage::ReportUse(CMaterialUsage::Find(m_db, index))) return false;
-    if (KMessageBoxCaption(kMsgConfirmDelete, kCaptionMaterial, MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+    if (KMessageBoxCaption(StrId::MsgConfirmDeleteMaterial, StrId::Material, MsgIcon::Question,
+                           MsgButtons::YesNo) != IDYES)
         return false;
     m_db.DeleteData(key, false, false);
     return true;

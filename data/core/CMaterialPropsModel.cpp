@@ -1,15 +1,19 @@
 #include "CMaterialPropsModel.h"
 
-#include <cstdlib>
-
 #include "CDataBase.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+#include "UnitField.h"
 
 const CMaterialPropsModel::Range CMaterialPropsModel::kRanges[kFieldCount] = {
-    {kTop, 0.0f, 30.0f, 50041},        {kBottom, 0.0f, 30.0f, 50041},
-    {kLeft, 0.0f, 30.0f, 50041},       {kRight, 0.0f, 30.0f, 50041},
-    {kWidCut, 0.0f, 15.0f, 50042},     {kCutMax, 0.0f, 12000.0f, 289},
-    {kWidCutMin, 0.0f, 12000.0f, 290}, {kDifMin, 0.0f, 15.0f, 291},
+    {kTop, {0.0f, 30.0f, false, StrId::MsgBadEdgeDistance}},
+    {kBottom, {0.0f, 30.0f, false, StrId::MsgBadEdgeDistance}},
+    {kLeft, {0.0f, 30.0f, false, StrId::MsgBadEdgeDistance}},
+    {kRight, {0.0f, 30.0f, false, StrId::MsgBadEdgeDistance}},
+    {kWidCut, {0.0f, 15.0f, false, StrId::MsgBadCutWidth}},
+    {kCutMax, {0.0f, 12000.0f, false, StrId::MsgBadCutMax}},
+    {kWidCutMin, {0.0f, 12000.0f, false, StrId::MsgBadSawDistance}},
+    {kDifMin, {0.0f, 15.0f, false, StrId::MsgBadSizeDifference}},
 };
 
 float CMaterialPropsModel::Value(const CMaterial& m, Field field)
@@ -30,9 +34,8 @@ float CMaterialPropsModel::Value(const CMaterial& m, Field field)
 CMaterialPropsModel::Field CMaterialPropsModel::CheckRanges(const CMaterial& m, int* messageId)
 {
     for (const Range& r : kRanges) {
-        const float v = Value(m, r.field);
-        if (!(v >= r.low && v <= r.high)) {
-            if (messageId) *messageId = r.messageId;
+        if (!r.range.Holds(Value(m, r.field))) {
+            if (messageId) *messageId = r.range.messageId;
             return r.field;
         }
     }
@@ -62,13 +65,7 @@ int CMaterialPropsModel::SpinPos(float value, float scale)
     return static_cast<int>(static_cast<uint16_t>(whole & 0xFFFF));
 }
 
-float CMaterialPropsModel::ReadNumber(const char* text)
-{
-    if (!text) return 0;
-    char* end = nullptr;
-    const float v = std::strtof(text, &end);
-    return end == text ? 0.0f : v;
-}
+float CMaterialPropsModel::ReadNumber(const char* text) { return UnitField::LeadingNumber(text); }
 
 void CMaterialPropsModel::SetDefault(const CMaterial& m, CDataBase& db)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Records.h"
+#include "UnitField.h"
 
 class CDataBase;
 
@@ -16,8 +17,7 @@ public:
 
     struct Range {
         Field field;
-        float low, high;  // inclusive
-        int messageId;
+        UnitRange range;  // closed
     };
     // The eight checks, in order.
     static const Range kRanges[kFieldCount];

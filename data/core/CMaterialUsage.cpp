@@ -5,12 +5,9 @@
 
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kCaptionMaterial = 59036;
-constexpr int kMsgUsedInOrder = 50027;
-constexpr int kMsgUsedInStock = 50043;
-constexpr int kMsgUnreadable = 50950;
 
 struct FileKind {
     const char* extension;
@@ -72,13 +69,15 @@ bool CMaterialUsage::ReportUse(const Result& use)
 {
     switch (use.kind) {
     case kOrderFile:
-        KMessageBoxCaption(kMsgUsedInOrder, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        KMessageBoxCaption(StrId::MsgMaterialUsedInOrder, StrId::Material, MsgIcon::Information,
+                           MsgButtons::Ok, 0, use.file);
         return true;
     case kUnreadable:
-        KMessageBoxCaption(kMsgUnreadable, kCaptionMaterial, MsgIcon::Information, MsgButtons::Ok, 0, use.file);
+        KMessageBoxCaption(StrId::MsgMaterialOrderUnreadable, StrId::Material, MsgIcon::Information,
+                           MsgButtons::Ok, 0, use.file);
         return true;
     case kStock:
-        KMessageBoxCaption(kMsgUsedInStock, kCaptionMaterial, MsgIcon::Information);
+        KMessageBoxCaption(StrId::MsgMaterialUsedInStock, StrId::Material, MsgIcon::Information);
         return true;
     default: return false;
     }

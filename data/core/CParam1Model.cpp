@@ -3,9 +3,9 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrAllMaterials = 50105;
 
 template <typename From, typename To>
 void CopySwitches(const From& from, To& to)
@@ -57,7 +57,7 @@ void CParam1Model::BuildMaterialList(CDataBase& db)
     if (m_arMaterial.size() != 1) {
         CMaterial all("", 0, m_fDistBorderTop, m_fDistBorderBottom, m_fDistBorderLeft, m_fDistBorderRight,
                       m_fWidCut, m_fDifMin, m_fWidCutMin, m_nNestDirect, m_bThroughCut, m_bCutMax, m_fCutMax);
-        all.m_strName = LoadStr(kStrAllMaterials);
+        all.m_strName = LoadStr(StrId::AllMaterialsOfOrder);
         m_arMaterial.push_back(all);
         m_arItem.push_back(kAllMaterials);
     }
@@ -97,9 +97,8 @@ CMaterialPropsModel::Field CParam1Model::Check(int* messageId) const
     const CMaterial m = Shown();
     for (const auto& r : CMaterialPropsModel::kRanges) {
         if (r.field > CMaterialPropsModel::kWidCut) break;
-        const float v = CMaterialPropsModel::Value(m, r.field);
-        if (!(v >= r.low && v <= r.high)) {
-            if (messageId) *messageId = r.messageId;
+        if (!r.range.Holds(CMaterialPropsModel::Value(m, r.field))) {
+            if (messageId) *messageId = r.range.messageId;
             return r.field;
         }
     }
@@ -151,9 +150,8 @@ CMaterialPropsModel::Field CParam1AddModel::Check(int* messageId)
     m.m_fDifMin = m_fDifMin;
     for (const auto& r : CMaterialPropsModel::kRanges) {
         if (r.field < CMaterialPropsModel::kCutMax) continue;
-        const float v = CMaterialPropsModel::Value(m, r.field);
-        if (!(v >= r.low && v <= r.high)) {
-            if (messageId) *messageId = r.messageId;
+        if (!r.range.Holds(CMaterialPropsModel::Value(m, r.field))) {
+            if (messageId) *messageId = r.range.messageId;
             return r.field;
         }
     }

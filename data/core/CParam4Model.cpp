@@ -6,9 +6,9 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrMaximumScale = 293;
 
 // Tenths of a millimetre per shown unit.
 float TenthsPerUnit(int system) { return system == kUnitsInch ? 254.0f : 10.0f; }
@@ -37,9 +37,9 @@ int CParam4Model::CountAt(int index)
     return kCountChoices[static_cast<size_t>(index)];
 }
 
-std::string CParam4Model::ScaleText(int scale) { return scale == 0 ? LoadStr(kStrMaximumScale) : std::to_string(scale); }
+std::string CParam4Model::ScaleText(int scale) { return scale == 0 ? LoadStr(StrId::MaximumScale) : std::to_string(scale); }
 
-bool CParam4Model::IsMaximumScale(const std::string& text) { return text == LoadStr(kStrMaximumScale); }
+bool CParam4Model::IsMaximumScale(const std::string& text) { return text == LoadStr(StrId::MaximumScale); }
 
 int CParam4Model::ScaleFromText(const std::string& text)
 {

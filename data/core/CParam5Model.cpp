@@ -4,11 +4,7 @@
 
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
-
-namespace {
-constexpr int kMsgFolderInvalid = 9;
-constexpr int kStrChooseFolder = 59001;
-}  // namespace
+#include "RcrStringIds.h"
 
 std::string CParam5Model::ExistingFolder(const std::string& text)
 {
@@ -27,7 +23,7 @@ bool CParam5Model::Check(const CDataBase& db)
 {
     const std::string folder = ExistingFolder(m_strPathDb);
     if (folder.empty()) {
-        KMessageBoxCaption(kMsgFolderInvalid, kStrChooseFolder, MsgIcon::Exclamation);
+        KMessageBoxCaption(StrId::MsgFolderInvalid, StrId::ChooseFolder, MsgIcon::Exclamation);
         m_strPathDb = db.m_strPathDb;
         return false;
     }

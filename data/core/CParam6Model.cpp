@@ -5,23 +5,15 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
-
-namespace {
-constexpr int kStrLength = 59017;
-constexpr int kStrWidth = 59018;
-constexpr int kStrThickness = 59032;
-constexpr int kStrSquare = 172;
-constexpr int kStrCutLength = 142;
-constexpr int kStrEdgeLength = 59080;
-}  // namespace
+#include "RcrStringIds.h"
 
 std::string CParam6FormatModel::RowName(int row) const
 {
     switch (row) {
-    case kRowSize: return LoadStr(kStrLength) + ", " + LoadStr(kStrWidth);
-    case kRowThick: return LoadStr(kStrThickness);
-    case kRowSquare: return LoadStr(kStrSquare);
-    case kRowCut: return LoadStr(kStrCutLength) + ", " + LoadStr(kStrEdgeLength);
+    case kRowSize: return LoadStr(StrId::HeadLength) + ", " + LoadStr(StrId::HeadWidth);
+    case kRowThick: return LoadStr(StrId::HeadThickness);
+    case kRowSquare: return LoadStr(StrId::Square);
+    case kRowCut: return LoadStr(StrId::LengthOfCuts) + ", " + LoadStr(StrId::LengthOfEdging);
     default: return {};
     }
 }

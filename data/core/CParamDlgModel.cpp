@@ -3,9 +3,9 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrNoOrder = 51000;
 constexpr char kSection[] = "Settings";
 constexpr char kKeyPath[] = "PathDataBase";
 }  // namespace
@@ -100,7 +100,7 @@ int CParamDlgModel::Finish(int sheetResult)
 
 int CParamDlgModel::ChangeFolder(const std::string& folder)
 {
-    if (m_db.m_strOrderName != LoadStr(kStrNoOrder)) m_db.SetCurrentOrderStatus(1);
+    if (m_db.m_strOrderName != LoadStr(StrId::NoOrder)) m_db.SetCurrentOrderStatus(1);
     Platform().SetSetting(kSection, kKeyPath, folder);
     m_db.Version();
     m_db.ReadMaterial();

@@ -5,14 +5,10 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 
-namespace {
-constexpr int kCaptionSheets = 59026;
-constexpr int kMsgConfirmDelete = 50033;
-}  // namespace
-
-CSheetsModel::CSheetsModel(CDataBase& db) : CStockRecords<CSheet>(db, kCaptionSheets) {}
+CSheetsModel::CSheetsModel(CDataBase& db) : CStockRecords<CSheet>(db, StrId::Sheets) {}
 
 std::string CSheetsModel::CellText(int row, int column) const
 {
@@ -89,7 +85,8 @@ void CSheetsModel::ReplaceInStock(int row, int stock, const CSheet& sheet)
 
 bool CSheetsModel::ConfirmDelete() const
 {
-    return KMessageBoxCaption(kMsgConfirmDelete, kCaptionSheets, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return KMessageBoxCaption(StrId::MsgConfirmDeleteSheet, StrId::Sheets, MsgIcon::Question,
+                              MsgButtons::OkCancel) == IDOK;
 }
 
 CSheet CSheetsModel::RemoveRow(int row)

@@ -5,12 +5,8 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 #include "StockSort.h"
-
-namespace {
-constexpr int kStrAll = 59037;
-constexpr int kMsgInvalidFile = 50044;
-}  // namespace
 
 std::vector<int> CStockList::Ascending(std::vector<int> rows)
 {
@@ -35,7 +31,7 @@ void CStockList::Init()
 void CStockList::FillMaterialList()
 {
     m_materials.clear();
-    m_materials.push_back(LoadStr(kStrAll));
+    m_materials.push_back(LoadStr(StrId::AllMaterials));
     CMaterial m;
     for (int i = 0; m_db.GetData(i, &m); ++i)
         if (!m.m_strName.empty()) m_materials.push_back(m.m_strName);
@@ -105,7 +101,7 @@ void CStockRecords<T>::FillList()
 {
     m_rows.clear();
     m_arShown.clear();
-    const std::string all = LoadStr(kStrAll);
+    const std::string all = LoadStr(StrId::AllMaterials);
     const std::string chosen = SelectedMaterialText();
     bool reported = false;
     T item;
@@ -113,7 +109,7 @@ void CStockRecords<T>::FillList()
         if (Hidden(item)) continue;
         CMaterial material;
         if (!m_db.GetData(item.m_nMaterial, &material)) {
-            if (!reported) KMessageBoxCaption(kMsgInvalidFile, m_nCaption, MsgIcon::Stop);
+            if (!reported) KMessageBoxCaption(StrId::MsgInvalidSheetsFile, m_nCaption, MsgIcon::Stop);
             reported = true;
             item.m_nMaterial = 0;
             m_db.ChangeData(item, i, false);

@@ -2,14 +2,10 @@
 
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
+#include "RcrStringIds.h"
 #include "StockFormat.h"
 
-namespace {
-constexpr int kCaptionRests = 59014;
-constexpr int kMsgConfirmDelete = 50036;
-}  // namespace
-
-CWasteModel::CWasteModel(CDataBase& db) : CStockRecords<CSheetWaste>(db, kCaptionRests)
+CWasteModel::CWasteModel(CDataBase& db) : CStockRecords<CSheetWaste>(db, StrId::Rests)
 {
     m_bSortedMaterials = true;
 }
@@ -87,7 +83,8 @@ std::vector<int> CWasteModel::Change(const std::vector<int>& rows, const std::ve
 
 bool CWasteModel::ConfirmDelete() const
 {
-    return KMessageBoxCaption(kMsgConfirmDelete, kCaptionRests, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return KMessageBoxCaption(StrId::MsgConfirmDeleteRests, StrId::Rests, MsgIcon::Question,
+                              MsgButtons::OkCancel) == IDOK;
 }
 
 CSheetWaste CWasteModel::RemoveRow(int row)

@@ -3,6 +3,7 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 // Behaviour of the records; their stored images are in RecordImages.cpp.
 
@@ -26,8 +27,14 @@ int CDtl::GetMember(float* length, float* width, int* rotate) const
 std::string COrder::GetFibreStr() const
 {
     if (m_byFibre > 3) return {};
-    return LoadStr(50101 + m_byFibre);
+    return LoadStr(StrId::FibreLengthwise + m_byFibre);
 }
+
+bool COrder::IsLoose() const { return IsLooseArticle(m_szManufactured); }
+
+std::string LooseArticleName() { return LoadStr(StrId::NotInArticle); }
+
+bool IsLooseArticle(const std::string& article) { return article == LooseArticleName(); }
 
 std::string COrder::GetMaterialStr() const
 {
@@ -37,8 +44,8 @@ std::string COrder::GetMaterialStr() const
 
 std::string CSheet::GetFibreStr() const
 {
-    if (m_nFibre == 0) return LoadStr(50001);
-    if (m_nFibre == 1) return LoadStr(50002);
+    if (m_nFibre == 0) return LoadStr(StrId::WithFiber);
+    if (m_nFibre == 1) return LoadStr(StrId::WithoutFiber);
     return {};
 }
 

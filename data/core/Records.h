@@ -71,7 +71,7 @@ public:
     COrder(const COrder&) = default;
     COrder& operator=(const COrder&) = default;
 
-    std::string m_szManufactured;  // article of the line, or string 52000 for a loose part
+    std::string m_szManufactured;  // article of the line, or LooseArticleName() for a loose part
     std::string m_szNumber;        // part number
     std::string m_szName;          // name of the part
     float m_fLength = 0;           // > 0, <= 12000
@@ -95,10 +95,17 @@ public:
     std::string GetFibreStr() const;
     // Name of material m_nMaterial; empty when the index is outside the catalogue.
     std::string GetMaterialStr() const;
+    // The line is a loose part, in no article.
+    bool IsLoose() const;
 
     bool ToImage(uint8_t* image) const;
     void FromImage(const uint8_t* image);
 };
+
+// The article name of the loose parts ("- not in article -" in the language
+// of the string tables) and the one test of it.
+std::string LooseArticleName();
+bool IsLooseArticle(const std::string& article);
 
 class CDtl {
 public:

@@ -1,25 +1,13 @@
 #include "StockFormat.h"
 
-#include <cstdio>
-
 #include "CDataBase.h"
 #include "NumberText.h"
-
+#include "UnitField.h"
 
 namespace StockFormat {
-std::string Float(const char* format, float value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, static_cast<double>(value));
-    return buf;
-}
+std::string Float(const char* format, float value) { return UnitField::Format(format, value); }
 
-std::string Int(const char* format, int value)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
+std::string Int(const char* format, int value) { return UnitField::FormatInt(format, value); }
 
 std::string Length(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
 

@@ -7,12 +7,10 @@
 #include "CIKorvo.h"
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
 
 namespace {
-constexpr int kStrNotInArticle = 52000;
-constexpr int kMsgReplaceOrder = 62400;
-constexpr int kMsgOrderOpenedElsewhere = 62401;
 
 // Limits of the text fields, in stored bytes.
 constexpr size_t kNameMax = 32;
@@ -132,11 +130,12 @@ bool CExchangeImport::MayReplaceOrder(const std::string& name)
     if (pDB->ReadOrderData(name, CDataBase::kModeOrder)) {
         pDB->GetOrderData(&header);
         if (OpenedElsewhere(header, name)) {
-            KMessageBox(kMsgOrderOpenedElsewhere, MsgIcon::Information, MsgButtons::Ok, 0, name);
+            KMessageBox(StrId::MsgImportOrderOpenedElsewhere, MsgIcon::Information, MsgButtons::Ok, 0, name);
             return false;
         }
     }
-    if (KMessageBox(kMsgReplaceOrder, MsgIcon::Question, MsgButtons::YesNo, 0, name + "?") != IDYES) return false;
+    if (KMessageBox(StrId::MsgReplaceOrder, MsgIcon::Question, MsgButtons::YesNo, 0,
+                    name + "?") != IDYES) return false;
     // The old plans place parts by line position, which the new lines do not
     // keep: they go as when the order is deleted.
     return pDB->DeleteOrderPlans(name) != 0;
@@ -178,7 +177,7 @@ void CExchangeImport::EndParameters()
 bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
 {
     COrder part;
-    part.m_szManufactured = m_nMaterial == -1 ? m_strBlockName : LoadStr(kStrNotInArticle);
+    part.m_szManufactured = m_nMaterial == -1 ? m_strBlockName : LooseArticleName();
     part.m_szNumber = record.PartNumber(1);
     part.m_szName = record.Text(11);
     if (!CheckText(part.m_szNumber, kNumberMax, line) || !CheckText(part.m_szName, kPartNameMax, line))

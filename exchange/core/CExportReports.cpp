@@ -4,28 +4,11 @@
 #include <cmath>
 
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "TextCase.h"
 #include "korvbzf.h"
 
 namespace {
-constexpr int kStrPlanNo = 130;
-constexpr int kStrUtilisation = 143;
-constexpr int kStrRests = 212;
-constexpr int kStrNotInArticle = 52000;
-constexpr int kStrPlanList = 59095;
-constexpr int kStrMaterial = 59010;
-constexpr int kStrNo = 59016;
-constexpr int kStrLength = 59017;
-constexpr int kStrWidth = 59018;
-constexpr int kStrQuantity = 59024;
-constexpr int kStrThickness = 59032;
-constexpr int kStrSquareOfRests = 62414;
-constexpr int kStrLengthOfCuts = 62415;
-constexpr int kStrPartNumber = 62417;
-constexpr int kStrOnPlan = 62418;
-constexpr int kStrInOrder = 62419;
-constexpr int kStrPlanNumber = 62420;
-constexpr int kStrSheet = 62421;
 
 // A stored float as the decimal it was entered as (599.9, not 599.900024).
 double Figure(float value)
@@ -44,7 +27,7 @@ std::string WithUnit(int id, int unit, int dataType)
 
 std::string PartKey(const COrder& line)
 {
-    if (line.m_szManufactured == LoadStr(kStrNotInArticle)) return line.m_szNumber;
+    if (line.IsLoose()) return line.m_szNumber;
     return line.m_szManufactured + ":" + line.m_szNumber;
 }
 
@@ -88,31 +71,32 @@ CWorksheet PlanSheet(const CExportSource& source, size_t i, const std::vector<st
 {
     const CCart& plan = (*source.plans)[i];
     const int n = static_cast<int>(i) + 1;
-    CWorksheet sheet(ValidSheetName(LoadStr(kStrPlanNo) + " " + std::to_string(n), taken, LoadStr(kStrSheet)));
-    sheet.SetText(1, 1, LoadStr(kStrPlanNo));
+    CWorksheet sheet(ValidSheetName(LoadStr(StrId::NestingPlanNo) + " " + std::to_string(n), taken,
+                                    LoadStr(StrId::Sheet)));
+    sheet.SetText(1, 1, LoadStr(StrId::NestingPlanNo));
     sheet.SetNumber(1, 2, n);
-    sheet.SetText(2, 1, WithUnit(kStrLength, pDB->m_nUnitSize, kDataSize));
+    sheet.SetText(2, 1, WithUnit(StrId::HeadLength, pDB->m_nUnitSize, kDataSize));
     sheet.SetNumber(2, 2, Figure(plan.m_fLength));
-    sheet.SetText(3, 1, WithUnit(kStrWidth, pDB->m_nUnitSize, kDataSize));
+    sheet.SetText(3, 1, WithUnit(StrId::HeadWidth, pDB->m_nUnitSize, kDataSize));
     sheet.SetNumber(3, 2, Figure(plan.m_fWidth));
-    sheet.SetText(4, 1, WithUnit(kStrThickness, pDB->m_nUnitThick, kDataThick));
+    sheet.SetText(4, 1, WithUnit(StrId::HeadThickness, pDB->m_nUnitThick, kDataThick));
     sheet.SetNumber(4, 2, Figure(plan.m_fThick));
-    sheet.SetText(5, 1, LoadStr(kStrQuantity));
+    sheet.SetText(5, 1, LoadStr(StrId::HeadQuantity));
     sheet.SetNumber(5, 2, plan.m_nAmount);
-    sheet.SetText(6, 1, LoadStr(kStrMaterial));
+    sheet.SetText(6, 1, LoadStr(StrId::HeadMaterial));
     sheet.SetText(6, 2, plan.GetMaterialStr());
-    sheet.SetText(7, 1, WithUnit(kStrSquareOfRests, pDB->m_nUnitSquare, kDataSquare));
+    sheet.SetText(7, 1, WithUnit(StrId::SquareOfRests, pDB->m_nUnitSquare, kDataSquare));
     sheet.SetNumber(7, 2, RestArea([&](const CSheetWaste& r) {
                         return r.m_szOrder == source.orderName && r.m_nCart == static_cast<int>(i);
                     }));
-    sheet.SetText(8, 1, LoadStr(kStrRests) + ", %");
+    sheet.SetText(8, 1, LoadStr(StrId::ReportRests) + ", %");
     sheet.SetNumber(8, 2, Figure(100.0f - plan.m_fUse));
-    sheet.SetText(9, 1, WithUnit(kStrLengthOfCuts, pDB->m_nUnitCut, kDataCut));
+    sheet.SetText(9, 1, WithUnit(StrId::ReportLengthOfCuts, pDB->m_nUnitCut, kDataCut));
     sheet.SetNumber(9, 2, CutLength(source, i));
     sheet.AddStyle(1, 1, 9, 1, kStyleLeft | kStyleTop);
     sheet.AddStyle(1, 2, 9, 2, kStyleTop);
 
-    const int headers[] = {kStrNo, kStrPartNumber, kStrLength, kStrWidth, kStrOnPlan, kStrInOrder};
+    const int headers[] = {StrId::HeadNo, StrId::PartNumber, StrId::HeadLength, StrId::HeadWidth, StrId::QuantityOnPlan, StrId::QuantityInOrder};
     for (int c = 0; c < 6; ++c) sheet.SetText(10, c + 1, LoadStr(headers[c]));
     std::vector<std::string> keys;
     int row = 10;
@@ -140,15 +124,15 @@ CWorksheet PlanSheet(const CExportSource& source, size_t i, const std::vector<st
 CWorksheet MaterialSheet(const CExportSource& source, const std::string& material,
                          const std::vector<std::string>& taken)
 {
-    CWorksheet sheet(ValidSheetName(material, taken, LoadStr(kStrSheet)));
-    sheet.SetText(1, 1, LoadStr(kStrMaterial));
+    CWorksheet sheet(ValidSheetName(material, taken, LoadStr(StrId::Sheet)));
+    sheet.SetText(1, 1, LoadStr(StrId::HeadMaterial));
     sheet.SetText(1, 2, material);
-    sheet.SetText(2, 1, WithUnit(kStrSquareOfRests, pDB->m_nUnitSquare, kDataSquare));
+    sheet.SetText(2, 1, WithUnit(StrId::SquareOfRests, pDB->m_nUnitSquare, kDataSquare));
     sheet.SetNumber(2, 2, RestArea([&](const CSheetWaste& r) {
                         const std::string name = r.GetMaterialStr();
                         return r.m_szOrder == source.orderName && !name.empty() && name == material;
                     }));
-    const int headers[] = {kStrNo, kStrPartNumber, kStrLength, kStrWidth, kStrPlanNumber, kStrOnPlan, kStrInOrder};
+    const int headers[] = {StrId::HeadNo, StrId::PartNumber, StrId::HeadLength, StrId::HeadWidth, StrId::PlanNumber, StrId::QuantityOnPlan, StrId::QuantityInOrder};
     for (int c = 0; c < 7; ++c) sheet.SetText(3, c + 1, LoadStr(headers[c]));
     int row = 3;
     for (size_t id = 0; id < source.lines->size(); ++id) {
@@ -176,11 +160,11 @@ CWorksheet MaterialSheet(const CExportSource& source, const std::string& materia
 
 CWorksheet PlanListSheet(const CExportSource& source)
 {
-    CWorksheet sheet(ValidSheetName(LoadStr(kStrPlanList), {}, LoadStr(kStrSheet)));
-    const int headers[] = {kStrPlanNumber, kStrLength, kStrWidth, kStrThickness, kStrQuantity, kStrMaterial,
-                           kStrUtilisation};
+    CWorksheet sheet(ValidSheetName(LoadStr(StrId::PlanList), {}, LoadStr(StrId::Sheet)));
+    const int headers[] = {StrId::PlanNumber, StrId::HeadLength, StrId::HeadWidth, StrId::HeadThickness, StrId::HeadQuantity, StrId::HeadMaterial,
+                           StrId::HeadUtilization};
     for (int c = 0; c < 7; ++c) sheet.SetText(1, c + 1, LoadStr(headers[c]));
-    sheet.SetText(1, 8, WithUnit(kStrLengthOfCuts, pDB->m_nUnitCut, kDataCut));
+    sheet.SetText(1, 8, WithUnit(StrId::ReportLengthOfCuts, pDB->m_nUnitCut, kDataCut));
     int row = 1;
     for (size_t i = 0; i < source.plans->size(); ++i) {
         const CCart& plan = (*source.plans)[i];
@@ -234,7 +218,7 @@ CWorkbook BuildReport(int report, const CExportSource& source)
     default: break;
     }
     // A workbook holds at least one worksheet.
-    if (book.sheets.empty()) book.sheets.emplace_back(LoadStr(kStrSheet) + "1");
+    if (book.sheets.empty()) book.sheets.emplace_back(LoadStr(StrId::Sheet) + "1");
     return book;
 }
 

@@ -4,12 +4,10 @@
 
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "TextCase.h"
 
 namespace {
-constexpr int kStrImport = 59031;
-constexpr int kStrImportFilter = 179;
-constexpr int kMsgInvalidLine = 183;
 constexpr float kMaxSize = 12000;
 constexpr float kMaxThick = 60;
 
@@ -50,7 +48,8 @@ CIKorvo::~CIKorvo() = default;
 
 void CIKorvo::Import()
 {
-    const std::string path = m_ui.ChooseOpenFile(LoadStr(kStrImport), pDB->m_strPathDb, LoadStr(kStrImportFilter));
+    const std::string path = m_ui.ChooseOpenFile(LoadStr(StrId::Import), pDB->m_strPathDb,
+                                                 LoadStr(StrId::ImportFilter));
     if (path.empty()) return;
     // Linux file names keep their letter case, so an extension is taken in
     // any case: "XLSX" is a workbook as "xlsx" is.
@@ -65,7 +64,7 @@ std::string CIKorvo::GetData(std::string& line) { return ::GetData(line); }
 
 void CIKorvo::ReportLine(int number)
 {
-    KMessageBox(kMsgInvalidLine, MsgIcon::Stop, MsgButtons::Ok, 0, std::to_string(number));
+    KMessageBox(StrId::MsgInvalidLine, MsgIcon::Stop, MsgButtons::Ok, 0, std::to_string(number));
 }
 
 bool CIKorvo::CheckMember(const COrder& line, int number)

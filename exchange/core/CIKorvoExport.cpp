@@ -4,18 +4,13 @@
 #include "CIKorvo.h"
 #include "DbFile.h"
 #include "KPlatform.h"
-
-namespace {
-constexpr int kStrExport = 59030;
-constexpr int kStrExportFilter = 180;
-constexpr int kMsgReplaceFile = 62404;
-constexpr int kMsgNotWritten = 62405;
-}  // namespace
+#include "RcrStringIds.h"
 
 void CIKorvo::Export()
 {
     const std::string chosen =
-        m_ui.ChooseSaveFile(LoadStr(kStrExport), pDB->m_strPathDb, m_strOrderName, "xlsx", LoadStr(kStrExportFilter));
+        m_ui.ChooseSaveFile(LoadStr(StrId::Export), pDB->m_strPathDb, m_strOrderName, "xlsx",
+                            LoadStr(StrId::ExportFilter));
     if (chosen.empty()) return;
     int report = kReportPlanSpecs;
     bool openFile = false;
@@ -31,10 +26,10 @@ void CIKorvo::Export()
     // The file written is not the one chosen, so the question about an
     // existing file is asked here, for the file really written.
     const std::string path = ReportFileName(chosen, report);
-    if (DbExists(path) && KMessageBox(kMsgReplaceFile, MsgIcon::Question, MsgButtons::YesNo, 0, path) != IDYES)
+    if (DbExists(path) && KMessageBox(StrId::MsgReplaceFile, MsgIcon::Question, MsgButtons::YesNo, 0, path) != IDYES)
         return;
     if (!WriteXlsx(book, path)) {
-        KMessageBox(kMsgNotWritten, MsgIcon::Stop, MsgButtons::Ok, 0, path);
+        KMessageBox(StrId::MsgWorkbookNotWritten, MsgIcon::Stop, MsgButtons::Ok, 0, path);
         return;
     }
     if (openFile) m_ui.OpenDocument(path);

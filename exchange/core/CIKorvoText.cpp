@@ -7,10 +7,10 @@
 #include "CIKorvo.h"
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
 
 namespace {
-constexpr int kMsgCannotOpen = 176;
 
 class CTextRecord : public IExchangeRecord {
 public:
@@ -68,12 +68,12 @@ void CIKorvo::ImpKVX(const std::string& path)
     CWaitCursor wait(m_ui);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        KMessageBox(kMsgCannotOpen, MsgIcon::Stop, MsgButtons::OkCancel, 0, " " + path);
+        KMessageBox(StrId::MsgFailedToOpenFile, MsgIcon::Stop, MsgButtons::OkCancel, 0, " " + path);
         return;
     }
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) {
-        KMessageBox(kMsgCannotOpen, MsgIcon::Stop, MsgButtons::OkCancel, 0, " " + path);
+        KMessageBox(StrId::MsgFailedToOpenFile, MsgIcon::Stop, MsgButtons::OkCancel, 0, " " + path);
         return;
     }
     CExchangeImport import(CExchangeImport::Source::ExchangeFile);

@@ -5,11 +5,9 @@
 #include "CXlsxBook.h"
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrImportInProgress = 184;
-constexpr int kMsgOldWorkbook = 62402;
-constexpr int kMsgBadWorkbook = 62403;
 
 class CRowRecord : public IExchangeRecord {
 public:
@@ -56,7 +54,7 @@ void CIKorvo::ImpExc(const std::string& path)
 {
     std::unique_ptr<IProgressView> progress = m_ui.OpenProgress();
     if (progress) {
-        progress->SetMessage(LoadStr(kStrImportInProgress));
+        progress->SetMessage(LoadStr(StrId::MsgImportInProgress));
         progress->SetPercent(PercentText(0));
     }
     CXlsxBook book;
@@ -65,7 +63,8 @@ void CIKorvo::ImpExc(const std::string& path)
     if (status == CXlsxBook::Status::Ok) status = book.ReadSheet(0, sheet);
     if (status != CXlsxBook::Status::Ok) {
         progress.reset();
-        KMessageBox(status == CXlsxBook::Status::OldBinary ? kMsgOldWorkbook : kMsgBadWorkbook, MsgIcon::Stop,
+        KMessageBox(status == CXlsxBook::Status::OldBinary ? StrId::MsgOldWorkbook : StrId::MsgBadWorkbook,
+                    MsgIcon::Stop,
                     MsgButtons::Ok, 0, path);
         return;
     }

@@ -126,6 +126,21 @@ TEST_F(RecordsTest, MaterialTextInsideAndOutsideTheCatalogue)
     }
 }
 
+// A loose part carries exactly the table's "not in article" text; any other
+// article name, however close, is an article.
+TEST_F(RecordsTest, LoosePartIsTheNotInArticleName)
+{
+    EXPECT_EQ(LooseArticleName(), "- not in article -");
+    COrder line;
+    line.m_szManufactured = LooseArticleName();
+    EXPECT_TRUE(line.IsLoose());
+    for (const char* other : {"", "Kitchen", "- not in article - ", "- Not in article -"}) {
+        line.m_szManufactured = other;
+        EXPECT_FALSE(line.IsLoose()) << other;
+        EXPECT_FALSE(IsLooseArticle(other)) << other;
+    }
+}
+
 TEST(SheetEquality, QuantityIsNotCompared)
 {
     EXPECT_TRUE(CSheet(2800, 2070, 18, 0, 3, 1) == CSheet(2800, 2070, 18, 0, 3, 40));

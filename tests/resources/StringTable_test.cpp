@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "RcrStringIds.h"
 #include "RcrStrings.h"
 
 TEST(StringTable, NoIdAppearsTwice)
@@ -43,6 +44,23 @@ TEST(StringTable, UnitNames)
         {59060, "mm"},    {59061, "cm"},    {59062, "m"},     {59063, "in"},
         {59064, "ft"},    {59065, "yd"},    {59066, "sq.mm"}, {59067, "sq.cm"},
         {59072, "sq.m"},  {59073, "sq. in"}, {59074, "sq.ft"}, {59075, "sq.yd"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(RcrString(c.id), nullptr) << c.id;
+        EXPECT_STREQ(RcrString(c.id), c.text) << c.id;
+    }
+}
+
+// The generated names stand for the ids of their own lines, decimal or hex.
+TEST(StringTable, NamedIdsGiveTheirTexts)
+{
+    struct Case {
+        int id;
+        const char* text;
+    } cases[] = {
+        {StrId::NoOrder, "No order"},     {StrId::NotInArticle, "- not in article -"},
+        {StrId::AppTitle, "Korvo"},       {StrId::IdleMessage, "Ready"},
+        {StrId::MsgNotNumber, "Enter a number."},
     };
     for (const auto& c : cases) {
         ASSERT_NE(RcrString(c.id), nullptr) << c.id;

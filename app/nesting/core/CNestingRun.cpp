@@ -4,15 +4,9 @@
 
 #include "CNestSettings.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kMsgInProgress = 185;
-constexpr int kMsgNoPlans = 197;
-constexpr int kMsgNoParts = 202;
-constexpr int kMsgAllNested = 203;
-constexpr int kMsgNoStock = 204;
-constexpr int kMsgFastOn = 228;
-constexpr int kMsgFastOff = 229;
 constexpr int kFibreWithout = 3;
 
 // Fills the conversions of a resource text ("%s", "%.1f"...) with texts
@@ -77,7 +71,7 @@ void CNestingRun::Run()
     m_bPlaced = false;
     m_bShowPlans = false;
     if (!CheckLines()) return;
-    m_user.SetMessage(LoadStr(kMsgInProgress));
+    m_user.SetMessage(LoadStr(StrId::MsgNestingInProgress));
     const int n = static_cast<int>(m_order.lines->size());
     int leader = 0;
     bool askToView = false;
@@ -88,7 +82,7 @@ void CNestingRun::Run()
             break;
         }
         if (leader >= n) {
-            Ask(kMsgNoPlans, MsgIcon::Information, MsgButtons::Ok, true);
+            Ask(StrId::MsgNoPlans, MsgIcon::Information, MsgButtons::Ok, true);
             End(kNestFinished);
             return;
         }
@@ -118,8 +112,8 @@ bool CNestingRun::CheckLines()
 {
     std::vector<COrder>& lines = *m_order.lines;
     if (lines.empty()) {
-        m_user.SetMessage(LoadStr(kMsgNoParts));
-        Ask(kMsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
+        m_user.SetMessage(LoadStr(StrId::MsgNoParts));
+        Ask(StrId::MsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
         End(kNestFinished);
         return false;
     }
@@ -129,8 +123,8 @@ bool CNestingRun::CheckLines()
         remaining += line.m_nAmRemain;
     }
     if (remaining < 1) {
-        m_user.SetResult(LoadStr(kMsgAllNested));
-        Ask(kMsgAllNested, MsgIcon::Information, MsgButtons::Ok, true);
+        m_user.SetResult(LoadStr(StrId::MsgAllNested));
+        Ask(StrId::MsgAllNested, MsgIcon::Information, MsgButtons::Ok, true);
         End(kNestFinished);
         return false;
     }
@@ -172,8 +166,8 @@ bool CNestingRun::AskNoStock(const COrder& leader)
     char thick[32];
     std::snprintf(thick, sizeof thick, "%.1f", static_cast<double>(leader.m_fThick));
     const std::string text =
-        FillConversions(LoadStr(kMsgNoStock), {leader.GetFibreStr(), materialName, thick});
-    return Ask(kMsgNoStock, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
+        FillConversions(LoadStr(StrId::MsgNoStock), {leader.GetFibreStr(), materialName, thick});
+    return Ask(StrId::MsgNoStock, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
 }
 
 CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
@@ -223,7 +217,7 @@ std::string CNestingRun::PercentText() const
 
 bool CNestingRun::AdviseFastNesting(bool switchOn)
 {
-    if (Ask(switchOn ? kMsgFastOn : kMsgFastOff, MsgIcon::Question, MsgButtons::YesNo, false) != IDYES)
+    if (Ask(switchOn ? StrId::MsgFastOn : StrId::MsgFastOff, MsgIcon::Question, MsgButtons::YesNo, false) != IDYES)
         return false;
     m_db.m_bNestQuick = switchOn ? 1 : 0;
     m_db.WriteParam();

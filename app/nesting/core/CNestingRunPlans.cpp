@@ -5,18 +5,7 @@
 
 #include "CNestingRun.h"
 #include "korvbzf.h"
-
-namespace {
-constexpr int kMsgViewPlans = 195;
-constexpr int kMsgNotStored = 62750;
-constexpr int kMsgNotNested = 196;
-constexpr int kMsgTooManyParts = 198;
-constexpr int kNotInArticle = 52000;
-constexpr int kMsgDuration = 278;
-constexpr int kWordHour = 311;
-constexpr int kWordMinute = 312;
-constexpr int kWordSecond = 313;
-}  // namespace
+#include "RcrStringIds.h"
 
 void CNestingRun::BuildPlans()
 {
@@ -30,7 +19,7 @@ void CNestingRun::BuildPlans()
             const CDtl& part = m_engine.m_parts[static_cast<size_t>(index)];
             if (count >= kMaxPlanParts) {
                 // The plan cannot hold the part: it goes back to its line.
-                if (!warned) Ask(kMsgTooManyParts, MsgIcon::Stop, MsgButtons::Ok, false);
+                if (!warned) Ask(StrId::MsgTooManyParts, MsgIcon::Stop, MsgButtons::Ok, false);
                 warned = true;
                 ++lines[static_cast<size_t>(part.m_nId)].m_nAmRemain;
                 --m_nPartsPlaced;
@@ -82,22 +71,21 @@ void CNestingRun::FillPlanStock(CCart& plan, const CDtl& first) const
 
 std::string CNestingRun::FinalQuestionText(const std::vector<COrder>& lines)
 {
-    const std::string loose = LoadStr(kNotInArticle);
     std::string list;
     for (const COrder& line : lines) {
         if (line.m_nAmRemain < 1) continue;
         if (!list.empty()) list += ", ";
         list += line.m_szNumber;
-        if (line.m_szManufactured != loose) list += " - " + line.m_szManufactured;
+        if (!line.IsLoose()) list += " - " + line.m_szManufactured;
     }
-    const std::string question = LoadStr(kMsgViewPlans);
-    return list.empty() ? question : LoadStr(kMsgNotNested) + list + ".\n" + question;
+    const std::string question = LoadStr(StrId::MsgViewPlans);
+    return list.empty() ? question : LoadStr(StrId::MsgNotNested) + list + ".\n" + question;
 }
 
 void CNestingRun::AskFinal()
 {
     const std::string text = FinalQuestionText(*m_order.lines);
-    m_bShowPlans = Ask(kMsgViewPlans, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
+    m_bShowPlans = Ask(StrId::MsgViewPlans, MsgIcon::Information, MsgButtons::YesNo, true, text) == IDYES;
 }
 
 bool CNestingRun::IdenticalPlans(const CCart& a, const CCart& b)
@@ -231,7 +219,7 @@ void CNestingRun::ReportFailedWrites()
     std::string files;
     for (const std::string& f : m_writes.failures)
         if (files.find(f) == std::string::npos) files += f;
-    Ask(kMsgNotStored, MsgIcon::Stop, MsgButtons::Ok, true, LoadStr(kMsgNotStored) + files);
+    Ask(StrId::MsgResultsNotStored, MsgIcon::Stop, MsgButtons::Ok, true, LoadStr(StrId::MsgResultsNotStored) + files);
 }
 
 std::string CNestingRun::DurationText(long long seconds)
@@ -242,8 +230,8 @@ std::string CNestingRun::DurationText(long long seconds)
         std::snprintf(number, sizeof number, " %2lld ", value);
         return number + LoadStr(unitId);
     };
-    std::string text = LoadStr(kMsgDuration);
-    if (seconds >= 3600) text += part((seconds / 3600) % 24, kWordHour);
-    if (seconds >= 60) text += part((seconds / 60) % 60, kWordMinute);
-    return text + part(seconds % 60, kWordSecond);
+    std::string text = LoadStr(StrId::NestingDuration);
+    if (seconds >= 3600) text += part((seconds / 3600) % 24, StrId::WordHour);
+    if (seconds >= 60) text += part((seconds / 60) % 60, StrId::WordMinute);
+    return text + part(seconds % 60, StrId::WordSecond);
 }

@@ -6,13 +6,10 @@
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
 
-constexpr int kMsgNumberTaken = 191;
-constexpr int kMsgSelectFirst = 192;
-constexpr int kMsgChangeSelected = 193;
-constexpr int kMsgDeletePart = 221;
 
 int Ask(int id, MsgIcon icon, MsgButtons buttons, const std::string& extra = {})
 {
@@ -47,14 +44,14 @@ COrderEditOutcome CArticleEditModel::Apply(const COrderEditFields& fields, const
         return false;
     };
     if (selected.empty() && takenByOther({})) {
-        Ask(kMsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(kMsgSelectFirst));
+        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(StrId::MsgSelectFirst));
         return out;
     }
     if (selected.size() == 1 && takenByOther(selected)) {
-        Ask(kMsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
+        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
         return out;
     }
-    if (!selected.empty() && Ask(kMsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
+    if (!selected.empty() && Ask(StrId::MsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
         out.clearSelection = true;
         return out;
     }
@@ -103,7 +100,7 @@ COrderEditOutcome CArticleEditModel::Apply(const COrderEditFields& fields, const
 bool CArticleEditModel::DeleteLines(std::vector<int> selected)
 {
     if (selected.empty()) return false;
-    if (Ask(kMsgDeletePart, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) return false;
+    if (Ask(StrId::MsgDeletePart, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) return false;
     std::sort(selected.rbegin(), selected.rend());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     for (int i : selected)

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "CCheckTree.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 
 class CEdgesOfPartsModel {
 public:
     static constexpr int kMsgTickParts = 245;
-    static constexpr int kCaption = 59011;  // "Edging material"
+    static constexpr int kCaption = StrId::EdgingMaterial;  // "Edging material"
 
     CEdgesOfPartsModel(bool order, std::vector<CManufactured> articles, std::vector<COrder>& parts);
 

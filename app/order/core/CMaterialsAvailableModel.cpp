@@ -7,13 +7,13 @@
 #include "CDataBase.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 namespace {
 
 constexpr int kStrType = 169;
 constexpr int kStrSize = 170;
 constexpr int kStrQuantity = 171;
-constexpr int kStrSquare = 172;
 constexpr int kStrCost = 102;
 constexpr int kStrSheet = 162;
 constexpr int kStrRest = 164;
@@ -79,7 +79,7 @@ std::string CMaterialsAvailableModel::AreaText(double area) { return Fixed(area,
 std::vector<std::string> CMaterialsAvailableModel::ColumnTitles()
 {
     return {LoadStr(kStrType), LoadStr(kStrSize), LoadStr(kStrQuantity),
-            LoadStr(kStrSquare) + ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSquare, kDataSquare),
+            LoadStr(StrId::Square) + ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSquare, kDataSquare),
             LoadStr(kStrCost) + pDB->m_szEntCurrency};
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "RcrStringIds.h"
+
 class CMaterialsAvailableModel {
 public:
     static constexpr int kMsgNoData = 310;
-    static constexpr int kCaption = 59010;  // "Material"
+    static constexpr int kCaption = StrId::HeadMaterial;  // "Material"
 
     struct Row {
         bool rest = false;

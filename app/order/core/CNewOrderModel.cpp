@@ -9,19 +9,10 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
+#include "RcrStringIds.h"
 
 namespace {
 
-constexpr int kMsgForbiddenChars = 8;
-constexpr int kMsgNoName = 215;
-constexpr int kMsgDeleteOrders = 241;
-constexpr int kMsgRestsOfOrder = 242;
-constexpr int kMsgRestsOfOrderEnd = 243;
-constexpr int kMsgOpenedElsewhereInfo = 270;
-constexpr int kMsgOpenedElsewhere = 271;
-constexpr int kMsgAllowAccess = 299;
-constexpr int kMsgNoAccess = 300;
-constexpr int kNoOrder = 51000;
 constexpr int kHelpNewOrder = 0x20000 + 121;
 
 int Ask(int id, MsgIcon icon, MsgButtons buttons, const std::string& extra = {}, int help = 0)
@@ -56,7 +47,7 @@ int CNewOrderModel::Image(int k) const
 
 std::string CNewOrderModel::InfoText(int k) const
 {
-    if (m_arState[static_cast<size_t>(k)] == kOpenedElsewhere) return LoadStr(kMsgOpenedElsewhereInfo);
+    if (m_arState[static_cast<size_t>(k)] == kOpenedElsewhere) return LoadStr(StrId::OpenedElsewhere);
     return m_arInfo[static_cast<size_t>(k)];
 }
 
@@ -78,7 +69,8 @@ int CNewOrderModel::FindOrder(const std::string& name) const
 
 bool CNewOrderModel::AskOpenedElsewhere() const
 {
-    return Ask(kMsgOpenedElsewhere, MsgIcon::Question, MsgButtons::YesNo, LoadStr(kMsgAllowAccess)) == IDYES;
+    return Ask(StrId::MsgOpenedElsewhere, MsgIcon::Question, MsgButtons::YesNo,
+               LoadStr(StrId::MsgAllowAccess)) == IDYES;
 }
 
 bool CNewOrderModel::Select(int k)
@@ -103,20 +95,21 @@ bool CNewOrderModel::Confirm()
     m_strName = Trimmed(m_strName);
     m_strInfo = Trimmed(m_strInfo);
     if (m_strName.empty()) {
-        Ask(kMsgNoName, MsgIcon::Information, MsgButtons::Ok);
+        Ask(StrId::MsgNoOrderName, MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
     if (const int refusal = NameRefusal(m_strName); refusal != 0) {
-        Ask(refusal, MsgIcon::Information, MsgButtons::Ok, {}, refusal == kMsgForbiddenChars ? kHelpNewOrder : 0);
+        Ask(refusal, MsgIcon::Information, MsgButtons::Ok, {},
+            refusal == StrId::MsgForbiddenChars ? kHelpNewOrder : 0);
         return false;
     }
-    if (m_strName == LoadStr(kNoOrder)) return true;
+    if (m_strName == LoadStr(StrId::NoOrder)) return true;
     const int k = FindOrder(m_strName);
     if (k < 0) return true;  // a new order
     const size_t i = static_cast<size_t>(k);
     switch (m_arState[i]) {
     case kDenied:
-        Ask(kMsgNoAccess, MsgIcon::Information, MsgButtons::Ok);
+        Ask(StrId::MsgNoAccess, MsgIcon::Information, MsgButtons::Ok);
         return false;
     case kOpenedElsewhere:
         if (!AskOpenedElsewhere()) return false;
@@ -134,7 +127,7 @@ bool CNewOrderModel::Confirm()
 
 bool CNewOrderModel::ConfirmDelete()
 {
-    return Ask(kMsgDeleteOrders, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
+    return Ask(StrId::MsgDeleteOrders, MsgIcon::Question, MsgButtons::OkCancel) == IDOK;
 }
 
 CNewOrderModel::DeleteStep CNewOrderModel::CheckDelete(int k)
@@ -147,8 +140,9 @@ CNewOrderModel::DeleteStep CNewOrderModel::CheckDelete(int k)
     for (size_t r = 0; r < pDB->m_arWaste.size(); ++r) {
         rest = pDB->m_arWaste[r];
         if (rest.m_szOrderUse != m_arName[i] || rest.m_szOrder.empty()) continue;
-        const std::string text = rest.m_szOrder + LoadStr(kMsgRestsOfOrderEnd);
-        if (Ask(kMsgRestsOfOrder, MsgIcon::Question, MsgButtons::OkCancel, text) != IDOK) return DeleteStep::Stop;
+        const std::string text = rest.m_szOrder + LoadStr(StrId::MsgRestsOfOrderEnd);
+        if (Ask(StrId::MsgRestsOfOrder, MsgIcon::Question, MsgButtons::OkCancel, text) != IDOK)
+            return DeleteStep::Stop;
         break;
     }
     return DeleteStep::Mark;
@@ -201,7 +195,7 @@ void CNewOrderModel::SortOrders(int column)
 NewOrderResult ApplyNewOrderChoice(INewOrderHost& host, const std::string& previous, const std::string& chosen,
                                    const std::string& info, const std::vector<std::string>& toDelete)
 {
-    const std::string noOrder = LoadStr(kNoOrder);
+    const std::string noOrder = LoadStr(StrId::NoOrder);
     if (chosen != previous && !previous.empty() && previous != noOrder) host.MarkClosed(previous);
     for (const std::string& name : toDelete) host.DeleteOrder(name);
     if (chosen == noOrder) {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "RcrStringIds.h"
+
 class CNewOrderModel {
 public:
-    static constexpr int kCaption = 59007;  // "Select Order"
+    static constexpr int kCaption = StrId::SelectOrder;  // "Select Order"
     static constexpr size_t kMaxName = 32;
     static constexpr size_t kMaxInfo = 50;
     // Access states of a listed order.

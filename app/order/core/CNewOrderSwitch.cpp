@@ -2,6 +2,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 void CNewOrderSwitch::MarkClosed(const std::string& name)
 {
@@ -12,7 +13,7 @@ void CNewOrderSwitch::DeleteOrder(const std::string& name) { pDB->DeleteOrderDat
 
 void CNewOrderSwitch::ClearCurrentOrder()
 {
-    m_app.m_strOrderName = LoadStr(51000);
+    m_app.m_strOrderName = LoadStr(StrId::NoOrder);
     m_app.m_strOrderInfo.clear();
     m_app.EmptyOrder();
     m_app.m_orderInfo = CInfo();

@@ -9,19 +9,12 @@
 #include "KPlatform.h"
 #include "ListSortRules.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 #include "StoredText.h"
+#include "UnitField.h"
 #include "korvbzf.h"
 
 namespace {
-
-constexpr int kMsgNumberTaken = 191;
-constexpr int kMsgSelectFirst = 192;
-constexpr int kMsgChangeSelected = 193;
-constexpr int kMsgNested = 213;
-constexpr int kMsgDeletePart = 221;
-constexpr int kMsgDeleteArticle = 225;
-constexpr int kMsgNoSuchMaterial = 53010;
-constexpr int kMsgOrderAmount = 53011;
 
 int Ask(int id, MsgIcon icon, MsgButtons buttons, const std::string& extra = {})
 {
@@ -39,14 +32,13 @@ std::string CutToStored(std::string text, size_t maxBytes)
     return text;
 }
 
-
 int PartCount(const CCart& plan) { return std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl); }
 
 }  // namespace
 
 COrderEditModel::COrderEditModel(IOrderEditHost& host) : m_host(host) {}
 
-std::string COrderEditModel::LooseArticle() { return LoadStr(52000); }
+std::string COrderEditModel::LooseArticle() { return LooseArticleName(); }
 
 // ---- names and rows ----------------------------------------------------
 
@@ -65,9 +57,7 @@ std::vector<std::string> COrderEditModel::ArticleRows() const
 
 bool COrderEditModel::HasArticleLines() const
 {
-    const std::string loose = LooseArticle();
-    return std::any_of(Lines().begin(), Lines().end(),
-                       [&](const COrder& line) { return !SameArticle(line.m_szManufactured, loose); });
+    return std::any_of(Lines().begin(), Lines().end(), [](const COrder& line) { return !line.IsLoose(); });
 }
 
 CManufactured* COrderEditModel::Article(const std::string& name)
@@ -150,13 +140,15 @@ std::vector<int> COrderEditModel::TextOrder(const std::vector<std::string>& text
 std::pair<int, OrderEditField> COrderEditModel::LimitMessage(const COrderEditFields& f)
 {
     // "Above 0.001" compares single-precision values, so 0.001 itself fails;
-    // the negated comparisons also refuse a value that is not a number.
-    auto sizeOk = [](float v, float max) { return v > kMinSize && !(v > max); };
-    if (f.number.empty()) return {186, OrderEditField::Number};
-    if (!sizeOk(f.length, kMaxSize)) return {187, OrderEditField::Length};
-    if (!sizeOk(f.width, kMaxSize)) return {188, OrderEditField::Width};
-    if (!sizeOk(f.thick, kMaxThick)) return {189, OrderEditField::Thick};
-    if (f.quantity < 1 || f.quantity > kMaxQuantity) return {190, OrderEditField::Quantity};
+    // a value that is not a number is outside every range.
+    static const UnitRange length{kMinSize, kMaxSize, true, StrId::MsgBadLength};
+    static const UnitRange width{kMinSize, kMaxSize, true, StrId::MsgBadWidth};
+    static const UnitRange thick{kMinSize, kMaxThick, true, StrId::MsgBadThickness};
+    if (f.number.empty()) return {StrId::MsgEnterNumber, OrderEditField::Number};
+    if (!length.Holds(f.length)) return {length.messageId, OrderEditField::Length};
+    if (!width.Holds(f.width)) return {width.messageId, OrderEditField::Width};
+    if (!thick.Holds(f.thick)) return {thick.messageId, OrderEditField::Thick};
+    if (f.quantity < 1 || f.quantity > kMaxQuantity) return {StrId::MsgBadQuantity, OrderEditField::Quantity};
     return {0, OrderEditField::None};
 }
 
@@ -173,14 +165,14 @@ bool COrderEditModel::CheckNotNested(const std::vector<int>& lines) const
     for (const CCart* copy : m_host.OpenPlanCopies())
         nested = nested || (copy && refers(*copy));
     if (!nested) return true;
-    Ask(kMsgNested, MsgIcon::Information, MsgButtons::Ok);
+    Ask(StrId::MsgPartNested, MsgIcon::Information, MsgButtons::Ok);
     return false;
 }
 
 bool COrderEditModel::CheckOrderAmount() const
 {
     if (HasPlans() || m_nOrderAmount >= 1) return true;
-    Ask(kMsgOrderAmount, MsgIcon::Exclamation, MsgButtons::Ok);
+    Ask(StrId::MsgOrderAmount, MsgIcon::Exclamation, MsgButtons::Ok);
     return false;
 }
 
@@ -198,11 +190,11 @@ bool COrderEditModel::CheckDuplicates(const COrderEditFields& fields, const std:
                                       const std::string& article) const
 {
     if (selected.empty() && NumberTaken(fields.number, article, {})) {
-        Ask(kMsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(kMsgSelectFirst));
+        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(StrId::MsgSelectFirst));
         return false;
     }
     if (selected.size() == 1 && NumberTaken(fields.number, article, selected)) {
-        Ask(kMsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
+        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
     return true;
@@ -248,13 +240,13 @@ COrderEditOutcome COrderEditModel::Apply(const COrderEditFields& fields, const s
     const bool group = selected.size() >= 2;
     const int material = OrderEditCatalogue::MaterialIndex(fields.material);
     auto refuseMaterial = [&] {
-        Ask(kMsgNoSuchMaterial, MsgIcon::Exclamation, MsgButtons::Ok);
+        Ask(StrId::MsgNoSuchMaterial, MsgIcon::Exclamation, MsgButtons::Ok);
         out.focus = OrderEditField::Material;
         return out;
     };
     if (!group && material < 0) return refuseMaterial();
     if (!CheckDuplicates(fields, selected, article)) return out;
-    if (!selected.empty() && Ask(kMsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
+    if (!selected.empty() && Ask(StrId::MsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
         out.clearSelection = true;
         return out;
     }
@@ -314,7 +306,7 @@ COrderEditOutcome COrderEditModel::DeleteLines(std::vector<int> selected)
     SyncOrigins();
     COrderEditOutcome out;
     if (selected.empty()) return out;
-    if (!CheckNotNested(selected) || Ask(kMsgDeletePart, MsgIcon::Question, MsgButtons::YesNo) != IDYES) {
+    if (!CheckNotNested(selected) || Ask(StrId::MsgDeletePart, MsgIcon::Question, MsgButtons::YesNo) != IDYES) {
         out.clearSelection = true;
         return out;
     }
@@ -330,10 +322,10 @@ COrderEditOutcome COrderEditModel::DeleteArticle(const std::string& article)
 {
     SyncOrigins();
     COrderEditOutcome out;
-    if (Ask(kMsgDeleteArticle, MsgIcon::Question, MsgButtons::YesNo) != IDYES) return out;
+    if (Ask(StrId::MsgDeleteArticle, MsgIcon::Question, MsgButtons::YesNo) != IDYES) return out;
     std::vector<int> lines = LinesOf(article);
     if (!CheckNotNested(lines)) return out;
-    if (!SameArticle(article, LooseArticle())) {
+    if (!IsLooseArticle(article)) {
         std::erase_if(m_arArticles, [&](const CManufactured& a) { return SameArticle(a.m_szName, article); });
     }
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) RemoveLine(*it);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "COrderEditHost.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 
 // The part fields of the dialog.
@@ -54,7 +55,7 @@ struct COrderEditOutcome {
 class COrderEditModel {
 public:
     // Message caption of the dialog's boxes.
-    static constexpr int kCaption = 59027;
+    static constexpr int kCaption = StrId::EditingOrder;
     // Limits of the part fields.
     static constexpr float kMinSize = 0.001f;
     static constexpr float kMaxSize = 12000.0f;

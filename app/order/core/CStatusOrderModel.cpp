@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kStrNotInArticle = 52000;
-
 std::string Size(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
 
 }  // namespace
@@ -73,7 +71,7 @@ std::string CStatusOrderModel::PartText(const COrder& line)
 
 std::vector<CStatusOrderModel::TopNode> CStatusOrderModel::Tree() const
 {
-    std::vector<std::string> names{LoadStr(kStrNotInArticle)};
+    std::vector<std::string> names{LooseArticleName()};
     for (const CManufactured& article : m_arArticles) names.push_back(article.m_szName);
     std::vector<TopNode> nodes;
     for (size_t i = 0; i < names.size(); ++i) {

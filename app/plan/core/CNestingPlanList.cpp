@@ -8,10 +8,9 @@
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kStrInvalidFile = 223;  // "The file is invalid. ..."
-constexpr int kStrNestingPlan = 59015;
 
 // A number of decimals as the parameter block gives it, kept to what a
 // list cell can show (a damaged parameter file must not blow up the text).
@@ -31,15 +30,15 @@ std::string Whole(long value, const char* format)
 
 // Utilisation is a number too: as text "100.00" would come before "9.50".
 const std::array<CNestingPlanList::ColumnInfo, CNestingPlanList::kColumns> kColumnTable = {{
-    {59016, true, 6, true},    // No
-    {59017, true, 12, true},   // Length
-    {59018, true, 12, true},   // Width
-    {59024, true, 9, true},    // Quantity
-    {59032, true, 12, true},   // Thickness
-    {59033, false, 12, false}, // Fiber
-    {59010, false, 12, false}, // Material
-    {147, false, 12, true},    // Q-ty of parts
-    {143, false, 12, true},    // Material utilization
+    {StrId::HeadNo, true, 6, true},    // No
+    {StrId::HeadLength, true, 12, true},   // Length
+    {StrId::HeadWidth, true, 12, true},   // Width
+    {StrId::HeadQuantity, true, 9, true},    // Quantity
+    {StrId::HeadThickness, true, 12, true},   // Thickness
+    {StrId::HeadFiber, false, 12, false}, // Fiber
+    {StrId::HeadMaterial, false, 12, false}, // Material
+    {StrId::HeadPartCount, false, 12, true},    // Q-ty of parts
+    {StrId::HeadUtilization, false, 12, true},    // Material utilization
 }};
 }  // namespace
 
@@ -70,7 +69,7 @@ bool CNestingPlanList::Load(std::vector<CCart>& plans)
     for (CCart& plan : plans) {
         CMaterial material;
         if (!pDB->GetData(plan.m_nMaterial, &material)) {
-            if (!repaired) KMessageBoxCaption(kStrInvalidFile, kStrNestingPlan, MsgIcon::Stop);
+            if (!repaired) KMessageBoxCaption(StrId::MsgInvalidFile, StrId::NestingPlan, MsgIcon::Stop);
             repaired = true;
             plan.m_nMaterial = 0;
         }

@@ -4,6 +4,7 @@
 
 #include "CPlanViewport.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -79,21 +80,23 @@ std::string CPlanCheckResult::Message() const
     if (!Problems()) return {};
     std::string m;
     if (bOutside) {
-        m = LoadStr(178);
-        if (bOverlap) m += (bOnRests ? std::string(", ") : LoadStr(307)) + LoadStr(306) + LoadStr(308);
+        m = LoadStr(StrId::CheckOutside);
+        if (bOverlap)
+            m += (bOnRests ? std::string(", ") : LoadStr(StrId::CheckAnd)) + LoadStr(StrId::CheckOverlap) +
+                 LoadStr(StrId::CheckOtherOnes);
         if (bOnRests) {
-            m += LoadStr(307);
-            if (!bOverlap) m += LoadStr(306);
-            m += LoadStr(309);
+            m += LoadStr(StrId::CheckAnd);
+            if (!bOverlap) m += LoadStr(StrId::CheckOverlap);
+            m += LoadStr(StrId::CheckRests);
         }
     } else {
-        m = LoadStr(305);
-        if (bOverlap || bOnRests) m += LoadStr(306);
+        m = LoadStr(StrId::CheckSome);
+        if (bOverlap || bOnRests) m += LoadStr(StrId::CheckOverlap);
         if (bOverlap) {
-            m += LoadStr(308);
-            if (bOnRests) m += LoadStr(307);
+            m += LoadStr(StrId::CheckOtherOnes);
+            if (bOnRests) m += LoadStr(StrId::CheckAnd);
         }
-        if (bOnRests) m += LoadStr(309);
+        if (bOnRests) m += LoadStr(StrId::CheckRests);
     }
     return m + ".\n";
 }

@@ -115,7 +115,7 @@ bool CPlanLayout::IsTurned(float extentX, float lineLength)
 
 std::string CPlanLayout::PartLabel(const COrder& line)
 {
-    if (line.m_szManufactured != LoadStr(52000)) return line.m_szManufactured + ":" + line.m_szNumber;
+    if (!line.IsLoose()) return line.m_szManufactured + ":" + line.m_szNumber;
     return line.m_szNumber;
 }
 

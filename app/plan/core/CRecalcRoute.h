@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 struct CRecalcRoute {
     std::string m_strPlanNo;      // one-based plan number, set by the caller
@@ -12,5 +13,5 @@ struct CRecalcRoute {
     std::string m_strPlanNoText;  // the number as the dialog shows it
 
     void OnInitDialog() { m_strPlanNoText = m_strPlanNo; }
-    static std::string Caption() { return LoadStr(59051); }
+    static std::string Caption() { return LoadStr(StrId::EditingNestingPlans); }
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ int CVornakDocData::QuerySaveChanges()
 {
     if (m_bPartsCountChanged) return IDYES;
     if (!HasEdits()) return -1;
-    return KMessageBox(59015, MsgIcon::Question, MsgButtons::YesNoCancel, 0,
-                       std::to_string(PlanNumber()) + LoadStr(206));
+    return KMessageBox(StrId::NestingPlan, MsgIcon::Question, MsgButtons::YesNoCancel, 0,
+                       std::to_string(PlanNumber()) + LoadStr(StrId::MsgPlanEdited));
 }
 
 bool CVornakDocData::CheckPlan(std::string& message)
@@ -78,7 +79,7 @@ bool CVornakDocData::OnSaveNestingPlan()
 {
     if (!m_bChecked) {
         std::string text;
-        if (CheckPlan(text) && AskAfter(text, 295, MsgIcon::Question) != IDYES) return false;
+        if (CheckPlan(text) && AskAfter(text, StrId::MsgContinueSaving, MsgIcon::Question) != IDYES) return false;
     }
     return SavePlan();
 }
@@ -90,7 +91,8 @@ bool CVornakDocData::SaveBeforePrint(bool offerCancel)
     if (answer != IDYES) return true;
     std::string text;
     if (CheckPlan(text)) {
-        const int go = AskAfter(text, 295, MsgIcon::Question, offerCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
+        const int go = AskAfter(text, StrId::MsgContinueSaving, MsgIcon::Question,
+                                offerCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
         if (go == IDCANCEL) return false;
         if (go != IDYES) return true;
     }
@@ -109,7 +111,7 @@ bool CVornakDocData::SavePlan()
         m_bRouteChanged = 0;
     }
     if (m_bRestsChanged) ok = SaveRests() && ok;
-    if (!ok) KMessageBox(59300, MsgIcon::Exclamation);
+    if (!ok) KMessageBox(StrId::MsgPlanNotSaved, MsgIcon::Exclamation);
     return ok;
 }
 
@@ -182,14 +184,14 @@ std::string CVornakDocData::OpenedPlansText(int plan)
 {
     char number[16];
     std::snprintf(number, sizeof number, " %3d", plan + 1);
-    return LoadStr(59015) + number;
+    return LoadStr(StrId::NestingPlan) + number;
 }
 
 bool CVornakDocData::AskCloseDespiteProblems()
 {
     std::string text;
     if (!CheckPlan(text)) return true;
-    if (AskAfter(text, 296, MsgIcon::Information) != IDYES) return false;
+    if (AskAfter(text, StrId::MsgClosePlan, MsgIcon::Information) != IDYES) return false;
     m_bChecked = 1;
     return true;
 }
@@ -198,9 +200,9 @@ bool CVornakDocData::AskCloseEmpty() const
 {
     if (m_plan.m_nAmDtl >= 1) return true;
     KMessage m;
-    m.stringId = 207;
-    m.text = LoadStr(59015) + " " + std::to_string(PlanNumber()) + " " + LoadStr(207);
-    m.caption = LoadStr(59051);
+    m.stringId = StrId::MsgPlanEmpty;
+    m.text = LoadStr(StrId::NestingPlan) + " " + std::to_string(PlanNumber()) + " " + LoadStr(StrId::MsgPlanEmpty);
+    m.caption = LoadStr(StrId::EditingNestingPlans);
     m.icon = MsgIcon::Question;
     m.buttons = MsgButtons::YesNo;
     return Platform().ShowMessage(m) == IDYES;

@@ -5,10 +5,10 @@
 #include "CPlanRests.h"
 #include "CVornakDocData.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
-constexpr int kCaptionEditing = 59051;  // "Editing nesting plans"
 constexpr int kHelpPromptBase = 0x30000;
 
 int AskYesNo(int stringId, const std::string& text)
@@ -16,7 +16,7 @@ int AskYesNo(int stringId, const std::string& text)
     KMessage m;
     m.stringId = stringId;
     m.text = text;
-    m.caption = LoadStr(kCaptionEditing);
+    m.caption = LoadStr(StrId::EditingNestingPlans);
     m.icon = MsgIcon::Question;
     m.buttons = MsgButtons::YesNo;
     return Platform().ShowMessage(m);
@@ -79,7 +79,8 @@ bool CVornakDocData::CalcRestsInArea(int x, int y)
 
 bool CVornakDocData::AskDeleteRests()
 {
-    return AskYesNo(210, LoadStr(210) + "\n" + LoadStr(279)) != IDNO;
+    return AskYesNo(StrId::MsgDeleteRests,
+                    LoadStr(StrId::MsgDeleteRests) + "\n" + LoadStr(StrId::MsgCannotUndo)) != IDNO;
 }
 
 void CVornakDocData::DeleteRests(bool quiet)
@@ -98,10 +99,10 @@ bool CVornakDocData::OnCalculateRoute()
     std::string problems;
     if (CheckPlan(problems)) {
         KMessage m;
-        m.stringId = 182;
-        m.text = problems + LoadStr(182);
+        m.stringId = StrId::MsgNoCuttingRoute;
+        m.text = problems + LoadStr(StrId::MsgNoCuttingRoute);
         m.icon = MsgIcon::Information;
-        m.helpId = kHelpPromptBase + 182;
+        m.helpId = kHelpPromptBase + StrId::MsgNoCuttingRoute;
         Platform().ShowMessage(m);
         return false;
     }
@@ -112,8 +113,8 @@ bool CVornakDocData::OnCalculateRoute()
         m_rests.clear();
         m_bRestsChanged = 1;
     } else if (!m_route.empty()) {
-        const std::string question = LoadStr(205) + " " + std::to_string(PlanNumber()) + LoadStr(208);
-        if (AskYesNo(205, question) == IDNO) return false;
+        const std::string question = LoadStr(StrId::CuttingPlanFor) + " " + std::to_string(PlanNumber()) + LoadStr(StrId::MsgRecalculate);
+        if (AskYesNo(StrId::CuttingPlanFor, question) == IDNO) return false;
     }
     const bool hadRoute = !m_route.empty();
     m_route.clear();
@@ -135,7 +136,7 @@ bool CVornakDocData::OnCalculateRoute()
 
 bool CVornakDocData::AskDeleteRoute()
 {
-    return AskYesNo(209, LoadStr(209)) != IDNO;
+    return AskYesNo(StrId::MsgDeleteCuttingPlan, LoadStr(StrId::MsgDeleteCuttingPlan)) != IDNO;
 }
 
 void CVornakDocData::DeleteRoute(bool quiet)

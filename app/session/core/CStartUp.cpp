@@ -5,10 +5,8 @@
 #include "CVornakApp.h"
 #include "DbFile.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
-namespace {
-constexpr int kMsgFolderNotWritable = 62751;
-}
 
 bool CStartUp::Run()
 {
@@ -44,7 +42,7 @@ bool CStartUp::OpenDatabase()
     // Said once, at the start: what the user changes could not be stored.
     int error = 0;
     if (!DbCanWriteFolder(pDB->m_strPathDb, error))
-        KMessageBox(kMsgFolderNotWritable, MsgIcon::Exclamation, MsgButtons::Ok, 0,
+        KMessageBox(StrId::MsgFolderNotWritable, MsgIcon::Exclamation, MsgButtons::Ok, 0,
                     DbFailureText({pDB->m_strPathDb, error}));
     pDB->SetTitle();
     m_app.TakeDatabaseSettings();

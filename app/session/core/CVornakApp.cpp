@@ -4,11 +4,11 @@
 
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
 
 CVornakApp* pApp = nullptr;
 
 namespace {
-constexpr int kStrNoOrder = 51000;
 constexpr const char* kRecentSection = "Recent File List";
 
 }  // namespace
@@ -85,7 +85,7 @@ void CVornakApp::CalcEdgeConsumption()
 
 bool CVornakApp::IsOrderCurrent() const
 {
-    return !m_strOrderName.empty() && m_strOrderName != LoadStr(kStrNoOrder);
+    return !m_strOrderName.empty() && m_strOrderName != LoadStr(StrId::NoOrder);
 }
 
 void CVornakApp::LoadOrder()

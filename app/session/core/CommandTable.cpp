@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "RcrStringIds.h"
+
 namespace {
 
 using R = EnableRule;
@@ -323,11 +325,11 @@ int ToolbarTitleId(int toolbarId)
 {
     switch (toolbarId) {
     case kToolbarStandard:
-        return 59056;
+        return StrId::ToolbarStandard;
     case kToolbarEditing:
-        return 59057;
+        return StrId::ToolbarEditing;
     case kToolbarView:
-        return 59058;
+        return StrId::ToolbarView;
     default:
         return 0;
     }

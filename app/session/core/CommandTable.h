@@ -102,16 +102,6 @@ enum : int {
 };
 }
 
-// String ids of the frame that are not command prompts.
-namespace CommandString {
-enum : int {
-    IdleMessage = 0xE001,       // "Ready"
-    HelpModeMessage = 0xE002,   // context-help mode prompt
-    CoordinatePane = 0x8005,    // width template of the coordinate pane
-    NestingPlan = 59015,        // "Nesting Plan"
-};
-}
-
 // Resource ids of the menus, toolbars and accelerator tables.
 enum : int {
     kMenuMain = 128,       // menu and accelerators without a plan window

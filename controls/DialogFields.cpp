@@ -1,34 +1,29 @@
 #include "DialogFields.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
-#include "CMaterialPropsModel.h"
 #include "KPlatform.h"
-#include "StockFormat.h"
+#include "RcrStringIds.h"
+#include "UnitField.h"
 
 namespace {
-constexpr int kMsgNotNumber = 50951;
-constexpr int kMsgNotInteger = 50952;
-
 void Refuse(QLineEdit* edit, int message)
 {
     KMessageBox(message, MsgIcon::Exclamation);
     DialogFields::SelectField(edit, static_cast<int>(edit->text().size()));
 }
+
+// Qt's blanks, Unicode ones included, are taken off before reading.
+std::string Trimmed(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
 }  // namespace
 
 namespace DialogFields {
 bool ReadFloat(QLineEdit* edit, float* value)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    const float v = text.toFloat(&ok);
-    if (!ok) {
-        Refuse(edit, kMsgNotNumber);
+    float v = 0;
+    if (!UnitField::ParseFloat(Trimmed(edit), &v)) {
+        Refuse(edit, StrId::MsgNotNumber);
         return false;
     }
     *value = v;
@@ -37,24 +32,18 @@ bool ReadFloat(QLineEdit* edit, float* value)
 
 bool ReadInt(QLineEdit* edit, int* value)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok) {
-        Refuse(edit, kMsgNotInteger);
+    int v = 0;
+    if (!UnitField::ParseInt(Trimmed(edit), &v)) {
+        Refuse(edit, StrId::MsgNotInteger);
         return false;
     }
     *value = v;
     return true;
 }
 
-float Number(QLineEdit* edit) { return CMaterialPropsModel::ReadNumber(edit->text().toUtf8().constData()); }
+float Number(QLineEdit* edit) { return UnitField::LeadingNumber(edit->text().toUtf8().constData()); }
 
-std::string Format(const char* format, float value) { return StockFormat::Float(format, value); }
+std::string Format(const char* format, float value) { return UnitField::Format(format, value); }
 
 void WriteFloat(QLineEdit* edit, const char* format, float value)
 {
@@ -64,7 +53,7 @@ void WriteFloat(QLineEdit* edit, const char* format, float value)
 
 void WriteInt(QLineEdit* edit, const char* format, int value)
 {
-    const QString text = QString::fromStdString(StockFormat::Int(format, value));
+    const QString text = QString::fromStdString(UnitField::FormatInt(format, value));
     if (edit->text() != text) edit->setText(text);
 }
 
