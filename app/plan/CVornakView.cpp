@@ -385,7 +385,7 @@ int CVornakView::GetSelected(int part) const
 
 void CVornakView::SetSelected(int part, int number)
 {
-    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = static_cast<int8_t>(std::clamp(number, -128, 127));
+    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = number;
 }
 
 // ---- commands ----

@@ -88,7 +88,7 @@ public:
     void OnScroll(int bar, int code, int thumbPos);
 
     std::vector<CCut> m_partRects;
-    std::array<int8_t, CCart::kMaxDtl> m_bySelected{};
+    std::array<int, CCart::kMaxDtl> m_bySelected{};
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
     CUndoHistory m_undo;  // part placements of this view, lost when it closes
