@@ -551,7 +551,7 @@ bool CPlanMouse::ConfirmDeleteSmallRest(const CCut& r)
     if (!small) return false;
     const std::string question = LoadStr(231) + " " + Dimension(a, values.digitSize) + " x " +
                                  Dimension(b, values.digitSize) + " ?";
-    return m_host.AskYesNo(question);
+    return KMessageText(question, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
 }
 
 bool CPlanMouse::MoveRestEdge(int rest, int edge, float delta)

@@ -55,8 +55,6 @@ public:
     virtual void RepaintAll() = 0;
     virtual void ZoomToWindow(const KRect& device) = 0;
     virtual void ZoomAtPoint(KPoint device) = 0;
-    // Asks the question with Yes and No; true on Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
 };
 
 // Items of the plan context menu and whether each is enabled.
