@@ -154,7 +154,9 @@ void CMainFrame::CreateMenus()
     std::vector<QMenu*> context;
     m_contextMenu = BuildMenu(kMenuContext, context);
     // After the command states: the plan view's own rules for this menu.
-    for (QMenu* menu : m_contextMenu->findChildren<QMenu*>(Qt::FindChildrenRecursively) << m_contextMenu)
+    QList<QMenu*> menus = m_contextMenu->findChildren<QMenu*>(Qt::FindChildrenRecursively);
+    menus.append(m_contextMenu);
+    for (QMenu* menu : menus)
         connect(menu, &QMenu::aboutToShow, this, [this] {
             if (!m_contextEnabled) return;
             for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
