@@ -1,6 +1,8 @@
 #include "CVornakView.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -13,6 +15,7 @@
 #include "CDataBase.h"
 #include "CPlanDraw.h"
 #include "CPlanLayout.h"
+#include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
@@ -43,6 +46,8 @@ CVornakView::CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_pDoc->SetView(this);
     m_geo.SetDeviceResolution(PixelsPerUnit(), PixelsPerUnit());
+    m_mouseCtl = std::make_unique<CPlanMouse>(*m_pDoc, m_geo, m_mouse, m_partRects, m_bySelected, m_byFibre,
+                                              m_undo, *this);
 }
 
 CVornakView::~CVornakView()
@@ -190,23 +195,13 @@ void CVornakView::resizeEvent(QResizeEvent* event)
 
 // ---- the zoom commands ----
 
-void CVornakView::ShowPrompt(int stringId)
-{
-    if (auto* main = dynamic_cast<IMainFrame*>(window())) main->SetStatusMessage(LoadStr(stringId));
-}
+IMainFrame* CVornakView::MainFrame() const { return dynamic_cast<IMainFrame*>(window()); }
 
-void CVornakView::OnScaleWindow()
-{
-    ShowPrompt(StrId::PromptScaleCorner);
-    m_mouse.SetCommand(kMouseZoomWindow);
-}
+void CVornakView::OnScaleWindow() { m_mouseCtl->OnScaleWindow(); }
 
-void CVornakView::OnZoom()
-{
-    ShowPrompt(StrId::PromptZoomCentre);
-    m_mouse.SetCommand(kMouseZoomPoint);
-    setCursor(Qt::CrossCursor);
-}
+void CVornakView::OnZoom() { m_mouseCtl->OnZoom(); }
+
+void CVornakView::OnSelect() { m_mouseCtl->OnSelect(); }
 
 void CVornakView::OnPreviousScale() { Changed(m_geo.PreviousScale()); }
 
@@ -264,73 +259,108 @@ void CVornakView::ShowEditResult(const CPlanEditResult& result)
     update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
 }
 
-void CVornakView::OnIndicateRests()
+void CVornakView::OnIndicateRests() { m_mouseCtl->OnIndicateRests(); }
+
+// ---- mouse editing: the controller decides, the view forwards ----
+
+namespace {
+
+CPlanMouseKeys Keys(Qt::KeyboardModifiers m)
 {
-    ShowPrompt(StrId::PromptRestsArea);
-    m_mouse.SetCommand(kMouseIndicateRests);
+    return {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0};
 }
 
-void CVornakView::IndicateRestsAt(const QPoint& devicePoint)
+KPoint Device(const QMouseEvent* event)
 {
-    if (auto* main = dynamic_cast<IMainFrame*>(window())) main->SetStatusMessage({});
-    m_mouse.ClearCommand();
-    ResolvePendingScale();
-    const CPlanPoint at = CPlanGeometry::TruncPoint(m_geo.DeviceToPlan({devicePoint.x(), devicePoint.y()}));
-    m_pDoc->CalcRestsInArea(at.x, at.y);
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
 }
 
-void CVornakView::RepaintFigure(const std::optional<CPlanRect>& before)
+} // namespace
+
+CPlanMouseValues CVornakView::MouseValues() const
 {
-    m_geo.ResetRepaintRect();
-    if (before) m_geo.AddRectToRepaintRect(*before);
-    if (const std::optional<CPlanRect> now = CPlanLayout::FigureBounds(m_mouse.Figure()))
-        m_geo.AddRectToRepaintRect(*now);
-    if (!m_geo.HasRepaintRect()) return;
-    const CPlanRect r = m_geo.GetRepaintRect();
-    update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+    const bool alongAxes = pApp && pApp->m_bShiftAlongAxes;
+    return pDB ? CPlanMouseValues::FromParams(*pDB, alongAxes) : CPlanMouseValues{};
 }
 
-// The two zoom commands' mouse handling; the editing commands come in
-// through the same events.
+void CVornakView::SetPrompt(const std::string& text)
+{
+    if (IMainFrame* main = MainFrame()) main->SetStatusMessage(text);
+}
+
+void CVornakView::SetCoordinates(const std::string& text)
+{
+    if (IMainFrame* main = MainFrame()) main->SetStatusCoordinates(text);
+}
+
+void CVornakView::SetCursor(PlanCursor cursor)
+{
+    switch (cursor) {
+    case PlanCursor::Cross: setCursor(Qt::CrossCursor); break;
+    case PlanCursor::MoveX: setCursor(Qt::SizeHorCursor); break;
+    case PlanCursor::MoveY: setCursor(Qt::SizeVerCursor); break;
+    case PlanCursor::Select: setCursor(Qt::PointingHandCursor); break;
+    case PlanCursor::MoveParts: setCursor(Qt::SizeAllCursor); break;
+    }
+}
+
+// Qt grabs the mouse for the widget while its button is held, so the
+// release comes back here even outside the window.
+void CVornakView::CaptureMouse(bool) {}
+
+void CVornakView::RepaintDevice(const CPlanRect& r) { update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom))); }
+
+void CVornakView::ZoomToWindow(const KRect& r) { ZoomToWindow(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom))); }
+
+void CVornakView::ZoomAtPoint(KPoint p) { ZoomAtPoint(QPoint(p.x, p.y)); }
+
 void CVornakView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
-    if (m_mouse.GetCommand() == kMouseZoomWindow) {
-        m_mouse.ButtonDownOn();
-        m_mouse.SetFirstPoint({p.x(), p.y()});
-    }
+    if (event->button() != Qt::LeftButton || !m_pDoc->m_bViewReady) return;
+    ResolvePendingScale();
+    // A view-only plan still zooms, but takes no edits.
+    const int command = m_mouse.GetCommand();
+    if (!m_pDoc->CanEdit() && command != kMouseZoomWindow && command != kMouseZoomPoint) return;
+    m_mouseCtl->ButtonDown(Device(event), Keys(event->modifiers()));
 }
 
 void CVornakView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_mouse.GetCommand() == kMouseZoomWindow && m_mouse.IsButtonDown()) {
-        const QPoint p = event->position().toPoint();
-        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
-        m_mouse.MouseDraw(*this, ToLogical({p.x(), p.y()}));
-        RepaintFigure(before);
-    }
+    if (!m_pDoc->m_bViewReady) return;
+    ResolvePendingScale();
+    m_mouseCtl->MouseMove(Device(event));
 }
 
 void CVornakView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!m_pDoc->m_bViewReady) return;
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
-    const int command = m_mouse.GetCommand();
-    if (command == kMouseZoomWindow && m_mouse.IsButtonDown()) {
-        m_mouse.ButtonDownOff();
-        const std::optional<CPlanRect> before = CPlanLayout::FigureBounds(m_mouse.Figure());
-        m_mouse.ClearDraw();
-        RepaintFigure(before);
-        m_mouse.ClearCommand();
-        const KRect r = m_mouse.GetMouseRect();
-        ZoomToWindow(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
-    } else if (command == kMouseZoomPoint) {
-        m_mouse.ClearCommand();
-        ZoomAtPoint(p);
-    } else if (command == kMouseIndicateRests) {
-        IndicateRestsAt(p);
+    ResolvePendingScale();
+    m_mouseCtl->ButtonUp(Device(event), Keys(event->modifiers()));
+}
+
+void CVornakView::contextMenuEvent(QContextMenuEvent* event)
+{
+    IMainFrame* main = MainFrame();
+    if (!main || m_mouse.IsButtonDown() || !m_pDoc->m_bViewReady) return;
+    // The right button selects the part under it before the menu opens
+    // (the menu event comes with the press or the release, by desktop).
+    if (event->reason() == QContextMenuEvent::Mouse && m_pDoc->CanEdit()) {
+        ResolvePendingScale();
+        m_mouseCtl->RightButtonUp({event->pos().x(), event->pos().y()}, Keys(event->modifiers()));
     }
+    const bool clip = pApp && pApp->m_clip.m_nCount > 0;
+    const CPlanContextMenuState state = CPlanContextMenuState::For(m_pDoc->m_plan, m_bySelected, m_byFibre, clip);
+    main->PopupPlanContextMenu(event->globalPos().x(), event->globalPos().y(),
+                               [state](int id) { return state.IsEnabled(id); });
+    event->accept();
+}
+
+void CVornakView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_mouse.IsButtonDown()) m_mouseCtl->Cancel();
 }
 
 void CVornakView::wheelEvent(QWheelEvent* event)
@@ -363,6 +393,11 @@ void CVornakView::keyPressEvent(QKeyEvent* event)
     int bar = CPlanViewport::kBarVert;
     int code = -1;
     switch (event->key()) {
+    case Qt::Key_Escape:
+        // Drops the running mouse command with no effect.
+        m_mouseCtl->Cancel();
+        event->accept();
+        return;
     case Qt::Key_PageUp: code = G::kSbPageUp; break;
     case Qt::Key_PageDown: code = G::kSbPageDown; break;
     case Qt::Key_Home: code = G::kSbTop; break;
@@ -386,7 +421,7 @@ int CVornakView::GetSelected(int part) const
 
 void CVornakView::SetSelected(int part, int number)
 {
-    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = static_cast<int8_t>(std::clamp(number, -128, 127));
+    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = number;
 }
 
 // ---- commands ----
@@ -402,7 +437,7 @@ bool IsEditCommand(int id)
     case CommandId::CombineVertically: case CommandId::CombineHorizontally:
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
     case CommandId::PlacingControl: case CommandId::EditUndo: case CommandId::EditRedo:
-    case CommandId::IndicateRests:
+    case CommandId::IndicateRests: case CommandId::Select:
         return true;
     default:
         return false;
@@ -439,7 +474,7 @@ bool CVornakView::IsCommandEnabled(int id) const
         return SelectedPartCount(plan, m_bySelected) >= 2;
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
         return SelectedPartCount(plan, m_bySelected) >= 1;
-    case CommandId::PlacingControl: return true;
+    case CommandId::PlacingControl: case CommandId::Select: return true;
     case CommandId::EditUndo: return m_undo.CanUndo();
     case CommandId::EditRedo: return m_undo.CanRedo();
     case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
@@ -470,6 +505,7 @@ void CVornakView::OnCommand(int id)
     case CommandId::EditUndo: OnEditUndo(); break;
     case CommandId::EditRedo: OnEditRedo(); break;
     case CommandId::IndicateRests: OnIndicateRests(); break;
+    case CommandId::Select: OnSelect(); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 // the state of the running mouse command, and the zoom commands.
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CMouseInterface.h"
 #include "CPlanEdit.h"
 #include "CPlanGeometry.h"
+#include "CPlanMouse.h"
 #include "CVornakDocView.h"
 #include "ICommandTarget.h"
 #include "KDrawPainter.h"
@@ -20,9 +22,14 @@
 
 class CChildFrame;
 class CVornakDoc;
+class IMainFrame;
 class QScrollBar;
 
-class CVornakView : public QWidget, public IVornakDocView, public ICommandTarget, public IMouseMapping {
+class CVornakView : public QWidget,
+                    public IVornakDocView,
+                    public ICommandTarget,
+                    public IMouseMapping,
+                    public IPlanMouseHost {
     Q_OBJECT
 public:
     CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent = nullptr);
@@ -76,8 +83,10 @@ public:
     void OnEditRedo() { ShowEditResult(Editor().Redo()); }
     // The Indicate command of the rests: the next click names the point.
     void OnIndicateRests();
-    // The end of the indicate command at a device point.
-    void IndicateRestsAt(const QPoint& devicePoint);
+    // The Select command: the next press starts a crossing window.
+    void OnSelect();
+    // The mouse editing of this view.
+    CPlanMouse& Mouse() { return *m_mouseCtl; }
 
     // Paints the plan on any painter whose device this view's geometry maps.
     void RenderPlan(QPainter& painter);
@@ -88,7 +97,7 @@ public:
     void OnScroll(int bar, int code, int thumbPos);
 
     std::vector<CCut> m_partRects;
-    std::array<int8_t, CCart::kMaxDtl> m_bySelected{};
+    std::array<int, CCart::kMaxDtl> m_bySelected{};
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
     CUndoHistory m_undo;  // part placements of this view, lost when it closes
@@ -109,12 +118,25 @@ public:
     KPoint ToDevice(KPoint logical) const override;
     KRect ClientRect() const override;
 
+    // IPlanMouseHost
+    CPlanMouseValues MouseValues() const override;
+    void SetPrompt(const std::string& text) override;
+    void SetCoordinates(const std::string& text) override;
+    void SetCursor(PlanCursor cursor) override;
+    void CaptureMouse(bool capture) override;
+    void RepaintDevice(const CPlanRect& device) override;
+    void ZoomToWindow(const KRect& device) override;
+    void ZoomAtPoint(KPoint device) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Losing the focus or the window's activation drops a running drag.
+    void focusOutEvent(QFocusEvent* event) override;
     // The wheel scrolls (with Shift, or a sideways wheel, across); with Ctrl
     // it zooms in at the pointer or goes back a level. PgUp, PgDn, Home, End
     // and the arrow keys scroll as the scroll bars do.
@@ -125,9 +147,7 @@ private:
     float PixelsPerUnit() const;
     void PrepareScale();
     void ResolvePendingScale();
-    void ShowPrompt(int stringId);
-    // Repaints where the feedback figure was and where it is now.
-    void RepaintFigure(const std::optional<CPlanRect>& before);
+    IMainFrame* MainFrame() const;
     void Changed(bool changed);
 
     CVornakDoc* m_pDoc;
@@ -138,4 +158,5 @@ private:
     QPoint m_wheelRest;  // wheel turns of less than a notch, kept for the next event
     // Fonts and brushes of the drawing, made once for the view's life.
     KDrawPainter m_drawBack;
+    std::unique_ptr<CPlanMouse> m_mouseCtl;
 };

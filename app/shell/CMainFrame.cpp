@@ -154,6 +154,27 @@ void CMainFrame::CreateMenus()
     BuildMenu(kMenuPlan, m_menu143);
     std::vector<QMenu*> context;
     m_contextMenu = BuildMenu(kMenuContext, context);
+    // After the command states: the plan view's own rules for this menu.
+    QList<QMenu*> menus = m_contextMenu->findChildren<QMenu*>(Qt::FindChildrenRecursively);
+    menus.append(m_contextMenu);
+    for (QMenu* menu : menus)
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (!m_contextEnabled) return;
+            for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+                for (QAction* action : it.value())
+                    if (action->isEnabled() && !m_contextEnabled(it.key())) {
+                        const QList<QObject*> owners = action->associatedObjects();
+                        for (QObject* owner : owners)
+                            if (owner == m_contextMenu || m_contextMenu->isAncestorOf(qobject_cast<QWidget*>(owner)))
+                                action->setEnabled(false);
+                    }
+        });
+}
+
+void CMainFrame::PopupPlanContextMenu(int globalX, int globalY, std::function<bool(int)> enabled)
+{
+    m_contextEnabled = std::move(enabled);
+    m_contextMenu->popup(QPoint(globalX, globalY));
 }
 
 void CMainFrame::CreateToolBars()

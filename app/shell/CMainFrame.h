@@ -8,6 +8,7 @@
 //
 // Plan windows are the MDI area's sub-windows; a plan window that must not
 // close yet (unsaved changes the user keeps, overlaps) ignores its close event.
+#include <functional>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -79,6 +80,7 @@ public:
     // IMainFrame, for the windows below the frame.
     void SetStatusMessage(const std::string& text) override;
     void SetStatusCoordinates(const std::string& text) override;
+    void PopupPlanContextMenu(int globalX, int globalY, std::function<bool(int)> enabled) override;
     std::vector<int> OpenedPlanList() const override;
     QMdiArea* PlanArea() const override { return m_mdi; }
     QWidget* FrameWindow() override { return this; }
@@ -131,6 +133,7 @@ private:
     std::array<QToolBar*, 3> m_bars{};        // Standard, Editing, View
     std::vector<QMenu*> m_menu128, m_menu143;  // top-level menus
     QMenu* m_contextMenu = nullptr;
+    std::function<bool(int)> m_contextEnabled;  // the plan view's rules for the open context menu
     int m_activeMenu = 0;
     QHash<int, QList<QAction*>> m_actions;
     QList<QShortcut*> m_accel128, m_accel143;

@@ -27,14 +27,14 @@ constexpr float kFar = 12000.0f;
 
 } // namespace
 
-int SelectedPartCount(const CCart& plan, std::span<const int8_t> selected)
+int SelectedPartCount(const CCart& plan, std::span<const int> selected)
 {
     const size_t count = std::min(selected.size(), static_cast<size_t>(std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl)));
     return static_cast<int>(std::count_if(selected.begin(), selected.begin() + static_cast<std::ptrdiff_t>(count),
-                                          [](int8_t n) { return n > 0; }));
+                                          [](int n) { return n > 0; }));
 }
 
-bool HasTurnableSelection(const CCart& plan, std::span<const int8_t> selected, std::span<const uint8_t> fibre)
+bool HasTurnableSelection(const CCart& plan, std::span<const int> selected, std::span<const uint8_t> fibre)
 {
     const size_t count = std::min({selected.size(), fibre.size(),
                                    static_cast<size_t>(std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl))});
@@ -54,7 +54,7 @@ CPlanEditValues CPlanEditValues::FromParams(const CDataBase& db)
     return v;
 }
 
-CPlanEdit::CPlanEdit(CVornakDocData& doc, std::vector<CCut>& partRects, std::span<const int8_t> selected,
+CPlanEdit::CPlanEdit(CVornakDocData& doc, std::vector<CCut>& partRects, std::span<const int> selected,
                      std::span<const uint8_t> fibre, CUndoHistory& history, const CPlanEditValues& values)
     : m_doc(doc), m_plan(doc.m_plan), m_partRects(partRects), m_selected(selected), m_fibre(fibre),
       m_history(history), m_values(values)

@@ -45,15 +45,15 @@ struct CPlanEditResult {
 };
 
 // Enabling rules over a plan and a view's selection numbers and fibre codes.
-int SelectedPartCount(const CCart& plan, std::span<const int8_t> selected);
+int SelectedPartCount(const CCart& plan, std::span<const int> selected);
 // A selected part may turn (fibre code "Any direction" or "Without fiber").
-bool HasTurnableSelection(const CCart& plan, std::span<const int8_t> selected, std::span<const uint8_t> fibre);
+bool HasTurnableSelection(const CCart& plan, std::span<const int> selected, std::span<const uint8_t> fibre);
 
 class CPlanEdit {
 public:
     // `selected` holds the selection numbers (0 not selected, 1, 2, 3 ... in
     // the order of selection), `fibre` the fibre codes of the parts' lines.
-    CPlanEdit(CVornakDocData& doc, std::vector<CCut>& partRects, std::span<const int8_t> selected,
+    CPlanEdit(CVornakDocData& doc, std::vector<CCut>& partRects, std::span<const int> selected,
               std::span<const uint8_t> fibre, CUndoHistory& history, const CPlanEditValues& values);
 
     // Enabling rules.
@@ -97,7 +97,7 @@ private:
     CVornakDocData& m_doc;
     CCart& m_plan;
     std::vector<CCut>& m_partRects;
-    std::span<const int8_t> m_selected;
+    std::span<const int> m_selected;
     std::span<const uint8_t> m_fibre;
     CUndoHistory& m_history;
     CPlanEditValues m_values;

@@ -44,7 +44,7 @@ struct CPlanDrawSettings {
 // The view's state that the drawing reads.
 struct CPlanDrawState {
     const std::vector<CCut>* partRects = nullptr;   // per part, plan units
-    const std::array<int8_t, CCart::kMaxDtl>* selected = nullptr;
+    const std::array<int, CCart::kMaxDtl>* selected = nullptr;
     const std::array<uint8_t, CCart::kMaxDtl>* fibre = nullptr;
     // Edging materials in order of first use: an edge line takes the pen of
     // its material's position (printed plans); none: the first pen.

@@ -3,6 +3,7 @@
 // runner) need of it: command routing, the toolbars, the status texts, the
 // opened-plans list, the run state and the area the plan windows live in.
 // The main frame implements it; nothing here knows the frame's class.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     // The status bar's message pane and coordinate pane.
     virtual void SetStatusMessage(const std::string& text) = 0;
     virtual void SetStatusCoordinates(const std::string& text) = 0;
+
+    // Pops up the plan view's context menu at a global screen point; an item
+    // is enabled when its command is and `enabled` allows its id.
+    virtual void PopupPlanContextMenu(int globalX, int globalY, std::function<bool(int)> enabled) = 0;
 
     // The opened-plans list on the View toolbar.
     virtual void AddOpenedPlan(int planIndex) = 0;

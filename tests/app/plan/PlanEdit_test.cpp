@@ -15,7 +15,7 @@ struct PlanEditing : ::testing::Test {
     CFakeDocStore store;
     std::unique_ptr<CVornakDocData> doc;
     std::vector<CCut> rects;
-    std::array<int8_t, CCart::kMaxDtl> selected{};
+    std::array<int, CCart::kMaxDtl> selected{};
     std::array<uint8_t, CCart::kMaxDtl> fibre{};
     CUndoHistory history;
     CPlanEditValues values;
@@ -36,7 +36,7 @@ struct PlanEditing : ::testing::Test {
     {
         selected.fill(0);
         int n = 0;
-        for (int p : parts) selected[p] = static_cast<int8_t>(++n);
+        for (int p : parts) selected[p] = static_cast<int>(++n);
     }
     CPlanEdit Edit() { return CPlanEdit(*doc, rects, selected, fibre, history, values); }
     const CDtl& Part(int i) const { return doc->m_plan.m_dtl[i]; }

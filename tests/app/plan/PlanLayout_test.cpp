@@ -50,7 +50,7 @@ struct PlanLayout : ::testing::Test {
     CPlanGeometry geo;
     std::unique_ptr<CVornakDocData> doc;
     std::vector<CCut> rects;
-    std::array<int8_t, CCart::kMaxDtl> selected{};
+    std::array<int, CCart::kMaxDtl> selected{};
     std::array<uint8_t, CCart::kMaxDtl> fibre{};
     CPlanDrawSettings settings{true, true, true, true, 1, 1, "", ""};
     CPlanStyle style = CPlanStyle::Current();

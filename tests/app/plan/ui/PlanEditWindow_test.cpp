@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,4 +144,69 @@ TEST_F(PlanEditWindow, IndicateAddsARestWhereTheUserClicks)
     const CPlanPoint above = view->Geometry().PlanToDevice(100, 300);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(above.x, above.y));
     EXPECT_EQ(f->Document()->m_rests.size(), 1u);
+}
+
+TEST_F(PlanEditWindow, DraggingAPartMovesItDeletesTheRouteAndUndoes)
+{
+    CChildFrame* f = Open();
+    CVornakView* view = f->View();
+    CVornakDoc* doc = f->Document();
+    ASSERT_TRUE(main.ExecuteCommand(C::CalculateRests));
+    ASSERT_FALSE(doc->m_route.empty());
+
+    const CPlanPoint from = view->Geometry().PlanToDevice(150, 100);
+    const QPoint a(from.x, from.y);
+    const QPoint b = a + QPoint(60, 0);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, a);
+    EXPECT_EQ(view->GetSelected(0), 1);
+    QTest::mouseMove(view, a + QPoint(30, 0));
+    QTest::mouseMove(view, b);
+    EXPECT_FALSE(view->m_mouse.Figure().Empty());
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, b);
+
+    const float moved = view->Geometry().DeviceSizeToPlan(60, 0).x;
+    EXPECT_GT(moved, 0);
+    EXPECT_NEAR(doc->m_plan.m_dtl[0].m_fX, moved, 0.01);
+    EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fY, 0);
+    EXPECT_NEAR(view->m_partRects[0].m_fLeft, moved, 0.01);
+    EXPECT_TRUE(doc->m_route.empty());
+    EXPECT_TRUE(doc->m_bPartsChanged);
+    EXPECT_TRUE(view->m_mouse.Figure().Empty());
+    EXPECT_EQ(view->m_mouse.GetCommand(), kMouseNone);
+
+    ASSERT_TRUE(main.ExecuteCommand(C::EditUndo));
+    EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fX, 0);
+
+    // Escape in the middle of a drag leaves the part where it is.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(view, b);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, b);
+    EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fX, 0);
+    EXPECT_TRUE(view->m_mouse.Figure().Empty());
+}
+
+TEST_F(PlanEditWindow, RightClickSelectsAndOpensTheContextMenu)
+{
+    CChildFrame* f = Open();
+    CVornakView* view = f->View();
+    const CPlanPoint at = view->Geometry().PlanToDevice(150, 100);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(at.x, at.y), view->mapToGlobal(QPoint(at.x, at.y)));
+    QCoreApplication::sendEvent(view, &menuEvent);
+    EXPECT_EQ(view->GetSelected(0), 1);
+    QMenu* menu = main.ContextMenu();
+    ASSERT_TRUE(menu->isVisible());
+    auto action = [menu](const QString& text) -> QAction* {
+        QList<QMenu*> menus = menu->findChildren<QMenu*>();
+        menus.append(menu);
+        for (QMenu* m : menus)
+            for (QAction* a : m->actions())
+                if (a->text().remove('&').startsWith(text)) return a;
+        return nullptr;
+    };
+    ASSERT_NE(action("Rotate"), nullptr);
+    EXPECT_TRUE(action("Rotate")->isEnabled());       // one turnable part selected
+    EXPECT_FALSE(action("Align Top")->isEnabled());   // fewer than two
+    EXPECT_FALSE(action("Paste")->isEnabled());       // nothing on the clipboard
+    menu->hide();
 }
