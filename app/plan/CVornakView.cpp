@@ -13,6 +13,7 @@
 #include "CDataBase.h"
 #include "CPlanDraw.h"
 #include "CPlanLayout.h"
+#include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
@@ -34,7 +35,7 @@ void StoreOptions(const CPlanScaleOptions& options)
 } // namespace
 
 CVornakView::CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent)
-    : QWidget(parent), m_pDoc(doc), m_pFrame(frame)
+    : QWidget(parent), m_clipOrder(pApp, pDB), m_pDoc(doc), m_pFrame(frame)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
@@ -98,6 +99,7 @@ void CVornakView::OnInitialUpdate()
     // The edit commands and the rests work with this plan's cutting values.
     if (pDB) pDB->GetMaterialParam(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
+    m_bySelected.fill(0);
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
     FitToWindow();
     m_pDoc->m_bViewReady = true;
@@ -246,6 +248,11 @@ CPlanEdit CVornakView::Editor()
     // The plan's material was loaded into the block when the view became active.
     const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
     return CPlanEdit(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, values);
+}
+
+CPartClip CVornakView::Clipboard()
+{
+    return CPartClip(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, m_clipOrder);
 }
 
 void CVornakView::ShowEditResult(const CPlanEditResult& result)
@@ -402,6 +409,7 @@ bool IsEditCommand(int id)
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
     case CommandId::PlacingControl: case CommandId::EditUndo: case CommandId::EditRedo:
     case CommandId::IndicateRests:
+    case CommandId::RemoveParts: case CommandId::EditPaste:
         return true;
     default:
         return false;
@@ -442,6 +450,8 @@ bool CVornakView::IsCommandEnabled(int id) const
     case CommandId::EditUndo: return m_undo.CanUndo();
     case CommandId::EditRedo: return m_undo.CanRedo();
     case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
+    case CommandId::RemoveParts: return pApp && CanRemoveParts(plan, m_bySelected);
+    case CommandId::EditPaste: return pApp && CanPasteParts(plan, pApp->m_clip);
     default: return false;
     }
 }
@@ -469,6 +479,8 @@ void CVornakView::OnCommand(int id)
     case CommandId::EditUndo: OnEditUndo(); break;
     case CommandId::EditRedo: OnEditRedo(); break;
     case CommandId::IndicateRests: OnIndicateRests(); break;
+    case CommandId::RemoveParts: if (pApp) OnRemoveParts(); break;
+    case CommandId::EditPaste: if (pApp) OnEditPaste(); break;
     default: break;
     }
 }

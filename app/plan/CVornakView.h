@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CMouseInterface.h"
+#include "CPartClip.h"
+#include "CPartClipAppOrder.h"
 #include "CPlanEdit.h"
 #include "CPlanGeometry.h"
 #include "CVornakDocView.h"
@@ -74,6 +76,10 @@ public:
     void SaveUndo(const CCart& plan, int part) { m_undo.SaveUndo(plan, part); }
     void OnEditUndo() { ShowEditResult(Editor().Undo()); }
     void OnEditRedo() { ShowEditResult(Editor().Redo()); }
+    // The part clipboard commands on this view's plan and the current order.
+    CPartClip Clipboard();
+    void OnRemoveParts() { ShowEditResult(Clipboard().RemoveParts()); }
+    void OnEditPaste() { ShowEditResult(Clipboard().Paste()); }
     // The Indicate command of the rests: the next click names the point.
     void OnIndicateRests();
     // The end of the indicate command at a device point.
@@ -92,6 +98,7 @@ public:
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
     CUndoHistory m_undo;  // part placements of this view, lost when it closes
+    CPartClipAppOrder m_clipOrder;
 
     // IVornakDocView
     int GetSelected(int part) const override;

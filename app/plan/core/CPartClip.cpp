@@ -99,18 +99,19 @@ int CPartClip::PartCount() const
     return std::min({n, static_cast<int>(m_selected.size()), static_cast<int>(m_fibre.size())});
 }
 
-bool CPartClip::CanRemove() const
+bool CanRemoveParts(const CCart& plan, std::span<const int8_t> selected)
 {
-    if (!m_doc.CanEdit()) return false;
-    for (int i = 0; i < PartCount(); ++i)
-        if (m_selected[static_cast<size_t>(i)] > 0) return true;
-    return false;
+    return SelectedPartCount(plan, selected) >= 1;
 }
 
-bool CPartClip::CanPaste() const
+bool CanPasteParts(const CCart& plan, const RClip& clip)
 {
-    return m_doc.CanEdit() && !m_order.Clip().m_arIndex.empty() && m_plan.m_nAmDtl < CCart::kMaxDtl;
+    return !clip.m_arIndex.empty() && plan.m_nAmDtl < CCart::kMaxDtl;
 }
+
+bool CPartClip::CanRemove() const { return m_doc.CanEdit() && CanRemoveParts(m_plan, m_selected); }
+
+bool CPartClip::CanPaste() const { return m_doc.CanEdit() && CanPasteParts(m_plan, m_order.Clip()); }
 
 void CPartClip::MovePart(int from, int to)
 {

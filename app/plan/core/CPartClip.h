@@ -41,14 +41,15 @@ public:
 // was. Used before the clipboard is read, so a stale index never is.
 bool DropStaleClipEntries(RClip& clip, const std::vector<COrder>& lines);
 
+// Enabling rules of Remove Part(s) and Paste (beside the plan being editable).
+bool CanRemoveParts(const CCart& plan, std::span<const int8_t> selected);
+bool CanPasteParts(const CCart& plan, const RClip& clip);
+
 // Plan utilisation in percent after its parts changed.
 void RecalcPlanUse(CCart& plan, const IPartClipOrder& order);
 
 class CPartClip {
 public:
-    static constexpr int kCmdRemoveParts = 32807;
-    static constexpr int kCmdPaste = 57637;
-
     CPartClip(CVornakDocData& doc, std::vector<CCut>& partRects, std::span<int8_t> selected,
               std::span<uint8_t> fibre, CUndoHistory& history, IPartClipOrder& order);
 
