@@ -11,12 +11,14 @@
 
 #include "CChildFrame.h"
 #include "CDataBase.h"
+#include "CPartPropertiesDlg.h"
 #include "CPlanDraw.h"
 #include "CPlanLayout.h"
 #include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
+#include "KCaptionMessage.h"
 #include "KDrawQt.h"
 #include "KPlatform.h"
 
@@ -255,6 +257,40 @@ CPartClip CVornakView::Clipboard()
     return CPartClip(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, m_clipOrder);
 }
 
+void CVornakView::OnPartProperties()
+{
+    CCart& plan = m_pDoc->m_plan;
+    if (!pApp || SelectedPartCount(plan, m_bySelected) != 1) return;
+    int part = 0;
+    while (m_bySelected[static_cast<size_t>(part)] <= 0) ++part;
+    const int line = plan.m_dtl[static_cast<size_t>(part)].m_nId;
+    if (line < 0 || line >= pApp->GetOrderPartCount()) return;
+    const COrder& order = pApp->m_orderParts[static_cast<size_t>(line)];
+    CPartPropertiesDlg dlg(CPartPropertiesModel(order, line, m_clipOrder.OrderMultiplicity(),
+                                                m_clipOrder.ArticleQuantity(order.m_szManufactured),
+                                                pDB ? pDB->m_nDigitSize : 1, pDB ? pDB->m_nDigitThick : 1));
+    if (dlg.DoModal() != IDOK) return;
+    if (dlg.m_data.m_nScope == CPartPropertiesModel::kScopeSplit) {
+        // Splitting a part off into a line of its own needs the add-part dialog.
+        KMessageBoxCaption(61601, 59055, MsgIcon::Information);
+        return;
+    }
+    std::vector<CPlanWindowParts> others;
+    std::vector<CVornakView*> views;
+    if (m_pFrame)
+        for (CChildFrame* f : CChildFrame::PlanFrames(m_pFrame->mdiArea())) {
+            CVornakView* v = f->View();
+            if (!v || v == this) continue;
+            others.push_back({v->m_pDoc, &v->m_partRects, v->m_byFibre, &v->m_undo});
+            views.push_back(v);
+        }
+    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, m_bySelected, others,
+                        m_clipOrder, values);
+    update();
+    for (CVornakView* v : views) v->update();
+}
+
 void CVornakView::ShowEditResult(const CPlanEditResult& result)
 {
     if (!result.changed) return;
@@ -409,7 +445,7 @@ bool IsEditCommand(int id)
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
     case CommandId::PlacingControl: case CommandId::EditUndo: case CommandId::EditRedo:
     case CommandId::IndicateRests:
-    case CommandId::RemoveParts: case CommandId::EditPaste:
+    case CommandId::RemoveParts: case CommandId::EditPaste: case CommandId::PartProperties:
         return true;
     default:
         return false;
@@ -452,6 +488,7 @@ bool CVornakView::IsCommandEnabled(int id) const
     case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
     case CommandId::RemoveParts: return pApp && CanRemoveParts(plan, m_bySelected);
     case CommandId::EditPaste: return pApp && CanPasteParts(plan, pApp->m_clip);
+    case CommandId::PartProperties: return pApp && SelectedPartCount(plan, m_bySelected) == 1;
     default: return false;
     }
 }
@@ -481,6 +518,7 @@ void CVornakView::OnCommand(int id)
     case CommandId::IndicateRests: OnIndicateRests(); break;
     case CommandId::RemoveParts: if (pApp) OnRemoveParts(); break;
     case CommandId::EditPaste: if (pApp) OnEditPaste(); break;
+    case CommandId::PartProperties: if (pApp) OnPartProperties(); break;
     default: break;
     }
 }

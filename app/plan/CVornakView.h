@@ -80,6 +80,8 @@ public:
     CPartClip Clipboard();
     void OnRemoveParts() { ShowEditResult(Clipboard().RemoveParts()); }
     void OnEditPaste() { ShowEditResult(Clipboard().Paste()); }
+    // Part Properties of the one selected part.
+    void OnPartProperties();
     // The Indicate command of the rests: the next click names the point.
     void OnIndicateRests();
     // The end of the indicate command at a device point.
