@@ -16,6 +16,7 @@
 #include "CMainFrame.h"
 #include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
+#include "CArticleListDlg.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
@@ -251,6 +252,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Password:
     case CommandId::NewOrder:
     case CommandId::EditOrder:
+    case CommandId::Articles:
     case CommandId::RunNesting:
     case CommandId::Catalogues:
     case CommandId::Sheets:
@@ -312,6 +314,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::ShowRests: OnShowRests(); break;
     case CommandId::NewOrder: OnNewOrder(); break;
     case CommandId::EditOrder: OnEditOrder(); break;
+    case CommandId::Articles: RunArticleList(*this, false, m_frame.get()); break;
     case CommandId::RunNesting: OnRunNesting(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;

@@ -24,6 +24,8 @@ CVornakApp::~CVornakApp()
 
 bool CVornakApp::WriteOrder()
 {
+    // Lines that are not the file's (its read failed) never go over it.
+    if (m_bOrderUnread) return false;
     return pDB->WriteOrderData(m_strOrderName, m_strOrderInfo, m_orderInfo, m_articles, m_orderParts,
                                CDataBase::kModeOrder) == 1;
 }
@@ -99,13 +101,21 @@ void CVornakApp::LoadOrder()
 
 bool CVornakApp::ReadCurrentOrder()
 {
-    if (!IsOrderCurrent() || !pDB->ReadOrderData(m_strOrderName, CDataBase::kModeOrder)) return false;
+    if (!IsOrderCurrent()) return false;
+    if (!pDB->ReadOrderData(m_strOrderName, CDataBase::kModeOrder)) {
+        // A file that is there but could not be read: what is in memory is
+        // not the order, so it is not written over it until a read succeeds.
+        m_bOrderUnread = DbExists(pDB->m_strPathDb + m_strOrderName + ".kvr");
+        return false;
+    }
+    m_bOrderUnread = false;
     LoadOrder();
     return true;
 }
 
 void CVornakApp::EmptyOrder()
 {
+    m_bOrderUnread = false;
     m_orderParts.clear();
     m_articles.clear();
     m_plans.clear();
@@ -119,7 +129,9 @@ void CVornakApp::LoadStartOrder()
     m_strOrderName = pDB->m_strOrderName;
     m_strOrderInfo = pDB->m_strOrderInfo;
     EmptyOrder();
-    ReadCurrentOrder();
+    // An order the start took but could not read keeps no mark of this
+    // workstation: nothing here would ever clear it.
+    if (!ReadCurrentOrder()) pDB->ReleaseOrderClaim();
 }
 
 void CVornakApp::MarkOrderClosed()

@@ -131,7 +131,8 @@ public:
 
     // ---- Services on the current order ----
     // Writes the order file from the members; false when the write failed
-    // (the database has reported it).
+    // (the database has reported it) or the order file could not be read
+    // (the members are then not its lines).
     bool WriteOrder();
     // Index -1 appends the line; another index stores it there, growing the
     // lines when needed. A negative index other than -1 changes nothing.
@@ -188,6 +189,7 @@ public:
 private:
     CVornakApp* m_pPrevious = nullptr;
     bool m_bOrderMarkedOpened = false;  // this program set the order's opened mark
+    bool m_bOrderUnread = false;        // the current order's file is there but its read failed
     bool m_bDrawingObjects = false;
 };
 
