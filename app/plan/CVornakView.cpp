@@ -18,7 +18,6 @@
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "IMainFrame.h"
-#include "KCaptionMessage.h"
 #include "KDrawQt.h"
 #include "KPlatform.h"
 
@@ -270,11 +269,6 @@ void CVornakView::OnPartProperties()
                                                 m_clipOrder.ArticleQuantity(order.m_szManufactured),
                                                 pDB ? pDB->m_nDigitSize : 1, pDB ? pDB->m_nDigitThick : 1));
     if (dlg.DoModal() != IDOK) return;
-    if (dlg.m_data.m_nScope == CPartPropertiesModel::kScopeSplit) {
-        // Splitting a part off into a line of its own needs the add-part dialog.
-        KMessageBoxCaption(61601, 59055, MsgIcon::Information);
-        return;
-    }
     std::vector<CPlanWindowParts> others;
     std::vector<CVornakView*> views;
     if (m_pFrame)
@@ -285,8 +279,11 @@ void CVornakView::OnPartProperties()
             views.push_back(v);
         }
     const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    NewPartLineAsker ask;
+    if (pApp->m_askNewPartLine)
+        ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
     ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, m_bySelected, others,
-                        m_clipOrder, values);
+                        m_clipOrder, values, ask);
     update();
     for (CVornakView* v : views) v->update();
 }

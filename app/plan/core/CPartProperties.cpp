@@ -36,6 +36,95 @@ bool ReadSize(const std::string& text, const std::string& shown, float stored, f
 
 CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
 
+int PartCount(const CCart& p) { return std::clamp(p.m_nAmDtl, 0, CCart::kMaxDtl); }
+
+std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int part, const CPlanWindowParts& window,
+                                       const std::vector<CPlanWindowParts>& others, IPartClipOrder& order,
+                                       const NewPartLineAsker& ask, float placedLength, float placedWidth)
+{
+    std::vector<CVornakDocData*> changed;
+    std::vector<COrder>& lines = order.Lines();
+    std::vector<CCart>& plans = order.Plans();
+    const int c = result.m_nLine;
+    const int planIndex = window.doc->m_nPlan;
+    // One part of the quantity moves, so a line of quantity 1 has nothing
+    // to split off; a new line's index must fit the clipboard's entries.
+    if (!ask || lines[static_cast<size_t>(c)].m_nAmount <= 1 || lines.size() >= 0xFFFF || planIndex < 0 ||
+        planIndex >= static_cast<int>(plans.size()) || part >= PartCount(plans[static_cast<size_t>(planIndex)]))
+        return changed;
+    const int oa = order.OrderMultiplicity() * order.ArticleQuantity(lines[static_cast<size_t>(c)].m_szManufactured);
+
+    COrder fresh = lines[static_cast<size_t>(c)];
+    fresh.m_fLength = result.m_fLength;
+    fresh.m_fWidth = result.m_fWidth;
+    fresh.m_byFibre = static_cast<uint8_t>(result.m_nFibre);
+    fresh.m_nAmount = 1;
+    fresh.m_nAmAll = oa;
+    fresh.m_nAmRemain = 0;
+    fresh.m_bNest = 0;
+    std::optional<COrder> numbered = ask(fresh);
+    if (!numbered) return changed;
+    COrder& old = lines[static_cast<size_t>(c)];
+
+    // The copies that change: the selected part first, then others of line c
+    // in this plan, then in the other plans. Marked here, not in the plans.
+    std::vector<std::vector<bool>> marked(plans.size());
+    for (size_t p = 0; p < plans.size(); ++p) marked[p].assign(static_cast<size_t>(PartCount(plans[p])), false);
+    int moved = 0;
+    auto take = [&](size_t p, int i) {
+        CDtl& d = plans[p].m_dtl[static_cast<size_t>(i)];
+        // A part stands for as many copies as its plan cuts sheets.
+        const int copies = std::max(1, static_cast<int>(plans[p].m_nAmount));
+        if (moved + copies > oa || marked[p][static_cast<size_t>(i)] || d.m_nId != c) return;
+        marked[p][static_cast<size_t>(i)] = true;
+        d.m_fLength = placedLength;
+        d.m_fWidth = placedWidth;
+        d.m_nId = static_cast<int32_t>(lines.size());
+        moved += copies;
+    };
+    const size_t here = static_cast<size_t>(planIndex);
+    take(here, part);
+    for (int i = 0; i < PartCount(plans[here]); ++i) take(here, i);
+    for (size_t p = 0; p < plans.size(); ++p)
+        if (p != here)
+            for (int i = 0; i < PartCount(plans[p]); ++i) take(p, i);
+
+    // The copies of the new line that found no place remain to be placed;
+    // clipboard copies of line c beyond what it still lacks leave it.
+    const int remain = oa - moved;
+    numbered->m_nAmRemain = remain;
+    old.m_nAmount = static_cast<int16_t>(old.m_nAmount - 1);
+    old.m_nAmAll -= oa;
+    old.m_nAmRemain = std::max(0, old.m_nAmRemain - remain);
+    const int n = static_cast<int>(lines.size());
+    lines.push_back(*numbered);
+    DropStaleClipEntries(order.Clip(), lines);
+
+    auto update = [&](const CPlanWindowParts& w) {
+        const int p = w.doc->m_nPlan;
+        if (p < 0 || p >= static_cast<int>(plans.size())) return;
+        CCart& plan = w.doc->m_plan;
+        std::vector<int> parts;
+        for (int i = 0; i < std::min(PartCount(plan), static_cast<int>(marked[static_cast<size_t>(p)].size())); ++i) {
+            CDtl& d = plan.m_dtl[static_cast<size_t>(i)];
+            if (d.m_nId != c || !marked[static_cast<size_t>(p)][static_cast<size_t>(i)]) continue;
+            d.m_fLength = placedLength;
+            d.m_fWidth = placedWidth;
+            d.m_nId = n;
+            if (static_cast<size_t>(i) < w.rects->size()) (*w.rects)[static_cast<size_t>(i)] = RectOf(d);
+            if (static_cast<size_t>(i) < w.fibre.size()) w.fibre[static_cast<size_t>(i)] = numbered->m_byFibre;
+            parts.push_back(i);
+        }
+        if (parts.empty()) return;
+        w.history->DropPartRecords(parts);
+        changed.push_back(w.doc);
+    };
+    update(window);
+    for (const CPlanWindowParts& w : others) update(w);
+    order.WriteOrderAndPlans();
+    return changed;
+}
+
 } // namespace
 
 CPartPropertiesModel::CPartPropertiesModel(const COrder& line, int lineIndex, int orderMultiplicity,
@@ -106,24 +195,26 @@ CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& 
 std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& result, int part,
                                                  CPlanWindowParts window, std::span<int8_t> selected,
                                                  const std::vector<CPlanWindowParts>& others,
-                                                 IPartClipOrder& order, const CPlanEditValues& values)
+                                                 IPartClipOrder& order, const CPlanEditValues& values,
+                                                 const NewPartLineAsker& ask)
 {
     std::vector<CVornakDocData*> changed;
     std::vector<COrder>& lines = order.Lines();
     const int c = result.m_nLine;
-    if (c < 0 || c >= static_cast<int>(lines.size()) || result.m_nScope == CPartPropertiesModel::kScopeSplit)
-        return changed;
+    if (c < 0 || c >= static_cast<int>(lines.size())) return changed;
     CCart& plan = window.doc->m_plan;
     if (part < 0 || part >= std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl)) return changed;
 
+    const bool across = result.m_nFibre == 1;
+    const float placedLength = across ? result.m_fWidth : result.m_fLength;
+    const float placedWidth = across ? result.m_fLength : result.m_fWidth;
+    if (result.m_nScope == CPartPropertiesModel::kScopeSplit)
+        return SplitPart(result, part, window, others, order, ask, placedLength, placedWidth);
     COrder& line = lines[static_cast<size_t>(c)];
     const bool turned = line.m_fLength != plan.m_dtl[static_cast<size_t>(part)].m_fLength;
     line.m_fLength = result.m_fLength;
     line.m_fWidth = result.m_fWidth;
     line.m_byFibre = static_cast<uint8_t>(result.m_nFibre);
-    const bool across = result.m_nFibre == 1;
-    const float placedLength = across ? result.m_fWidth : result.m_fLength;
-    const float placedWidth = across ? result.m_fLength : result.m_fWidth;
     auto place = [&](CDtl& d) {
         d.m_fLength = placedLength;
         d.m_fWidth = placedWidth;

@@ -5,6 +5,8 @@
 // scopes "this line" (0, no question needed) and "all parts with this
 // number" (1).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,12 +73,20 @@ struct CPlanWindowParts {
     CUndoHistory* history = nullptr;
 };
 
+// Numbers a new order line (the add-part dialog); nullopt on Cancel.
+using NewPartLineAsker = std::function<std::optional<COrder>(const COrder& line)>;
+
 // Applies a Part Properties result for part `part` of `window` (the active
 // plan window); `others` are the other open plan windows in window order.
 // Scope 0 changes line and part (turned back by Rotate when it was turned),
-// scope 1 the line and every part of it in every plan and window. The order
-// and all plans are written. Returns the windows that changed.
+// scope 1 the line and every part of it in every plan and window, scope 2
+// moves one part of the line's quantity into a new line numbered by `ask`:
+// the new line has quantity 1 and total O x A, the old line loses 1 and
+// O x A, and O x A copies (the selected part first) change to the new line,
+// placed or, as far as they are not, remaining. The order and all plans are
+// written. Returns the windows that changed; empty when nothing changed.
 std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& result, int part,
                                                  CPlanWindowParts window, std::span<int8_t> selected,
                                                  const std::vector<CPlanWindowParts>& others,
-                                                 IPartClipOrder& order, const CPlanEditValues& values);
+                                                 IPartClipOrder& order, const CPlanEditValues& values,
+                                                 const NewPartLineAsker& ask = {});

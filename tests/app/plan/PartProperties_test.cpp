@@ -204,3 +204,79 @@ TEST_F(PartProperties, AllPartsWithThisNumberChangeInEveryPlanOpenOrNot)
     EXPECT_FALSE(open1.history.CanUndo());
     EXPECT_EQ(order.writes, 1);
 }
+
+TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
+{
+    // Line 0: quantity 3 in an order of multiplicity 2, so 6 copies: three
+    // placed (one in each plan), two in the clipboard, one more remaining.
+    struct Order2 : CFakePropsOrder {
+        using CFakePropsOrder::CFakePropsOrder;
+        int OrderMultiplicity() const override { return 2; }
+    } order2(store);
+    store.lines[0].m_nAmAll = 6;
+    store.lines[0].m_nAmRemain = 3;
+    order2.clip.m_arIndex = {0, 1, 0};
+    order2.clip.m_nCount = 3;
+    store.lines[1].m_nAmRemain = 1;
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[0] = 1;
+    open1.history.BeginUndoGroup();
+    open1.history.SaveUndo(open1.doc->m_plan, 0);
+    CPartPropertiesModel m(store.lines[0], 0, 2, 1, 1, 1);
+    platform.ExpectMessage(262, IDNO);
+    ASSERT_EQ(m.OnChange("580", m.WidthText(), 2), CPartPropertiesModel::Confirm::Changed);
+    ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeSplit);
+
+    // Cancel in the add-part dialog changes nothing.
+    const std::vector<COrder> linesBefore = store.lines;
+    auto cancel = [](const COrder&) { return std::optional<COrder>(); };
+    EXPECT_TRUE(ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, cancel).empty());
+    EXPECT_EQ(store.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(store.plans[1].m_dtl[0].m_fLength, 600);
+    EXPECT_EQ(order2.writes, 0);
+
+    COrder asked;
+    auto number = [&](const COrder& line) {
+        asked = line;
+        COrder n = line;
+        n.m_szNumber = "12a";
+        return std::optional<COrder>(n);
+    };
+    const auto changed =
+        ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, number);
+    EXPECT_EQ(asked.m_nAmount, 1);
+    EXPECT_FLOAT_EQ(asked.m_fLength, 580);
+    ASSERT_EQ(store.lines.size(), 3u);
+    const COrder& fresh = store.lines[2];
+    EXPECT_EQ(fresh.m_szNumber, "12a");
+    EXPECT_EQ(fresh.m_nAmount, 1);
+    EXPECT_EQ(fresh.m_nAmAll, 2);
+    EXPECT_EQ(fresh.m_byFibre, 2);
+    EXPECT_EQ(fresh.m_nAmRemain, 0);
+    EXPECT_EQ(store.lines[0].m_nAmount, 2);
+    EXPECT_EQ(store.lines[0].m_nAmAll, 4);
+    EXPECT_EQ(store.lines[0].m_nAmRemain, 3);
+    // The selected part and the next copy (in the other window's plan) moved;
+    // the plan no window shows keeps its part of line 0.
+    EXPECT_EQ(store.plans[0].m_dtl[0].m_nId, 2);
+    EXPECT_EQ(store.plans[1].m_dtl[0].m_nId, 2);
+    EXPECT_EQ(store.plans[2].m_dtl[0].m_nId, 0);
+    EXPECT_FLOAT_EQ(store.plans[2].m_dtl[0].m_fLength, 600);
+    EXPECT_EQ(open0.doc->m_plan.m_dtl[0].m_nId, 2);
+    EXPECT_EQ(open1.doc->m_plan.m_dtl[0].m_nId, 2);
+    EXPECT_FLOAT_EQ(open1.rects[0].m_fRight, 580);
+    EXPECT_EQ(open1.fibre[0], 2);
+    EXPECT_FALSE(open1.history.CanUndo());
+    EXPECT_EQ(changed.size(), 2u);
+    // Stored "turning allowed" flags are left as they were.
+    EXPECT_EQ(store.plans[2].m_dtl[0].m_bRotate, 0);
+    EXPECT_EQ(order2.writes, 1);
+    // Totals still add up: placed + remaining = total on both lines.
+    int placed0 = 0, placed2 = 0;
+    for (const CCart& p : store.plans) {
+        placed0 += p.GetAmDtl(0) * p.m_nAmount;
+        placed2 += p.GetAmDtl(2) * p.m_nAmount;
+    }
+    EXPECT_EQ(placed0 + store.lines[0].m_nAmRemain, store.lines[0].m_nAmAll);
+    EXPECT_EQ(placed2 + fresh.m_nAmRemain, fresh.m_nAmAll);
+}
