@@ -288,7 +288,7 @@ TEST_F(PartClipboard, RemovalEmptiesTheUndoListOnlyWhenItNamesARemovedPart)
     history.BeginUndoGroup();
     history.SaveUndo(doc->m_plan, 2);
     RemoveConfirmed({0});
-    // Part 2 moved into slot 0 and its record went with it.
+    // The third part moved into slot 0 and its record went with it.
     ASSERT_EQ(history.Count(), 2);
     EXPECT_EQ(history.Record(1).m_nDtl, 0);
 
