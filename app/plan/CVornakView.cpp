@@ -13,6 +13,7 @@
 
 #include "CChildFrame.h"
 #include "CDataBase.h"
+#include "CPartPropertiesDlg.h"
 #include "CPlanDraw.h"
 #include "CPlanLayout.h"
 #include "CVornakApp.h"
@@ -38,7 +39,7 @@ void StoreOptions(const CPlanScaleOptions& options)
 } // namespace
 
 CVornakView::CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent)
-    : QWidget(parent), m_pDoc(doc), m_pFrame(frame)
+    : QWidget(parent), m_clipOrder(pApp, pDB), m_pDoc(doc), m_pFrame(frame)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
@@ -104,6 +105,7 @@ void CVornakView::OnInitialUpdate()
     // The edit commands and the rests work with this plan's cutting values.
     if (pDB) pDB->GetMaterialParam(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
+    m_bySelected.fill(0);
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
     FitToWindow();
     m_pDoc->m_bViewReady = true;
@@ -242,6 +244,43 @@ CPlanEdit CVornakView::Editor()
     // The plan's material was loaded into the block when the view became active.
     const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
     return CPlanEdit(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, values);
+}
+
+CPartClip CVornakView::Clipboard()
+{
+    return CPartClip(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, m_clipOrder);
+}
+
+void CVornakView::OnPartProperties()
+{
+    CCart& plan = m_pDoc->m_plan;
+    if (!pApp || SelectedPartCount(plan, m_bySelected) != 1) return;
+    int part = 0;
+    while (m_bySelected[static_cast<size_t>(part)] <= 0) ++part;
+    const int line = plan.m_dtl[static_cast<size_t>(part)].m_nId;
+    if (line < 0 || line >= pApp->GetOrderPartCount()) return;
+    const COrder& order = pApp->m_orderParts[static_cast<size_t>(line)];
+    CPartPropertiesDlg dlg(CPartPropertiesModel(order, line, m_clipOrder.OrderMultiplicity(),
+                                                m_clipOrder.ArticleQuantity(order.m_szManufactured),
+                                                pDB ? pDB->m_nDigitSize : 1, pDB ? pDB->m_nDigitThick : 1));
+    if (dlg.DoModal() != IDOK) return;
+    std::vector<CPlanWindowParts> others;
+    std::vector<CVornakView*> views;
+    if (m_pFrame)
+        for (CChildFrame* f : CChildFrame::PlanFrames(m_pFrame->mdiArea())) {
+            CVornakView* v = f->View();
+            if (!v || v == this) continue;
+            others.push_back({v->m_pDoc, &v->m_partRects, v->m_byFibre, &v->m_undo});
+            views.push_back(v);
+        }
+    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    NewPartLineAsker ask;
+    if (pApp->m_askNewPartLine)
+        ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
+    ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, m_bySelected, others,
+                        m_clipOrder, values, ask);
+    update();
+    for (CVornakView* v : views) v->update();
 }
 
 void CVornakView::ShowEditResult(const CPlanEditResult& result)
@@ -438,6 +477,7 @@ bool IsEditCommand(int id)
     case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
     case CommandId::PlacingControl: case CommandId::EditUndo: case CommandId::EditRedo:
     case CommandId::IndicateRests: case CommandId::Select:
+    case CommandId::RemoveParts: case CommandId::EditPaste: case CommandId::PartProperties:
         return true;
     default:
         return false;
@@ -478,6 +518,9 @@ bool CVornakView::IsCommandEnabled(int id) const
     case CommandId::EditUndo: return m_undo.CanUndo();
     case CommandId::EditRedo: return m_undo.CanRedo();
     case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
+    case CommandId::RemoveParts: return pApp && CanRemoveParts(plan, m_bySelected);
+    case CommandId::EditPaste: return pApp && CanPasteParts(plan, pApp->m_clip);
+    case CommandId::PartProperties: return pApp && SelectedPartCount(plan, m_bySelected) == 1;
     default: return false;
     }
 }
@@ -506,6 +549,9 @@ void CVornakView::OnCommand(int id)
     case CommandId::EditRedo: OnEditRedo(); break;
     case CommandId::IndicateRests: OnIndicateRests(); break;
     case CommandId::Select: OnSelect(); break;
+    case CommandId::RemoveParts: if (pApp) OnRemoveParts(); break;
+    case CommandId::EditPaste: if (pApp) OnEditPaste(); break;
+    case CommandId::PartProperties: if (pApp) OnPartProperties(); break;
     default: break;
     }
 }

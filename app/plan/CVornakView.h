@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "CMouseInterface.h"
+#include "CPartClip.h"
+#include "CPartClipAppOrder.h"
 #include "CPlanEdit.h"
 #include "CPlanGeometry.h"
 #include "CPlanMouse.h"
@@ -81,6 +83,12 @@ public:
     void SaveUndo(const CCart& plan, int part) { m_undo.SaveUndo(plan, part); }
     void OnEditUndo() { ShowEditResult(Editor().Undo()); }
     void OnEditRedo() { ShowEditResult(Editor().Redo()); }
+    // The part clipboard commands on this view's plan and the current order.
+    CPartClip Clipboard();
+    void OnRemoveParts() { ShowEditResult(Clipboard().RemoveParts()); }
+    void OnEditPaste() { ShowEditResult(Clipboard().Paste()); }
+    // Part Properties of the one selected part.
+    void OnPartProperties();
     // The Indicate command of the rests: the next click names the point.
     void OnIndicateRests();
     // The Select command: the next press starts a crossing window.
@@ -101,6 +109,7 @@ public:
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
     CUndoHistory m_undo;  // part placements of this view, lost when it closes
+    CPartClipAppOrder m_clipOrder;
 
     // IVornakDocView
     int GetSelected(int part) const override;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CAddPartDlg.h"
 #include "CAnalysisDlg.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
@@ -56,6 +57,10 @@ CKorvoApp::CKorvoApp(bool installPlatform)
     // The program's own icon for its windows and the desktop's entry.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon128.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("korvo"));
+    // Part Properties of a plan window splits a part off through it.
+    m_askNewPartLine = [](const COrder& from, const std::vector<COrder>& lines) {
+        return AskNewPartLine(from, lines, nullptr);
+    };
     if (installPlatform) {
         m_platform = std::make_unique<CQtPlatform>();
         SetPlatform(m_platform.get());

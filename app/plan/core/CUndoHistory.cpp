@@ -115,3 +115,20 @@ void CUndoHistory::DropPartRecords(const std::vector<int>& parts)
     m_nUndo = kept;
     m_nUndoPos = pos;
 }
+
+bool CUndoHistory::NamesPart(int part) const
+{
+    for (int i = 0; i < m_nUndo; ++i) {
+        const CUndoChange& r = m_pUndo[static_cast<size_t>(i)];
+        if (!r.IsGroupMark() && r.m_nDtl == part) return true;
+    }
+    return false;
+}
+
+void CUndoHistory::RenamePart(int from, int to)
+{
+    for (int i = 0; i < m_nUndo; ++i) {
+        CUndoChange& r = m_pUndo[static_cast<size_t>(i)];
+        if (!r.IsGroupMark() && r.m_nDtl == from) r.m_nDtl = to;
+    }
+}

@@ -33,6 +33,10 @@ public:
     // so that an older record must not bring the old size back); groups
     // left empty go too.
     void DropPartRecords(const std::vector<int>& parts);
+    // Whether a record names part `part`; and its records renamed to `to`
+    // (the part moved to another slot of the plan).
+    bool NamesPart(int part) const;
+    void RenamePart(int from, int to);
 
     int Count() const { return m_nUndo; }
     int Position() const { return m_nUndoPos; }

@@ -7,6 +7,8 @@
 // directly; it is reached through pApp. The windowed program derives from it.
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,10 @@ public:
     std::atomic<uint8_t> m_nNestingState{kNestFinished};
 
     RClip m_clip;  // parts taken off plans: order-line indexes
+    // Numbers a new order line made from `from` (the add-part dialog of the
+    // order windows, installed by the program); nullopt on Cancel. Empty
+    // while nothing installed it.
+    std::function<std::optional<COrder>(const COrder& from, const std::vector<COrder>& lines)> m_askNewPartLine;
 
     // ---- Drawing objects (valid between CreateDrawingObjects and FreeDrawingObjects) ----
     int m_hCursorMoveX = 0;

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,12 +18,15 @@
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "CScriptedPlatform.h"
+#include "CDataBase.h"
+#include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
 #include "PlanDocFakes.h"
 #include "PlanParamsGuard.h"
+#include "TempDir.h"
 
 namespace C = CommandId;
 
@@ -209,4 +213,168 @@ TEST_F(PlanEditWindow, RightClickSelectsAndOpensTheContextMenu)
     EXPECT_FALSE(action("Align Top")->isEnabled());   // fewer than two
     EXPECT_FALSE(action("Paste")->isEnabled());       // nothing on the clipboard
     menu->hide();
+}
+
+// Cut on one plan window and Paste on another of the application's order:
+// the order's remaining quantity and both plans reach the database at once.
+TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
+{
+    CScriptedPlatform platform;
+    TempDir folder;
+    const std::string oldPath = pDB->m_strPathDb, oldOrder = pDB->m_strOrderName;
+    pDB->m_strPathDb = folder.Folder();
+    pDB->m_strOrderName = "Kitchen";
+    {
+        CVornakApp app;
+        app.m_strOrderName = "Kitchen";
+        app.m_orderInfo.m_nAmount = 1;
+        app.m_orderInfo.m_nAmCart = 2;
+        COrder line;
+        line.m_szNumber = "12";
+        line.m_fLength = 600;
+        line.m_fWidth = 300;
+        line.m_fThick = 16;
+        line.m_nAmount = 2;
+        line.m_nAmAll = 2;
+        line.m_nMaterial = 999;  // not in the catalogue: the block keeps its values
+        app.m_orderParts = {line};
+        app.m_plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300), MakePart(0, 0, 400, 600, 300)}),
+                       MakePlan(2800, 2000, {})};
+        app.m_plans[0].m_nMaterial = app.m_plans[1].m_nMaterial = 999;
+        CMainFrame main;
+        main.resize(1280, 960);
+        main.show();
+        app.m_nPlanToOpen = 0;
+        CChildFrame* first = CChildFrame::OpenAppPlan(&main);
+        app.m_nPlanToOpen = 1;
+        CChildFrame* second = CChildFrame::OpenAppPlan(&main);
+        ASSERT_TRUE(first && second);
+
+        main.MdiArea()->setActiveSubWindow(first);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(main.ExecuteCommand(C::RemoveParts));  // nothing selected
+        first->View()->SetSelected(1, 1);
+        platform.ExpectMessage(254, IDYES);
+        first->View()->setFocus();
+        QTest::keyClick(first->View(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_TRUE(platform.AllExpectedShown());
+        EXPECT_EQ(first->Document()->m_plan.m_nAmDtl, 1);
+        EXPECT_EQ(app.m_clip.m_nCount, 1);
+        EXPECT_EQ(app.m_orderParts[0].m_nAmRemain, 1);
+
+        main.MdiArea()->setActiveSubWindow(second);
+        QCoreApplication::processEvents();
+        second->View()->setFocus();
+        QTest::keyClick(second->View(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(second->Document()->m_plan.m_nAmDtl, 1);
+        EXPECT_EQ(second->View()->GetSelected(0), 1);
+        EXPECT_EQ(app.m_clip.m_nCount, 0);
+        EXPECT_EQ(app.m_orderParts[0].m_nAmRemain, 0);
+        EXPECT_FALSE(main.ExecuteCommand(C::EditPaste));
+
+        auto readerOwned = std::make_unique<CDataBase>();
+        CDataBase& reader = *readerOwned;
+        reader.m_strPathDb = folder.Folder();
+        reader.m_strOrderName = "Kitchen";
+        ASSERT_EQ(reader.ReadOrderData("Kitchen", CDataBase::kModeOrder), 1);
+        std::vector<COrder> lines;
+        reader.GetOrderData(lines);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].m_nAmRemain, 0);
+        std::vector<CCart> plans;
+        reader.m_infoOrder.m_nAmCart = 2;
+        ASSERT_NE(reader.ReadCart(plans), 0);
+        ASSERT_EQ(plans.size(), 2u);
+        EXPECT_EQ(plans[0].m_nAmDtl, 1);
+        EXPECT_EQ(plans[1].m_nAmDtl, 1);
+        EXPECT_FLOAT_EQ(plans[1].m_dtl[0].m_fX, -100);
+
+        // Both plans are written; the pasted part still lies beside the sheet.
+        platform.ExpectMessage(296, IDYES);
+        main.MdiArea()->closeAllSubWindows();
+        EXPECT_TRUE(platform.AllExpectedShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    pDB->m_strPathDb = oldPath;
+    pDB->m_strOrderName = oldOrder;
+}
+
+// Part Properties through its dialog: Change untouched is a cancel; a new
+// length changes the line and every part of it, also in the other window.
+TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
+{
+    CScriptedPlatform platform;
+    TempDir folder;
+    const std::string oldPath = pDB->m_strPathDb, oldOrder = pDB->m_strOrderName;
+    pDB->m_strPathDb = folder.Folder();
+    pDB->m_strOrderName = "Kitchen";
+    {
+        CVornakApp app;
+        app.m_strOrderName = "Kitchen";
+        app.m_orderInfo.m_nAmount = 1;
+        app.m_orderInfo.m_nAmCart = 2;
+        COrder line;
+        line.m_szNumber = "12";
+        line.m_fLength = 600;
+        line.m_fWidth = 300;
+        line.m_fThick = 16;
+        line.m_nAmount = 2;
+        app.m_orderParts = {line};
+        app.m_plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)}),
+                       MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)})};
+        app.m_plans[0].m_nMaterial = app.m_plans[1].m_nMaterial = 999;
+        CMainFrame main;
+        main.resize(1280, 960);
+        main.show();
+        app.m_nPlanToOpen = 1;
+        CChildFrame* other = CChildFrame::OpenAppPlan(&main);
+        app.m_nPlanToOpen = 0;
+        CChildFrame* f = CChildFrame::OpenAppPlan(&main);
+        ASSERT_TRUE(f && other);
+        main.MdiArea()->setActiveSubWindow(f);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(main.ExecuteCommand(C::PartProperties));  // nothing selected
+        f->View()->SetSelected(0, 1);
+
+        {
+            ModalDriver driver([](QWidget* dlg) {
+                dlg->findChild<QPushButton*>("buttonChange")->click();
+            });
+            EXPECT_TRUE(main.ExecuteCommand(C::PartProperties));
+            EXPECT_TRUE(driver.Done());
+        }
+        EXPECT_TRUE(platform.Shown().empty());
+        EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 600);
+
+        platform.ExpectMessage(261, IDYES);
+        {
+            ModalDriver driver([](QWidget* dlg) {
+                auto* length = dlg->findChild<QLineEdit*>("editLength");
+                length->setText("650");
+                dlg->findChild<QPushButton*>("buttonChange")->click();
+            });
+            EXPECT_TRUE(main.ExecuteCommand(C::PartProperties));
+            EXPECT_TRUE(driver.Done());
+        }
+        EXPECT_TRUE(platform.AllExpectedShown());
+        EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 650);
+        EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fLength, 650);
+        EXPECT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
+        EXPECT_FLOAT_EQ(other->View()->m_partRects[0].m_fRight, 650);
+
+        auto readerOwned = std::make_unique<CDataBase>();
+        CDataBase& reader = *readerOwned;
+        reader.m_strPathDb = folder.Folder();
+        reader.m_strOrderName = "Kitchen";
+        std::vector<CCart> plans;
+        reader.m_infoOrder.m_nAmCart = 2;
+        ASSERT_NE(reader.ReadCart(plans), 0);
+        ASSERT_EQ(plans.size(), 2u);
+        EXPECT_FLOAT_EQ(plans[1].m_dtl[0].m_fLength, 650);
+
+        main.MdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    pDB->m_strPathDb = oldPath;
+    pDB->m_strOrderName = oldOrder;
 }

@@ -1,0 +1,282 @@
+// Part Properties without windows: the dialog's model (what counts as a
+// change, the fibre choices, the scope question) and the change of the order
+// line and the plans in the scopes "this part's line" and "all parts with
+// this number", with a plan that no window shows.
+#include <gtest/gtest.h>
+
+#include "CPartProperties.h"
+#include "CScriptedPlatform.h"
+#include "CVornakDocData.h"
+#include "PlanDocFakes.h"
+
+namespace {
+
+class CFakePropsOrder : public IPartClipOrder {
+public:
+    explicit CFakePropsOrder(CFakeDocStore& store) : m_store(store) {}
+    std::vector<COrder>& Lines() override { return m_store.lines; }
+    std::vector<CCart>& Plans() override { return m_store.plans; }
+    RClip& Clip() override { return clip; }
+    int OrderMultiplicity() const override { return 1; }
+    int ArticleQuantity(const std::string&) const override { return 1; }
+    float SheetArea(float lengthTimesWidth) const override { return lengthTimesWidth; }
+    bool WriteOrderAndPlans() override
+    {
+        ++writes;
+        return true;
+    }
+    RClip clip;
+    int writes = 0;
+
+private:
+    CFakeDocStore& m_store;
+};
+
+COrder PropsLine(float length, float width, int amount, uint8_t fibre)
+{
+    COrder o;
+    o.m_szManufactured = "Cupboard";
+    o.m_szNumber = "12";
+    o.m_fLength = length;
+    o.m_fWidth = width;
+    o.m_fThick = 16;
+    o.m_nAmount = static_cast<int16_t>(amount);
+    o.m_byFibre = fibre;
+    return o;
+}
+
+// One open window over a plan of the store.
+struct Window {
+    std::unique_ptr<CVornakDocData> doc;
+    std::vector<CCut> rects;
+    std::array<int, CCart::kMaxDtl> selected{};
+    std::array<uint8_t, CCart::kMaxDtl> fibre{};
+    CUndoHistory history;
+
+    Window(CFakeDocStore& store, int plan) : doc(std::make_unique<CVornakDocData>(store, plan))
+    {
+        for (int i = 0; i < doc->m_plan.m_nAmDtl; ++i) {
+            const CDtl& d = doc->m_plan.m_dtl[i];
+            rects.emplace_back(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength);
+            fibre[i] = store.lines[d.m_nId].m_byFibre;
+        }
+    }
+    CPlanWindowParts Parts() { return {doc.get(), &rects, fibre, &history}; }
+};
+
+struct PartProperties : ::testing::Test {
+    CScriptedPlatform platform;
+    CFakeDocStore store;
+    CFakePropsOrder order{store};
+
+    void SetUp() override
+    {
+        // Plans 0 and 1 open in windows, plan 2 not.
+        store.lines = {PropsLine(600, 300, 3, 0), PropsLine(400, 200, 1, 2)};
+        store.plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300), MakePart(1, 700, 0, 400, 200)}),
+                       MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)}),
+                       MakePlan(2800, 2000, {MakePart(0, 0, 500, 600, 300)})};
+    }
+};
+
+} // namespace
+
+TEST_F(PartProperties, ChangeWithoutEditingIsNoChangeEvenWhenTheTextIsRounded)
+{
+    COrder line = PropsLine(600.25f, 300, 1, 0);
+    CPartPropertiesModel m(line, 0, 1, 1, 0, 0);
+    EXPECT_EQ(m.LengthText(), "  600");
+    EXPECT_EQ(m.OnChange(m.LengthText(), m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Unchanged);
+    EXPECT_FLOAT_EQ(m.m_fLength, 600.25f);
+    // A typed value is taken as typed.
+    EXPECT_EQ(m.OnChange("650", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+    EXPECT_EQ(m.m_nScope, CPartPropertiesModel::kScopeOnly);
+    EXPECT_FLOAT_EQ(m.m_fLength, 650);
+    EXPECT_TRUE(platform.Shown().empty());
+}
+
+TEST_F(PartProperties, SizesThatAreNoLengthKeepTheDialogOpen)
+{
+    CPartPropertiesModel m(PropsLine(600, 300, 1, 0), 0, 1, 1, 1, 1);
+    for (const char* text : {"", "abc", "0", "-5", "12001", "60x"}) {
+        SCOPED_TRACE(text);
+        platform.ExpectMessage(61600, IDOK);
+        EXPECT_EQ(m.OnChange(text, m.WidthText(), 0), CPartPropertiesModel::Confirm::Invalid);
+        EXPECT_TRUE(platform.AllExpectedShown());
+    }
+}
+
+TEST_F(PartProperties, FibreChoicesKeepAPartWithoutFibreWithoutFibre)
+{
+    CPartPropertiesModel without(PropsLine(600, 300, 1, 3), 0, 1, 1, 1, 1);
+    EXPECT_EQ(without.FibreChoices(), (std::vector<int>{3}));
+    EXPECT_EQ(without.OnChange("610", without.WidthText(), 0), CPartPropertiesModel::Confirm::Changed);
+    EXPECT_EQ(without.m_nFibre, 3);
+    CPartPropertiesModel with(PropsLine(600, 300, 1, 1), 0, 1, 1, 1, 1);
+    EXPECT_EQ(with.FibreChoices(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(with.FibreIndex(), 1);
+}
+
+TEST_F(PartProperties, TheScopeQuestionFollowsMultiplicityAndQuantity)
+{
+    struct Case {
+        int order, article, quantity;
+        int question;  // 0: none
+        int answer;
+        CPartPropertiesModel::Confirm confirm;
+        int scope;
+    } cases[] = {
+        {1, 1, 1, 0, 0, CPartPropertiesModel::Confirm::Changed, 0},
+        {2, 1, 1, 260, IDOK, CPartPropertiesModel::Confirm::Changed, 1},
+        {1, 3, 1, 260, IDCANCEL, CPartPropertiesModel::Confirm::StayOpen, 0},
+        {1, 1, 2, 261, IDYES, CPartPropertiesModel::Confirm::Changed, 1},
+        {1, 1, 2, 261, IDNO, CPartPropertiesModel::Confirm::Changed, 2},
+        {2, 1, 2, 262, IDNO, CPartPropertiesModel::Confirm::Changed, 2},
+        {2, 2, 5, 262, IDCANCEL, CPartPropertiesModel::Confirm::StayOpen, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.order << " " << c.article << " " << c.quantity << " " << c.answer);
+        CPartPropertiesModel m(PropsLine(600, 300, c.quantity, 0), 0, c.order, c.article, 1, 1);
+        if (c.question) platform.ExpectMessage(c.question, c.answer);
+        EXPECT_EQ(m.OnChange("610", m.WidthText(), 0), c.confirm);
+        EXPECT_EQ(m.m_nScope, c.scope);
+        EXPECT_TRUE(platform.AllExpectedShown());
+        EXPECT_FLOAT_EQ(m.m_fLength, 610);  // kept also when the question goes back to the dialog
+    }
+}
+
+TEST_F(PartProperties, ThisLineOnlyChangesTheLineAndThePartAndWritesAtOnce)
+{
+    Window open0(store, 0);
+    open0.selected[1] = 1;
+    open0.history.BeginUndoGroup();
+    open0.history.SaveUndo(open0.doc->m_plan, 1);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    ASSERT_EQ(m.OnChange("450", m.WidthText(), 1), CPartPropertiesModel::Confirm::Changed);  // Widthwise
+    const auto changed = ApplyPartProperties(m, 1, open0.Parts(), open0.selected, {}, order, {});
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_FLOAT_EQ(store.lines[1].m_fLength, 450);
+    EXPECT_EQ(store.lines[1].m_byFibre, 1);
+    // Widthwise: placed across, in the window and in the stored plan.
+    const CDtl& d = open0.doc->m_plan.m_dtl[1];
+    EXPECT_FLOAT_EQ(d.m_fLength, 200);
+    EXPECT_FLOAT_EQ(d.m_fWidth, 450);
+    EXPECT_FLOAT_EQ(d.m_fX, 700);  // the part keeps its place
+    EXPECT_FLOAT_EQ(open0.rects[1].m_fTop, 450);
+    EXPECT_EQ(open0.fibre[1], 1);
+    EXPECT_FLOAT_EQ(store.plans[0].m_dtl[1].m_fWidth, 450);
+    // The old placement cannot come back by Undo.
+    EXPECT_FALSE(open0.history.CanUndo());
+    EXPECT_EQ(order.writes, 1);
+}
+
+TEST_F(PartProperties, ATurnedPartIsTurnedBackAfterTheChange)
+{
+    store.plans[0].m_dtl[1] = MakePart(1, 700, 0, 200, 400);  // turned on the plan
+    Window open0(store, 0);
+    open0.selected[1] = 1;
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    ASSERT_EQ(m.OnChange("500", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+    ApplyPartProperties(m, 1, open0.Parts(), open0.selected, {}, order, {});
+    EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fLength, 200);
+    EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fWidth, 500);
+    EXPECT_FLOAT_EQ(store.plans[0].m_dtl[1].m_fWidth, 500);
+}
+
+TEST_F(PartProperties, AllPartsWithThisNumberChangeInEveryPlanOpenOrNot)
+{
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[0] = 1;
+    open1.history.BeginUndoGroup();
+    open1.history.SaveUndo(open1.doc->m_plan, 0);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    platform.ExpectMessage(261, IDYES);
+    ASSERT_EQ(m.OnChange("620", "310", 0), CPartPropertiesModel::Confirm::Changed);
+    ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeAll);
+    const auto changed = ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order, {});
+    EXPECT_EQ(changed.size(), 2u);
+    for (const CCart& p : store.plans) EXPECT_FLOAT_EQ(p.m_dtl[0].m_fLength, 620);
+    EXPECT_FLOAT_EQ(store.plans[2].m_dtl[0].m_fY, 500);
+    EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[0].m_fWidth, 310);
+    EXPECT_FLOAT_EQ(open1.doc->m_plan.m_dtl[0].m_fWidth, 310);
+    EXPECT_FLOAT_EQ(open1.rects[0].m_fRight, 620);
+    EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fLength, 400);  // another line stays
+    EXPECT_FALSE(open1.history.CanUndo());
+    EXPECT_EQ(order.writes, 1);
+}
+
+TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
+{
+    // Line 0: quantity 3 in an order of multiplicity 2, so 6 copies: three
+    // placed (one in each plan), two in the clipboard, one more remaining.
+    struct Order2 : CFakePropsOrder {
+        using CFakePropsOrder::CFakePropsOrder;
+        int OrderMultiplicity() const override { return 2; }
+    } order2(store);
+    store.lines[0].m_nAmAll = 6;
+    store.lines[0].m_nAmRemain = 3;
+    order2.clip.m_arIndex = {0, 1, 0};
+    order2.clip.m_nCount = 3;
+    store.lines[1].m_nAmRemain = 1;
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[0] = 1;
+    open1.history.BeginUndoGroup();
+    open1.history.SaveUndo(open1.doc->m_plan, 0);
+    CPartPropertiesModel m(store.lines[0], 0, 2, 1, 1, 1);
+    platform.ExpectMessage(262, IDNO);
+    ASSERT_EQ(m.OnChange("580", m.WidthText(), 2), CPartPropertiesModel::Confirm::Changed);
+    ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeSplit);
+
+    // Cancel in the add-part dialog changes nothing.
+    const std::vector<COrder> linesBefore = store.lines;
+    auto cancel = [](const COrder&) { return std::optional<COrder>(); };
+    EXPECT_TRUE(ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, cancel).empty());
+    EXPECT_EQ(store.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(store.plans[1].m_dtl[0].m_fLength, 600);
+    EXPECT_EQ(order2.writes, 0);
+
+    COrder asked;
+    auto number = [&](const COrder& line) {
+        asked = line;
+        COrder n = line;
+        n.m_szNumber = "12a";
+        return std::optional<COrder>(n);
+    };
+    const auto changed =
+        ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, number);
+    EXPECT_EQ(asked.m_nAmount, 1);
+    EXPECT_FLOAT_EQ(asked.m_fLength, 580);
+    ASSERT_EQ(store.lines.size(), 3u);
+    const COrder& fresh = store.lines[2];
+    EXPECT_EQ(fresh.m_szNumber, "12a");
+    EXPECT_EQ(fresh.m_nAmount, 1);
+    EXPECT_EQ(fresh.m_nAmAll, 2);
+    EXPECT_EQ(fresh.m_byFibre, 2);
+    EXPECT_EQ(fresh.m_nAmRemain, 0);
+    EXPECT_EQ(store.lines[0].m_nAmount, 2);
+    EXPECT_EQ(store.lines[0].m_nAmAll, 4);
+    EXPECT_EQ(store.lines[0].m_nAmRemain, 3);
+    // The selected part and the next copy (in the other window's plan) moved;
+    // the plan no window shows keeps its part of line 0.
+    EXPECT_EQ(store.plans[0].m_dtl[0].m_nId, 2);
+    EXPECT_EQ(store.plans[1].m_dtl[0].m_nId, 2);
+    EXPECT_EQ(store.plans[2].m_dtl[0].m_nId, 0);
+    EXPECT_FLOAT_EQ(store.plans[2].m_dtl[0].m_fLength, 600);
+    EXPECT_EQ(open0.doc->m_plan.m_dtl[0].m_nId, 2);
+    EXPECT_EQ(open1.doc->m_plan.m_dtl[0].m_nId, 2);
+    EXPECT_FLOAT_EQ(open1.rects[0].m_fRight, 580);
+    EXPECT_EQ(open1.fibre[0], 2);
+    EXPECT_FALSE(open1.history.CanUndo());
+    EXPECT_EQ(changed.size(), 2u);
+    // Stored "turning allowed" flags are left as they were.
+    EXPECT_EQ(store.plans[2].m_dtl[0].m_bRotate, 0);
+    EXPECT_EQ(order2.writes, 1);
+    // Totals still add up: placed + remaining = total on both lines.
+    int placed0 = 0, placed2 = 0;
+    for (const CCart& p : store.plans) {
+        placed0 += p.GetAmDtl(0) * p.m_nAmount;
+        placed2 += p.GetAmDtl(2) * p.m_nAmount;
+    }
+    EXPECT_EQ(placed0 + store.lines[0].m_nAmRemain, store.lines[0].m_nAmAll);
+    EXPECT_EQ(placed2 + fresh.m_nAmRemain, fresh.m_nAmAll);
+}
