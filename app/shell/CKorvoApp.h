@@ -67,6 +67,31 @@ public:
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
 
+    // Command 0x800a: the plan deletion list; OK writes the order, its plans,
+    // sheets and rests, Cancel reads them back.
+    void OnDeleteNestingPlan();
+    // Command 0x806b: the plan chooser, then the chosen plans to the printer.
+    void OnPrintPlansList();
+    // The print driver's entry for the print list's choice; false when
+    // nothing was printed.
+    bool PrintPlanList(const std::vector<int>& plans);
+    // Command 0x8075: the article list and editor.
+    void OnArticles() { EditArticles(false); }
+    // Command 0x8042: the desktop's calculator, when one is installed.
+    void OnCalculator();
+    // Commands 0x802f, 0x8030, 0x8033: a page of the maker's web site in the browser.
+    void OnWebPage(int stringId);
+    // Command 0xE140.
+    void OnAppAbout();
+    // Command 343; at start-up (unless turned off) the same dialog when its
+    // start-up choice is on.
+    void OnTipOfTheDay();
+    void ShowTipAtStartup();
+    void SetShowTips(bool show) { m_bShowTips = show; }
+    // The tips file: "tips.txt" in the working folder, else the one installed
+    // with the program.
+    static std::string TipsFile();
+
     // ICommandTarget: the application's commands.
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -90,4 +115,5 @@ private:
     PlanWindowFactory m_planWindowFactory;
     QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
     bool m_bShowSplash = true;
+    bool m_bShowTips = true;
 };

@@ -1,14 +1,19 @@
 #include "CVornakApp.h"
 
 #include <algorithm>
+#include <ctime>
 
+#include "ArticleName.h"
 #include "KPlatform.h"
+#include "NotAvailable.h"
 #include "korvbzf.h"
 
 CVornakApp* pApp = nullptr;
 
 namespace {
 constexpr int kStrNoOrder = 51000;
+constexpr int kStrArticleEmpty = 227;  // "The article does not contain any parts. ..."
+
 constexpr const char* kRecentSection = "Recent File List";
 
 }  // namespace
@@ -58,9 +63,9 @@ void CVornakApp::CalcEdgeConsumption()
     }
     for (const COrder& line : m_orderParts) {
         int factor = 1;
-        // The article name must match exactly here, unlike the order editor's count.
+        // The same article rule as the order's required quantities.
         for (const CManufactured& article : m_articles) {
-            if (article.m_szName == line.m_szManufactured) {
+            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
                 factor = article.m_nAmount;
                 break;
             }
@@ -79,6 +84,33 @@ void CVornakApp::CalcEdgeConsumption()
             pDB->ChangeData(edge, e, false);
         }
     }
+}
+
+void CVornakApp::EditArticles(bool bForAdding)
+{
+    m_articleParts.clear();
+    if (!m_pArticleDialogs) {
+        ShowNotAvailable(CommandId::Articles);
+        return;
+    }
+    const std::string name = m_pArticleDialogs->ChooseArticle(bForAdding);
+    if (name.empty()) return;
+    CInfo header;
+    std::vector<COrder> lines;
+    if (pDB->ReadOrderData(name, CDataBase::kModeArticle)) {
+        pDB->GetOrderData(&header);
+        pDB->GetOrderData(lines);
+    } else {
+        header.m_tCreate = static_cast<decltype(header.m_tCreate)>(std::time(nullptr));
+    }
+    if (bForAdding) {
+        m_articleParts = lines;
+        if (lines.empty()) KMessageBox(kStrArticleEmpty, MsgIcon::Information);
+        return;
+    }
+    std::string info;
+    if (!m_pArticleDialogs->EditArticle(name, lines, &info)) return;
+    pDB->WriteOrderData(name, info, header, {}, lines, CDataBase::kModeArticle);
 }
 
 bool CVornakApp::IsOrderCurrent() const
@@ -118,6 +150,11 @@ void CVornakApp::LoadStartOrder()
 {
     m_strOrderName = pDB->m_strOrderName;
     m_strOrderInfo = pDB->m_strOrderInfo;
+    // A folder without a current order for this workstation has no name for it.
+    if (m_strOrderName.empty()) {
+        m_strOrderName = LoadStr(kStrNoOrder);
+        m_strOrderInfo.clear();
+    }
     EmptyOrder();
     ReadCurrentOrder();
 }
