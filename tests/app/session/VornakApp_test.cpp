@@ -265,4 +265,21 @@ TEST_F(VornakAppDbTest, OptionsWithANewFolderLoadItsCurrentOrder)
     EXPECT_EQ(hall.m_wOpened, 1) << "the new current order is marked opened once read";
 }
 
+TEST_F(VornakAppDbTest, OptionsWithAFolderWithoutCurrentOrderLeaveNoOrder)
+{
+    TempDir other;
+    const auto saved = EditDialogHooks().options;
+    EditDialogHooks().options = [&](CParamDlgModel& sheet, int) {
+        sheet.m_pageLocation.m_strPathDb = other.Folder();
+        return IDOK;
+    };
+    const int result = pDB->EditParam(0);
+    EditDialogHooks().options = saved;
+    ASSERT_EQ(result, 2);
+    m_app->TakeOptionsResult(result);
+    EXPECT_EQ(m_app->m_strOrderName, LoadStr(51000));
+    EXPECT_FALSE(m_app->IsOrderCurrent());
+    EXPECT_EQ(m_app->GetOrderPartCount(), 0);
+}
+
 }  // namespace
