@@ -2,6 +2,8 @@
 // catalogue and stock dialogs, the plan chooser and the plan windows it
 // opens, and the enabling rules that depend on an open plan window.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -16,6 +18,8 @@
 #include "PlanDocFakes.h"
 #include "StartUpFixture.h"
 #include "CAboutDlg.h"
+#include "CTipOfDayDlg.h"
+#include "TempDir.h"
 #include "CChildFrame.h"
 #include "CHyperLink.h"
 #include "CKorvoApp.h"
@@ -498,4 +502,45 @@ TEST_F(AppCommandsTest, FailedLinkStaysUnvisitedAndSaysWhy)
     CHyperLink::SetOpener(nullptr);
     EXPECT_FALSE(link.GetVisited());
     EXPECT_EQ(m_platform.Shown().back().text.rfind("Unable to open hyperlink:", 0), 0u);
+}
+
+TEST_F(AppCommandsTest, TipOfTheDayShowsTheNextTipAndCloseKeepsTheStartUpChoice)
+{
+    StartWithPlans(0);
+    const std::string tips = m_dir.Folder() + "tips.txt";
+    WriteFileBytes(tips, "; tips\r\nOne\r\nTwo\r\n");
+    ModalDriver driver([](QWidget* modal) {
+        auto* tip = modal->findChild<QLabel*>("tip");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->text(), "One");
+        Button(modal, "buttonNext")->click();
+        EXPECT_EQ(tip->text(), "Two");
+        Button(modal, "buttonNext")->click();
+        EXPECT_EQ(tip->text(), "One");
+        modal->findChild<QCheckBox*>("checkStartup")->setChecked(false);
+        Button(modal, "buttonClose")->click();
+    });
+    {
+        CTipOfDayDlg dialog(m_frame, tips);
+        dialog.DoModal();
+    }
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(m_platform.GetSetting("Tip", "StartUp", ""), "1");
+    // Not shown at the next start, yet the position moves on by one tip.
+    CTipOfDayDlg next(m_frame, tips);
+    EXPECT_FALSE(next.ShowAtStartup());
+    EXPECT_EQ(next.Tips().m_strTip, "Two");
+}
+
+TEST_F(AppCommandsTest, TipDialogWithoutAFileSaysSoAndOffersNoNextTip)
+{
+    StartWithPlans(0);
+    ModalDriver driver([](QWidget* modal) {
+        EXPECT_EQ(modal->findChild<QLabel*>("tip")->text().toStdString(), LoadStr(346));
+        EXPECT_FALSE(Button(modal, "buttonNext")->isEnabled());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    CTipOfDayDlg dialog(m_frame, m_dir.Folder() + "missing.txt");
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Done());
 }
