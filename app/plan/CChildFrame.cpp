@@ -240,6 +240,8 @@ void CChildFrame::OnActivated(QMdiSubWindow* active)
         RemoveTargets();
         return;
     }
+    // The cutting values in the parameter block follow the active plan.
+    if (pDB) pDB->GetMaterialParam(m_doc->m_plan.m_nMaterial);
     m_pMain->AddCommandTarget(m_view, RoutePlace::View);
     m_pMain->AddCommandTarget(m_doc.get(), RoutePlace::Document);
     m_pMain->AddCommandTarget(this, RoutePlace::PlanWindow);

@@ -7,7 +7,7 @@
 
 class IMainFrame;
 
-class CVornakDoc : public CVornakDocData, public ICommandTarget {
+class CVornakDoc : public CVornakDocData, public ICommandTarget, public IRecalcRouteChooser {
 public:
     // Opens plan `plan` and names it in the main frame's opened-plans list.
     CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame);
@@ -23,6 +23,18 @@ public:
     bool IsCommandEnabled(int id) const override;
     void OnCommand(int id) override;
 
+    // Enabling of the commands for all plan windows, decided by this document.
+    bool OnUpdateCalculateRestsAll() const { return OnUpdateCalculateRests(); }
+    bool OnUpdateDeleteRestsAll() const { return CanChangeRests() && AnyRests(AllDocuments()); }
+    bool OnUpdateCalculateRouteAll() const { return OnUpdateCalculateRoute(); }
+    bool OnUpdateDeleteRouteAll() const { return CanChangeRests() && AnyRoute(AllDocuments()); }
+
+    // The recalculate-route dialog over the plan window.
+    bool ChooseRecalcRoute(const std::string& planNo, int& choice) override;
+
 private:
+    // The documents of all plan windows, the active one first.
+    std::vector<CVornakDocData*> AllDocuments() const;
+
     IMainFrame* m_pMain;
 };

@@ -95,6 +95,8 @@ void CVornakView::SyncParts()
 
 void CVornakView::OnInitialUpdate()
 {
+    // The edit commands and the rests work with this plan's cutting values.
+    if (pDB) pDB->GetMaterialParam(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
     FitToWindow();
@@ -237,6 +239,45 @@ void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
     Changed(m_geo.ZoomAtPoint(CPlanPoint{devicePoint.x(), devicePoint.y()}));
 }
 
+// ---- edit commands ----
+
+CPlanEdit CVornakView::Editor()
+{
+    // The plan's material was loaded into the block when the view became active.
+    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    return CPlanEdit(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, values);
+}
+
+void CVornakView::ShowEditResult(const CPlanEditResult& result)
+{
+    if (!result.changed) return;
+    if (result.repaintAll || !result.repaint) {
+        update();
+        return;
+    }
+    ResolvePendingScale();
+    m_geo.ResetRepaintRect();
+    m_geo.AddPlanRectToRepaintRect(*result.repaint);
+    if (!m_geo.HasRepaintRect()) return;
+    const CPlanRect r = m_geo.GetRepaintRect();
+    update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+}
+
+void CVornakView::OnIndicateRests()
+{
+    ShowPrompt(263);
+    m_mouse.SetCommand(kMouseIndicateRests);
+}
+
+void CVornakView::IndicateRestsAt(const QPoint& devicePoint)
+{
+    if (auto* main = dynamic_cast<IMainFrame*>(window())) main->SetStatusMessage({});
+    m_mouse.ClearCommand();
+    ResolvePendingScale();
+    const CPlanPoint at = CPlanGeometry::TruncPoint(m_geo.DeviceToPlan({devicePoint.x(), devicePoint.y()}));
+    m_pDoc->CalcRestsInArea(at.x, at.y);
+}
+
 void CVornakView::RepaintFigure(const std::optional<CPlanRect>& before)
 {
     m_geo.ResetRepaintRect();
@@ -286,6 +327,8 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
     } else if (command == kMouseZoomPoint) {
         m_mouse.ClearCommand();
         ZoomAtPoint(p);
+    } else if (command == kMouseIndicateRests) {
+        IndicateRestsAt(p);
     }
 }
 
@@ -347,6 +390,26 @@ void CVornakView::SetSelected(int part, int number)
 
 // ---- commands ----
 
+namespace {
+
+// The commands of the view that change the plan's parts or rests.
+bool IsEditCommand(int id)
+{
+    switch (id) {
+    case CommandId::Rotate: case CommandId::AlignTop: case CommandId::AlignBottom:
+    case CommandId::AlignLeft: case CommandId::AlignRight:
+    case CommandId::CombineVertically: case CommandId::CombineHorizontally:
+    case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
+    case CommandId::PlacingControl: case CommandId::EditUndo: case CommandId::EditRedo:
+    case CommandId::IndicateRests:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool CVornakView::HandlesCommand(int id) const
 {
     switch (id) {
@@ -356,16 +419,29 @@ bool CVornakView::HandlesCommand(int id) const
     default:
         // A view-only plan refuses every command that would change it,
         // whichever target would otherwise take it.
-        return !m_pDoc->CanEdit() && CVornakDocData::ChangesPlan(id);
+        if (!m_pDoc->CanEdit()) return CVornakDocData::ChangesPlan(id) || IsEditCommand(id);
+        return IsEditCommand(id);
     }
 }
 
 bool CVornakView::IsCommandEnabled(int id) const
 {
+    if (!m_pDoc->CanEdit() && (CVornakDocData::ChangesPlan(id) || IsEditCommand(id))) return false;
+    const CCart& plan = m_pDoc->m_plan;
     switch (id) {
     case CommandId::PreviousScale: return m_geo.CanPreviousScale();
     case CommandId::ShowAll: return m_geo.CanShowAll();
     case CommandId::Scale: case CommandId::Zoom: case CommandId::ScaleFactoring: return true;
+    case CommandId::Rotate: return HasTurnableSelection(plan, m_bySelected, m_byFibre);
+    case CommandId::AlignTop: case CommandId::AlignBottom: case CommandId::AlignLeft: case CommandId::AlignRight:
+    case CommandId::CombineVertically: case CommandId::CombineHorizontally:
+        return SelectedPartCount(plan, m_bySelected) >= 2;
+    case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
+        return SelectedPartCount(plan, m_bySelected) >= 1;
+    case CommandId::PlacingControl: return true;
+    case CommandId::EditUndo: return m_undo.CanUndo();
+    case CommandId::EditRedo: return m_undo.CanRedo();
+    case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
     default: return false;
     }
 }
@@ -378,6 +454,21 @@ void CVornakView::OnCommand(int id)
     case CommandId::PreviousScale: OnPreviousScale(); break;
     case CommandId::ShowAll: OnShowAll(); break;
     case CommandId::ScaleFactoring: OnScaleFactoring(); break;
+    case CommandId::Rotate: OnRotate(); break;
+    case CommandId::AlignTop: OnAlignTop(); break;
+    case CommandId::AlignBottom: OnAlignBottom(); break;
+    case CommandId::AlignLeft: OnAlignLeft(); break;
+    case CommandId::AlignRight: OnAlignRight(); break;
+    case CommandId::CombineVertically: OnCombineVertically(); break;
+    case CommandId::CombineHorizontally: OnCombineHorizontally(); break;
+    case CommandId::ShiftUp: OnShiftUp(); break;
+    case CommandId::ShiftDown: OnShiftDown(); break;
+    case CommandId::ShiftLeft: OnShiftLeft(); break;
+    case CommandId::ShiftRight: OnShiftRight(); break;
+    case CommandId::PlacingControl: OnPlacingControl(); break;
+    case CommandId::EditUndo: OnEditUndo(); break;
+    case CommandId::EditRedo: OnEditRedo(); break;
+    case CommandId::IndicateRests: OnIndicateRests(); break;
     default: break;
     }
 }

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "CMouseInterface.h"
+#include "CPlanEdit.h"
 #include "CPlanGeometry.h"
 #include "CVornakDocView.h"
 #include "ICommandTarget.h"
 #include "KDrawPainter.h"
 #include "Records.h"
+#include "CUndoHistory.h"
 
 class CChildFrame;
 class CVornakDoc;
@@ -50,6 +52,33 @@ public:
     void ZoomToWindow(const QRect& deviceRect);
     void ZoomAtPoint(const QPoint& devicePoint);
 
+    // The edit commands on this view's parts, selection and undo history.
+    CPlanEdit Editor();
+    // Shows what an edit command changed: the whole view or its repaint
+    // rectangle.
+    void ShowEditResult(const CPlanEditResult& result);
+    void OnRotate() { ShowEditResult(Editor().Rotate()); }
+    void OnAlignTop() { ShowEditResult(Editor().AlignTop()); }
+    void OnAlignBottom() { ShowEditResult(Editor().AlignBottom()); }
+    void OnAlignLeft() { ShowEditResult(Editor().AlignLeft()); }
+    void OnAlignRight() { ShowEditResult(Editor().AlignRight()); }
+    void OnCombineHorizontally() { ShowEditResult(Editor().CombineHorizontally()); }
+    void OnCombineVertically() { ShowEditResult(Editor().CombineVertically()); }
+    void OnShiftUp() { ShowEditResult(Editor().ShiftUp()); }
+    void OnShiftDown() { ShowEditResult(Editor().ShiftDown()); }
+    void OnShiftLeft() { ShowEditResult(Editor().ShiftLeft()); }
+    void OnShiftRight() { ShowEditResult(Editor().ShiftRight()); }
+    void OnPlacingControl() { ShowEditResult(Editor().PlacingControl()); }
+    // The history's group and record, for the commands that move parts.
+    void BeginUndoGroup() { m_undo.BeginUndoGroup(); }
+    void SaveUndo(const CCart& plan, int part) { m_undo.SaveUndo(plan, part); }
+    void OnEditUndo() { ShowEditResult(Editor().Undo()); }
+    void OnEditRedo() { ShowEditResult(Editor().Redo()); }
+    // The Indicate command of the rests: the next click names the point.
+    void OnIndicateRests();
+    // The end of the indicate command at a device point.
+    void IndicateRestsAt(const QPoint& devicePoint);
+
     // Paints the plan on any painter whose device this view's geometry maps.
     void RenderPlan(QPainter& painter);
     // Brings the scroll bars to the current level.
@@ -62,6 +91,7 @@ public:
     std::array<int8_t, CCart::kMaxDtl> m_bySelected{};
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
+    CUndoHistory m_undo;  // part placements of this view, lost when it closes
 
     // IVornakDocView
     int GetSelected(int part) const override;

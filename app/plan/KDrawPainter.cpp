@@ -7,13 +7,14 @@
 
 #include "KDrawQt.h"
 
-QFont KDrawFonts::Make(float height, bool cellHeight)
+QFont KDrawFonts::Make(float height, bool cellHeight, const QStringList& families)
 {
-    QFont font(QStringLiteral("Courier New Cyr"));
+    QStringList all = families;
+    all << QStringLiteral("Courier New Cyr") << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono")
+        << QStringLiteral("Liberation Mono") << QStringLiteral("monospace");
+    QFont font(all.front());
     font.setStyleHint(QFont::TypeWriter);
-    font.setFamilies({QStringLiteral("Courier New Cyr"), QStringLiteral("Courier New"),
-                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("monospace")});
+    font.setFamilies(all);
     font.setFixedPitch(true);
     font.setWeight(QFont::Normal);
     const double pixels = std::abs(static_cast<double>(height));
@@ -32,7 +33,7 @@ const KDrawFonts::Font& KDrawFonts::Get(float height, bool cellHeight)
     const auto key = std::make_pair(height, cellHeight);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
-        QFont font = Make(height, cellHeight);
+        QFont font = Make(height, cellHeight, m_families);
         QFontMetricsF metrics(font);
         it = m_fonts.emplace(key, Font{std::move(font), std::move(metrics)}).first;
     }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,10 @@
 // whole cell, or the character height), made once and kept with its metrics.
 class KDrawFonts {
 public:
+    // `families`: the fonts asked for first (printed pages are laid out by
+    // the figures of one of them); the usual fixed-pitch ones follow.
+    explicit KDrawFonts(QStringList families = {}) : m_families(std::move(families)) {}
+
     struct Font {
         QFont font;
         QFontMetricsF metrics;
@@ -25,9 +30,10 @@ public:
     const Font& Get(float height, bool cellHeight);
     // How many fonts were made.
     int Count() const { return static_cast<int>(m_fonts.size()); }
-    static QFont Make(float height, bool cellHeight);
+    static QFont Make(float height, bool cellHeight, const QStringList& families = {});
 
 private:
+    QStringList m_families;
     std::map<std::pair<float, bool>, Font> m_fonts;
 };
 

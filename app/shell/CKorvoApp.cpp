@@ -13,21 +13,27 @@
 #include <QUrl>
 
 #include "CAboutDlg.h"
+#include "CAnalysisDlg.h"
 #include "CCalculatorFinder.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
+#include "CExchangeUi.h"
+#include "CIKorvo.h"
 #include "CMainFrame.h"
 #include "CDeleteNestingPlansDlg.h"
+#include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
 #include "CPasswordDlg.h"
+#include "CPrintDriver.h"
 #include "CPrintNestingPlansDlg.h"
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
+#include "CStatusOrderDlg.h"
 #include "CTipOfDayDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
@@ -104,6 +110,7 @@ int CKorvoApp::ExitInstance()
     // window) is stopped and waited for before the order it works on goes.
     delete m_runner.data();
     // The main window goes first, with the plan windows in it.
+    m_printDriver.reset();
     if (m_frame) {
         m_frame->RemoveCommandTarget(this);
         pDB->m_fnSetTitle = nullptr;
@@ -138,6 +145,7 @@ void CKorvoApp::RegisterPlanWindowType()
 bool CKorvoApp::CreateMainFrame()
 {
     m_frame = std::make_unique<CMainFrame>();
+    m_printDriver = std::make_unique<CPrintDriver>(*this, m_frame.get());
     m_frame->AddCommandTarget(this, RoutePlace::Application);
     pDB->m_fnSetTitle = [this](const std::string& title) {
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
@@ -214,6 +222,26 @@ void CKorvoApp::OnOptions()
     if (result != 0) RepaintPlanWindows();
 }
 
+void CKorvoApp::OnImport()
+{
+    CExchangeUi ui(m_frame.get());
+    CIKorvo driver(ui);
+    driver.Import();
+    // The file now holds other lines than memory: a later Edit Order must not
+    // write the old ones back, and the clipboard's line numbers mean nothing.
+    if (driver.WroteCurrentOrder() && ReadCurrentOrder()) {
+        m_strOrderInfo = pDB->m_strOrderInfo;
+        m_clip.ClearClip();
+    }
+}
+
+void CKorvoApp::OnExport()
+{
+    CExchangeUi ui(m_frame.get());
+    CIKorvo driver(ui);
+    driver.Export();
+}
+
 void CKorvoApp::OnOpenNestingPlan()
 {
     COpenNestingPlansDlg dialog(*this, m_frame.get());
@@ -258,17 +286,6 @@ void CKorvoApp::OnPrintPlansList()
     CPrintNestingPlansDlg dialog(*this, m_frame.get());
     if (dialog.DoModal() != IDOK) return;
     PrintPlanList(dialog.m_arPrint);
-}
-
-// The print driver comes with the printing of the program; until then the
-// user is told so.
-bool CKorvoApp::PrintPlanList(const std::vector<int>& plans)
-{
-    (void)plans;
-    ShowNotAvailable(CommandId::PrintPlansList);
-    m_bPrinterChosen = 0;
-    m_printList.clear();
-    return false;
 }
 
 void CKorvoApp::OnCalculator()
@@ -332,6 +349,11 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Sheets:
     case CommandId::Rests:
     case CommandId::Options:
+    case CommandId::OrderStatus:
+    case CommandId::PrintMaterialsAvailable:
+    case CommandId::Analysis:
+    case CommandId::DataImport:
+    case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
@@ -345,7 +367,13 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::NewsPage:
     case CommandId::DownloadPage:
     case CommandId::AppAbout:
-    case CommandId::TipOfTheDay: return true;
+    case CommandId::TipOfTheDay:
+    case CommandId::FilePrintSetup:
+    case CommandId::PrintPlan:
+    case CommandId::PrintCuttingPlan:
+    case CommandId::FilePrint:
+    case CommandId::PrintPreviewPlan:
+    case CommandId::PrintPreviewCuttingPlan: return true;
     default: return IsMissingSubsystemCommand(id);
     }
 }
@@ -354,6 +382,16 @@ bool CKorvoApp::IsCommandEnabled(int id) const
 {
     const CommandInfo* command = FindCommand(id);
     if (!command) return false;
+    switch (id) {
+    case CommandId::PrintPlan:
+    case CommandId::FilePrint:
+    case CommandId::PrintPreviewPlan: return m_pActivePlanDoc != nullptr;
+    case CommandId::PrintCuttingPlan:
+    case CommandId::PrintPreviewCuttingPlan:
+        // A cutting plan needs a route.
+        return m_pActivePlanDoc != nullptr && !m_pActivePlanDoc->m_route.empty();
+    default: break;
+    }
     CommandFacts facts = GetCommandFacts();
     if (m_frame) {
         facts.planWindowOpen = !m_frame->MdiArea()->subWindowList().isEmpty();
@@ -381,6 +419,11 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Sheets: OnSheets(); break;
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
+    case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
+    case CommandId::PrintMaterialsAvailable: ShowMaterialsAvailable(*this, m_frame.get()); break;
+    case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
+    case CommandId::DataImport: OnImport(); break;
+    case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
@@ -394,8 +437,46 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::DownloadPage: OnWebPage(kStrDownloadPage); break;
     case CommandId::AppAbout: OnAppAbout(); break;
     case CommandId::TipOfTheDay: OnTipOfTheDay(); break;
+    case CommandId::FilePrintSetup: OnFilePrintSetup(); break;
+    // Ctrl+P prints the plan, whatever the last print command printed.
+    case CommandId::PrintPlan:
+    case CommandId::FilePrint: OnPrintPlanWindow(kPrintPlans, false); break;
+    case CommandId::PrintCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, false); break;
+    case CommandId::PrintPreviewPlan: OnPrintPlanWindow(kPrintPlans, true); break;
+    case CommandId::PrintPreviewCuttingPlan: OnPrintPlanWindow(kPrintCuttingPlans, true); break;
     default:
         if (IsMissingSubsystemCommand(id)) ShowNotAvailable(id);
         break;
     }
+}
+
+// ---- printing ----
+
+bool CKorvoApp::PrintPlanList(const std::vector<int>& plans)
+{
+    return m_printDriver && m_printDriver->PrintPlanList(plans);
+}
+
+void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
+{
+    CVornakDoc* doc = m_pActivePlanDoc;
+    if (!doc || !m_printDriver) return;
+    // Only the plan preview may not be cancelled after the check's warning.
+    if (!doc->SaveBeforePrint(!(preview && kind == kPrintPlans))) return;
+    m_printList.assign(1, static_cast<uint32_t>(doc->m_nPlan));
+    m_nPrintKind = kind;
+    m_nPlansPerPage = 1;
+    if (preview) {
+        if (m_frame) m_frame->SetPrintPreviewRunning(true);
+        m_printDriver->PrintPreview(m_frame.get());
+        if (m_frame) m_frame->SetPrintPreviewRunning(false);
+        return;
+    }
+    m_printDriver->PrintJob();
+    m_bPrinterChosen = 0;
+}
+
+void CKorvoApp::OnFilePrintSetup()
+{
+    if (m_printDriver) m_printDriver->PrintSetup(m_frame.get());
 }

@@ -16,6 +16,7 @@
 #include "ICommandTarget.h"
 
 class CMainFrame;
+class CPrintDriver;
 class CQtPlatform;
 class QWidget;
 
@@ -63,6 +64,11 @@ public:
     void OnRests();
     // Command 0x8006: the options at their first page.
     void OnOptions();
+    // Command 0x8088: import from an exchange file or a workbook; an import
+    // that wrote the current order reads it again.
+    void OnImport();
+    // Command 0x8087: a report workbook of the current order.
+    void OnExport();
     // Command 0x8009, also the end of a nesting run: the plan chooser, then
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
@@ -72,9 +78,6 @@ public:
     void OnDeleteNestingPlan();
     // Command 0x806b: the plan chooser, then the chosen plans to the printer.
     void OnPrintPlansList();
-    // The print driver's entry for the print list's choice; false when
-    // nothing was printed.
-    bool PrintPlanList(const std::vector<int>& plans);
     // Command 0x8075: the article list and editor.
     void OnArticles() { EditArticles(false); }
     // Command 0x8042: the desktop's calculator, when one is installed.
@@ -91,6 +94,17 @@ public:
     // The tips file: "tips.txt" in the working folder, else the one installed
     // with the program.
     static std::string TipsFile();
+    // The print list's entry: prints the plans of the order with these
+    // indexes as the print set of the options asks; false when a job was
+    // cancelled or failed.
+    bool PrintPlanList(const std::vector<int>& plans);
+    // The print job driver of the program (made with the main frame).
+    CPrintDriver* PrintDriver() const { return m_printDriver.get(); }
+    // The plan window's print and preview commands: the save question, then
+    // the active plan alone, one a page, as plan (kind 0) or cutting plan (10).
+    void OnPrintPlanWindow(int kind, bool preview);
+    // Command 0xe106: the page set-up; keeps the orientation of plans.
+    void OnFilePrintSetup();
 
     // ICommandTarget: the application's commands.
     bool HandlesCommand(int id) const override;
@@ -112,6 +126,7 @@ private:
 
     std::unique_ptr<CQtPlatform> m_platform;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CPrintDriver> m_printDriver;
     PlanWindowFactory m_planWindowFactory;
     QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
     bool m_bShowSplash = true;

@@ -246,6 +246,10 @@ public:
                        const std::vector<CManufactured>& articles, const std::vector<COrder>& lines,
                        unsigned mode);
     int DeleteOrderData(const std::string& name, unsigned mode);
+    // What deleting an order drops besides its file: its plans and routes, the
+    // rests it reserved, and its name on the rests its plans produced. 0 when
+    // the rest file could not be written (nothing dropped).
+    int DeleteOrderPlans(const std::string& name);
 
     // ---- Current order, opened marks, order list ----
     static constexpr uint8_t kStateFree = 0;

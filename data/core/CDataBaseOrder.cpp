@@ -204,6 +204,14 @@ int CDataBase::DeleteOrderData(const std::string& name, unsigned mode)
         DbRemoveFile(OrderPath(name, mode));
         return 1;
     }
+    if (!DeleteOrderPlans(name)) return 0;
+    DbRemoveFile(OrderPath(name, kModeOrder));
+    return 1;
+}
+
+int CDataBase::DeleteOrderPlans(const std::string& name)
+{
+    if (!IsSafeStem(name)) return 0;
     const std::vector<CSheetWaste> before = m_arWaste;
     for (size_t i = 0; i < m_arWaste.size();) {
         CSheetWaste& rest = m_arWaste[i];
@@ -217,11 +225,10 @@ int CDataBase::DeleteOrderData(const std::string& name, unsigned mode)
         ++i;
     }
     if (!WriteWaste()) {
-        // Without the rest file the order stays, so its rests stay accounted for.
+        // Without the rest file the plans stay, so their rests stay accounted for.
         m_arWaste = before;
         return 0;
     }
-    DbRemoveFile(OrderPath(name, kModeOrder));
     DbRemoveFile(m_strPathDb + name + ".pln");
     DbRemoveFile(m_strPathDb + name + ".kvc");
     return 1;

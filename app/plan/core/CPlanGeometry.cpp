@@ -52,6 +52,21 @@ void CPlanGeometry::SetClientSize(int widthPx, int heightPx)
     m_nClientHeight = std::max(0, heightPx);
 }
 
+void CPlanGeometry::SetPageMapping(float scale, int width, int height)
+{
+    m_fPixelsPerUnitX = m_fPixelsPerUnitY = 1.0f;
+    SetClientSize(width, height);
+    m_viewports.assign(1, CPlanViewport());
+    m_nLevel = 0;
+    m_nLevels = 1;
+    CPlanViewport& level = m_viewports[0];
+    const CPlanRect sheet{0, CPlanViewport::Trunc(m_rcSheet.m_fTop) + 1, CPlanViewport::Trunc(m_rcSheet.m_fRight) + 1, 0};
+    level.SetExtent(sheet);
+    level.SetViewRect(sheet);
+    level.SetScale(scale > CPlanViewport::kMinScale ? scale : CPlanViewport::kMinScale);
+    m_bViewReady = true;
+}
+
 CPlanRect CPlanGeometry::GetLogicalClient() const
 {
     return {0, RoundHalfAway(m_nClientHeight / static_cast<double>(m_fPixelsPerUnitY)),

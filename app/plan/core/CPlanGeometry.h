@@ -76,6 +76,10 @@ public:
     bool HasClient() const;
     // Mirrors the document's "view ready" flag; resizing waits for it.
     void SetViewReady(bool bReady) { m_bViewReady = bReady; }
+    // A fixed mapping for a printed page: one level showing the sheet from
+    // its lower-left corner at `scale` logical units per plan unit, one
+    // device unit per logical unit, the client `width` x `height` units.
+    void SetPageMapping(float scale, int width, int height);
 
     // ---- fitting the window and the scale ----
     // The client size that shows the sheet with a margin of 5 % of its length

@@ -65,6 +65,7 @@ CPlanStyle CPlanStyle::FromApp(const CVornakApp& a)
     s.brushSelNoFibre = a.m_brushSelNoFibre;
     s.penRoute = a.m_penRoute;
     s.penEdging = a.m_penEdging[0];
+    for (size_t i = 0; i < s.penEdgings.size(); ++i) s.penEdgings[i] = a.m_penEdging[i];
     return s;
 }
 
@@ -163,7 +164,7 @@ void CPlanLayout::LayOutPlan()
     MeasureCharWidths();
     if (m_set.bRests) LayOutRests();
     LayOutParts();
-    LayOutCaption();
+    if (m_set.bCaption) LayOutCaption();
     LayOutOutlines();
     if (m_set.bRoute) LayOutRoute();
     if (m_set.bEdges) LayOutEdges();
@@ -228,7 +229,8 @@ void CPlanLayout::LayOutRests()
     m_textBackground = m_style.clrRest;
     for (const CCut& rest : m_doc.m_rests) {
         Rect(rest, m_style.penOutline, m_style.brushRest);
-        LayOutLabel(m_geo.PlanRectToLogical(rest), {}, rest.m_fRight - rest.m_fLeft, rest.m_fTop - rest.m_fBottom);
+        if (m_set.bLabels)
+            LayOutLabel(m_geo.PlanRectToLogical(rest), {}, rest.m_fRight - rest.m_fLeft, rest.m_fTop - rest.m_fBottom);
     }
 }
 
@@ -240,6 +242,7 @@ void CPlanLayout::LayOutParts()
         const CCut& rect = (*m_state.partRects)[i];
         Rect(rect, selected ? m_style.penSelected : m_style.penNull,
              m_style.PartBrush(m_state.fibre ? (*m_state.fibre)[i] : 0, selected));
+        if (!m_set.bLabels) continue;
         const CDtl& d = m_doc.m_plan.m_dtl[i];
         const COrder* line = m_doc.Store().GetOrderLine(d.m_nId);
         m_textBackground = m_style.clrWhite;
@@ -387,9 +390,24 @@ void CPlanLayout::LayOutEdgesOf(const CCut& part, const COrder& line)
                                        Seg{R, B + k, L, B + k}, Seg{R, T - k, L, T - k}};
     for (int side = 0; side < 4; ++side) {
         if (!line.m_abEdge[side]) continue;
-        const Seg& s = turned ? across[side] : straight[side];
-        Line(ClampRound(s.x1, s.y1), ClampRound(s.x2, s.y2), m_style.penEdging);
+        Seg s = turned ? across[side] : straight[side];
+        if (m_set.bEdgeEndsInset) {
+            // Shortened by k at both ends, along the segment's own direction.
+            const float dx = s.x2 > s.x1 ? k : (s.x2 < s.x1 ? -k : 0);
+            const float dy = s.y2 > s.y1 ? k : (s.y2 < s.y1 ? -k : 0);
+            s = {s.x1 + dx, s.y1 + dy, s.x2 - dx, s.y2 - dy};
+        }
+        Line(ClampRound(s.x1, s.y1), ClampRound(s.x2, s.y2), EdgePen(line.m_anEdge[side]));
     }
+}
+
+const KPen& CPlanLayout::EdgePen(int edging) const
+{
+    if (!m_state.edgingLegend) return m_style.penEdging;
+    const auto& legend = *m_state.edgingLegend;
+    const auto it = std::find(legend.begin(), legend.end(), edging);
+    if (it == legend.end()) return m_style.penEdging;
+    return m_style.penEdgings[static_cast<size_t>(it - legend.begin()) % m_style.penEdgings.size()];
 }
 
 void CPlanLayout::LayOutMouseFigure(const CMouseFigure& figure)

@@ -32,6 +32,11 @@ struct CPlanDrawSettings {
     int nDigitThick = 0;
     std::string sizeUnit;   // names of the length and thickness units in the
     std::string thickUnit;  // caption; empty names none
+    // A printed plan writes its own texts and insets its edge lines at
+    // their ends too.
+    bool bLabels = true;
+    bool bCaption = true;
+    bool bEdgeEndsInset = false;
 
     static CPlanDrawSettings FromParams();
 };
@@ -41,6 +46,9 @@ struct CPlanDrawState {
     const std::vector<CCut>* partRects = nullptr;   // per part, plan units
     const std::array<int8_t, CCart::kMaxDtl>* selected = nullptr;
     const std::array<uint8_t, CCart::kMaxDtl>* fibre = nullptr;
+    // Edging materials in order of first use: an edge line takes the pen of
+    // its material's position (printed plans); none: the first pen.
+    const std::vector<int>* edgingLegend = nullptr;
 };
 
 // The pens, brushes and colours of the plan drawing.
@@ -62,6 +70,7 @@ struct CPlanStyle {
     KBrush brushSelNoFibre;
     KPen penRoute;
     KPen penEdging;         // the first of the application's edging pens (dotted)
+    std::array<KPen, 5> penEdgings;  // all of them
     KPen penRubberBand{PenStyle::Dash, 0, KColour{0, 0, 0}};
 
     static CPlanStyle FromApp(const CVornakApp& app);
@@ -111,6 +120,7 @@ private:
     void LayOutRoute();
     void LayOutEdges();
     void LayOutEdgesOf(const CCut& part, const COrder& line);
+    const KPen& EdgePen(int edging) const;
     // Name and dimensions inside an item's logical rectangle where they fit.
     void LayOutLabel(const CPlanRect& r, const std::string& name, float length, float width);
     bool TryName(const std::string& name, const CPlanRect& r, int* nw);

@@ -18,13 +18,13 @@ bool SameRect(const CCut& a, const CCut& b)
 }
 
 // Asks string `id` after `text`, with Yes and No, a Help button and `icon`.
-int AskAfter(const std::string& text, int id, MsgIcon icon)
+int AskAfter(const std::string& text, int id, MsgIcon icon, MsgButtons buttons = MsgButtons::YesNo)
 {
     KMessage m;
     m.stringId = id;
     m.text = text + LoadStr(id);
     m.icon = icon;
-    m.buttons = MsgButtons::YesNo;
+    m.buttons = buttons;
     m.helpId = kHelpPromptBase + id;
     return Platform().ShowMessage(m);
 }
@@ -81,6 +81,21 @@ bool CVornakDocData::OnSaveNestingPlan()
         if (CheckPlan(text) && AskAfter(text, 295, MsgIcon::Question) != IDYES) return false;
     }
     return SavePlan();
+}
+
+bool CVornakDocData::SaveBeforePrint(bool offerCancel)
+{
+    const int answer = QuerySaveChanges();
+    if (answer == IDCANCEL) return false;
+    if (answer != IDYES) return true;
+    std::string text;
+    if (CheckPlan(text)) {
+        const int go = AskAfter(text, 295, MsgIcon::Question, offerCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
+        if (go == IDCANCEL) return false;
+        if (go != IDYES) return true;
+    }
+    SavePlan();
+    return true;
 }
 
 bool CVornakDocData::SavePlan()

@@ -12,6 +12,17 @@
 #include "CVornakDocView.h"
 #include "Records.h"
 
+// Asks what to do with a plan's rests before its route is computed again
+// (the recalculate-route dialog). Tests answer it with a script.
+class IRecalcRouteChooser {
+public:
+    virtual ~IRecalcRouteChooser() = default;
+    // `planNo` is the one-based plan number as text. False on Cancel; else
+    // `choice` is 0 (route and rests again) or 1 (delete the rests and
+    // compute the route).
+    virtual bool ChooseRecalcRoute(const std::string& planNo, int& choice) = 0;
+};
+
 class CVornakDocData {
 public:
     // Command ids of the document.
@@ -51,6 +62,11 @@ public:
     // Writes what changed; a flag is cleared only when its writes succeeded.
     // False when any failed (the user has been told).
     bool SavePlan();
+    // The save question before the plan is printed or previewed: false when
+    // the user cancelled (only the question, or the warning after the check
+    // when `offerCancel`); a Yes saves the plan unless the user declined to
+    // after the check's warning.
+    bool SaveBeforePrint(bool offerCancel);
     bool OnUpdateSaveNestingPlan() const { return HasEdits(); }
 
     // Edited parts, rests or route (what the save question is about).
@@ -75,6 +91,39 @@ public:
     std::string OpenedPlansText() const;
     static std::string OpenedPlansText(int plan);
 
+    // ---- rests (CVornakDocRests.cpp) ----
+    // Computes the rests from the route; computes the route first when there
+    // is none.
+    void OnCalculateRests();
+    // Adds the free rectangle around the plan point (x, y); false when none.
+    bool CalcRestsInArea(int x, int y);
+    // Asks unless quiet, then empties the rests.
+    void DeleteRests(bool quiet);
+    void OnDeleteRests() { DeleteRests(false); }
+    bool OnUpdateCalculateRests() const;
+    bool OnUpdateIndicateRests() const { return OnUpdateCalculateRests(); }
+    bool OnUpdateDeleteRests() const { return !m_rests.empty() && CanChangeRests(); }
+
+    // ---- cutting route (CVornakDocRests.cpp) ----
+    void SetRouteChooser(IRecalcRouteChooser* chooser) { m_pChooser = chooser; }
+    // Validates the plan, asks about an existing route or rests, computes
+    // the route and, when chosen, the rests. False when nothing was computed.
+    bool OnCalculateRoute();
+    // Asks unless quiet, then empties the route; the rests stay.
+    void DeleteRoute(bool quiet);
+    void OnDeleteRoute() { DeleteRoute(false); }
+    bool OnUpdateCalculateRoute() const { return CanChangeRests(); }
+    bool OnUpdateDeleteRoute() const { return !m_route.empty() && CanChangeRests(); }
+
+    // The commands for all plan windows; `docs` are their documents, the one
+    // that received the command first (it asks the one question).
+    static void OnCalculateRestsAll(const std::vector<CVornakDocData*>& docs);
+    static void OnDeleteRestsAll(const std::vector<CVornakDocData*>& docs);
+    static void OnCalculateRouteAll(const std::vector<CVornakDocData*>& docs);
+    static void OnDeleteRouteAll(const std::vector<CVornakDocData*>& docs);
+    static bool AnyRests(const std::vector<CVornakDocData*>& docs);
+    static bool AnyRoute(const std::vector<CVornakDocData*>& docs);
+
     // The closing dialogue of the plan window: the check, the save question
     // and the question for an empty plan, then the save. True when the
     // window may close. Nothing is lost when the window stays open.
@@ -91,6 +140,11 @@ private:
     bool AskCloseEmpty() const;
 
     IVornakDocStore& m_store;
+    void RepaintViews() const;
+    static bool AskDeleteRests();
+    static bool AskDeleteRoute();
+
     IVornakDocView* m_pView = nullptr;
+    IRecalcRouteChooser* m_pChooser = nullptr;
     bool m_bViewOnly = false;
 };

@@ -26,17 +26,10 @@ void ShowNotAvailable(int commandId)
 bool IsMissingSubsystemCommand(int commandId)
 {
     switch (commandId) {
-    case CommandId::OrderStatus:             // order status
-    case CommandId::Analysis:                // purchase analysis
-    case CommandId::PrintMaterialsAvailable: // materials available
-    case CommandId::DataImport:              // import and export
-    case CommandId::DataExport:
-    case CommandId::PrintOrderSpec:          // printing
+    case CommandId::PrintOrderSpec:  // reports of the printing
     case CommandId::PrintEdgeSpec:
-    case CommandId::PrintPlan:
-    case CommandId::FilePrintSetup:
-    case CommandId::CostEstimation:          // cost estimation
-    case CommandId::SelectForPaste:          // part clipboard of the plan editor
+    case CommandId::CostEstimation:  // cost estimation
+    case CommandId::SelectForPaste:  // part clipboard of the plan editor
         return true;
     default:
         return false;

@@ -234,6 +234,42 @@ TEST_F(PlanDoc, SaveAsksOnProblemsUnlessAcceptedOnClosing)
     EXPECT_EQ(store.planWrites, 2);
 }
 
+TEST_F(PlanDoc, PrintingAChangedPlanAsksToSaveItFirst)
+{
+    // Unchanged: printed without a question.
+    Open(CleanPlan());
+    EXPECT_TRUE(doc->SaveBeforePrint(true));
+    EXPECT_TRUE(platform.Shown().empty());
+    // Yes saves, also when the check finds nothing; Cancel prints nothing.
+    doc->m_bPartsChanged = 1;
+    platform.ExpectMessage(59015, IDYES);
+    EXPECT_TRUE(doc->SaveBeforePrint(true));
+    EXPECT_EQ(store.planWrites, 1);
+    doc->m_bPartsChanged = 1;
+    platform.ExpectMessage(59015, IDCANCEL);
+    EXPECT_FALSE(doc->SaveBeforePrint(true));
+    platform.ExpectMessage(59015, IDNO);
+    EXPECT_TRUE(doc->SaveBeforePrint(true));
+    EXPECT_EQ(store.planWrites, 1);
+
+    // A plan with problems: the warning offers Cancel only where asked for.
+    Open(MakePlan(2800, 2070, {MakePart(0, 0, 0, 100, 100), MakePart(0, 50, 50, 100, 100)}));
+    doc->m_bPartsChanged = 1;
+    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(295, IDCANCEL);
+    EXPECT_FALSE(doc->SaveBeforePrint(true));
+    EXPECT_EQ(platform.Shown().back().buttons, MsgButtons::YesNoCancel);
+    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(295, IDNO);
+    EXPECT_TRUE(doc->SaveBeforePrint(false));
+    EXPECT_EQ(platform.Shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(store.planWrites, 1);
+    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(295, IDYES);
+    EXPECT_TRUE(doc->SaveBeforePrint(false));
+    EXPECT_EQ(store.planWrites, 2);
+}
+
 // ---- the closing dialogue ----
 
 TEST_F(PlanDoc, CloseWithProblemsAsksFirst)

@@ -108,16 +108,18 @@ TEST(AppCommands, MissingSubsystemsNameTheCommandInOneMessage)
 {
     CScriptedPlatform platform;
     EXPECT_EQ(CommandName(C::OrderStatus), "Status of Order");
+    EXPECT_EQ(CommandName(C::CostEstimation), "Cost Estimation");
     EXPECT_EQ(CommandName(C::PrintPlansList), "Nesting Plans in List");
     EXPECT_EQ(CommandName(C::RunNesting), "Run Nesting");
-    for (int id : {C::OrderStatus, C::Analysis, C::DataImport, C::CostEstimation, C::PrintEdgeSpec}) {
+    for (int id : {C::PrintOrderSpec, C::PrintEdgeSpec, C::CostEstimation, C::SelectForPaste}) {
         EXPECT_TRUE(IsMissingSubsystemCommand(id)) << std::hex << id;
         platform.ExpectMessage(61700);
         ShowNotAvailable(id);
         ASSERT_FALSE(platform.Shown().empty());
         EXPECT_NE(platform.Shown().back().text.find("\"" + CommandName(id) + "\""), std::string::npos);
     }
-    EXPECT_FALSE(IsMissingSubsystemCommand(C::NewOrder));
+    for (int id : {C::NewOrder, C::OrderStatus, C::DataImport, C::PrintPlansList})
+        EXPECT_FALSE(IsMissingSubsystemCommand(id)) << std::hex << id;
 }
 
 TEST(AppCommands, CalculatorIsTheFirstUsualOneOnThePath)

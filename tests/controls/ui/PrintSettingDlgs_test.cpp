@@ -55,7 +55,7 @@ TEST(CFontDlg, ArrowsFollowTheTextAndOkChecksInScreenOrder)
         platform.ExpectMessage(292);
         PressOk(modal);
         EXPECT_TRUE(platform.AllExpectedShown());
-        EXPECT_EQ(QApplication::focusWidget(), number) << "part number comes first in the checks";
+        EXPECT_EQ(modal->focusWidget(), number) << "part number comes first in the checks";
         number->setText("20");
         Child<QLineEdit>(modal, "editCartHeader")->setText("3");
         PressOk(modal);

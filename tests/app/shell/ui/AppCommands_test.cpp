@@ -27,9 +27,11 @@
 #include "CMainFrame.h"
 #include "COpenNestingPlansDlg.h"
 #include "CPrintNestingPlansDlg.h"
+#include "CPrintDriver.h"
 #include "CPropertySheetDlg.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
+#include "NotAvailable.h"
 
 namespace C = CommandId;
 
@@ -95,6 +97,17 @@ TEST_F(AppCommandsTest, CataloguesSheetsAndRestsOpenTheirDialogs)
     EXPECT_EQ(RunWithDialog(C::Sheets, cancel), "CSheetDlg");
     EXPECT_EQ(RunWithDialog(C::Rests, cancel), "CWasteDlg");
     EXPECT_EQ(PlanWindows(), 0);
+}
+
+TEST_F(AppCommandsTest, OrderStatusMaterialsAvailableAndAnalysisOpenTheirDialogs)
+{
+    StartWithPlans(1);
+    pDB->m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 1)};
+    const auto cancel = [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+    EXPECT_EQ(RunWithDialog(C::OrderStatus, cancel), "CStatusOrderDlg");
+    EXPECT_EQ(RunWithDialog(C::PrintMaterialsAvailable, cancel), "CMaterialsAvailableDlg");
+    EXPECT_EQ(RunWithDialog(C::Analysis, cancel), "CAnalysisDlg");
+    EXPECT_TRUE(m_platform.Shown().empty());
 }
 
 TEST_F(AppCommandsTest, OpenNestingPlanOpensTheChooserThenOneWindowPerPlan)
@@ -444,7 +457,11 @@ TEST_F(AppCommandsTest, DeleteNestingPlanCancelReadsEverythingBack)
 TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
 {
     StartWithPlans(2);
-    m_platform.ExpectMessage(61700);
+    bool printAsked = false;
+    m_korvo->PrintDriver()->GetDialogs().print = [&](QPrinter&, QWidget*) {
+        printAsked = true;
+        return false;  // the user cancels the Print dialog
+    };
     const QString shown = RunWithDialog(C::PrintPlansList, [](QWidget* modal) {
         EXPECT_EQ(modal->windowTitle(), "Print nesting plans");
         EXPECT_TRUE(Button(modal, "buttonAll")->isHidden());
@@ -456,10 +473,12 @@ TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
         EXPECT_EQ(qobject_cast<CPrintNestingPlansDlg*>(modal)->m_arPrint, (std::vector<int>{1, 0}));
     });
     EXPECT_EQ(shown, "CPrintNestingPlansDlg");
-    EXPECT_NE(m_platform.Shown().back().text.find("Nesting Plans in List"), std::string::npos);
-    for (int id : {C::OrderStatus, C::DataImport, C::Analysis, C::CostEstimation}) {
+    EXPECT_TRUE(printAsked) << "the choice went to the print driver";
+    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    for (int id : {C::PrintOrderSpec, C::PrintEdgeSpec, C::CostEstimation}) {
         m_platform.ExpectMessage(61700);
         EXPECT_TRUE(m_frame->ExecuteCommand(id)) << std::hex << id;
+        EXPECT_NE(m_platform.Shown().back().text.find(CommandName(id)), std::string::npos);
     }
     EXPECT_TRUE(m_platform.AllExpectedShown());
 }
@@ -543,4 +562,38 @@ TEST_F(AppCommandsTest, TipDialogWithoutAFileSaysSoAndOffersNoNextTip)
     CTipOfDayDlg dialog(m_frame, m_dir.Folder() + "missing.txt");
     dialog.DoModal();
     EXPECT_TRUE(driver.Done());
+}
+
+// ---- Printing from a plan window ----
+
+TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
+{
+    StartWithPlans(1);
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(m_korvo->m_pActivePlanDoc, nullptr);
+    // The plan has no route: no cutting plan to print.
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::PrintCuttingPlan));
+    EXPECT_FALSE(m_korvo->IsCommandEnabled(C::PrintPreviewCuttingPlan));
+    EXPECT_TRUE(m_korvo->IsCommandEnabled(C::FilePrint));
+
+    std::vector<QString> proposed;
+    CPrintDriver::Dialogs& dialogs = m_korvo->PrintDriver()->GetDialogs();
+    dialogs.print = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(QString::fromStdString((m_dir.Path() / "x.pdf").string()));
+        return true;
+    };
+    dialogs.saveFile = [&](const QString& name, const QString&, QWidget*) {
+        proposed.push_back(name);
+        return QString::fromStdString((m_dir.Path() / name.toStdString()).string());
+    };
+    m_korvo->m_nPrintKind = kPrintCuttingPlans;
+    m_korvo->m_nPlansPerPage = 4;
+    EXPECT_TRUE(m_frame->ExecuteCommand(C::FilePrint));
+    EXPECT_EQ(proposed, std::vector<QString>{"Plan.prn"});
+    EXPECT_EQ(m_korvo->m_nPrintKind, kPrintPlans);
+    EXPECT_EQ(m_korvo->m_nPlansPerPage, 1);
+    EXPECT_EQ(m_korvo->m_printList, std::vector<uint32_t>{0});
+    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Plan.prn"));
 }

@@ -1,0 +1,136 @@
+#include "CAnalysisModel.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "ArticleName.h"
+#include "CDataBase.h"
+#include "KCaptionMessage.h"
+#include "KPlatform.h"
+#include "NumberText.h"
+#include "korvbzf.h"
+
+namespace {
+
+std::string Unit() { return GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize); }
+
+bool InRange(float value) { return value >= 0.001f && value <= CAnalysisModel::kMaxSize; }
+
+}  // namespace
+
+std::string CAnalysisModel::SizeText(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
+
+void CAnalysisModel::InitSizes(const std::vector<CSheet>& stock)
+{
+    m_sizes.clear();
+    for (const CSheet& sheet : stock) {
+        bool listed = false;
+        for (const CSheet& size : m_sizes)
+            listed = listed || (size.m_fLength == sheet.m_fLength && size.m_fWidth == sheet.m_fWidth);
+        if (!listed) m_sizes.push_back(sheet);
+    }
+}
+
+bool CAnalysisModel::Add()
+{
+    if (m_fLength == 0 || m_fWidth == 0) return false;
+    // A size that is not positive would never cover the parts.
+    if (!InRange(m_fLength)) {
+        KMessageBoxCaption(kMsgLengthRange, kCaption, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!InRange(m_fWidth)) {
+        KMessageBoxCaption(kMsgWidthRange, kCaption, MsgIcon::Exclamation);
+        return false;
+    }
+    CSheet size;
+    size.m_fLength = m_fLength;
+    size.m_fWidth = m_fWidth;
+    m_sizes.push_back(size);
+    return true;
+}
+
+std::string CAnalysisModel::EntryText(size_t k) const
+{
+    if (k >= m_sizes.size()) return {};
+    return "   " + SizeText(m_sizes[k].m_fLength) + " x " + SizeText(m_sizes[k].m_fWidth) + " " + Unit();
+}
+
+CAnalysisModel::Parts CAnalysisModel::MeasureParts(const std::vector<COrder>& lines,
+                                                   const std::vector<CManufactured>& articles, int multiplicity)
+{
+    Parts parts;
+    for (const COrder& line : lines) {
+        int m = 1;  // loose parts and parts of an article the order lacks
+        for (const CManufactured& article : articles) {
+            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
+                m = article.m_nAmount;
+                break;
+            }
+        }
+        parts.area += line.m_fLength * line.m_fWidth * static_cast<float>(line.m_nAmount) * static_cast<float>(m) *
+                      static_cast<float>(multiplicity);
+        parts.largest = std::fmax(parts.largest, std::fmax(line.m_fLength, line.m_fWidth));
+    }
+    return parts;
+}
+
+long long CAnalysisModel::CoveringSheets(float sheet, float area, float* coverage)
+{
+    long long n = 1;
+    float c = sheet / area;
+    if (c < 1.0f) {
+        // Start close below the answer: counting up from 2 takes as many
+        // steps as sheets, which for a small sheet and a large order is long.
+        const double estimate = std::floor(static_cast<double>(area) / (0.92 * static_cast<double>(sheet)));
+        n = estimate > 3 ? static_cast<long long>(estimate) - 2 : 1;
+        do {
+            ++n;
+            c = 0.92f * static_cast<float>(n) * sheet / area;
+        } while (c < 1.0f);
+    }
+    if (coverage) *coverage = c;
+    return n;
+}
+
+bool CAnalysisModel::Calculate(const std::vector<int>& ticked, const Parts& parts, float topTrim)
+{
+    std::vector<const CSheet*> sizes;
+    for (int k : ticked)
+        if (k >= 0 && k < static_cast<int>(m_sizes.size())) sizes.push_back(&m_sizes[static_cast<size_t>(k)]);
+    if (sizes.empty()) {
+        KMessageBoxCaption(kMsgNoneTicked, kCaption, MsgIcon::Information, MsgButtons::Ok, kHelpAnalysis);
+        return false;
+    }
+    // No parts, no area to cover: the covering count would be meaningless.
+    if (!(parts.area > 0)) {
+        m_strResult = LoadStr(kMsgNothingToBuy);
+        return true;
+    }
+    const float needed = 2 * topTrim + parts.largest;
+    const CSheet* best = nullptr;
+    long long bestCount = 0;
+    float bestCoverage = FLT_MAX;
+    for (const CSheet* size : sizes) {
+        if (!(needed <= size->m_fLength)) continue;
+        // A size without area can never cover the parts.
+        if (!(size->m_fLength > 0 && size->m_fWidth > 0)) continue;
+        float coverage = 0;
+        const long long n = CoveringSheets(size->m_fLength * size->m_fWidth, parts.area, &coverage);
+        if (coverage < bestCoverage) {
+            best = size;
+            bestCount = n;
+            bestCoverage = coverage;
+        }
+    }
+    if (best) {
+        char count[32];
+        std::snprintf(count, sizeof count, " %lld ", bestCount + 1);
+        m_strResult = LoadStr(kMsgRecommend) + count + LoadStr(kMsgDimensions) + SizeText(best->m_fLength) + " x " +
+                      SizeText(best->m_fWidth) + " " + Unit();
+    } else {
+        m_strResult = LoadStr(kMsgTooShort) + SizeText(needed) + " " + Unit() + ".";
+    }
+    return true;
+}

@@ -1,0 +1,144 @@
+#include "CStatusOrderModel.h"
+
+#include <cstdio>
+
+#include "ArticleName.h"
+#include "CDataBase.h"
+#include "CVornakApp.h"
+#include "KPlatform.h"
+#include "NumberText.h"
+#include "korvbzf.h"
+
+namespace {
+
+constexpr int kStrNotInArticle = 52000;
+
+std::string Size(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
+
+}  // namespace
+
+void CStatusOrderModel::SetFromOrder(const CVornakApp& app)
+{
+    m_arArticles = app.m_articles;
+    m_nMultiplicity = app.m_orderInfo.m_nAmount;
+    m_nShow = kShowAll;
+    m_nPlanCount = static_cast<int>(app.m_plans.size());
+    m_nPartCount = 0;
+    for (const COrder& line : app.m_orderParts) m_nPartCount += line.m_nAmount;
+}
+
+bool CStatusOrderModel::Passes(int show, const COrder& line)
+{
+    if (show == kShowNotNested) return line.m_nAmRemain > 0;
+    if (show == kShowNested) return line.m_nAmRemain <= 0;
+    return true;
+}
+
+void CStatusOrderModel::Init(const std::vector<COrder>& lines)
+{
+    m_parts = lines;
+    m_arExpanded.assign(m_arArticles.size() + 1, kUnknown);
+}
+
+void CStatusOrderModel::SetFilter(int show, const std::vector<COrder>& lines)
+{
+    m_nShow = show;
+    m_parts.clear();
+    for (const COrder& line : lines)
+        if (Passes(show, line)) m_parts.push_back(line);
+    if (m_parts.empty()) {
+        m_fThick = 0;
+        m_strFibre.clear();
+        m_nQuantity = m_nTotal = m_nNotNested = 0;
+    } else {
+        ShowLine(0);
+    }
+}
+
+void CStatusOrderModel::ShowLine(int k)
+{
+    if (k < 0 || k >= static_cast<int>(m_parts.size())) return;
+    const COrder& line = m_parts[static_cast<size_t>(k)];
+    m_fThick = line.m_fThick;
+    m_strFibre = line.GetFibreStr();
+    m_nQuantity = line.m_nAmount;
+    m_nTotal = line.m_nAmAll;
+    m_nNotNested = line.m_nAmRemain;
+}
+
+std::string CStatusOrderModel::PartText(const COrder& line)
+{
+    return line.m_szNumber + " - " + line.m_szName + " [" + Size(line.m_fLength) + " x " + Size(line.m_fWidth) +
+           ", " + line.GetMaterialStr() + "]";
+}
+
+std::vector<CStatusOrderModel::TopNode> CStatusOrderModel::Tree() const
+{
+    std::vector<std::string> names{LoadStr(kStrNotInArticle)};
+    for (const CManufactured& article : m_arArticles) names.push_back(article.m_szName);
+    std::vector<TopNode> nodes;
+    for (size_t i = 0; i < names.size(); ++i) {
+        TopNode node;
+        node.text = names[i];
+        node.expanded = i < m_arExpanded.size() && m_arExpanded[i] == kExpanded;
+        for (size_t k = 0; k < m_parts.size(); ++k)
+            if (SameArticleName(m_parts[k].m_szManufactured, names[i]))
+                node.parts.push_back({PartText(m_parts[k]), static_cast<int>(k)});
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+void CStatusOrderModel::SetExpanded(const std::vector<bool>& expanded)
+{
+    for (size_t i = 0; i < expanded.size() && i < m_arExpanded.size(); ++i)
+        m_arExpanded[i] = expanded[i] ? kExpanded : kCollapsed;
+}
+
+std::string CStatusOrderModel::ThickText() const { return FixedText(m_fThick, 2, pDB->m_nDigitThick); }
+
+// ---- Advanced ----
+
+void CStatusOrderAdvModel::Compute(CVornakApp& app)
+{
+    m_groups.clear();
+    m_sheets.clear();
+    m_edges.clear();
+    m_fCutLength = 0;
+    for (size_t i = 0; i < app.m_plans.size(); ++i) {
+        // Measured on copies: the status view changes nothing of the order.
+        CCart plan = app.m_plans[i];
+        std::vector<CCut> route = i < app.m_routes.size() ? app.m_routes[i] : std::vector<CCut>{};
+        m_fCutLength += static_cast<double>(plan.CalcCutLength(&route)) * plan.m_nAmount;
+        bool grouped = false;
+        for (CCart& group : m_groups) {
+            if (group.m_fLength == plan.m_fLength && group.m_fWidth == plan.m_fWidth &&
+                group.m_fThick == plan.m_fThick && group.m_nMaterial == plan.m_nMaterial) {
+                group.m_nAmount += plan.m_nAmount;
+                grouped = true;
+                break;
+            }
+        }
+        if (!grouped) m_groups.push_back(plan);
+    }
+    for (const CCart& group : m_groups) m_sheets.push_back({SheetText(group), group.m_nAmount});
+
+    app.CalcEdgeConsumption();
+    for (const CEdge& edge : pDB->m_arEdge) {
+        if (!(edge.m_fLength > 0)) continue;
+        char sides[32];
+        std::snprintf(sides, sizeof sides, " [%3d]", edge.m_nAmount);
+        m_edges.push_back({edge.m_strName, FixedText(edge.m_fLength, 10, pDB->m_nDigitCut) + sides});
+    }
+}
+
+std::string CStatusOrderAdvModel::SheetText(const CCart& group)
+{
+    return Size(group.m_fLength) + " x " + Size(group.m_fWidth) + " x " +
+           FixedText(group.m_fThick, 2, pDB->m_nDigitThick) + " " +
+           GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize) + ", " + group.GetMaterialStr();
+}
+
+std::string CStatusOrderAdvModel::CutLengthText() const { return FixedText(m_fCutLength, 10, pDB->m_nDigitCut); }
+
+std::string CStatusOrderAdvModel::EdgeColumnTitle() { return LoadStr(59013); }

@@ -1,0 +1,117 @@
+#include "CUndoHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+CUndoHistory::CUndoHistory() : m_pUndo(std::make_unique<CUndoChange[]>(kRecords)) {}
+
+void CUndoHistory::DropOldestGroup()
+{
+    if (m_nUndo < kRecords) return;
+    int i = 1;
+    while (i < m_nUndo && !m_pUndo[static_cast<size_t>(i)].IsGroupMark()) ++i;
+    std::move(m_pUndo.get() + i, m_pUndo.get() + m_nUndo, m_pUndo.get());
+    m_nUndo -= i;
+    m_nUndoPos = std::max(-1, m_nUndoPos - i);
+}
+
+void CUndoHistory::BeginUndoGroup()
+{
+    // The redo tail goes first: dropping a group before it would move the
+    // position below the records that are kept.
+    m_nUndo = m_nUndoPos + 1;
+    DropOldestGroup();
+    ++m_nUndoPos;
+    m_pUndo[static_cast<size_t>(m_nUndoPos)] = CUndoChange();
+    m_nUndo = m_nUndoPos + 1;
+}
+
+void CUndoHistory::SaveUndo(const CCart& plan, int part)
+{
+    if (part < 0 || part >= CCart::kMaxDtl) return;
+    m_nUndo = m_nUndoPos + 1;
+    DropOldestGroup();
+    const CDtl& d = plan.m_dtl[static_cast<size_t>(part)];
+    CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
+    r.m_nDtl = part;
+    r.m_fX = d.m_fX;
+    r.m_fY = d.m_fY;
+    r.m_fLength = d.m_fLength;
+    r.m_fWidth = d.m_fWidth;
+    ++m_nUndoPos;
+    ++m_nUndo;
+}
+
+bool CUndoHistory::Exchange(int s, CCart& plan)
+{
+    CUndoChange& r = m_pUndo[static_cast<size_t>(s)];
+    if (r.m_nDtl < 0 || r.m_nDtl >= std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl)) return false;
+    CDtl& d = plan.m_dtl[static_cast<size_t>(r.m_nDtl)];
+    std::swap(r.m_fX, d.m_fX);
+    std::swap(r.m_fY, d.m_fY);
+    std::swap(r.m_fLength, d.m_fLength);
+    std::swap(r.m_fWidth, d.m_fWidth);
+    return true;
+}
+
+std::vector<int> CUndoHistory::Undo(CCart& plan)
+{
+    std::vector<int> parts;
+    for (int s = m_nUndoPos; s >= 0; --s) {
+        --m_nUndoPos;
+        if (m_pUndo[static_cast<size_t>(s)].IsGroupMark()) break;
+        if (Exchange(s, plan)) parts.push_back(m_pUndo[static_cast<size_t>(s)].m_nDtl);
+    }
+    return parts;
+}
+
+std::vector<int> CUndoHistory::Redo(CCart& plan)
+{
+    std::vector<int> parts;
+    if (!CanRedo()) return parts;
+    ++m_nUndoPos;
+    for (int s = m_nUndoPos + 1; s < m_nUndo; ++s) {
+        if (m_pUndo[static_cast<size_t>(s)].IsGroupMark()) break;
+        ++m_nUndoPos;
+        if (Exchange(s, plan)) parts.push_back(m_pUndo[static_cast<size_t>(s)].m_nDtl);
+    }
+    return parts;
+}
+
+void CUndoHistory::Clear()
+{
+    m_nUndo = 0;
+    m_nUndoPos = -1;
+}
+
+void CUndoHistory::DropPartRecords(const std::vector<int>& parts)
+{
+    auto named = [&](const CUndoChange& r) {
+        return !r.IsGroupMark() && std::find(parts.begin(), parts.end(), r.m_nDtl) != parts.end();
+    };
+    int kept = 0;
+    int pos = -1;
+    for (int i = 0; i < m_nUndo; ++i) {
+        const CUndoChange& r = m_pUndo[static_cast<size_t>(i)];
+        if (named(r)) continue;
+        m_pUndo[static_cast<size_t>(kept)] = r;
+        if (i <= m_nUndoPos) pos = kept;
+        ++kept;
+    }
+    m_nUndo = kept;
+    m_nUndoPos = pos;
+    // A mark with no record after it is a group left empty: undoing it would
+    // do nothing.
+    kept = 0;
+    pos = -1;
+    for (int i = 0; i < m_nUndo; ++i) {
+        const CUndoChange& r = m_pUndo[static_cast<size_t>(i)];
+        const bool empty = r.IsGroupMark() && (i + 1 == m_nUndo || m_pUndo[static_cast<size_t>(i + 1)].IsGroupMark());
+        if (empty) continue;
+        m_pUndo[static_cast<size_t>(kept)] = r;
+        if (i <= m_nUndoPos) pos = kept;
+        ++kept;
+    }
+    m_nUndo = kept;
+    m_nUndoPos = pos;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The print job driver: prints the job the application object describes
+// (print kind, items, plans per page) on the printer of the batch or into a
+// PDF print file, shows it in the print preview, and runs the printer
+// set-up. The Print dialog comes once a batch; the rest of the batch prints
+// on the printer chosen there, each job to its own file when the first went
+// to a file. Pages are laid out in the core (CPrintDocument) and painted by
+// the one painter back-end.
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CPrintDocument.h"
+#include "KDrawPainter.h"
+
+class CVornakApp;
+class CVornakDocAppStore;
+class QWidget;
+
+class CPrintDriver {
+public:
+    // The dialogs, replaceable (tests answer them without windows).
+    struct Dialogs {
+        // The Print dialog on the batch's printer: true on OK.
+        std::function<bool(QPrinter&, QWidget*)> print;
+        // The save dialog of a print file: the path, or empty when cancelled.
+        std::function<QString(const QString& proposed, const QString& title, QWidget*)> saveFile;
+    };
+
+    CPrintDriver(CVornakApp& app, QWidget* mainWindow);
+    ~CPrintDriver();
+
+    // Prints the job of the application object's print members. False when
+    // the user cancelled a dialog or the job failed (the user has been told,
+    // and the batch starts again with the Print dialog).
+    bool PrintJob();
+    // The print list's batch: the chosen plans as the print set of the
+    // options asks (plans, cutting plans, labels); ends the batch.
+    bool PrintPlanList(const std::vector<int>& plans);
+    // The print preview of the job of the print members.
+    void PrintPreview(QWidget* parent);
+    // Print Setup: the orientation of plans, cutting plans and labels.
+    void PrintSetup(QWidget* parent);
+
+    QPrinter& Printer() { return *m_printer; }
+    Dialogs& GetDialogs() { return m_dialogs; }
+    // The job of the print members laid out on `printer`'s page.
+    std::unique_ptr<CPrintDocument> MakeDocument(const QPrinter& printer);
+    // Paints every page of a document on a printer that has been started;
+    // false when the printer refused a page.
+    bool PaintDocument(QPainter& painter, QPrinter& printer, const CPrintDocument& document, int from = 0, int to = 0);
+
+private:
+    void SetOrientation();
+    void ResetBatch();
+
+    CVornakApp& m_app;
+    QWidget* m_mainWindow;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_bToFile = false;  // the batch's Print dialog chose a file
+    Dialogs m_dialogs;
+    KDrawFonts m_fonts;
+    std::unique_ptr<CVornakDocAppStore> m_store;
+    CPrintSource m_source;
+};

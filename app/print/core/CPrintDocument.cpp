@@ -1,0 +1,66 @@
+#include "CPrintDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CPlanPage.h"
+#include "CVornakApp.h"
+
+namespace {
+
+constexpr CPrintKindInfo kKinds[] = {
+    {kPrintPlans, "Plan.prn", 151, true, true},
+    {kPrintCuttingPlans, "Mar.prn", 211, true, true},
+    {kPrintPlanSpec, "Spec.prn", 152, false, false},
+    {kPrintLabels, "Mark.prn", 153, true, true},
+    {kPrintOrderSpec, "Order.prn", 154, false, false},
+    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, false},
+    {kPrintInvoice, "Cost.prn", 155, false, false},
+    {kPrintMaterials, "Material.prn", 156, false, false},
+};
+
+} // namespace
+
+const CPrintKindInfo* FindPrintKind(int kind)
+{
+    for (const CPrintKindInfo& k : kKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+int CPrintDocument::PlanPageCount(int plans, int perPage)
+{
+    const int k = std::max(1, perPage);
+    return plans <= 0 ? 0 : (plans + k - 1) / k;
+}
+
+CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintSettings settings,
+                               const KTextMetrics& metrics, int width, int height)
+    : m_job(std::move(job)), m_source(source), m_set(settings), m_metrics(metrics), m_nWidth(width), m_nHeight(height)
+{
+    switch (m_job.kind) {
+    case kPrintPlans:
+    case kPrintCuttingPlans:
+        m_nPages = PlanPageCount(static_cast<int>(m_job.items.size()), m_job.plansPerPage);
+        break;
+    case kPrintLabels: {
+        if (m_job.items.empty()) break;
+        const CLabelSheet::Grid grid = CLabelSheet::MakeGrid(m_nWidth, m_nHeight, m_set.labelHeight, m_metrics);
+        m_labels = CLabelSheet::Paginate(m_job.items, m_source, grid.PerPage());
+        m_nPages = static_cast<int>(m_labels.size());
+        break;
+    }
+    default:
+        break;  // the reports lay out their own pages
+    }
+}
+
+KDrawList CPrintDocument::Page(int page) const
+{
+    if (page < 1 || page > m_nPages) return {};
+    CPageFrame frame{m_nWidth, -m_nHeight, page, m_job.orderName, m_source.orderInfo, m_job.date, m_job.time};
+    if (m_job.kind == kPrintLabels)
+        return CLabelSheet::Draw(m_labels[static_cast<size_t>(page - 1)], m_source, m_set, m_metrics, frame);
+    CPlanPage plans(m_source, m_set, m_metrics);
+    return plans.Draw(m_job.items, m_job.plansPerPage, m_job.kind == kPrintCuttingPlans, frame);
+}

@@ -1,0 +1,315 @@
+#include "CExchangeImport.h"
+
+#include <ctime>
+#include <limits>
+
+#include "CDataBase.h"
+#include "CIKorvo.h"
+#include "ExchangeText.h"
+#include "KPlatform.h"
+#include "StoredText.h"
+
+namespace {
+constexpr int kStrNotInArticle = 52000;
+constexpr int kMsgReplaceOrder = 62400;
+constexpr int kMsgOrderOpenedElsewhere = 62401;
+
+// Limits of the text fields, in stored bytes.
+constexpr size_t kNameMax = 32;
+constexpr size_t kInfoMax = 50;
+constexpr size_t kNumberMax = COrder::kNumberSize - 1;
+constexpr size_t kPartNameMax = COrder::kNameSize - 1;
+
+// A text that fits its field: at most `max` bytes in the stored code page and
+// every character representable there. Else message 183 for the line.
+bool CheckText(const std::string& text, size_t max, int line)
+{
+    const StoredTextResult stored = ToStored(text, std::numeric_limits<size_t>::max());
+    if (stored.representable && stored.bytes.size() <= max) return true;
+    CIKorvo::ReportLine(line);
+    return false;
+}
+
+// An order or article name: not empty, at most 32 bytes, and a file name
+// under the rule of the order dialogs.
+bool CheckFileStem(const std::string& name, int line)
+{
+    if (!CIKorvo::CheckMember(name, line) || !CheckText(name, kNameMax, line)) return false;
+    if (CDataBase::CheckFileName(name) == 0) return true;
+    CIKorvo::ReportLine(line);
+    return false;
+}
+
+int32_t ToInt32(int64_t v)
+{
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+bool OpenedElsewhere(const CInfo& header, const std::string& name)
+{
+    return header.m_wOpened == 1 && header.m_wClosed == 0 && name != pDB->m_strOrderName;
+}
+}  // namespace
+
+CExchangeImport::CExchangeImport(Source source)
+    : m_source(source), m_tStart(static_cast<uint32_t>(std::time(nullptr))), m_material("")
+{
+    m_header.m_nAmount = 1;
+}
+
+bool CExchangeImport::Apply(int kind, const IExchangeRecord& record, int line)
+{
+    switch (kind) {
+    case kKindMnfBegin: return BeginBlock(record, line, false);
+    case kKindMnfEnd: return EndArticle(line);
+    case kKindOrdBegin: return BeginBlock(record, line, true);
+    case kKindOrdEnd: return EndOrder(line);
+    case kKindMatBegin: return BeginMaterial(record, line);
+    case kKindMatEnd:
+        if (!CIKorvo::CheckMember(m_material.m_strName, line)) return false;
+        CIKorvo::AddMaterial(m_material, m_arMaterials);
+        return true;
+    case kKindSheetEnd:
+        pDB->WriteSheet();
+        pDB->WriteWaste();
+        pDB->WriteMaterial();
+        return true;
+    case kKindParamEnd: EndParameters(); return true;
+    case kKindDtl: return PartLine(record, line);
+    case kKindMnf: return InsertArticle(record, line);
+    case kKindSht: return StockSheet(record, line);
+    case kKindRst: return Rest(record, line);
+    case kKindDistBorder:
+    case kKindWidthCut:
+    case kKindDistCut:
+    case kKindDifSize:
+    case kKindDirect: Parameter(kind, record); return true;
+    default: return true;  // "sheet_begin", "param_begin"
+    }
+}
+
+bool CExchangeImport::BeginBlock(const IExchangeRecord& record, int line, bool order)
+{
+    const std::string name = record.Text(1);
+    const std::string info = record.Text(2);
+    if (!CheckText(name, kNameMax, line) || !CheckText(info, kInfoMax, line)) return false;
+    int64_t multiplicity = 1;
+    if (order) {
+        multiplicity = record.Whole(3);
+        if (multiplicity < 1) multiplicity = 1;
+        if (multiplicity > kMaxMultiplicity) {
+            CIKorvo::ReportLine(line);
+            return false;
+        }
+    }
+    m_strBlockName = name;
+    m_strBlockInfo = info;
+    m_arLines.clear();
+    m_arArticles.clear();
+    m_header = CInfo();
+    m_header.m_tCreate = m_tStart;
+    m_header.m_nAmount = static_cast<int32_t>(multiplicity);
+    if (!order) m_nMaterial = -1;
+    return true;
+}
+
+bool CExchangeImport::EndArticle(int line)
+{
+    if (!CheckFileStem(m_strBlockName, line)) return false;
+    m_header.m_nAmManufactured = static_cast<int32_t>(m_arArticles.size());
+    pDB->WriteOrderData(m_strBlockName, m_strBlockInfo, m_header, m_arArticles, m_arLines,
+                        CDataBase::kModeArticle);
+    pDB->WriteEdge();
+    return true;
+}
+
+bool CExchangeImport::MayReplaceOrder(const std::string& name)
+{
+    if (!DbExists(pDB->DbPath(name + ".kvr"))) return true;
+    CInfo header;
+    if (pDB->ReadOrderData(name, CDataBase::kModeOrder)) {
+        pDB->GetOrderData(&header);
+        if (OpenedElsewhere(header, name)) {
+            KMessageBox(kMsgOrderOpenedElsewhere, MsgIcon::Information, MsgButtons::Ok, 0, name);
+            return false;
+        }
+    }
+    if (KMessageBox(kMsgReplaceOrder, MsgIcon::Question, MsgButtons::YesNo, 0, name + "?") != IDYES) return false;
+    // The old plans place parts by line position, which the new lines do not
+    // keep: they go as when the order is deleted.
+    return pDB->DeleteOrderPlans(name) != 0;
+}
+
+bool CExchangeImport::EndOrder(int line)
+{
+    if (!CheckFileStem(m_strBlockName, line)) return false;
+    // Declined or refused: the old order stays, the reading goes on.
+    if (!MayReplaceOrder(m_strBlockName)) return true;
+    m_header.m_nAmManufactured = static_cast<int32_t>(m_arArticles.size());
+    if (pDB->WriteOrderData(m_strBlockName, m_strBlockInfo, m_header, m_arArticles, m_arLines,
+                            CDataBase::kModeOrder) &&
+        m_strBlockName == pDB->m_strOrderName)
+        m_bWroteCurrentOrder = true;
+    pDB->WriteEdge();
+    pDB->WriteMaterial();
+    return true;
+}
+
+bool CExchangeImport::BeginMaterial(const IExchangeRecord& record, int line)
+{
+    const std::string name = record.Text(1);
+    if (!CheckText(name, CMaterial::kNameMax, line)) return false;
+    m_material = CMaterial(name.c_str());
+    m_nMaterial = pDB->AddData(m_material, false);
+    return true;
+}
+
+void CExchangeImport::EndParameters()
+{
+    for (const CMaterial& listed : m_arMaterials) {
+        m_material.m_strName = listed.m_strName;
+        pDB->AddData(m_material, false);
+    }
+    pDB->WriteMaterial();
+}
+
+bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
+{
+    COrder part;
+    part.m_szManufactured = m_nMaterial == -1 ? m_strBlockName : LoadStr(kStrNotInArticle);
+    part.m_szNumber = record.PartNumber(1);
+    part.m_szName = record.Text(11);
+    if (!CheckText(part.m_szNumber, kNumberMax, line) || !CheckText(part.m_szName, kPartNameMax, line))
+        return false;
+    part.m_fLength = static_cast<float>(record.Decimal(2));
+    part.m_fWidth = static_cast<float>(record.Decimal(3));
+    part.m_fThick = static_cast<float>(record.Decimal(4));
+    const int64_t fibre = record.Whole(5);
+    const int64_t quantity = record.Whole(6);
+    if (fibre < 0 || fibre > 3 || quantity < 1 || quantity > kMaxLineQuantity) {
+        CIKorvo::ReportLine(line);
+        return false;
+    }
+    part.m_byFibre = static_cast<uint8_t>(fibre);
+    part.m_nAmount = static_cast<int16_t>(quantity);
+    // At most 32767 x 99: a 32-bit number.
+    part.m_nAmAll = static_cast<int32_t>(quantity * m_header.m_nAmount);
+    part.m_nAmRemain = part.m_nAmAll;
+    part.m_nMaterial = static_cast<int16_t>(m_nMaterial);
+    if (!CIKorvo::CheckMember(part, line)) return false;
+    // Edging names are checked before any goes into the catalogue.
+    std::string edging[4];
+    for (int side = 0; side < 4; ++side) {
+        edging[side] = record.Text(7 + side);
+        if (!CheckText(edging[side], CEdge::kNameMax, line)) return false;
+    }
+    for (int side = 0; side < 4; ++side) {
+        if (edging[side].empty()) continue;
+        part.m_abEdge[static_cast<size_t>(side)] = 1;
+        part.m_anEdge[static_cast<size_t>(side)] = pDB->AddData(CEdge(edging[side].c_str(), 0, 0), false);
+    }
+    m_arLines.push_back(part);
+    return true;
+}
+
+bool CExchangeImport::InsertArticle(const IExchangeRecord& record, int line)
+{
+    const std::string name = record.Text(1);
+    if (!CheckFileStem(name, line)) return false;
+    int64_t count = record.Whole(2);
+    if (count < 1) count = 1;
+    if (count > kMaxArticleCount) {
+        CIKorvo::ReportLine(line);
+        return false;
+    }
+    if (!pDB->ReadOrderData(name, CDataBase::kModeArticle)) return true;  // not stored: skipped
+    std::vector<COrder> lines;
+    pDB->GetOrderData(lines);
+    int material = m_nMaterial;
+    if (m_source == Source::Workbook) {
+        // A workbook's article takes the current material record into the
+        // catalogue; with no material block read yet there is none to take.
+        if (m_material.m_strName.empty()) {
+            CIKorvo::ReportLine(line);
+            return false;
+        }
+        material = pDB->AddData(m_material, false);
+    }
+    for (COrder& part : lines) {
+        const int64_t required = static_cast<int64_t>(part.m_nAmount) * count * m_header.m_nAmount;
+        if (required > std::numeric_limits<int32_t>::max() || required < 0) {
+            CIKorvo::ReportLine(line);
+            return false;
+        }
+        part.m_nMaterial = static_cast<int16_t>(material);
+        part.m_nAmAll = static_cast<int32_t>(required);
+        part.m_nAmRemain = part.m_nAmAll;
+    }
+    CManufactured article;
+    article.m_szName = name;
+    article.m_nAmount = static_cast<int32_t>(count);
+    m_arArticles.push_back(article);
+    m_arLines.insert(m_arLines.end(), lines.begin(), lines.end());
+    return true;
+}
+
+bool CExchangeImport::StockSheet(const IExchangeRecord& record, int line)
+{
+    CSheet sheet(static_cast<float>(record.Decimal(1)), static_cast<float>(record.Decimal(2)),
+                 static_cast<float>(record.Decimal(3)), ToInt32(record.Whole(4)), m_nMaterial,
+                 ToInt32(record.Whole(5)));
+    if (!CIKorvo::CheckMember(sheet, line)) return false;
+    // One record brings at most as many sheets as the sheet dialogs take, and
+    // an entry never grows past a 32-bit count.
+    const int index = pDB->GetDataIndex(sheet);
+    const int64_t before = index >= 0 ? pDB->m_arSheet[static_cast<size_t>(index)].m_nAmount : 0;
+    if (sheet.m_nAmount > kMaxSheetCount || before + sheet.m_nAmount > std::numeric_limits<int32_t>::max()) {
+        CIKorvo::ReportLine(line);
+        return false;
+    }
+    pDB->AddData(sheet, false);
+    return true;
+}
+
+bool CExchangeImport::Rest(const IExchangeRecord& record, int line)
+{
+    CSheetWaste rest;
+    rest.m_fLength = static_cast<float>(record.Decimal(1));
+    rest.m_fWidth = static_cast<float>(record.Decimal(2));
+    rest.m_fThick = static_cast<float>(record.Decimal(3));
+    rest.m_nFibre = ToInt32(record.Whole(4));
+    rest.m_nMaterial = m_nMaterial;
+    rest.m_nAmount = 1;
+    rest.m_nNumber = 0;
+    if (!CIKorvo::CheckMember(rest, line)) return false;
+    // A rest numbered 0 gets the smallest free number and is appended in
+    // memory (the file is written at "sheet_end").
+    pDB->AddData(rest, true);
+    return true;
+}
+
+void CExchangeImport::Parameter(int kind, const IExchangeRecord& record)
+{
+    auto value = [&](int field) { return static_cast<float>(record.Decimal(field)); };
+    switch (kind) {
+    case kKindDistBorder:
+        m_material.m_fDistBorderTop = value(1);
+        m_material.m_fDistBorderBottom = value(2);
+        m_material.m_fDistBorderLeft = value(3);
+        m_material.m_fDistBorderRight = value(4);
+        break;
+    case kKindWidthCut: m_material.m_fWidCut = value(1); break;
+    case kKindDistCut:
+        m_material.m_fWidCutMin = value(1);
+        m_material.m_bWidCutMin = m_material.m_fWidCutMin > 0 ? 1 : 0;
+        break;
+    case kKindDifSize:
+        m_material.m_fDifMin = value(1);
+        m_material.m_bDifMin = m_material.m_fDifMin > 0 ? 1 : 0;
+        break;
+    case kKindDirect: m_material.m_nNestDirect = ToInt32(record.Whole(1)); break;
+    default: break;
+    }
+}

@@ -1,0 +1,233 @@
+// The print driver on Qt: a batch of the print list printed to PDF print
+// files (their names, page counts and texts, read back with pdfinfo and
+// pdftotext), one Print dialog a batch, a job that cannot start reported as
+// a failure with the batch reset, a cancelled dialog, and the print preview.
+#include <gtest/gtest.h>
+
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <filesystem>
+
+#include "CDataBase.h"
+#include "CPrintDriver.h"
+#include "CScriptedPlatform.h"
+#include "CVornakApp.h"
+#include "ModalDriver.h"
+#include "TempDir.h"
+
+namespace {
+
+COrder Line(const char* article, const char* number, float length, float width)
+{
+    COrder o;
+    o.m_szManufactured = article;
+    o.m_szNumber = number;
+    o.m_fLength = length;
+    o.m_fWidth = width;
+    return o;
+}
+
+CCart Plan(std::initializer_list<std::array<float, 5>> parts)
+{
+    CCart c;
+    c.m_fLength = 2800;
+    c.m_fWidth = 2070;
+    c.m_fThick = 16;
+    c.m_nAmount = 1;
+    for (const auto& p : parts) {
+        CDtl& d = c.m_dtl[c.m_nAmDtl++];
+        d.m_nId = static_cast<int>(p[0]);
+        d.m_fX = p[1];
+        d.m_fY = p[2];
+        d.m_fLength = p[3];
+        d.m_fWidth = p[4];
+    }
+    return c;
+}
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A line of pdfinfo's report, after its label.
+QString PdfInfo(const std::filesystem::path& file, const QString& label)
+{
+    const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith(label)) return line.mid(label.size()).trimmed();
+    return {};
+}
+
+int PdfPages(const std::filesystem::path& file)
+{
+    const QString pages = PdfInfo(file, QStringLiteral("Pages:"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+// True when the first page is wider than high ("Page size: 842 x 595 pts").
+bool Landscape(const std::filesystem::path& file)
+{
+    const QStringList size = PdfInfo(file, QStringLiteral("Page size:")).split(' ');
+    return size.size() >= 3 && size[0].toDouble() > size[2].toDouble();
+}
+
+QString PdfText(const std::filesystem::path& file)
+{
+    // Runs of blanks as one: the extraction spaces texts by their positions.
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(file.string()),
+                                              QStringLiteral("-")})
+        .simplified();
+}
+
+struct PrintDriver : ::testing::Test {
+    CScriptedPlatform platform;
+    CDataBase db;
+    CVornakApp app;
+    TempDir dir;
+    CPrintDriver driver{app, nullptr};
+    int printDialogs = 0;
+    std::vector<QString> proposed;
+    std::vector<QString> titles;
+
+    PrintDriver()
+    {
+        app.m_strOrderName = "Kitchen";
+        app.m_orderParts = {Line("Cupboard", "12", 1200, 600), Line("- not in article -", "7", 800, 500)};
+        app.m_plans = {Plan({{0, 10, 10, 1200, 600}, {1, 1220, 10, 800, 500}}), Plan({{1, 0, 0, 800, 500}})};
+        app.m_routes = {{CCut(2070, 0, 1215, 1215), CCut(615, 615, 0, 1215)}, {}};
+        db.m_bComplectCart = db.m_bComplectMar = db.m_bComplectMark = 1;
+        db.m_bComplectSpecCart = 0;
+        db.m_byCountCart = 1;
+        db.m_bySymbolHeight = 100;
+        db.m_wStructPrint = 467;
+        // The Print dialog ticks "Print to file".
+        driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
+            ++printDialogs;
+            printer.setOutputFileName(QString::fromStdString((dir.Path() / "chosen.pdf").string()));
+            return true;
+        };
+        driver.GetDialogs().saveFile = [this](const QString& name, const QString& title, QWidget*) {
+            proposed.push_back(name);
+            titles.push_back(title);
+            return QString::fromStdString((dir.Path() / name.toStdString()).string());
+        };
+    }
+};
+
+TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
+{
+    app.m_nPlanOrientation = 2;
+    ASSERT_TRUE(driver.PrintPlanList({0, 1}));
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Mar.prn", "Mark.prn"}));
+    EXPECT_EQ(titles[0], QStringLiteral("Print nesting plans outlines to file"));
+    EXPECT_EQ(titles[2], QStringLiteral("Print nesting plans labeling to file"));
+    // The batch is over: the next one starts with the Print dialog.
+    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_TRUE(app.m_printList.empty());
+
+    const auto plan = dir.Path() / "Plan.prn";
+    EXPECT_EQ(PdfPages(plan), 2);
+    const QString plans = PdfText(plan);
+    EXPECT_TRUE(plans.contains(QStringLiteral("Nesting plan No 1 Q-ty: 1 Dimensions:"))) << plans.toStdString();
+    EXPECT_TRUE(plans.contains(QStringLiteral("Order: Kitchen")));
+    EXPECT_EQ(PdfInfo(plan, QStringLiteral("Title:")), QStringLiteral("Korvo"));
+    EXPECT_TRUE(plans.contains(QStringLiteral("Cupboard:12")));
+    EXPECT_TRUE(plans.contains(QStringLiteral("Nested and printed in Korvo Q-Plan system")));
+    EXPECT_EQ(PdfPages(dir.Path() / "Mar.prn"), 2);
+    // Plans, cutting plans and labels take the orientation of Print Setup.
+    EXPECT_TRUE(Landscape(plan));
+    EXPECT_TRUE(Landscape(dir.Path() / "Mar.prn"));
+    const auto labels = dir.Path() / "Mark.prn";
+    EXPECT_EQ(PdfPages(labels), 2);
+    const QString labelText = PdfText(labels);
+    EXPECT_TRUE(labelText.contains(QStringLiteral("800 x 500"))) << labelText.toStdString();
+    EXPECT_FALSE(labelText.contains(QStringLiteral("Cupboard:12")));
+}
+
+TEST_F(PrintDriver, PagesChosenInThePrintDialogAreTheOnesPrinted)
+{
+    app.m_plans.push_back(app.m_plans[0]);
+    app.m_routes.emplace_back();
+    driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(QString::fromStdString((dir.Path() / "x.pdf").string()));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_nPlansPerPage = 1;
+    app.m_printList = {0, 1, 2};
+    ASSERT_TRUE(driver.PrintJob());
+    const auto file = dir.Path() / "Plan.prn";
+    EXPECT_EQ(PdfPages(file), 2);
+    const QString text = PdfText(file);
+    EXPECT_FALSE(text.contains(QStringLiteral("Nesting plan No 1 ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nesting plan No 3 ")));
+}
+
+TEST_F(PrintDriver, JobThatCannotStartFailsAndResetsTheBatch)
+{
+    driver.GetDialogs().saveFile = [](const QString&, const QString&, QWidget*) {
+        return QStringLiteral("/nonexistent-folder/for/Plan.prn");
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_printList = {0};
+    platform.ExpectMessage(62000);
+    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_TRUE(platform.AllExpectedShown());
+    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    // The next job asks for the printer again.
+    platform.ExpectMessage(62000);
+    driver.PrintJob();
+    EXPECT_EQ(printDialogs, 2);
+}
+
+TEST_F(PrintDriver, CancelledDialogsPrintNothing)
+{
+    driver.GetDialogs().print = [this](QPrinter&, QWidget*) {
+        ++printDialogs;
+        return false;
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_printList = {0};
+    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_TRUE(proposed.empty());
+    // A cancelled file dialog ends the plan list's batch.
+    driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(QString::fromStdString((dir.Path() / "x.pdf").string()));
+        return true;
+    };
+    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+        proposed.push_back(name);
+        return QString();
+    };
+    EXPECT_FALSE(driver.PrintPlanList({0, 1}));
+    EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn"}));
+    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST_F(PrintDriver, PreviewPaintsThePagesAndEnds)
+{
+    app.m_nPrintKind = kPrintCuttingPlans;
+    app.m_printList = {0};
+    app.m_nPlansPerPage = 1;
+    bool previewing = false;
+    ModalDriver close([&](QWidget* modal) {
+        previewing = app.m_bPrintPreview == 1;
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(modal), nullptr);
+        modal->close();
+    });
+    driver.PrintPreview(nullptr);
+    EXPECT_TRUE(close.Done());
+    EXPECT_TRUE(previewing);
+    EXPECT_EQ(app.m_bPrintPreview, 0);
+}
+
+} // namespace
