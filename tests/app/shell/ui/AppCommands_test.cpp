@@ -429,6 +429,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanOkWritesPlansStockAndRemainingQuantitie
     ASSERT_TRUE(m_korvo->ReadCurrentOrder());
     ASSERT_EQ(m_korvo->m_plans.size(), 1u);
     EXPECT_FLOAT_EQ(m_korvo->m_plans[0].m_fLength, 2400);
+    EXPECT_EQ(m_korvo->m_routes.size(), 1u) << "the route file keeps step with the plans";
     EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, remainBefore + 1 + 3);
     pDB->ReadSheet();
     int sheets = 0;
@@ -596,4 +597,23 @@ TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
     EXPECT_EQ(m_korvo->m_printList, std::vector<uint32_t>{0});
     EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
     EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Plan.prn"));
+}
+
+TEST_F(AppCommandsTest, DoubleClickInThePrintListOpensThePrintOptionsAndStays)
+{
+    StartWithPlans(2);
+    bool optionsShown = false;
+    RunWithDialog(C::PrintPlansList, [&](QWidget* modal) {
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        ModalDriver options([&](QWidget* sheet) {
+            optionsShown = qobject_cast<CPropertySheetDlg*>(sheet) != nullptr;
+            qobject_cast<QDialog*>(sheet)->reject();
+        });
+        emit list->ItemDoubleClicked(0);
+        EXPECT_TRUE(options.Done());
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(list->GetItemCount(), 2);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_TRUE(optionsShown);
 }
