@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CAddArticleProc.h"
 #include "CChangePropDlg.h"
+#include "CEdgesOfPartsDlg.h"
 #include "CDataBase.h"
 #include "COrderEditAppHost.h"
 #include "COrderEditCatalogue.h"
@@ -524,6 +526,12 @@ int EditCurrentOrder(CVornakApp& app, QWidget* parent, std::function<std::vector
     dialog.Model().m_nOrderAmount = app.m_orderInfo.m_nAmount;
     dialog.Model().m_arArticles = app.m_articles;
     dialog.m_nArticleAmount = 1;
+    dialog.m_addArticle = [&app, &dialog] { AddArticleToOrder(app, dialog.Model(), &dialog); };
+    dialog.m_editEdges = [&app, &dialog] {
+        CEdgesOfPartsDlg edges(true, dialog.Model().m_arArticles, dialog.Model().Host().OrderParts(), &dialog);
+        edges.SetApp(&app);
+        edges.DoModal();
+    };
     if (dialog.DoModal() != IDOK) return IDCANCEL;
     StoreOrderEdit(dialog.Model(), app.m_strOrderName, app.m_strOrderInfo, app.m_orderInfo, app.m_articles);
     // Storing marked the order opened; a new order was not marked before.

@@ -24,6 +24,7 @@
 #include "CDeleteNestingPlansDlg.h"
 #include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
+#include "CArticleListDlg.h"
 #include "CNewOrderDlg.h"
 #include "COrderEditDlg.h"
 #include "COpenNestingPlansDlg.h"
@@ -344,6 +345,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::Password:
     case CommandId::NewOrder:
     case CommandId::EditOrder:
+    case CommandId::Articles:
     case CommandId::RunNesting:
     case CommandId::Catalogues:
     case CommandId::Sheets:
@@ -361,7 +363,6 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::TechnicalSupport:
     case CommandId::DeleteNestingPlan:
     case CommandId::PrintPlansList:
-    case CommandId::Articles:
     case CommandId::Calculator:
     case CommandId::HomePage:
     case CommandId::NewsPage:
@@ -414,6 +415,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::ShowRests: OnShowRests(); break;
     case CommandId::NewOrder: OnNewOrder(); break;
     case CommandId::EditOrder: OnEditOrder(); break;
+    case CommandId::Articles: RunArticleList(*this, false, m_frame.get()); break;
     case CommandId::RunNesting: OnRunNesting(); break;
     case CommandId::Catalogues: OnCatalogues(); break;
     case CommandId::Sheets: OnSheets(); break;
@@ -430,7 +432,6 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
     case CommandId::DeleteNestingPlan: OnDeleteNestingPlan(); break;
     case CommandId::PrintPlansList: OnPrintPlansList(); break;
-    case CommandId::Articles: OnArticles(); break;
     case CommandId::Calculator: OnCalculator(); break;
     case CommandId::HomePage: OnWebPage(kStrHomePage); break;
     case CommandId::NewsPage: OnWebPage(kStrNewsPage); break;

@@ -78,8 +78,6 @@ public:
     void OnDeleteNestingPlan();
     // Command 0x806b: the plan chooser, then the chosen plans to the printer.
     void OnPrintPlansList();
-    // Command 0x8075: the article list and editor.
-    void OnArticles() { EditArticles(false); }
     // Command 0x8042: the desktop's calculator, when one is installed.
     void OnCalculator();
     // Commands 0x802f, 0x8030, 0x8033: a page of the maker's web site in the browser.

@@ -78,6 +78,8 @@ bool CDataBase::GetMaterialParam(int i)
 
 void CDataBase::DataBaseInit()
 {
+    // Temporary files a killed write left behind; a live writer's are kept.
+    if (m_byAccess >= 40) DbRemoveStaleTemporaries(m_strPathDb, {"kvf", "kvr", "kvi", "pln", "kvc"});
     ReadParam();
     ReadMaterial();
     ReadEdge();

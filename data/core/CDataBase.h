@@ -108,9 +108,11 @@ public:
     // ---- Catalogue and stock dialogs (CDataBaseEdit.cpp) ----
     // Runs the "Catalogues" sheet at a page in a mode; IDOK or IDCANCEL.
     int EditRef(int page, int mode);
-    // Runs the "Sheets" dialog; Cancel re-reads the sheet file, else it is written.
+    // Runs the "Sheets" dialog over the sheet file as it is now; Cancel
+    // re-reads the file, OK writes it unless another workstation changed it
+    // meanwhile (WriteSheetIfUnchanged).
     void EditSheet();
-    // Runs the "Rests" dialog; Cancel re-reads the rest file, else it is written.
+    // Runs the "Rests" dialog the same way (WriteWasteIfUnchanged).
     void EditWaste();
     // Runs the "Options" sheet, first at page `page` (0 General, 1 Rests,
     // 2 View, 3 Print, 4 Location, 5 Company Settings): 0 after Cancel (the
@@ -181,6 +183,17 @@ public:
     std::string DbPath(const std::string& fileName) const { return m_strPathDb + fileName; }
 
     // ---- Catalogue and stock files ----
+    // What this workstation knows of a list file. A list whose read failed
+    // is the last good one, kept in memory but never written over the file;
+    // the digest tells whether the file changed since it was read or written.
+    struct CListFile {
+        bool readFailed = false;
+        bool known = false;    // present and digest hold
+        bool present = false;  // the file existed
+        uint64_t digest = 0;
+    };
+    CListFile m_fileMaterial, m_fileEdge, m_fileSheet, m_fileWaste, m_fileNameDtl;
+
     static constexpr size_t kMaterialRecord = 601;
     static constexpr size_t kEdgeRecord = 301;
     static constexpr size_t kNameRecord = 33;
@@ -194,6 +207,24 @@ public:
     int WriteWaste();
     int ReadNameDtl();
     int WriteNameDtl();
+    // A stock change from another workstation is never lost: under the lock
+    // file of the stock file the file is read as it is now, `change` is
+    // applied to that list, the result written and renamed over the file,
+    // and it becomes the list in memory. 1 written; 0 after the message
+    // (file and list in memory as they were).
+    int UpdateSheet(const std::function<void(std::vector<CSheet>&)>& change);
+    int UpdateWaste(const std::function<void(std::vector<CSheetWaste>&)>& change);
+    // The stock dialogs' OK: the list in memory is written only when the file
+    // still is what was read; else message 62800 (sheets) or 62801 (rests),
+    // the file is read again and -1 returned. 1 written; 0 failed, or the
+    // list came from a failed read (the file's message).
+    int WriteSheetIfUnchanged();
+    int WriteWasteIfUnchanged();
+    // Replaces the rests plan `plan` of the current order produced by
+    // `rests` (numbered afresh), as one stock change.
+    int ReplaceRestsOfPlan(int plan, const std::vector<CSheetWaste>& rests);
+    // The smallest positive rest number no rest of `rests` carries.
+    static int32_t FreeRestNumber(const std::vector<CSheetWaste>& rests);
 
     // ---- Catalogue access (by index; deleted entries can be blanked) ----
     int AddData(const CMaterial& entry, bool write);
@@ -256,7 +287,13 @@ public:
     static constexpr uint8_t kStateOpenedElsewhere = 1;
     static constexpr uint8_t kStateDenied = 2;
     static constexpr uint8_t kStateVanished = 3;
+    // Chooses the current order at the start. Reading an order's opened mark
+    // and setting it happen under one lock of the order file, so two
+    // workstations starting at once cannot both take it without the question.
     int OpenOrder();
+    // The program ends before it used the order OpenOrder took (a wrong
+    // password): its marks and change time are put back as they were.
+    void ReleaseOrderClaim();
     // 0 opened, 1 closed: writes the marks and the change time into the file.
     void SetCurrentOrderStatus(unsigned status);
     int SetCurrentOrderStatus(const std::string& name, const std::string& info);
@@ -268,6 +305,8 @@ public:
     void SetTitle();
 
     // ---- Plans and routes of the current order ----
+    // 0 after message 50013 also when a part of a plan has a size that is
+    // not a finite positive number (the list then stays empty).
     int ReadCart(std::vector<CCart>& plans);
     int WriteCart(const std::vector<CCart>& plans);
     int WriteCart(const CCart& plan, int index);
@@ -292,6 +331,8 @@ private:
     static int WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               int openMessage);
     static void ReportFile(DbStatus status, int openMessage);
+    // The plan records as the file holds them, unchecked.
+    int ReadPlanRecords(std::vector<CCart>& plans);
     void ParamToImage(uint8_t* block) const;
     // Replaces a password field of the older form by the hashed form.
     void UpgradePasswordField();
@@ -308,6 +349,13 @@ private:
     // The articles that follow the header read last (m_infoRead); false when
     // the count is negative or the file holds fewer records.
     bool ReadArticleRecords(CByteReader& in);
+    // Reads an order's header and, when nobody has it opened, sets its
+    // opened mark, all under the order file's lock.
+    enum class OrderClaim { Taken, OpenedElsewhere, Unreadable };
+    OrderClaim ClaimOrder(const std::string& name, CInfo& header);
+    std::string m_strClaimed;  // the order OpenOrder marked opened, until released
+    CInfo m_claimed;           // its header as it was before
+    uint32_t m_tClaimed = 0;   // the change time of the mark
     // Header of an order file, read whole; false when it cannot be read.
     bool ReadOrderHeader(const std::string& name, CInfo& header) const;
 

@@ -108,13 +108,9 @@ int CDataBase::AddData(CSheetWaste& rest, bool write)
         if (write) WriteWaste();
         return i;
     }
-    // A fresh number: the smallest positive one no rest carries. With the
-    // flag the rest is appended, but the caller writes the file.
-    std::set<int32_t> used;
-    for (const CSheetWaste& w : m_arWaste) used.insert(w.m_nNumber);
-    int32_t number = 1;
-    while (used.count(number)) ++number;
-    rest.m_nNumber = number;
+    // A fresh number. With the flag the rest is appended, but the caller
+    // writes the file.
+    rest.m_nNumber = FreeRestNumber(m_arWaste);
     const int before = static_cast<int>(m_arWaste.size());
     if (write) m_arWaste.push_back(rest);
     return before;
@@ -272,4 +268,25 @@ void CDataBase::MoveIndexCartInWaste(int plan)
 {
     for (CSheetWaste& w : m_arWaste)
         if (w.m_szOrder == m_strOrderName && w.m_nCart > plan) --w.m_nCart;
+}
+
+int32_t CDataBase::FreeRestNumber(const std::vector<CSheetWaste>& rests)
+{
+    std::set<int32_t> used;
+    for (const CSheetWaste& w : rests) used.insert(w.m_nNumber);
+    int32_t number = 1;
+    while (used.count(number)) ++number;
+    return number;
+}
+
+int CDataBase::ReplaceRestsOfPlan(int plan, const std::vector<CSheetWaste>& rests)
+{
+    const std::string order = m_strOrderName;
+    return UpdateWaste([&](std::vector<CSheetWaste>& list) {
+        std::erase_if(list, [&](const CSheetWaste& w) { return w.m_szOrder == order && w.m_nCart == plan; });
+        for (CSheetWaste rest : rests) {
+            rest.m_nNumber = FreeRestNumber(list);
+            list.push_back(rest);
+        }
+    });
 }

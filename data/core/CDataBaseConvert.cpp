@@ -93,36 +93,48 @@ CSheetWaste OldRest(const uint8_t* r)
 
 int CDataBase::ConvertDataMaterial()
 {
-    m_arMaterial.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("material.kvf"), 50005, bytes)) return 0;
+    if (!ReadOldFile(DbPath("material.kvf"), 50005, bytes)) {
+        m_fileMaterial.readFailed = true;  // the last good list stays
+        return 0;
+    }
+    m_arMaterial.clear();
     ForEachRecord(bytes, kMaterialRecord, [&](const uint8_t* r) { m_arMaterial.push_back(OldMaterial(r)); });
     return WriteMaterial();
 }
 
 int CDataBase::ConvertDataEdge()
 {
-    m_arEdge.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("edgetyp.kvf"), 50010, bytes)) return 0;
+    if (!ReadOldFile(DbPath("edgetyp.kvf"), 50010, bytes)) {
+        m_fileEdge.readFailed = true;  // the last good list stays
+        return 0;
+    }
+    m_arEdge.clear();
     ForEachRecord(bytes, kEdgeRecord, [&](const uint8_t* r) { m_arEdge.push_back(OldEdge(r)); });
     return WriteEdge();
 }
 
 int CDataBase::ConvertDataSheet()
 {
-    m_arSheet.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("sheet.kvf"), 50007, bytes)) return 0;
+    if (!ReadOldFile(DbPath("sheet.kvf"), 50007, bytes)) {
+        m_fileSheet.readFailed = true;  // the last good list stays
+        return 0;
+    }
+    m_arSheet.clear();
     ForEachRecord(bytes, CSheet::kImageSize, [&](const uint8_t* r) { m_arSheet.push_back(OldSheet(r)); });
     return WriteSheet();
 }
 
 int CDataBase::ConvertDataWaste()
 {
-    m_arWaste.clear();
     std::vector<uint8_t> bytes;
-    if (!ReadOldFile(DbPath("waste.kvf"), 50011, bytes)) return 0;
+    if (!ReadOldFile(DbPath("waste.kvf"), 50011, bytes)) {
+        m_fileWaste.readFailed = true;  // the last good list stays
+        return 0;
+    }
+    m_arWaste.clear();
     ForEachRecord(bytes, CSheetWaste::kImageSize, [&](const uint8_t* r) { m_arWaste.push_back(OldRest(r)); });
     return WriteWaste();
 }
@@ -191,7 +203,8 @@ int CDataBase::ConvertDataParam()
     const size_t start = OldDataStart(bytes);
     uint8_t block[kParamSize];
     ParamToImage(block);
-    std::memcpy(block, bytes.data() + start, std::min(kParamSize, bytes.size() - start));
+    // An empty file has no bytes to copy (and no data pointer to copy from).
+    if (start < bytes.size()) std::memcpy(block, bytes.data() + start, std::min(kParamSize, bytes.size() - start));
     ParamFromImage(block);
     IntsAsFloats<&CDataBase::m_fDistBorderTop, &CDataBase::m_fDistBorderBottom, &CDataBase::m_fDistBorderLeft,
                  &CDataBase::m_fDistBorderRight, &CDataBase::m_fWidCutMin, &CDataBase::m_fCutMax,

@@ -17,7 +17,60 @@ constexpr auto& kInfo = FieldOf<&CInfo::m_szInfo>();
 static_assert(kOpened.End() == kClosed.offset);
 
 bool OpenedElsewhere(const CInfo& info) { return info.m_wOpened == 1 && info.m_wClosed == 0; }
+
+void MarkOpened(CInfo& info)
+{
+    info.m_wOpened = 1;
+    info.m_wClosed = 0;
+    info.m_tChange = static_cast<uint32_t>(std::time(nullptr));
+}
+
+// The marks and the change time of a header, as they are written in place.
+bool WriteMarks(CDbFileSpan& file, const CInfo& info)
+{
+    uint8_t marks[kOpened.size + kClosed.size];
+    kOpened.Store(info, marks);
+    kClosed.Store(info, marks + kOpened.size);
+    uint8_t change[kChange.size];
+    kChange.Store(info, change);
+    return file.WriteAt(kOpened.offset, marks, sizeof marks) == DbStatus::Ok &&
+           file.WriteAt(kChange.offset, change, sizeof change) == DbStatus::Ok;
+}
 }  // namespace
+
+CDataBase::OrderClaim CDataBase::ClaimOrder(const std::string& name, CInfo& header)
+{
+    if (!IsSafeStem(name)) return OrderClaim::Unreadable;
+    // One lock from reading the opened mark to setting it: two workstations
+    // starting at once cannot both find the order free.
+    CDbFileSpan file;
+    std::vector<uint8_t> bytes;
+    if (file.Open(OrderPath(name, kModeOrder), bytes) != DbStatus::Ok) return OrderClaim::Unreadable;
+    if (bytes.size() < CInfo::kImageSize) return OrderClaim::Unreadable;
+    header.FromImage(bytes.data());
+    if (OpenedElsewhere(header)) return OrderClaim::OpenedElsewhere;
+    m_claimed = header;
+    m_strClaimed = name;
+    MarkOpened(header);
+    if (!WriteMarks(file, header)) m_strClaimed.clear();
+    m_tClaimed = header.m_tChange;
+    return OrderClaim::Taken;
+}
+
+void CDataBase::ReleaseOrderClaim()
+{
+    const std::string name = m_strClaimed;
+    m_strClaimed.clear();
+    if (name.empty()) return;
+    CDbFileSpan file;
+    std::vector<uint8_t> bytes;
+    if (file.Open(OrderPath(name, kModeOrder), bytes) != DbStatus::Ok || bytes.size() < CInfo::kImageSize) return;
+    CInfo now;
+    now.FromImage(bytes.data());
+    // Only a mark that is still this workstation's own goes back.
+    if (!OpenedElsewhere(now) || now.m_tChange != m_tClaimed) return;
+    WriteMarks(file, m_claimed);
+}
 
 bool CDataBase::ReadOrderHeader(const std::string& name, CInfo& header) const
 {
@@ -48,7 +101,8 @@ int CDataBase::OpenOrder()
         if (!stored.empty() && listed) {
             m_strOrderName = stored;
             CInfo header;
-            if (!ReadOrderHeader(stored, header)) {
+            const OrderClaim claim = ClaimOrder(stored, header);
+            if (claim == OrderClaim::Unreadable) {
                 // It stays the chosen order; its header is not known.
                 m_infoOrder = CInfo();
                 m_strOrderInfo.clear();
@@ -56,7 +110,7 @@ int CDataBase::OpenOrder()
             } else {
                 m_infoOrder = header;
                 m_strOrderInfo = header.m_szInfo;
-                chosen = !OpenedElsewhere(header) ||
+                chosen = claim == OrderClaim::Taken ||
                          KMessageBox(59021, MsgIcon::Question, MsgButtons::YesNo, 0,
                                      " " + stored + LoadStr(269)) == IDYES;
             }
@@ -65,13 +119,14 @@ int CDataBase::OpenOrder()
         for (size_t i = 0; !chosen && i < orders.size(); ++i) {
             m_strOrderName = orders[i];
             CInfo header;
-            if (!ReadOrderHeader(orders[i], header)) {
+            const OrderClaim claim = ClaimOrder(orders[i], header);
+            if (claim == OrderClaim::Unreadable) {
                 KMessageBox(50008, MsgIcon::Stop);
                 continue;
             }
             m_infoOrder = header;
             m_strOrderInfo = header.m_szInfo;
-            chosen = !OpenedElsewhere(header);
+            chosen = claim == OrderClaim::Taken;
         }
     }
     if (!chosen) {
@@ -86,6 +141,7 @@ int CDataBase::OpenOrder()
 
 void CDataBase::SetCurrentOrderStatus(unsigned status)
 {
+    m_strClaimed.clear();  // the start's mark is this workstation's own from here on
     if (status == 0) {
         m_infoOrder.m_wOpened = 1;
         m_infoOrder.m_wClosed = 0;

@@ -1,7 +1,8 @@
 // Entry points of the catalogue and stock dialogs: run the dialog, then keep
 // or drop what it changed. The catalogue pages write or re-read their files
-// themselves; the stock dialogs leave that to EditSheet and EditWaste; the
-// options leave the parameter file and a change of folder to EditParam.
+// themselves; the stock dialogs leave that to EditSheet and EditWaste, which
+// write only over the file the dialog's list was read from; the options
+// leave the parameter file and a change of folder to EditParam.
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CParamDlgModel.h"
@@ -20,11 +21,14 @@ int CDataBase::EditRef(int page, int mode)
 }
 
 namespace {
-// A stock dialog changes its array in memory: Cancel reads the file again,
-// any other end writes it.
+// A stock dialog changes its array in memory. It shows the stock as the file
+// holds it now, so that its OK meets another workstation's change only when
+// one came meanwhile: Cancel reads the file again, any other end writes it
+// unless the file changed (then it is read again after the message).
 void RunStockDialog(const std::function<int()>& run, CDataBase& db, int (CDataBase::*read)(),
                     int (CDataBase::*write)())
 {
+    (db.*read)();
     const int result = run ? run() : IDCANCEL;
     if (result == IDCANCEL)
         (db.*read)();
@@ -35,12 +39,12 @@ void RunStockDialog(const std::function<int()>& run, CDataBase& db, int (CDataBa
 
 void CDataBase::EditSheet()
 {
-    RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheet);
+    RunStockDialog(EditDialogHooks().sheets, *this, &CDataBase::ReadSheet, &CDataBase::WriteSheetIfUnchanged);
 }
 
 void CDataBase::EditWaste()
 {
-    RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWaste);
+    RunStockDialog(EditDialogHooks().rests, *this, &CDataBase::ReadWaste, &CDataBase::WriteWasteIfUnchanged);
 }
 
 int CDataBase::EditParam(int page)

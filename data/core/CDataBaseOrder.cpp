@@ -212,24 +212,24 @@ int CDataBase::DeleteOrderData(const std::string& name, unsigned mode)
 int CDataBase::DeleteOrderPlans(const std::string& name)
 {
     if (!IsSafeStem(name)) return 0;
-    const std::vector<CSheetWaste> before = m_arWaste;
-    for (size_t i = 0; i < m_arWaste.size();) {
-        CSheetWaste& rest = m_arWaste[i];
-        // Written back in place: storing by number would renumber a blank
-        // rest (number 0) or hit another rest of the same number.
-        if (rest.m_szOrder == name) rest.m_szOrder.clear();
-        if (rest.m_szOrderUse == name) {
-            m_arWaste.erase(m_arWaste.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
+    // Applied to the rest file as it is now, under its lock. Written back in
+    // place: storing by number would renumber a blank rest (number 0) or hit
+    // another rest of the same number.
+    const int written = UpdateWaste([&name](std::vector<CSheetWaste>& rests) {
+        for (size_t i = 0; i < rests.size();) {
+            CSheetWaste& rest = rests[i];
+            if (rest.m_szOrder == name) rest.m_szOrder.clear();
+            if (rest.m_szOrderUse == name) {
+                rests.erase(rests.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            ++i;
         }
-        ++i;
-    }
-    if (!WriteWaste()) {
-        // Without the rest file the plans stay, so their rests stay accounted for.
-        m_arWaste = before;
-        return 0;
-    }
+    });
+    // Without the rest file the plans stay, so their rests stay accounted for.
+    if (!written) return 0;
     DbRemoveFile(m_strPathDb + name + ".pln");
+    DbRemoveFile(m_strPathDb + name + ".pln.lck");
     DbRemoveFile(m_strPathDb + name + ".kvc");
     return 1;
 }

@@ -2,6 +2,7 @@
 // plan) and the route file (".kvc": a slot of 12004 bytes per route) of the
 // current order, and the in-memory route list.
 #include <algorithm>
+#include <cmath>
 
 #include "CDataBase.h"
 #include "KPlatform.h"
@@ -23,7 +24,34 @@ std::vector<uint8_t> RouteImage(const std::vector<CCut>& route)
 }
 }  // namespace
 
+namespace {
+// A part's size must be a finite positive number: anything else comes from a
+// damaged file, and the route of such a plan would be nonsense.
+bool PlanSizesSound(const CCart& plan)
+{
+    const int n = std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl);
+    for (int i = 0; i < n; ++i) {
+        const CDtl& p = plan.m_dtl[static_cast<size_t>(i)];
+        if (!(std::isfinite(p.m_fLength) && p.m_fLength > 0 && std::isfinite(p.m_fWidth) && p.m_fWidth > 0))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 int CDataBase::ReadCart(std::vector<CCart>& plans)
+{
+    const int read = ReadPlanRecords(plans);
+    if (read != 1) return read;
+    if (std::all_of(plans.begin(), plans.end(), PlanSizesSound)) return 1;
+    // Damaged: reported as a plan file that cannot be read, and no plan of
+    // it is drawn, measured or nested from.
+    plans.clear();
+    KMessageBox(kMsgPlans, MsgIcon::Stop);
+    return 0;
+}
+
+int CDataBase::ReadPlanRecords(std::vector<CCart>& plans)
 {
     plans.clear();
     if (!IsSafeStem(m_strOrderName)) {
@@ -59,6 +87,14 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     SetFileVersion(out);
     bytes.resize(kHeaderSize + plans.size() * CCart::kImageSize);
     for (size_t i = 0; i < plans.size(); ++i) plans[i].ToImage(bytes.data() + kHeaderSize + i * CCart::kImageSize);
+    // Under the plan file's lock file, so that it never lands inside a
+    // single-plan write of another workstation.
+    CDbUpdateLock lock(PlanPath());
+    const DbStatus locked = lock.Take();
+    if (locked != DbStatus::Ok) {
+        ReportFile(locked, kMsgPlans);
+        return 0;
+    }
     return WriteWholeFile(PlanPath(), bytes, kMsgPlans);
 }
 
@@ -68,19 +104,33 @@ int CDataBase::WriteCart(const CCart& plan, int index)
     std::vector<uint8_t> image(CCart::kImageSize);
     plan.ToImage(image.data());
     const std::string path = PlanPath();
-    if (!DbExists(path)) {
+    CDbUpdateLock lock(path);
+    const DbStatus locked = lock.Take();
+    if (locked != DbStatus::Ok) {
+        ReportFile(locked, kMsgPlans);
+        return 0;
+    }
+    std::vector<uint8_t> bytes;
+    const DbStatus status = DbReadFile(path, bytes);
+    if (status == DbStatus::Missing) {
         if (index > 0) return 0;
-        std::vector<uint8_t> bytes;
+        bytes.clear();
         CByteWriter out(bytes);
         SetFileVersion(out);
         out.PutBytes(image.data(), image.size());
         return WriteWholeFile(path, bytes, kMsgPlans);
     }
-    // One record by its offset; the other plans are not touched.
-    const DbStatus status =
-        DbWriteAt(path, kHeaderSize + static_cast<uint64_t>(index) * CCart::kImageSize, image.data(), image.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, kMsgPlans);
-    return status == DbStatus::Ok ? 1 : 0;
+    if (status != DbStatus::Ok) {
+        ReportFile(DbStatus::CannotOpen, kMsgPlans);
+        return 0;
+    }
+    // A copy of the file with this plan's record replaced, renamed over the
+    // old one: a write killed or failing on the way leaves the old file
+    // whole, and the other plans' bytes stay exactly as they were.
+    const size_t offset = kHeaderSize + static_cast<size_t>(index) * CCart::kImageSize;
+    if (bytes.size() < offset + image.size()) bytes.resize(offset + image.size(), 0);
+    std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    return WriteWholeFile(path, bytes, kMsgPlans);
 }
 
 int CDataBase::ReadMar(CRouteList& routes)

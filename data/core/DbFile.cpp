@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "StoredText.h"
 
@@ -27,6 +31,13 @@ public:
         Close();
         m_fd = other.m_fd;
         other.m_fd = -1;
+    }
+    // Gives the descriptor up without closing it.
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
     }
     // Closes and reports whether the close succeeded (NFS reports late errors here).
     bool Close()
@@ -58,6 +69,56 @@ LockResult Lock(int fd, short type)
     // A file system without lock support (some network mounts): go on unlocked,
     // as the folder's other users could not lock either.
     return LockResult::Unsupported;
+}
+
+std::atomic<int> g_busyWaitMs{1000};
+
+// Retries a busy open until the busy wait has passed.
+class CBusyDeadline {
+public:
+    CBusyDeadline() : m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(g_busyWaitMs.load())) {}
+    // False once the wait is over; else sleeps a little and returns true.
+    bool WaitMore() const
+    {
+        if (std::chrono::steady_clock::now() >= m_end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_end;
+};
+
+LockResult LockWaiting(int fd, short type)
+{
+    const CBusyDeadline deadline;
+    for (;;) {
+        const LockResult r = Lock(fd, type);
+        if (r != LockResult::Held || !deadline.WaitMore()) return r;
+    }
+}
+
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat own, named;
+    return ::fstat(fd, &own) == 0 && ::stat(path.c_str(), &named) == 0 && own.st_ino == named.st_ino &&
+           own.st_dev == named.st_dev;
+}
+
+bool ReadAll(int fd, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            bytes.clear();
+            return false;
+        }
+        if (n == 0) return true;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size)
@@ -105,12 +166,16 @@ DbStatus OpenFailure(int err) { return err == ENOENT ? DbStatus::Missing : DbSta
 // renamed it over the target meanwhile).
 DbStatus OpenTemporary(const std::string& tmp, CFd& fd)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const CBusyDeadline deadline;
+    for (int attempt = 0; attempt < 3 || deadline.WaitMore(); ++attempt) {
         CFd f(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (!f.Valid()) return DbStatus::CreateFailed;
         struct stat own;
         if (::fstat(f.Get(), &own) != 0 || !S_ISREG(own.st_mode)) return DbStatus::CreateFailed;
-        if (Lock(f.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+        if (Lock(f.Get(), F_WRLCK) == LockResult::Held) {
+            if (!deadline.WaitMore()) return DbStatus::Locked;
+            continue;
+        }
         struct stat named;
         if (::stat(tmp.c_str(), &named) == 0 && named.st_ino == own.st_ino && named.st_dev == own.st_dev) {
             if (::ftruncate(f.Get(), 0) != 0) return DbStatus::WriteFailed;
@@ -175,23 +240,20 @@ std::vector<std::string> DbListFiles(const std::string& folder, const std::strin
 DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     bytes.clear();
-    CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) return OpenFailure(errno);
-    struct stat st;
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
-    if (Lock(fd.Get(), F_RDLCK) == LockResult::Held) return DbStatus::Locked;
-    uint8_t chunk[65536];
+    // A file another workstation is writing is tried again for a moment: it
+    // may be renamed over meanwhile, so each try opens the name afresh.
+    const CBusyDeadline deadline;
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return DbStatus::CannotOpen;
+        CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd.Valid()) return OpenFailure(errno);
+        struct stat st;
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
+        if (Lock(fd.Get(), F_RDLCK) == LockResult::Held) {
+            if (deadline.WaitMore()) continue;
+            return DbStatus::Locked;
         }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        return ReadAll(fd.Get(), bytes) ? DbStatus::Ok : DbStatus::CannotOpen;
     }
-    return DbStatus::Ok;
 }
 
 DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -203,7 +265,7 @@ DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
         if (DbIsDirectory(path)) return DbStatus::CannotOpen;
         CFd t(::open(path.c_str(), O_RDWR | O_CLOEXEC));
         if (!t.Valid()) return DbStatus::CannotOpen;
-        if (Lock(t.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+        if (LockWaiting(t.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
         target.Take(t);
     }
     const std::string tmp = path + ".tmp";
@@ -228,12 +290,106 @@ DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data
     if (!fd.Valid()) return OpenFailure(errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
-    if (Lock(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+    if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
     if (!mayGrow && offset + size > static_cast<uint64_t>(st.st_size)) return DbStatus::CannotOpen;
     bool ok = PWriteAll(fd.Get(), offset, data, size);
     ok = ok && ::fsync(fd.Get()) == 0;
     ok = fd.Close() && ok;
     return ok ? DbStatus::Ok : DbStatus::WriteFailed;
+}
+
+void DbSetBusyWait(int milliseconds) { g_busyWaitMs.store(std::max(0, milliseconds)); }
+int DbBusyWait() { return g_busyWaitMs.load(); }
+
+uint64_t DbDigest(const std::vector<uint8_t>& bytes)
+{
+    uint64_t h = 14695981039346656037ull ^ bytes.size();
+    for (uint8_t b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+CDbUpdateLock::CDbUpdateLock(const std::string& path) : m_path(path + ".lck") {}
+
+CDbUpdateLock::~CDbUpdateLock()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+DbStatus CDbUpdateLock::Take()
+{
+    if (m_fd >= 0) return DbStatus::Ok;
+    CFd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!fd.Valid()) return DbStatus::CreateFailed;
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CreateFailed;
+    if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
+    m_fd = fd.Release();  // the lock stays with this object
+    return DbStatus::Ok;
+}
+
+CDbFileSpan::~CDbFileSpan()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+DbStatus CDbFileSpan::Open(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    const CBusyDeadline deadline;
+    for (;;) {
+        CFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+        if (!fd.Valid()) return OpenFailure(errno);
+        struct stat st;
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CannotOpen;
+        if (Lock(fd.Get(), F_WRLCK) == LockResult::Held) {
+            if (deadline.WaitMore()) continue;
+            return DbStatus::Locked;
+        }
+        // Replaced by a whole-file write while waiting: lock the new file.
+        if (!SameFile(fd.Get(), path)) {
+            if (deadline.WaitMore()) continue;
+            return DbStatus::Locked;
+        }
+        if (!ReadAll(fd.Get(), bytes)) return DbStatus::CannotOpen;
+        m_size = bytes.size();
+        m_fd = fd.Release();
+        return DbStatus::Ok;
+    }
+}
+
+DbStatus CDbFileSpan::WriteAt(uint64_t offset, const uint8_t* data, size_t size)
+{
+    if (m_fd < 0 || offset + size > m_size) return DbStatus::CannotOpen;
+    if (!PWriteAll(m_fd, offset, data, size) || ::fsync(m_fd) != 0) return DbStatus::WriteFailed;
+    return DbStatus::Ok;
+}
+
+void DbRemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& exts)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        bool ours = false;
+        for (const std::string& ext : exts) {
+            const std::string suffix = "." + ext + ".tmp";
+            ours = ours || (name.size() > suffix.size() &&
+                            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0);
+        }
+        if (!ours) continue;
+        const std::string path = entry.path().string();
+        CFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.Valid()) continue;
+        struct stat st;
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A writer at work holds its temporary file locked.
+        if (Lock(fd.Get(), F_WRLCK) != LockResult::Taken) continue;
+        if (SameFile(fd.Get(), path)) ::unlink(path.c_str());
+    }
 }
 
 // ---- byte images ----

@@ -4,7 +4,8 @@
 // the same folder, flushed, renamed over the old one), and small writes in
 // place. Every open takes an advisory lock (open-file-description fcntl
 // locks), so that a file another process is reading or writing counts as
-// "cannot be opened", as a file opened without sharing would.
+// "cannot be opened", as a file opened without sharing would, once it has
+// stayed busy for the busy wait (DbSetBusyWait).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,11 @@ bool DbRename(const std::string& from, const std::string& to);
 // in the order the folder listing gives them.
 std::vector<std::string> DbListFiles(const std::string& folder, const std::string& ext);
 
+// How long a file held by another workstation is waited for before an open
+// counts as Locked (a second by default; tests shorten it).
+void DbSetBusyWait(int milliseconds);
+int DbBusyWait();
+
 // Reads the whole file under a shared lock.
 DbStatus DbReadFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Replaces the whole file: takes an exclusive lock on the existing file, writes
@@ -45,6 +51,50 @@ DbStatus DbWriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 // not what the caller takes it for.
 DbStatus DbWriteAt(const std::string& path, uint64_t offset, const uint8_t* data, size_t size,
                    bool mayGrow = true);
+
+// Digest of a file image, to tell whether a file changed since it was read.
+uint64_t DbDigest(const std::vector<uint8_t>& bytes);
+
+// An exclusive lock on the lock file beside a database file (path + ".lck"),
+// held for the span "read the file as it is now, change it, write, rename".
+// The data file is replaced by the rename, so a lock on it would not outlive
+// the write; the lock file is never renamed or removed.
+class CDbUpdateLock {
+public:
+    explicit CDbUpdateLock(const std::string& path);
+    ~CDbUpdateLock();
+    CDbUpdateLock(const CDbUpdateLock&) = delete;
+    CDbUpdateLock& operator=(const CDbUpdateLock&) = delete;
+    // Waits for the lock as long as DbBusyWait(); Ok, Locked, or CreateFailed
+    // when the lock file cannot be made.
+    DbStatus Take();
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// Exclusive access to an existing file in place, from reading it to writing
+// into it (the opened mark of an order: read, decide, mark under one lock).
+class CDbFileSpan {
+public:
+    CDbFileSpan() = default;
+    ~CDbFileSpan();
+    CDbFileSpan(const CDbFileSpan&) = delete;
+    CDbFileSpan& operator=(const CDbFileSpan&) = delete;
+    // Opens the file and waits for its exclusive lock; then reads it whole.
+    DbStatus Open(const std::string& path, std::vector<uint8_t>& bytes);
+    // Writes within the file's present size and flushes.
+    DbStatus WriteAt(uint64_t offset, const uint8_t* data, size_t size);
+
+private:
+    int m_fd = -1;
+    uint64_t m_size = 0;
+};
+
+// Removes temporary files left by a killed write (names "<stem>.<ext>.tmp"
+// with one of `exts`) from `folder`; a file a live writer still holds is kept.
+void DbRemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& exts);
 
 // Little-endian writer appending to a byte buffer.
 class CByteWriter {

@@ -142,6 +142,10 @@ std::optional<float> BestCandidate(const RouteFragment& f, Axis a, const RouteSp
         if (Hi(p, a) + k >= EdgeHi(f, a)) continue;
         if (AlignedWithNeighbour(f, i, a, k) && v.nestDirect != exemptDirect) continue;
         const float pos = Hi(p, a) + k / 2;
+        // Only a cut strictly inside the fragment makes both pieces smaller:
+        // a part reaching no further than half a kerf (or of no size, or NaN)
+        // would otherwise be put on a piece with the same bounds again.
+        if (!(EdgeLo(f, a) < pos && pos < EdgeHi(f, a))) continue;
         if (CastRouteRay(f, i, pos, rayFwd, route).blocked) continue;
         if (CastRouteRay(f, i, pos, rayBack, route).blocked) continue;
         if (!KerfClear(f, a, pos, k)) continue;
@@ -199,8 +203,14 @@ void ApplyCut(const RouteFragment& f, const ChosenCut& cut, float k, std::vector
 
 }  // namespace
 
-void SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::vector<CCut>& route)
+bool SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::vector<CCut>& route)
 {
+    // Every cut lies strictly inside its fragment, so a chain of cuts that
+    // separates no parts uses each part's far side at most once per axis:
+    // 2 n^2 + n cuts at the most. The budget only guards that argument.
+    const size_t n = f.parts.size();
+    const size_t budget = 2 * n * n + 2 * n + 16;
+    size_t cuts = 0;
     // Depth first with an explicit stack: popping the lower/left piece first
     // appends the cuts in the same order as recursing into it first would.
     std::vector<RouteFragment> pending;
@@ -210,11 +220,13 @@ void SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::ve
         pending.pop_back();
         const std::optional<ChosenCut> cut = ChooseCut(cur, values, route);
         if (!cut) continue;
+        if (++cuts > budget) return false;
         RouteFragment a, b;
         ApplyCut(cur, *cut, values.kerf, route, a, b);
         if (!b.parts.empty()) pending.push_back(std::move(b));
         pending.push_back(std::move(a));
     }
+    return true;
 }
 
 namespace {

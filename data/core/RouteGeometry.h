@@ -48,8 +48,10 @@ RouteRay CastRouteRay(const RouteFragment& f, size_t part, float c, unsigned int
 
 // Splits `f` and, depth first (lower or left piece first), every piece,
 // appending one cut per split. Pieces are held on the heap, so a deep split
-// (a row of 300 parts) does not grow the thread's stack.
-void SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::vector<CCut>& route);
+// (a row of 300 parts) does not grow the thread's stack. Each cut makes its
+// pieces smaller, so the split always ends; false only if it had to be
+// stopped by its step budget.
+bool SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::vector<CCut>& route);
 
 // Where a side cut across axis X (vertical: at = x, from lo to hi in y) or
 // across Y (horizontal: at = y, from lo to hi in x) can be carried on to: each

@@ -1,4 +1,6 @@
 // The current order of a workstation, the opened marks and the order list.
+#include <algorithm>
+
 #include "DbTestSupport.h"
 
 namespace {
@@ -51,9 +53,11 @@ TEST_F(CurrentOrderTest, OpenedMarkIsSeenByASecondWorkstation)
               "Order Kitchen is opened by another user. Set this order as current on this computer?");
     EXPECT_EQ(Setting("Order"), "Hall");
 
-    // The first workstation's own order is never "opened elsewhere" for itself.
+    // The first workstation's own order is never "opened elsewhere" for
+    // itself; Hall the second one took at its start.
     m_db.GetOrderList(names, infos, states, remain, created);
-    for (uint8_t s : states) EXPECT_EQ(s, 0);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(states[i], names[i] == "Hall" ? 1 : 0) << names[i];
 
     m_db.SetCurrentOrderStatus(1);
     other.GetOrderList(names, infos, states, remain, created);
@@ -243,6 +247,38 @@ TEST_F(CurrentOrderTest, StartUpLoadReadsEverythingAndChoosesTheOrder)
     EXPECT_EQ(m_db.m_strOrderName, "Kitchen");
     EXPECT_EQ(m_db.m_strOrderInfo, "info");
     EXPECT_EQ(Setting("Order"), "Kitchen");
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations starting at once on one free order: exactly one takes it
+// without the question, the other is asked.
+TEST_F(CurrentOrderTest, TwoWorkstationsStartingAtOnceNeverBothTakeTheOrderUnasked)
+{
+    m_platform.SetSetting("Settings", "Order", "Shop");
+    const std::string folder = m_db.m_strPathDb;
+    for (int round = 0; round < 20; ++round) {
+        MakeOrder("Shop", 0, 0);
+        CWorkstations stations;
+        for (int s = 0; s < 2; ++s) {
+            stations.Start([this, folder] {
+                DbSetBusyWait(10000);
+                m_platform.ClearShown();
+                m_platform.ExpectMessage(59021, IDNO);
+                CDataBase db;
+                db.m_strPathDb = folder;
+                db.m_byAccess = 40;
+                db.OpenOrder();
+                if (!m_platform.Shown().empty()) return 2;
+                return db.m_strOrderName == "Shop" ? 1 : 3;
+            });
+        }
+        std::vector<int> codes = stations.Run();
+        std::sort(codes.begin(), codes.end());
+        ASSERT_EQ(codes, (std::vector<int>{1, 2})) << "round " << round;
+    }
 }
 
 }  // namespace

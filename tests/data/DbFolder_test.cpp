@@ -100,3 +100,24 @@ TEST(DbFolder, SecondObjectGivesPDBBack)
 }
 
 }  // namespace
+
+namespace {
+
+// Temporary files a killed write left are removed at the start, but only the
+// program's own, and never one a writer still holds.
+class TemporariesTest : public DbTest {};
+
+TEST_F(TemporariesTest, StartRemovesTemporariesLeftByKilledWrites)
+{
+    for (const char* name : {"sheet.kvf.tmp", "Kitchen.pln.tmp", "Kitchen.kvr.tmp", "waste.kvf.tmp",
+                             "notes.txt.tmp", "photo.tmp", "sheet.kvf.lck"})
+        Write(name, "x");
+    CForeignLock writer(File("waste.kvf.tmp"), true);
+    m_db.DataBaseInit();
+    for (const char* gone : {"sheet.kvf.tmp", "Kitchen.pln.tmp", "Kitchen.kvr.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(File(gone))) << gone;
+    for (const char* kept : {"waste.kvf.tmp", "notes.txt.tmp", "photo.tmp", "sheet.kvf.lck"})
+        EXPECT_TRUE(std::filesystem::exists(File(kept))) << kept;
+}
+
+}  // namespace

@@ -3,10 +3,12 @@
 // working directory of its own, expected file images built by hand, and a
 // lock held by "another workstation".
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,10 +114,24 @@ private:
     int m_fd = -1;
 };
 
+// A shorter wait for busy files while it lives: a test holding a lock in
+// the way needs no full second per refusal.
+class CShortBusyWait {
+public:
+    explicit CShortBusyWait(int milliseconds = 50) : m_old(DbBusyWait()) { DbSetBusyWait(milliseconds); }
+    ~CShortBusyWait() { DbSetBusyWait(m_old); }
+    CShortBusyWait(const CShortBusyWait&) = delete;
+    CShortBusyWait& operator=(const CShortBusyWait&) = delete;
+
+private:
+    int m_old;
+};
+
 // A database object over a fresh, usable database folder and a working
 // directory of its own. The object is pDB while the fixture lives.
 class DbTest : public ::testing::Test {
 protected:
+    CShortBusyWait m_busyWait;
     DbTest() : m_cwd(m_work.Path())
     {
         m_platform.SetSetting("Settings", "PathDataBase", m_dir.Folder());
@@ -130,4 +146,56 @@ protected:
     TempDir m_work;  // the working directory
     CWorkingDir m_cwd;
     CDataBase m_db;
+};
+
+// Another workstation: a child process running `body` once the gate opens;
+// its exit code is what `body` returns.
+class CWorkstations {
+public:
+    CWorkstations() { EXPECT_EQ(::pipe(m_gate), 0); }
+    ~CWorkstations()
+    {
+        CloseGate();
+        for (pid_t pid : m_children) ::waitpid(pid, nullptr, 0);
+    }
+    CWorkstations(const CWorkstations&) = delete;
+    CWorkstations& operator=(const CWorkstations&) = delete;
+
+    void Start(const std::function<int()>& body)
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(m_gate[1]);
+            char c;
+            while (::read(m_gate[0], &c, 1) < 0) {
+            }
+            ::_exit(body());  // no test framework teardown in the child
+        }
+        m_children.push_back(pid);
+    }
+    // Lets every child go at once and returns their exit codes.
+    std::vector<int> Run()
+    {
+        CloseGate();
+        std::vector<int> codes;
+        for (pid_t pid : m_children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        }
+        m_children.clear();
+        return codes;
+    }
+
+private:
+    void CloseGate()
+    {
+        for (int& fd : m_gate)
+            if (fd >= 0) {
+                ::close(fd);
+                fd = -1;
+            }
+    }
+    int m_gate[2] = {-1, -1};
+    std::vector<pid_t> m_children;
 };

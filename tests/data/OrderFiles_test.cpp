@@ -234,6 +234,7 @@ TEST_F(OrderFilesTest, DeletingAnOrderDetachesItsRests)
     };
     m_db.m_arWaste = {rest(7, "Kitchen", ""), rest(9, "Hall", "Kitchen"), rest(0, "Kitchen", ""),
                       rest(0, "Kitchen", "Kitchen"), rest(3, "Hall", "")};
+    ASSERT_EQ(m_db.WriteWaste(), 1);  // the change applies to the rest file as it is
     CInfo header;
     m_db.WriteOrderData("Kitchen", "", header, {}, {}, 0);
     m_db.WriteOrderData("Kitchen", "", header, {}, {}, 1);

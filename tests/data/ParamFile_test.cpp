@@ -189,3 +189,16 @@ TEST_F(ParamFileTest, MaterialValuesLoadIntoTheBlockOnlyForAValidIndex)
 }
 
 }  // namespace
+
+namespace {
+
+// The converter may find the file emptied since it was looked at: nothing is
+// copied from it and the defaults are written.
+TEST_F(ParamFileTest, ConverterOfAnEmptyFileCopiesNothing)
+{
+    WriteFileBytes(Param(), "");
+    EXPECT_EQ(m_db.ConvertDataParam(), 1);
+    EXPECT_EQ(ReadFileBytes(Param()).size(), 8u + CDataBase::kParamSize);
+}
+
+}  // namespace

@@ -1,4 +1,8 @@
 // The plan file of the current order and the route storage.
+#include <signal.h>
+
+#include <random>
+
 #include "DbTestSupport.h"
 
 namespace {
@@ -74,6 +78,7 @@ TEST_F(PlanFileTest, DamagedPartCountIsClamped)
 {
     Golden g;
     g.Header().I32(8 + 32, 5000).Size(8 + 13252);
+    for (size_t i = 0; i < 300; ++i) g.F32(8 + 48 + i * 44 + 8, 10).F32(8 + 48 + i * 44 + 12, 10);
     Write("Kitchen.pln", g.str());
     m_db.m_infoOrder.m_nAmCart = 1;
     std::vector<CCart> read;
@@ -115,6 +120,54 @@ TEST_F(PlanFileTest, OnePlanIsRewrittenInPlace)
     EXPECT_EQ(after.substr(0, at), before.substr(0, at));
     EXPECT_EQ(after.substr(at, 13252), Image(changed));
     EXPECT_EQ(after.substr(at + 13252), before.substr(at + 13252));
+}
+
+TEST_F(PlanFileTest, FailedSinglePlanWriteLeavesTheFileWhole)
+{
+    ASSERT_EQ(m_db.WriteCart({Plan(0), Plan(1), Plan(2)}), 1);
+    const std::string before = Read("Kitchen.pln");
+    std::filesystem::create_directory(File("Kitchen.pln.tmp"));  // the copy cannot be made
+    m_platform.ExpectMessage(50004);
+    EXPECT_EQ(m_db.WriteCart(Plan(5), 1), 0);
+    EXPECT_EQ(Read("Kitchen.pln"), before);
+}
+
+// A write killed at any moment leaves the old or the new plan whole, never a
+// new header with old parts; the other plans stay byte for byte.
+TEST_F(PlanFileTest, KilledSinglePlanWriteLeavesTheOldOrTheNewPlan)
+{
+    ASSERT_EQ(m_db.WriteCart({Plan(0), Plan(1), Plan(2)}), 1);
+    const std::string header = Read("Kitchen.pln").substr(0, 8);
+    CCart changed = Plan(1);
+    changed.m_nStock = 77;
+    changed.m_dtl[0].m_fLength = 123;
+    changed.m_dtl[1].m_fX = 900;
+    const std::string oldImage = Image(Plan(1));
+    const std::string newImage = Image(changed);
+    std::mt19937 rng(28);
+    int seenNew = 0;
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_EQ(m_db.WriteCart({Plan(0), Plan(1), Plan(2)}), 1);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (;;) {
+                m_db.WriteCart(changed, 1);
+                m_db.WriteCart(Plan(1), 1);
+            }
+        }
+        ::usleep(200 + rng() % 3000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = Read("Kitchen.pln");
+        ASSERT_EQ(now.size(), 8 + 3 * CCart::kImageSize) << "round " << round;
+        EXPECT_EQ(now.substr(0, 8), header);
+        EXPECT_EQ(now.substr(8, CCart::kImageSize), Image(Plan(0)));
+        EXPECT_EQ(now.substr(8 + 2 * CCart::kImageSize), Image(Plan(2)));
+        const std::string one = now.substr(8 + CCart::kImageSize, CCart::kImageSize);
+        EXPECT_TRUE(one == oldImage || one == newImage) << "torn plan in round " << round;
+        seenNew += one == newImage;
+    }
+    RecordProperty("rounds_with_the_new_plan", seenNew);
 }
 
 TEST_F(PlanFileTest, OnePlanWithoutAPlanFile)

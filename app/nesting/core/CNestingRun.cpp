@@ -234,6 +234,7 @@ void CNestingRun::TakeSheet(int sheet)
     // sheets left) must not be counted down in its place.
     CSheet entry;
     if (!m_db.GetData(sheet, &entry)) return;
+    m_takenSheets.emplace_back(sheet, entry);
     entry.m_nAmount -= 1;
     m_db.ChangeData(entry, sheet, false);
 }
@@ -242,6 +243,7 @@ void CNestingRun::ReserveRest(int rest)
 {
     CSheetWaste entry;
     if (!m_db.GetData(rest, &entry)) return;
+    m_reservedRests.emplace_back(rest, entry);
     entry.m_szOrderUse = m_db.m_strOrderName;
     m_db.ChangeData(entry, rest, false);
 }

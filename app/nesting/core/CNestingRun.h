@@ -31,6 +31,13 @@ struct CNestingRunOrder {
     std::function<void()> writeOrder;
 };
 
+// What the end of a run wrote: 1 written, 0 failed, -1 not tried.
+struct CNestingRunWrites {
+    int plans = -1;
+    int sheets = -1;
+    int rests = -1;
+};
+
 class CNestingRun : private CNestBooking {
 public:
     // Most parts one plan can hold.
@@ -50,6 +57,7 @@ public:
     int PartsPlaced() const { return m_nPartsPlaced; }
     int PlansCreated() const { return m_nPlansCreated; }
     bool Written() const { return m_bWritten; }
+    const CNestingRunWrites& WriteResults() const { return m_writes; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -60,6 +68,16 @@ public:
     static int MergePlans(std::vector<CCart>& plans,
                           const std::function<void(int removed, int kept)>& onRemoved = {});
     static bool IdenticalPlans(const CCart& a, const CCart& b);
+    // The rests of `order` in `rests` after its plan `removed` merged into
+    // plan `kept`: they belong to `kept`, later plans' rests move down one.
+    static void MoveRestsOfMergedPlan(std::vector<CSheetWaste>& rests, const std::string& order, int removed,
+                                      int kept);
+    // Books the sheets taken and the rests reserved (each with its index and
+    // the entry as it was then) on the stock as it is now: by identity of
+    // the entry, since another workstation may have moved it meanwhile.
+    static void BookSheets(std::vector<CSheet>& sheets, const std::vector<std::pair<int, CSheet>>& taken);
+    static void BookRests(std::vector<CSheetWaste>& rests,
+                          const std::vector<std::pair<int, CSheetWaste>>& reserved, const std::string& order);
     // "Duration of nesting:" with seconds, minutes and seconds, or hours
     // (within the day), minutes and seconds.
     static std::string DurationText(long long seconds);
@@ -100,4 +118,9 @@ private:
     int m_nPartsPlaced = 0;
     int m_nPlansCreated = 0;
     bool m_bWritten = false;
+    CNestingRunWrites m_writes;
+    // The run's stock changes, booked on the files at its end.
+    std::vector<std::pair<int, CSheet>> m_takenSheets;
+    std::vector<std::pair<int, CSheetWaste>> m_reservedRests;
+    std::vector<std::pair<int, int>> m_mergedPlans;
 };

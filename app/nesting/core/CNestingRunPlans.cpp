@@ -134,28 +134,86 @@ int CNestingRun::MergePlans(std::vector<CCart>& plans,
     return removed;
 }
 
+void CNestingRun::MoveRestsOfMergedPlan(std::vector<CSheetWaste>& rests, const std::string& order, int removed,
+                                        int kept)
+{
+    for (CSheetWaste& w : rests)
+        if (w.m_szOrder == order && w.m_nCart == removed) w.m_nCart = kept;
+    for (CSheetWaste& w : rests)
+        if (w.m_szOrder == order && w.m_nCart > removed) --w.m_nCart;
+}
+
+namespace {
+// The entry booked: the one at its old index when that is still the same
+// stock, else the first one of the same identity that `usable` accepts,
+// else the first of the same identity; -1 when it is gone.
+template <class T, class Same, class Usable>
+int FindBooked(const std::vector<T>& list, int index, Same same, Usable usable)
+{
+    if (index >= 0 && static_cast<size_t>(index) < list.size() && same(list[static_cast<size_t>(index)]))
+        return index;
+    int first = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!same(list[i])) continue;
+        if (usable(list[i])) return static_cast<int>(i);
+        if (first < 0) first = static_cast<int>(i);
+    }
+    return first;
+}
+}  // namespace
+
+void CNestingRun::BookSheets(std::vector<CSheet>& sheets, const std::vector<std::pair<int, CSheet>>& taken)
+{
+    for (const auto& [index, entry] : taken) {
+        const int i = FindBooked(
+            sheets, index, [&](const CSheet& s) { return s == entry; },
+            [](const CSheet& s) { return s.m_nAmount > 0; });
+        if (i >= 0) --sheets[static_cast<size_t>(i)].m_nAmount;
+    }
+}
+
+void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
+                            const std::vector<std::pair<int, CSheetWaste>>& reserved, const std::string& order)
+{
+    for (const auto& [index, entry] : reserved) {
+        const int i = FindBooked(
+            rests, index,
+            [&](const CSheetWaste& w) {
+                return w.m_nNumber == entry.m_nNumber && static_cast<const CSheet&>(w) == entry;
+            },
+            [](const CSheetWaste& w) { return w.m_szOrderUse.empty(); });
+        if (i >= 0) rests[static_cast<size_t>(i)].m_szOrderUse = order;
+    }
+}
+
 void CNestingRun::WriteAll()
 {
     std::vector<CCart>& plans = *m_order.plans;
+    const std::string order = m_db.m_strOrderName;
     int removed = 0;
     if (m_db.m_bAmountCart && !plans.empty()) {
         // Rests a removed plan of an earlier run produced belong to the plan
         // it merged into (one copy per sheet cut); later plans move down one.
-        removed = MergePlans(plans, [this](int removedPlan, int keptPlan) {
-            for (CSheetWaste& w : m_db.m_arWaste)
-                if (w.m_szOrder == m_db.m_strOrderName && w.m_nCart == removedPlan) w.m_nCart = keptPlan;
-            m_db.MoveIndexCartInWaste(removedPlan);
+        removed = MergePlans(plans, [this, &order](int removedPlan, int keptPlan) {
+            m_mergedPlans.emplace_back(removedPlan, keptPlan);
+            MoveRestsOfMergedPlan(m_db.m_arWaste, order, removedPlan, keptPlan);
         });
         m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
     }
     if (m_order.writeOrder) m_order.writeOrder();
-    m_db.WriteCart(plans);
+    m_writes.plans = m_db.WriteCart(plans);
     // Routes live in memory only; once plans moved, the old ones no longer
     // line up and are computed again when needed.
     if (removed > 0) m_order.routes->clear();
     m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
-    m_db.WriteSheet();
-    m_db.WriteWaste();
+    // The stock is booked on the files as they are now, each under its lock:
+    // another workstation's changes since this run read them stay.
+    m_writes.sheets = m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); });
+    m_writes.rests = m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
+        BookRests(rests, m_reservedRests, order);
+        for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
+            MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
+    });
     m_bWritten = true;
 }
 

@@ -124,6 +124,8 @@ std::string COrderEditModel::FormatAmount(int value)
     return buffer;
 }
 
+std::string COrderEditModel::CutName(const std::string& name) { return CutToStored(name, kMaxNameBytes); }
+
 std::vector<std::string> COrderEditModel::RowTexts(const COrder& line, int digitSize, int digitThick)
 {
     return {line.m_szNumber,

@@ -102,6 +102,8 @@ public:
     static std::string FormatSize(float value, int digits);   // "%5.<d>f"
     static std::string FormatThick(float value, int digits);  // "%2.<d>f"
     static std::string FormatAmount(int value);               // "%5d"
+    // A part name cut to its stored size, whole characters only.
+    static std::string CutName(const std::string& name);
     // The stable order of rows for a text sort (letter case ignored).
     static std::vector<int> TextOrder(const std::vector<std::string>& texts, bool descending);
 

@@ -28,12 +28,9 @@ float CVornakDocDbStore::CalcCutLength(const CCart& plan, const std::vector<CCut
 
 bool CVornakDocDbStore::ReplaceRestsOfPlan(int i, const std::vector<CSheetWaste>& rests)
 {
-    for (const CSheetWaste& old : GetRestsOfPlan(i)) m_db->DeleteData(old, true, false);
-    for (CSheetWaste rest : rests) {
-        rest.m_nNumber = 0;  // the database gives the next free number
-        m_db->AddData(rest, true);
-    }
-    return m_db->WriteWaste() == 1;
+    // One change of the rest file as it is now: rests another workstation
+    // saved meanwhile stay.
+    return m_db->ReplaceRestsOfPlan(i, rests) == 1;
 }
 
 bool CVornakDocDbStore::WritePlanRecord(int i, const CCart& plan)

@@ -12,7 +12,10 @@ bool CStartUp::Run()
     if (!CreateWindows()) return false;
     m_app.CreateDrawingObjects();
     if (!OpenDatabase()) return false;
-    if (!CheckPassword()) return false;
+    if (!CheckPassword()) {
+        pDB->ReleaseOrderClaim();
+        return false;
+    }
     m_app.LoadStartOrder();
     return true;
 }

@@ -1,18 +1,15 @@
 #include "CVornakApp.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "ArticleName.h"
 #include "KPlatform.h"
-#include "NotAvailable.h"
 #include "korvbzf.h"
 
 CVornakApp* pApp = nullptr;
 
 namespace {
 constexpr int kStrNoOrder = 51000;
-constexpr int kStrArticleEmpty = 227;  // "The article does not contain any parts. ..."
 
 constexpr const char* kRecentSection = "Recent File List";
 
@@ -29,6 +26,8 @@ CVornakApp::~CVornakApp()
 
 bool CVornakApp::WriteOrder()
 {
+    // Lines that are not the file's (its read failed) never go over it.
+    if (m_bOrderUnread) return false;
     return pDB->WriteOrderData(m_strOrderName, m_strOrderInfo, m_orderInfo, m_articles, m_orderParts,
                                CDataBase::kModeOrder) == 1;
 }
@@ -86,33 +85,6 @@ void CVornakApp::CalcEdgeConsumption()
     }
 }
 
-void CVornakApp::EditArticles(bool bForAdding)
-{
-    m_articleParts.clear();
-    if (!m_pArticleDialogs) {
-        ShowNotAvailable(CommandId::Articles);
-        return;
-    }
-    const std::string name = m_pArticleDialogs->ChooseArticle(bForAdding);
-    if (name.empty()) return;
-    CInfo header;
-    std::vector<COrder> lines;
-    if (pDB->ReadOrderData(name, CDataBase::kModeArticle)) {
-        pDB->GetOrderData(&header);
-        pDB->GetOrderData(lines);
-    } else {
-        header.m_tCreate = static_cast<decltype(header.m_tCreate)>(std::time(nullptr));
-    }
-    if (bForAdding) {
-        m_articleParts = lines;
-        if (lines.empty()) KMessageBox(kStrArticleEmpty, MsgIcon::Information);
-        return;
-    }
-    std::string info;
-    if (!m_pArticleDialogs->EditArticle(name, lines, &info)) return;
-    pDB->WriteOrderData(name, info, header, {}, lines, CDataBase::kModeArticle);
-}
-
 bool CVornakApp::IsOrderCurrent() const
 {
     return !m_strOrderName.empty() && m_strOrderName != LoadStr(kStrNoOrder);
@@ -131,13 +103,21 @@ void CVornakApp::LoadOrder()
 
 bool CVornakApp::ReadCurrentOrder()
 {
-    if (!IsOrderCurrent() || !pDB->ReadOrderData(m_strOrderName, CDataBase::kModeOrder)) return false;
+    if (!IsOrderCurrent()) return false;
+    if (!pDB->ReadOrderData(m_strOrderName, CDataBase::kModeOrder)) {
+        // A file that is there but could not be read: what is in memory is
+        // not the order, so it is not written over it until a read succeeds.
+        m_bOrderUnread = DbExists(pDB->m_strPathDb + m_strOrderName + ".kvr");
+        return false;
+    }
+    m_bOrderUnread = false;
     LoadOrder();
     return true;
 }
 
 void CVornakApp::EmptyOrder()
 {
+    m_bOrderUnread = false;
     m_orderParts.clear();
     m_articles.clear();
     m_plans.clear();
@@ -156,7 +136,9 @@ void CVornakApp::LoadStartOrder()
         m_strOrderInfo.clear();
     }
     EmptyOrder();
-    ReadCurrentOrder();
+    // An order the start took but could not read keeps no mark of this
+    // workstation: nothing here would ever clear it.
+    if (!ReadCurrentOrder()) pDB->ReleaseOrderClaim();
 }
 
 void CVornakApp::MarkOrderClosed()

@@ -41,17 +41,6 @@ enum PrintKind : int {
     kPrintCuttingPlans = 10,
 };
 
-// The article list and the article editor, supplied by their windows.
-class IArticleDialogs {
-public:
-    virtual ~IArticleDialogs() = default;
-    // The article list; the chosen article's name, empty when cancelled.
-    virtual std::string ChooseArticle(bool bForAdding) = 0;
-    // The article editor on the article's lines; true on OK, with the
-    // article's information text in *info.
-    virtual bool EditArticle(const std::string& name, std::vector<COrder>& lines, std::string* info) = 0;
-};
-
 class CVornakApp {
 public:
     // Entries of the most-recently-used list kept in the settings store.
@@ -142,7 +131,8 @@ public:
 
     // ---- Services on the current order ----
     // Writes the order file from the members; false when the write failed
-    // (the database has reported it).
+    // (the database has reported it) or the order file could not be read
+    // (the members are then not its lines).
     bool WriteOrder();
     // Index -1 appends the line; another index stores it there, growing the
     // lines when needed. A negative index other than -1 changes nothing.
@@ -152,12 +142,6 @@ public:
     int GetOrderPartCount() const { return static_cast<int>(m_orderParts.size()); }
     // Edging totals of the order into the edging catalogue (not written).
     void CalcEdgeConsumption();
-    // The article chooser: with bForAdding the chosen article's lines go to
-    // m_articleParts (for the order editor to add); without, the article is
-    // edited and written. Without article dialogs the user is told that
-    // they are not available yet.
-    void EditArticles(bool bForAdding);
-    IArticleDialogs* m_pArticleDialogs = nullptr;  // not owned
 
     // True when m_strOrderName names an order (not empty, not "No order").
     bool IsOrderCurrent() const;
@@ -205,6 +189,7 @@ public:
 private:
     CVornakApp* m_pPrevious = nullptr;
     bool m_bOrderMarkedOpened = false;  // this program set the order's opened mark
+    bool m_bOrderUnread = false;        // the current order's file is there but its read failed
     bool m_bDrawingObjects = false;
 };
 

@@ -120,6 +120,10 @@ protected:
     // Runs to the end; returns the final state.
     int RunNesting()
     {
+        // The stock in memory is what its files hold, as after reading them:
+        // the run books its stock on the files as they are.
+        EXPECT_EQ(m_db.WriteSheet(), 1);
+        EXPECT_EQ(m_db.WriteWaste(), 1);
         CNestingRun run(m_db, Order(), m_user, m_state);
         run.Run();
         m_groups = run.GroupsNested();

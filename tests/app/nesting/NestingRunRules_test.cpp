@@ -181,3 +181,73 @@ TEST(NestingRunTexts, ClosingQuestionWithoutMissingParts)
 }
 
 }  // namespace
+
+namespace {
+
+// The stock is booked by identity on the files as they are at the run's end:
+// another workstation added a sheet kind in front and changed an amount.
+TEST_F(NestingRunRulesTest, StockIsBookedOnTheFilesAsTheyAreNow)
+{
+    m_db.m_arWaste = {Rest(3, 1200, 800, 16, kOak)};
+    m_db.m_bWasteNest = 1;
+    m_db.m_bWasteNestPrior = 1;
+    ASSERT_EQ(m_db.WriteSheet(), 1);
+    ASSERT_EQ(m_db.WriteWaste(), 1);
+    {
+        CDataBase other;
+        other.m_strPathDb = m_db.m_strPathDb;
+        ASSERT_EQ(other.UpdateSheet([](std::vector<CSheet>& s) {
+                      s.insert(s.begin(), CSheet(1000, 500, 18, 0, kOak, 4));
+                      s[2].m_nAmount = 7;  // the Pine sheets
+                  }),
+                  1);
+        ASSERT_EQ(other.UpdateWaste([](std::vector<CSheetWaste>& w) {
+                      CSheetWaste theirs = w[0];
+                      theirs.m_nNumber = 8;
+                      w.insert(w.begin(), theirs);
+                  }),
+                  1);
+    }
+    m_lines = {Line("1", "Desk", 1100, 700, 16, kOak, 1), Line("2", "Desk", 2000, 1500, 16, kOak, 1)};
+    m_platform.ExpectMessage(195, IDNO);
+    CNestingRun run(m_db, Order(), m_user, m_state);
+    run.Run();
+    EXPECT_EQ(run.WriteResults().sheets, 1);
+    EXPECT_EQ(run.WriteResults().rests, 1);
+    CDataBase check;
+    check.m_strPathDb = m_db.m_strPathDb;
+    ASSERT_EQ(check.ReadSheet(), 1);
+    ASSERT_EQ(check.ReadWaste(), 1);
+    ASSERT_EQ(check.m_arSheet.size(), 3u);
+    EXPECT_EQ(check.m_arSheet[0].m_nAmount, 4) << "their new kind is not counted down";
+    EXPECT_EQ(check.m_arSheet[1].m_nAmount, 4) << "one Oak sheet taken";
+    EXPECT_EQ(check.m_arSheet[2].m_nAmount, 7) << "their change stays";
+    ASSERT_EQ(check.m_arWaste.size(), 2u);
+    EXPECT_EQ(check.m_arWaste[0].m_szOrderUse, "") << "their rest";
+    EXPECT_EQ(check.m_arWaste[1].m_nNumber, 3);
+    EXPECT_EQ(check.m_arWaste[1].m_szOrderUse, "Kitchen");
+}
+
+TEST(NestingRunBooking, SheetsAndRestsAreFoundByIdentity)
+{
+    const CSheet oak(2800, 2070, 16, 0, 1, 5);
+    const CSheet pine(2800, 2070, 16, 0, 2, 5);
+    std::vector<CSheet> sheets = {pine, CSheet(2800, 2070, 16, 0, 1, 0), oak};
+    // Taken at index 0 when Oak was first; now an empty Oak entry comes first.
+    CNestingRun::BookSheets(sheets, {{0, oak}, {2, oak}, {5, CSheet(100, 100, 16, 0, 9, 1)}});
+    EXPECT_EQ(sheets[0].m_nAmount, 5) << "other stock at the old index";
+    EXPECT_EQ(sheets[1].m_nAmount, 0) << "the empty equal entry is passed over";
+    EXPECT_EQ(sheets[2].m_nAmount, 3);
+
+    CSheetWaste rest;
+    rest.m_fLength = 900;
+    rest.m_nNumber = 4;
+    CSheetWaste sameNumberOtherSize = rest;
+    sameNumberOtherSize.m_fLength = 300;
+    std::vector<CSheetWaste> rests = {sameNumberOtherSize, rest};
+    CNestingRun::BookRests(rests, {{0, rest}}, "Kitchen");
+    EXPECT_EQ(rests[0].m_szOrderUse, "");
+    EXPECT_EQ(rests[1].m_szOrderUse, "Kitchen");
+}
+
+}  // namespace

@@ -38,7 +38,11 @@ inline CCart PlanOf(const std::vector<int>& lineRefs, int sheets = 1)
     CCart plan;
     plan.m_nAmount = sheets;
     plan.m_nAmDtl = static_cast<int32_t>(lineRefs.size());
-    for (size_t i = 0; i < lineRefs.size(); ++i) plan.m_dtl[i].m_nId = lineRefs[i];
+    for (size_t i = 0; i < lineRefs.size(); ++i) {
+        plan.m_dtl[i].m_nId = lineRefs[i];
+        plan.m_dtl[i].m_fLength = 100;  // a part of no size marks a damaged plan file
+        plan.m_dtl[i].m_fWidth = 100;
+    }
     return plan;
 }
 

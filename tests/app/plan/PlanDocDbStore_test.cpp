@@ -48,6 +48,7 @@ TEST_F(PlanDocDb, SavedRestsReachTheRestFileOncePerSheet)
     CSheetWaste other = MakeRest(0, "Hall", 0, 0, 300, 300);
     other.m_nNumber = 2;
     db.m_arWaste.push_back(other);
+    ASSERT_EQ(db.WriteWaste(), 1);  // saving changes the rest file as it is
     CTestDbStore store(&db);
     store.plans = {MakePlan(2800, 2070, {MakePart(0, 0, 0, 600, 400)}, 3)};
     {

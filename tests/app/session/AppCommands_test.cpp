@@ -1,6 +1,6 @@
 // The application's commands without windows: when each is available, the
-// message for a subsystem still missing, the calculator search, the article
-// chooser as a service, and the tips of the day over several starts.
+// message for a subsystem still missing, the calculator search, and the tips
+// of the day over several starts.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -141,45 +141,6 @@ TEST(AppCommands, CalculatorIsTheFirstUsualOneOnThePath)
     const std::string gnome = makeProgram(second, "gnome-calculator", true);
     EXPECT_EQ(CCalculatorFinder::Find(path), gnome);
     EXPECT_NE(CCalculatorFinder::CandidateList().find("kcalc"), std::string::npos);
-}
-
-namespace {
-struct ArticleDialogs : IArticleDialogs {
-    std::string chosen;
-    bool ok = true;
-    std::vector<COrder> edited;
-    std::string ChooseArticle(bool) override { return chosen; }
-    bool EditArticle(const std::string&, std::vector<COrder>& lines, std::string* info) override
-    {
-        edited = lines;
-        *info = "edited";
-        return ok;
-    }
-};
-}  // namespace
-
-TEST(AppCommands, ArticleChooserWithoutDialogsSaysSoAndAddsAnEmptyArticleWithAMessage)
-{
-    CScriptedPlatform platform;
-    CVornakApp app;
-    app.m_articleParts.push_back(COrder());
-    platform.ExpectMessage(61700);
-    app.EditArticles(true);
-    EXPECT_TRUE(app.m_articleParts.empty());
-
-    TempDir dir;
-    const std::string savedPath = pDB->m_strPathDb;
-    pDB->m_strPathDb = dir.Folder();
-    ArticleDialogs dialogs;
-    app.m_pArticleDialogs = &dialogs;
-    dialogs.chosen = "";  // cancelled: nothing
-    app.EditArticles(true);
-    dialogs.chosen = "Stool";  // no such file: an article without parts
-    platform.ExpectMessage(227);
-    app.EditArticles(true);
-    EXPECT_TRUE(app.m_articleParts.empty());
-    EXPECT_TRUE(platform.AllExpectedShown());
-    pDB->m_strPathDb = savedPath;
 }
 
 namespace {

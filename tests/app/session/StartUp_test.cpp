@@ -201,6 +201,21 @@ TEST_F(StartUpTest, PasswordWrongThenRightLoadsTheOrder)
     EXPECT_EQ(HeaderOf("Kitchen").m_wOpened, 1);
 }
 
+// The start takes the order under its lock; one it then cannot read (its
+// article count reaches past the file) keeps no mark that nothing would clear.
+TEST_F(StartUpTest, OrderTakenButUnreadableKeepsNoOpenedMark)
+{
+    UseFolder();
+    WriteOrder("Kitchen", 0, 0);
+    std::string bytes = OrderBytes("Kitchen");
+    bytes[68] = 9;  // m_nAmManufactured: nine articles, the file holds one
+    WriteFileBytes(m_dir.Path() / "Kitchen.kvr", bytes);
+    m_platform.SetSetting("Settings", "Order", "Kitchen");
+    ASSERT_TRUE(Start());
+    m_app->ExitInstance();
+    EXPECT_EQ(OrderBytes("Kitchen"), bytes);
+}
+
 TEST_F(StartUpTest, ThreeWrongPasswordsEndTheProgramWithoutTouchingTheOrder)
 {
     UseFolder();

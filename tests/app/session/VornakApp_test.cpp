@@ -1,5 +1,8 @@
 // The application object's services on the current order, its drawing
 // objects, the facts the command rules look at, and the password command.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "CEditDialogHooks.h"
 #include "CParamDlgModel.h"
 #include "StartUpFixture.h"
@@ -155,6 +158,32 @@ TEST_F(VornakAppDbTest, WriteOrderStoresTheLinesInMemory)
     pDB->GetOrderData(lines);
     EXPECT_EQ(Numbers(lines), (std::vector<std::string>{"1", "2", "9"}));
     EXPECT_EQ(pDB->GetOrderData(), "Changed");
+}
+
+// The order file busy past the wait: the lines in memory are not the file's,
+// and writing them would replace its lines with whatever memory holds.
+TEST_F(VornakAppDbTest, FailedOrderReadIsNotWrittenOver)
+{
+    const int wait = DbBusyWait();
+    DbSetBusyWait(50);
+    const std::string before = OrderBytes("Kitchen");
+    {
+        const int fd = ::open((m_dir.Path() / "Kitchen.kvr").c_str(), O_RDWR);
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+        m_platform.ExpectMessage(50009);
+        EXPECT_FALSE(m_app->ReadCurrentOrder());
+        ::close(fd);
+    }
+    m_app->m_orderParts.clear();
+    EXPECT_FALSE(m_app->WriteOrder());
+    EXPECT_EQ(OrderBytes("Kitchen"), before);
+    // A good read ends it.
+    ASSERT_TRUE(m_app->ReadCurrentOrder());
+    EXPECT_TRUE(m_app->WriteOrder());
+    DbSetBusyWait(wait);
 }
 
 TEST_F(VornakAppDbTest, ReadCurrentOrderDropsUnsavedEditsAndKeepsTheMark)

@@ -163,7 +163,7 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheFilesAsTheyWere)
 
 TEST_F(CatalogueDialogsTest, AcceleratorsRunOnlyWhileTheirCommandIsEnabled)
 {
-    m_db.AddData(CSheet(2800, 2070, 16, 0, 0, 5), false);
+    m_db.AddData(CSheet(2800, 2070, 16, 0, 0, 5), true);
     ModalDriver sheets([](QWidget* dlg) {
         QApplication::setActiveWindow(dlg);
         auto* list = Child<CListCtrlSort>(dlg, "listSheet");
@@ -180,7 +180,7 @@ TEST_F(CatalogueDialogsTest, AcceleratorsRunOnlyWhileTheirCommandIsEnabled)
     });
     m_db.EditSheet();
     ASSERT_TRUE(sheets.Done());
-    EXPECT_EQ(m_db.m_arSheet.size(), 0u) << "Cancel re-read the empty file";
+    EXPECT_EQ(m_db.m_arSheet.size(), 1u) << "Cancel read the file again";
 }
 
 // Enters one rest into the open add-rests dialog.

@@ -1,0 +1,333 @@
+#include "CArticleEditDlg.h"
+
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "CAddFromArticlesDlg.h"
+#include "CChangePropDlg.h"
+#include "CDataBase.h"
+#include "CEdgesOfPartsDlg.h"
+#include "COrderEditCatalogue.h"
+#include "DialogFields.h"
+#include "KCaptionMessage.h"
+#include "KPlatform.h"
+#include "korvbzf.h"
+#include "ui_CArticleEditDlg.h"
+
+namespace {
+
+constexpr int kHelpArticleEdit = 0x20000 + 109;
+constexpr int kMsgNoEdging = 175;
+constexpr int kNoEdge = 53002;
+constexpr int kAdd = 173;
+constexpr int kChange = 174;
+
+QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CArticleEditDlg::CArticleEditDlg(const std::string& article, std::vector<COrder> lines, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CArticleEditDlg>()), m_model(article, std::move(lines))
+{
+    m_ui->setupUi(this);
+    m_model.m_askProperties = [this](COrderEditProps& take) {
+        CChangePropDlg dialog(this);
+        dialog.m_bMaterial = take.material;
+        dialog.m_bEdges = false;
+        if (dialog.DoModal() != IDOK) return false;
+        take.length = dialog.m_bLength;
+        take.width = dialog.m_bWidth;
+        take.thick = dialog.m_bThickness;
+        take.quantity = dialog.m_bQuantity;
+        take.fibre = dialog.m_bFiber;
+        take.material = dialog.m_bMaterial;
+        take.edges = dialog.m_bEdges;
+        return true;
+    };
+    m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
+    m_addFrom = [this](std::vector<COrder>& out) {
+        CAddFromArticlesDlg dialog(this);
+        if (dialog.DoModal() != IDOK) return false;
+        out = dialog.Model().SelectedLines();
+        return true;
+    };
+    m_editEdges = [this] {
+        CManufactured article;
+        article.m_szName = m_model.m_strArticle;
+        CEdgesOfPartsDlg dialog(false, {article}, m_model.m_lines, this);
+        dialog.SetApp(m_app);
+        dialog.DoModal();
+    };
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &CArticleEditDlg::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &CArticleEditDlg::reject);
+    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpArticleEdit); });
+    connect(m_ui->btnAdd, &QPushButton::clicked, this, &CArticleEditDlg::OnAdd);
+    connect(m_ui->btnDelete, &QPushButton::clicked, this, &CArticleEditDlg::OnDelete);
+    connect(m_ui->btnAddFrom, &QPushButton::clicked, this, &CArticleEditDlg::OnAddFrom);
+    connect(m_ui->btnEdges, &QToolButton::clicked, this, &CArticleEditDlg::OnEdges);
+    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
+    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
+    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
+    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
+        if (!m_bFilling) OnItemchangedParts();
+    });
+    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &CArticleEditDlg::OnColumnclickParts);
+    connect(m_ui->editLength, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
+    connect(m_ui->editWidth, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
+    connect(m_ui->comboFibre, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
+    for (QComboBox* box : EdgeBoxes())
+        connect(box, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
+    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, this, &CArticleEditDlg::OnDelete);
+    m_ui->btnAdd->setDefault(true);
+    for (QAbstractButton* b : m_ui->buttonBox->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+}
+
+CArticleEditDlg::~CArticleEditDlg() = default;
+
+void CArticleEditDlg::SetApp(const CVornakApp* app)
+{
+    m_app = app;
+    m_ui->preview->SetApp(app);
+}
+
+std::vector<QComboBox*> CArticleEditDlg::EdgeBoxes() const
+{
+    return {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
+}
+
+int CArticleEditDlg::DoModal()
+{
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CArticleEditDlg::OnInitDialog()
+{
+    setWindowTitle(windowTitle() + " " + Q(m_model.m_strArticle));
+    m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
+    m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
+    const std::string size = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
+    const std::string thick = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
+    m_ui->labelLength->setText(m_ui->labelLength->text() + ", " + Q(size));
+    m_ui->labelWidth->setText(m_ui->labelWidth->text() + ", " + Q(size));
+    m_ui->labelThick->setText(m_ui->labelThick->text() + ", " + Q(thick));
+    m_ui->editLength->setMaxLength(pDB->m_nDigitSize + 6);
+    m_ui->editWidth->setMaxLength(pDB->m_nDigitSize + 6);
+    m_ui->editThick->setMaxLength(pDB->m_nDigitThick + 3);
+    m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
+    m_ui->btnDelete->setEnabled(false);
+    m_model.m_bSortPartsDesc = false;
+    ShowSizes();
+    CListCtrlSort* list = m_ui->listParts;
+    const int w = list->UsableWidth();
+    const int right = CListCtrlSort::FmtRight;
+    const std::pair<int, int> columns[] = {{59016, 9}, {59017, 18}, {59018, 18}, {59024, 12}, {59032, 12}, {59033, 27}};
+    for (size_t i = 0; i < 6; ++i)
+        list->InsertColumn(static_cast<int>(i), Str(columns[i].first), i == 5 ? CListCtrlSort::FmtLeft : right,
+                           w * columns[i].second / 100);
+    list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
+                           CListCtrlSort::ExHeaderDragDrop);
+    list->SetSingleSelection(false);
+    FillPartList();
+    FillCombos();
+    m_ui->comboFibre->setCurrentIndex(0);
+    m_ui->editQuantity->setText("0");
+}
+
+void CArticleEditDlg::FillCombos()
+{
+    m_ui->comboName->clear();
+    std::vector<std::string> names = OrderEditCatalogue::PartNames();
+    OrderEditCatalogue::SortByName(names);
+    for (const std::string& n : names) m_ui->comboName->addItem(Q(n));
+    m_ui->comboName->setCurrentIndex(-1);
+    std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
+    OrderEditCatalogue::SortByName(edges);
+    for (QComboBox* box : EdgeBoxes()) {
+        box->clear();
+        box->addItem(Str(kNoEdge), -1);
+        for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
+        box->setCurrentIndex(0);
+    }
+}
+
+void CArticleEditDlg::ShowSizes()
+{
+    m_ui->editLength->setText(Q(COrderEditModel::FormatSize(m_fLength, pDB->m_nDigitSize)));
+    m_ui->editWidth->setText(Q(COrderEditModel::FormatSize(m_fWidth, pDB->m_nDigitSize)));
+    m_ui->editThick->setText(Q(COrderEditModel::FormatThick(m_fThick, pDB->m_nDigitThick)));
+}
+
+void CArticleEditDlg::FillPartList(const std::vector<std::string>& selectNumbers)
+{
+    CListCtrlSort* list = m_ui->listParts;
+    m_bFilling = true;
+    list->DeleteAllItems();
+    for (size_t s = 0; s < m_model.m_lines.size(); ++s) {
+        const std::vector<std::string> texts =
+            CArticleEditModel::RowTexts(m_model.m_lines[s], pDB->m_nDigitSize, pDB->m_nDigitThick);
+        const int row = list->InsertItem(static_cast<int>(s), Q(texts[0]));
+        list->SetItemData(row, static_cast<uint32_t>(s) << 16);
+        for (size_t c = 1; c < texts.size(); ++c) list->SetItemText(row, static_cast<int>(c), Q(texts[c]));
+        if (std::find(selectNumbers.begin(), selectNumbers.end(), m_model.m_lines[s].m_szNumber) !=
+            selectNumbers.end())
+            list->SetCurSel(row, true);
+    }
+    m_bFilling = false;
+    OnItemchangedParts();
+}
+
+std::vector<int> CArticleEditDlg::GetSelectedLines() const
+{
+    std::vector<uint16_t> rows;
+    m_ui->listParts->GetIndexSel(&rows);
+    std::vector<int> lines;
+    for (uint16_t row : rows) lines.push_back(m_ui->listParts->GetIndexData(row));
+    return lines;
+}
+
+void CArticleEditDlg::LoadLine(int index)
+{
+    const COrder& line = m_model.m_lines[static_cast<size_t>(index)];
+    m_ui->editNumber->setText(Q(line.m_szNumber));
+    m_ui->comboName->setCurrentText(Q(line.m_szName));
+    m_ui->editQuantity->setText(QString::number(line.m_nAmount));
+    m_fLength = line.m_fLength;
+    m_fWidth = line.m_fWidth;
+    m_fThick = line.m_fThick;
+    ShowSizes();
+    m_ui->comboFibre->setCurrentIndex(line.m_byFibre <= 3 ? line.m_byFibre : 0);
+    const std::vector<QComboBox*> boxes = EdgeBoxes();
+    for (size_t side = 0; side < 4; ++side) {
+        const int at = line.m_abEdge[side] ? boxes[side]->findData(line.m_anEdge[side]) : 0;
+        boxes[side]->setCurrentIndex(at < 0 ? 0 : at);
+    }
+}
+
+bool CArticleEditDlg::ReadFields(COrderEditFields& f)
+{
+    if (!DialogFields::ReadFloat(m_ui->editLength, &f.length)) return false;
+    if (!DialogFields::ReadFloat(m_ui->editWidth, &f.width)) return false;
+    if (!DialogFields::ReadFloat(m_ui->editThick, &f.thick)) return false;
+    if (!DialogFields::ReadInt(m_ui->editQuantity, &f.quantity)) return false;
+    f.number = m_ui->editNumber->text().trimmed().toStdString();
+    f.name = m_ui->comboName->currentText().trimmed().toStdString();
+    f.fibre = std::max(0, m_ui->comboFibre->currentIndex());
+    const std::vector<QComboBox*> boxes = EdgeBoxes();
+    for (size_t side = 0; side < 4; ++side) f.edges[side] = boxes[side]->currentData().toInt();
+    m_fLength = f.length;
+    m_fWidth = f.width;
+    m_fThick = f.thick;
+    return true;
+}
+
+void CArticleEditDlg::Focus(OrderEditField field)
+{
+    QLineEdit* edit = nullptr;
+    switch (field) {
+    case OrderEditField::Number: edit = m_ui->editNumber; break;
+    case OrderEditField::Length: edit = m_ui->editLength; break;
+    case OrderEditField::Width: edit = m_ui->editWidth; break;
+    case OrderEditField::Thick: edit = m_ui->editThick; break;
+    case OrderEditField::Quantity: edit = m_ui->editQuantity; break;
+    default: return;
+    }
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void CArticleEditDlg::InvalidatePreview()
+{
+    const std::vector<int> lines = GetSelectedLines();
+    if (!lines.empty()) {
+        const COrder& l = m_model.m_lines[static_cast<size_t>(lines.back())];
+        m_ui->preview->SetPart(l.m_fLength, l.m_fWidth, l.m_byFibre,
+                               {l.m_abEdge[0] != 0, l.m_abEdge[1] != 0, l.m_abEdge[2] != 0, l.m_abEdge[3] != 0});
+        return;
+    }
+    const std::vector<QComboBox*> boxes = EdgeBoxes();
+    m_ui->preview->SetPart(DialogFields::Number(m_ui->editLength), DialogFields::Number(m_ui->editWidth),
+                           std::max(0, m_ui->comboFibre->currentIndex()),
+                           {boxes[0]->currentIndex() > 0, boxes[1]->currentIndex() > 0,
+                            boxes[2]->currentIndex() > 0, boxes[3]->currentIndex() > 0});
+}
+
+void CArticleEditDlg::OnAdd()
+{
+    COrderEditFields fields;
+    if (!ReadFields(fields)) return;
+    const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines());
+    Focus(out.focus);
+    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
+    if (!out.changed) return;
+    FillPartList();
+    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
+    if (out.newLine) m_ui->editNumber->setText(Q(out.nextNumber));
+    m_ui->editNumber->setFocus();
+    m_ui->editNumber->setSelection(0, 8);
+    ShowSizes();
+}
+
+void CArticleEditDlg::OnDelete()
+{
+    if (!m_model.DeleteLines(GetSelectedLines())) return;
+    FillPartList();
+}
+
+void CArticleEditDlg::OnItemchangedParts()
+{
+    std::vector<uint16_t> rows;
+    m_ui->listParts->GetIndexSel(&rows);
+    m_ui->editNumber->setEnabled(rows.size() <= 1);
+    m_ui->btnAdd->setText(Str(rows.empty() ? kAdd : kChange));
+    m_ui->btnDelete->setEnabled(!rows.empty());
+    if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
+    InvalidatePreview();
+}
+
+void CArticleEditDlg::OnColumnclickParts(int column)
+{
+    if (column >= 1 && column <= 4) {
+        m_ui->listParts->SortList(column);
+        return;
+    }
+    std::vector<std::string> numbers;
+    for (int i : GetSelectedLines()) numbers.push_back(m_model.m_lines[static_cast<size_t>(i)].m_szNumber);
+    m_model.SortLines(column == 5 ? 5 : 0);
+    FillPartList(numbers);
+}
+
+void CArticleEditDlg::OnEdges()
+{
+    if (OrderEditCatalogue::Edges().empty()) {
+        KMessageBox(kMsgNoEdging, MsgIcon::Information);
+        return;
+    }
+    if (m_editEdges) m_editEdges();
+    FillPartList();
+}
+
+void CArticleEditDlg::OnAddFrom()
+{
+    std::vector<COrder> lines;
+    if (!m_addFrom || !m_addFrom(lines)) return;
+    m_model.AddFrom(lines);
+    FillPartList();
+}
+
+void CArticleEditDlg::EditCatalogue(int page)
+{
+    if (!m_editCatalogue || m_editCatalogue(page) == IDCANCEL) return;
+    FillCombos();
+}
+
+void CArticleEditDlg::accept()
+{
+    COrderEditFields fields;
+    if (!ReadFields(fields)) return;
+    QDialog::accept();
+}
