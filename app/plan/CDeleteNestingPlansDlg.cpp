@@ -1,6 +1,6 @@
 #include "CDeleteNestingPlansDlg.h"
 
-#include <QAction>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "CListCtrlSort.h"
@@ -8,14 +8,17 @@
 CDeleteNestingPlansDlg::CDeleteNestingPlansDlg(CVornakApp& app, QWidget* parent)
     : CNestingPlanListDlg(app, parent), m_delete(app)
 {
-    // The Delete key runs the action wherever the focus is in the dialog.
-    auto* deleteKey = new QAction(this);
-    deleteKey->setShortcut(QKeySequence::Delete);
-    deleteKey->setShortcutContext(Qt::WindowShortcut);
-    connect(deleteKey, &QAction::triggered, this, [this] {
+}
+
+// The Delete key runs the action wherever the focus is in the dialog (the
+// list passes the key on).
+void CDeleteNestingPlansDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         if (ListWidget()->isEnabled()) DoAction();
-    });
-    addAction(deleteKey);
+        return;
+    }
+    CNestingPlanListDlg::keyPressEvent(event);
 }
 
 void CDeleteNestingPlansDlg::OnInitDialog() { CNestingPlanListDlg::OnInitDialog(); }

@@ -21,6 +21,7 @@ protected:
     void DoAction() override;
     void OnAll() override { OnDeleteAll(); }
     int HelpContext() const override { return 4; }
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CDeleteNestingPlans m_delete;

@@ -412,7 +412,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanOkWritesPlansStockAndRemainingQuantitie
         list->SetCurSel(2, true);
         // The Delete key runs the action, as the button does.
         QTest::keyClick(list, Qt::Key_Delete);
-        ASSERT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(list->GetItemCount(), 1);
         EXPECT_EQ(list->GetItemText(0, 0), "1");
         EXPECT_EQ(list->GetItemText(0, 1), " 2400");
         OkOf(modal)->click();
