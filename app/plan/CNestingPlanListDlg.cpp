@@ -44,6 +44,8 @@ int CNestingPlanListDlg::DoModal()
 }
 
 CListCtrlSort& CNestingPlanListDlg::List() const { return *ui->list; }
+CListCtrlSort* CNestingPlanListDlg::ListWidget() const { return ui->list; }
+QWidget* CNestingPlanListDlg::Preview() const { return ui->preview; }
 QPushButton* CNestingPlanListDlg::ActionButton() const { return ui->buttonAction; }
 QPushButton* CNestingPlanListDlg::AllButton() const { return ui->buttonAll; }
 QPushButton* CNestingPlanListDlg::OkButton() const { return ui->buttonBox->button(QDialogButtonBox::Ok); }

@@ -63,9 +63,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Fills the list from m_rows in their present order.
+    void ShowRows();
+    // The list and the drawing.
+    CListCtrlSort* ListWidget() const;
+    QWidget* Preview() const;
+
 private:
     void SetColumns();
-    void ShowRows();
     void OnColumnclickList(int column);
     void PaintPreview();
 

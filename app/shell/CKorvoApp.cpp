@@ -1,20 +1,28 @@
 #include "CKorvoApp.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QUrl>
 
 #include "CAddPartDlg.h"
+#include "CAboutDlg.h"
 #include "CAnalysisDlg.h"
+#include "CCalculatorFinder.h"
 #include "CChildFrame.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
 #include "CIKorvo.h"
 #include "CMainFrame.h"
+#include "CDeleteNestingPlansDlg.h"
 #include "CMaterialsAvailableDlg.h"
 #include "CNestingRunner.h"
 #include "CArticleListDlg.h"
@@ -23,14 +31,17 @@
 #include "COpenNestingPlansDlg.h"
 #include "CPasswordDlg.h"
 #include "CPrintDriver.h"
+#include "CPrintNestingPlansDlg.h"
 #include "CQtPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
 #include "CStatusOrderDlg.h"
+#include "CTipOfDayDlg.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
+#include "NotAvailable.h"
 #include "StoredText.h"
 
 namespace {
@@ -38,6 +49,16 @@ constexpr const char* kMaker = "Vettamo";
 constexpr const char* kProgram = "korvo";
 constexpr int kHelpHotKeys = 0x18037;
 constexpr int kHelpTechnicalSupport = 0x1803A;
+constexpr int kStrOpen = 59041;
+constexpr int kStrOpenAll = 59042;
+constexpr int kStrOpenNestingPlan = 59045;
+constexpr int kStrDelete = 59043;
+constexpr int kStrDeleteAll = 59044;
+constexpr int kStrDeleteNestingPlan = 59046;
+constexpr int kStrNoCalculator = 61701;
+constexpr int kStrHomePage = 59084;
+constexpr int kStrNewsPage = 59085;
+constexpr int kStrDownloadPage = 59086;
 
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
@@ -85,7 +106,9 @@ int CKorvoApp::Run()
 bool CKorvoApp::InitInstance()
 {
     CStartUp startUp(*this, *this);
-    return startUp.Run();
+    if (!startUp.Run()) return false;
+    ShowTipAtStartup();
+    return true;
 }
 
 int CKorvoApp::ExitInstance()
@@ -243,6 +266,79 @@ void CKorvoApp::OnOpenNestingPlan()
     }
 }
 
+void CKorvoApp::OnDeleteNestingPlan()
+{
+    const size_t plans = m_plans.size();
+    CDeleteNestingPlansDlg dialog(*this, m_frame.get());
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrDelete));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrDeleteAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrDeleteNestingPlan));
+    if (dialog.DoModal() != IDOK) {
+        // The dialog changed memory only: the files still hold the truth.
+        ReadCurrentOrder();
+        pDB->ReadSheet();
+        pDB->ReadWaste();
+        return;
+    }
+    if (m_plans.size() == plans) return;
+    WriteOrder();
+    pDB->WriteCart(m_plans);
+    pDB->WriteMar(m_routes);
+    pDB->WriteSheet();
+    pDB->WriteWaste();
+}
+
+void CKorvoApp::OnPrintPlansList()
+{
+    CPrintNestingPlansDlg dialog(*this, m_frame.get());
+    if (dialog.DoModal() != IDOK) return;
+    PrintPlanList(dialog.m_arPrint);
+}
+
+void CKorvoApp::OnCalculator()
+{
+    const std::string program = CCalculatorFinder::Find(qEnvironmentVariable("PATH").toStdString());
+    // Started directly with no arguments: no shell reads the path.
+    if (program.empty() || !QProcess::startDetached(QString::fromStdString(program), {}))
+        KMessageBox(kStrNoCalculator, MsgIcon::Information, MsgButtons::Ok, 0, CCalculatorFinder::CandidateList());
+}
+
+void CKorvoApp::OnWebPage(int stringId)
+{
+    const QUrl page(QString::fromStdString(LoadStr(stringId)), QUrl::StrictMode);
+    // Only web addresses go to the browser; the desktop picks the browser.
+    if (page.isValid() && (page.scheme() == QLatin1String("https") || page.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(page);
+}
+
+void CKorvoApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_frame.get());
+    dialog.DoModal();
+}
+
+std::string CKorvoApp::TipsFile()
+{
+    if (QFileInfo::exists(QStringLiteral("tips.txt"))) return "tips.txt";
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/korvo/tips.txt"));
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed).toStdString() : "tips.txt";
+}
+
+void CKorvoApp::OnTipOfTheDay()
+{
+    CTipOfDayDlg dialog(m_frame.get(), TipsFile());
+    dialog.DoModal();
+}
+
+void CKorvoApp::ShowTipAtStartup()
+{
+    if (!m_bShowTips) return;
+    // Made in any case, so the next tip moves on at every start.
+    CTipOfDayDlg dialog(m_frame.get(), TipsFile());
+    // A missing tips file is not worth a message at every start.
+    if (dialog.ShowAtStartup() && dialog.Tips().HasFile()) dialog.DoModal();
+}
+
 void CKorvoApp::RepaintPlanWindows()
 {
     if (!m_frame) return;
@@ -271,13 +367,21 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::ShiftAlongAxes:
     case CommandId::HotKeys:
     case CommandId::TechnicalSupport:
+    case CommandId::DeleteNestingPlan:
+    case CommandId::PrintPlansList:
+    case CommandId::Calculator:
+    case CommandId::HomePage:
+    case CommandId::NewsPage:
+    case CommandId::DownloadPage:
+    case CommandId::AppAbout:
+    case CommandId::TipOfTheDay:
     case CommandId::FilePrintSetup:
     case CommandId::PrintPlan:
     case CommandId::PrintCuttingPlan:
     case CommandId::FilePrint:
     case CommandId::PrintPreviewPlan:
     case CommandId::PrintPreviewCuttingPlan: return true;
-    default: return false;
+    default: return IsMissingSubsystemCommand(id);
     }
 }
 
@@ -338,6 +442,14 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
+    case CommandId::DeleteNestingPlan: OnDeleteNestingPlan(); break;
+    case CommandId::PrintPlansList: OnPrintPlansList(); break;
+    case CommandId::Calculator: OnCalculator(); break;
+    case CommandId::HomePage: OnWebPage(kStrHomePage); break;
+    case CommandId::NewsPage: OnWebPage(kStrNewsPage); break;
+    case CommandId::DownloadPage: OnWebPage(kStrDownloadPage); break;
+    case CommandId::AppAbout: OnAppAbout(); break;
+    case CommandId::TipOfTheDay: OnTipOfTheDay(); break;
     case CommandId::FilePrintSetup: OnFilePrintSetup(); break;
     // Ctrl+P prints the plan, whatever the last print command printed.
     case CommandId::PrintPlan:
@@ -348,7 +460,9 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
     case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
     case CommandId::PrintEdgeSpec: OnPrintReport(kPrintEdgeSpec); break;
-    default: break;
+    default:
+        if (IsMissingSubsystemCommand(id)) ShowNotAvailable(id);
+        break;
     }
 }
 

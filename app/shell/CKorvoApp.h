@@ -73,6 +73,25 @@ public:
     // one plan window per chosen plan.
     void OnOpenNestingPlan();
 
+    // Command 0x800a: the plan deletion list; OK writes the order, its plans,
+    // sheets and rests, Cancel reads them back.
+    void OnDeleteNestingPlan();
+    // Command 0x806b: the plan chooser, then the chosen plans to the printer.
+    void OnPrintPlansList();
+    // Command 0x8042: the desktop's calculator, when one is installed.
+    void OnCalculator();
+    // Commands 0x802f, 0x8030, 0x8033: a page of the maker's web site in the browser.
+    void OnWebPage(int stringId);
+    // Command 0xE140.
+    void OnAppAbout();
+    // Command 343; at start-up (unless turned off) the same dialog when its
+    // start-up choice is on.
+    void OnTipOfTheDay();
+    void ShowTipAtStartup();
+    void SetShowTips(bool show) { m_bShowTips = show; }
+    // The tips file: "tips.txt" in the working folder, else the one installed
+    // with the program.
+    static std::string TipsFile();
     // The print list's entry: prints the plans of the order with these
     // indexes as the print set of the options asks; false when a job was
     // cancelled or failed.
@@ -111,4 +130,5 @@ private:
     PlanWindowFactory m_planWindowFactory;
     QPointer<QObject> m_runner;  // the nesting run while it lasts (it deletes itself)
     bool m_bShowSplash = true;
+    bool m_bShowTips = true;
 };

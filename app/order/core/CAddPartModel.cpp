@@ -1,5 +1,6 @@
 #include "CAddPartModel.h"
 
+#include "ArticleName.h"
 #include "CTextCount.h"
 
 CAddPartModel CAddPartModel::FromLine(const COrder& line)
@@ -21,7 +22,7 @@ int CAddPartModel::Check(const std::vector<COrder>& orderLines) const
     if (CharCount(m_strNumber) > kMaxNumberChars) return kMsgTooLong;
     if (m_strNumber.empty()) return kMsgEmpty;
     for (const COrder& line : orderLines)
-        if (line.m_szManufactured == m_strArticle && line.m_szNumber == m_strNumber) return kMsgTaken;
+        if (SameArticleName(line.m_szManufactured, m_strArticle) && line.m_szNumber == m_strNumber) return kMsgTaken;
     return 0;
 }
 

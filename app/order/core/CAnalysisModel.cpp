@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ArticleName.h"
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
@@ -63,7 +64,7 @@ CAnalysisModel::Parts CAnalysisModel::MeasureParts(const std::vector<COrder>& li
     for (const COrder& line : lines) {
         int m = 1;  // loose parts and parts of an article the order lacks
         for (const CManufactured& article : articles) {
-            if (article.m_szName == line.m_szManufactured) {
+            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
                 m = article.m_nAmount;
                 break;
             }

@@ -1,5 +1,6 @@
 #include "CEdgesOfPartsModel.h"
 
+#include "ArticleName.h"
 #include "COrderEditCatalogue.h"
 #include "COrderEditModel.h"
 #include "KCaptionMessage.h"
@@ -29,7 +30,7 @@ std::vector<CCheckNode> CEdgesOfPartsModel::BuildTree(int digitSize) const
         top.text = name;
         for (size_t i = 0; i < m_pParts->size(); ++i) {
             const COrder& line = (*m_pParts)[i];
-            if (line.m_szManufactured != name) continue;
+            if (!SameArticleName(line.m_szManufactured, name)) continue;
             CCheckNode part;
             part.text = PartText(line, digitSize);
             part.data = static_cast<int>(i);

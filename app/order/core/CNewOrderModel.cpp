@@ -198,7 +198,10 @@ NewOrderResult ApplyNewOrderChoice(INewOrderHost& host, const std::string& previ
     const std::string noOrder = LoadStr(StrId::NoOrder);
     if (chosen != previous && !previous.empty() && previous != noOrder) host.MarkClosed(previous);
     for (const std::string& name : toDelete) host.DeleteOrder(name);
-    if (chosen == noOrder) {
+    // An order deleted in the same dialog, or no name at all, leaves no order
+    // current rather than one whose file is gone.
+    const bool deleted = std::find(toDelete.begin(), toDelete.end(), chosen) != toDelete.end();
+    if (chosen == noOrder || chosen.empty() || deleted) {
         host.ClearCurrentOrder();
         return NewOrderResult::NoOrder;
     }

@@ -6,14 +6,15 @@
 // plans lowered, and what Edit Order does with the result: required and
 // remaining quantities after OK, everything as before after Cancel.
 //
-// Article names are compared in one way everywhere (SameArticle): exactly,
-// letter case included, as the file names of articles are.
+// Article names are compared in one way everywhere (SameArticle, the
+// system's SameArticleName): without regard to letter case.
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ArticleName.h"
 #include "COrderEditHost.h"
 #include "RcrStringIds.h"
 #include "Records.h"
@@ -78,7 +79,7 @@ public:
     bool HasPlans() const { return !m_host.Plans().empty(); }
 
     // ---- names and rows ----
-    static bool SameArticle(const std::string& a, const std::string& b) { return a == b; }
+    static bool SameArticle(const std::string& a, const std::string& b) { return SameArticleName(a, b); }
     static std::string LooseArticle();  // "- not in article -"
     // Row 0 the loose parts, then each distinct article name of the lines in
     // the order of first occurrence.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ArticleName.h"
 #include "CDataBase.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
@@ -79,7 +80,7 @@ std::vector<CStatusOrderModel::TopNode> CStatusOrderModel::Tree() const
         node.text = names[i];
         node.expanded = i < m_arExpanded.size() && m_arExpanded[i] == kExpanded;
         for (size_t k = 0; k < m_parts.size(); ++k)
-            if (m_parts[k].m_szManufactured == names[i])
+            if (SameArticleName(m_parts[k].m_szManufactured, names[i]))
                 node.parts.push_back({PartText(m_parts[k]), static_cast<int>(k)});
         nodes.push_back(std::move(node));
     }

@@ -134,3 +134,14 @@ std::vector<uint16_t> CNestingPlanList::TakeForOpening(std::vector<int> selected
     }
     return opened;
 }
+
+void CNestingPlanList::RemoveRowOfDeletedPlan(int row)
+{
+    const int plan = PlanOfRow(row);
+    if (plan < 0) return;
+    m_rows.erase(m_rows.begin() + row);
+    for (Row& r : m_rows) {
+        const int number = std::atoi(r.texts[kNo].c_str());
+        if (number > plan + 1) r.texts[kNo] = std::to_string(number - 1);
+    }
+}

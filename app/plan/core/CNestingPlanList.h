@@ -58,6 +58,11 @@ public:
     // returned in that order.
     std::vector<uint16_t> TakeForOpening(std::vector<int> selectedRows, std::vector<uint16_t>& openPlans) const;
 
+    // ---- Deleting plans ----
+    // Removes a row after its plan was deleted: every row numbered above that
+    // plan's number shows its number less one, as the plans moved down.
+    void RemoveRowOfDeletedPlan(int row);
+
 private:
     std::vector<Row> m_rows;
     bool m_bSortAscending = false;  // direction of the next sort

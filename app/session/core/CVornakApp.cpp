@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ArticleName.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
@@ -9,6 +10,8 @@
 CVornakApp* pApp = nullptr;
 
 namespace {
+constexpr int kStrNoOrder = 51000;
+
 constexpr const char* kRecentSection = "Recent File List";
 
 }  // namespace
@@ -60,9 +63,9 @@ void CVornakApp::CalcEdgeConsumption()
     }
     for (const COrder& line : m_orderParts) {
         int factor = 1;
-        // The article name must match exactly here, unlike the order editor's count.
+        // The same article rule as the order's required quantities.
         for (const CManufactured& article : m_articles) {
-            if (article.m_szName == line.m_szManufactured) {
+            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
                 factor = article.m_nAmount;
                 break;
             }
@@ -128,6 +131,11 @@ void CVornakApp::LoadStartOrder()
 {
     m_strOrderName = pDB->m_strOrderName;
     m_strOrderInfo = pDB->m_strOrderInfo;
+    // A folder without a current order for this workstation has no name for it.
+    if (m_strOrderName.empty()) {
+        m_strOrderName = LoadStr(kStrNoOrder);
+        m_strOrderInfo.clear();
+    }
     EmptyOrder();
     // An order the start took but could not read keeps no mark of this
     // workstation: nothing here would ever clear it.

@@ -53,7 +53,8 @@ COrder Edged(const std::string& article, const std::string& number, std::array<i
 TEST(AddPartModel, NumberMustBeNewWithinTheLinesArticle)
 {
     CScriptedPlatform platform;
-    const std::vector<COrder> order = {Line("Desk", "7"), Line("Shelf", "8"), Line("- not in article -", "9")};
+    const std::vector<COrder> order = {Line("Desk", "7"), Line("Shelf", "8"), Line("- not in article -", "9"),
+                                       Line("desk", "11")};  // the same article in other letters
     CAddPartModel m = CAddPartModel::FromLine(order[0]);
     EXPECT_EQ(m.m_strArticle, "Desk");
     EXPECT_TRUE(m.m_strNumber.empty());
@@ -64,6 +65,7 @@ TEST(AddPartModel, NumberMustBeNewWithinTheLinesArticle)
         {"", CAddPartModel::kMsgEmpty},
         {"7", CAddPartModel::kMsgTaken},        // same article
         {"8", 0},                               // another article
+        {"11", CAddPartModel::kMsgTaken},       // same article, other letter case
         {"9", 0},                               // among the loose lines
         {"12345678", 0},                        // 8 characters
         {"123456789", CAddPartModel::kMsgTooLong},

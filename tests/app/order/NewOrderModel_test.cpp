@@ -195,4 +195,15 @@ TEST(NewOrderChoice, PreviousClosedOnlyWhenAnotherIsChosenThenDeletionsThenOpen)
     EXPECT_EQ(host.calls, (std::vector<std::string>{"close Hall", "delete Hall", "none"}));
 }
 
+TEST(NewOrderChoice, AChosenOrderThatWasDeletedOrNoNameLeavesNoOrder)
+{
+    CScriptedPlatform platform;
+    FakeHost host;
+    EXPECT_EQ(ApplyNewOrderChoice(host, "Kitchen", "Hall", "info", {"Hall"}), NewOrderResult::NoOrder);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close Kitchen", "delete Hall", "none"}));
+    host.calls.clear();
+    EXPECT_EQ(ApplyNewOrderChoice(host, "", "", "", {}), NewOrderResult::NoOrder);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"none"}));
+}
+
 }  // namespace

@@ -259,19 +259,35 @@ TEST_F(OrderEdit, DeletingAnArticleTakesItsRecordAndLinesAndLeavesTheOthers)
     EXPECT_EQ(model.m_arArticles.size(), 1u);
 }
 
-TEST_F(OrderEdit, ArticleNamesFollowOneRuleSoEveryLineHasItsRow)
+TEST_F(OrderEdit, ArticleNamesFollowOneRuleWithoutLetterCase)
 {
-    host.m_orderParts.push_back(Line("chair", "1"));
+    // A line "chair" belongs to the article "Chair": one row, its multiplicity.
+    host.m_orderParts.push_back(Line("chair", "2"));
     const std::vector<std::string> rows = model.ArticleRows();
-    EXPECT_EQ(rows, (std::vector<std::string>{kLoose, "Table", "Chair", "chair"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{kLoose, "Table", "Chair"}));
     size_t listed = 0;
     for (const std::string& row : rows) listed += model.LinesOf(row).size();
     EXPECT_EQ(listed, host.m_orderParts.size());
-    // A name without record shows multiplicity 1 and cannot be edited.
-    EXPECT_EQ(model.ArticleAmount("chair"), 1);
-    EXPECT_FALSE(model.SetArticleAmount("chair", 3));
-    EXPECT_TRUE(model.SetArticleAmount("Chair", 3));
+    EXPECT_TRUE(model.SetArticleAmount("chair", 3));
     EXPECT_EQ(model.ArticleAmount("Chair"), 3);
+    EXPECT_EQ(model.ArticleAmount("CHAIR"), 3);
+    EXPECT_EQ(model.ArticleAmount("stool"), 1);  // a name without record counts once
+}
+
+TEST_F(OrderEdit, LineInOtherLetterCaseGetsTheArticlesMultiplicity)
+{
+    // Order multiplicity 2, article "Desk" x3, a line "desk" of 4: 24 parts, not 8.
+    model.m_arArticles.push_back(CManufactured());
+    model.m_arArticles.back().m_szName = "Desk";
+    model.m_arArticles.back().m_nAmount = 3;
+    host.m_orderParts.push_back(Line("desk", "1"));
+    host.m_orderParts.back().m_nAmount = 4;
+    model.m_nOrderAmount = 2;
+    CInfo header;
+    std::vector<CManufactured> articles;
+    model.ApplyResult(header, articles);
+    EXPECT_EQ(host.m_orderParts.back().m_nAmAll, 24);
+    EXPECT_EQ(host.m_orderParts.back().m_nAmRemain, 24);
 }
 
 TEST_F(OrderEdit, OrderMultiplicityBelowOneRefusedWhileEditable)

@@ -215,7 +215,7 @@ TEST_F(VornakAppDbTest, EdgeConsumptionCountsEveryEdgedSide)
     COrder matched = MakeLine("Desk", "1", 950, 450, 4);
     matched.m_abEdge = {1, 0, 1, 0};
     matched.m_anEdge = {0, 0, 1, 0};
-    COrder otherCase = MakeLine("desk", "2", 950, 450, 4);  // the article name must match exactly
+    COrder otherCase = MakeLine("desk", "2", 950, 450, 4);  // the same article, in other letters
     otherCase.m_abEdge = {1, 0, 0, 1};
     otherCase.m_anEdge = {0, 0, 0, 7};  // edging 7 is not in the catalogue
     m_app->SetOrderPart(-1, matched);
@@ -223,9 +223,9 @@ TEST_F(VornakAppDbTest, EdgeConsumptionCountsEveryEdgedSide)
 
     m_app->CalcEdgeConsumption();
 
-    // Desk: 2 x 3 x 4 = 24 sides each; desk: 2 x 1 x 4 = 8.
-    EXPECT_EQ(pDB->m_arEdge[0].m_nAmount, 24 + 8);
-    EXPECT_FLOAT_EQ(pDB->m_arEdge[0].m_fLength, (24 * (950 + 50) + 8 * (950 + 50)) / 1000.0f);
+    // Desk and desk alike: 2 x 3 x 4 = 24 sides each.
+    EXPECT_EQ(pDB->m_arEdge[0].m_nAmount, 24 + 24);
+    EXPECT_FLOAT_EQ(pDB->m_arEdge[0].m_fLength, (24 * (950 + 50) + 24 * (950 + 50)) / 1000.0f);
     EXPECT_EQ(pDB->m_arEdge[1].m_nAmount, 24);
     EXPECT_FLOAT_EQ(pDB->m_arEdge[1].m_fLength, 24 * 450 / 1000.0f);
 }
@@ -292,6 +292,23 @@ TEST_F(VornakAppDbTest, OptionsWithANewFolderLoadItsCurrentOrder)
     CInfo hall;
     reader.GetOrderData(&hall);
     EXPECT_EQ(hall.m_wOpened, 1) << "the new current order is marked opened once read";
+}
+
+TEST_F(VornakAppDbTest, OptionsWithAFolderWithoutCurrentOrderLeaveNoOrder)
+{
+    TempDir other;
+    const auto saved = EditDialogHooks().options;
+    EditDialogHooks().options = [&](CParamDlgModel& sheet, int) {
+        sheet.m_pageLocation.m_strPathDb = other.Folder();
+        return IDOK;
+    };
+    const int result = pDB->EditParam(0);
+    EditDialogHooks().options = saved;
+    ASSERT_EQ(result, 2);
+    m_app->TakeOptionsResult(result);
+    EXPECT_EQ(m_app->m_strOrderName, LoadStr(51000));
+    EXPECT_FALSE(m_app->IsOrderCurrent());
+    EXPECT_EQ(m_app->GetOrderPartCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // catalogue and stock dialogs, the plan chooser and the plan windows it
 // opens, and the enabling rules that depend on an open plan window.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -15,15 +17,21 @@
 
 #include "PlanDocFakes.h"
 #include "StartUpFixture.h"
+#include "CAboutDlg.h"
+#include "CTipOfDayDlg.h"
+#include "TempDir.h"
 #include "CChildFrame.h"
+#include "CHyperLink.h"
 #include "CKorvoApp.h"
 #include "CListCtrlSort.h"
 #include "CMainFrame.h"
 #include "COpenNestingPlansDlg.h"
+#include "CPrintNestingPlansDlg.h"
 #include "CPrintDriver.h"
 #include "CPropertySheetDlg.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
+#include "NotAvailable.h"
 
 namespace C = CommandId;
 
@@ -388,6 +396,175 @@ TEST_F(AppCommandsTest, RunNestingAnsweredNoOpensNoPlanWindow)
     EXPECT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
 }
 
+TEST_F(AppCommandsTest, DeleteNestingPlanOkWritesPlansStockAndRemainingQuantities)
+{
+    StartWithPlans(3);
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::DeleteNestingPlan));
+    const int remainBefore = m_korvo->m_orderParts[0].m_nAmRemain;
+    m_platform.ExpectMessage(232, IDYES);
+    const QString shown = RunWithDialog(C::DeleteNestingPlan, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Delete Nesting Plan");
+        EXPECT_EQ(Button(modal, "buttonAction")->text(), "Delete");
+        EXPECT_EQ(Button(modal, "buttonAll")->text(), "Delete All");
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        list->SetCurSel(-1, false);
+        list->SetCurSel(0, true);
+        list->SetCurSel(2, true);
+        // The Delete key runs the action, as the button does.
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(list->GetItemText(0, 0), "1");
+        EXPECT_EQ(list->GetItemText(0, 1), " 2400");
+        OkOf(modal)->click();
+    });
+    EXPECT_EQ(shown, "CDeleteNestingPlansDlg");
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    ASSERT_EQ(m_korvo->m_plans.size(), 1u);
+    // Plan 1 (line 0, once) and plan 3 (line 0, three times) gave their parts back.
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, remainBefore + 1 + 3);
+    EXPECT_EQ(HeaderOf("Kitchen").m_nAmCart, 1);
+    // What the files hold now, read back as after a restart.
+    m_korvo->m_plans.clear();
+    pDB->m_arSheet.clear();
+    ASSERT_TRUE(m_korvo->ReadCurrentOrder());
+    ASSERT_EQ(m_korvo->m_plans.size(), 1u);
+    EXPECT_FLOAT_EQ(m_korvo->m_plans[0].m_fLength, 2400);
+    EXPECT_EQ(m_korvo->m_routes.size(), 1u) << "the route file keeps step with the plans";
+    EXPECT_EQ(m_korvo->m_orderParts[0].m_nAmRemain, remainBefore + 1 + 3);
+    pDB->ReadSheet();
+    int sheets = 0;
+    for (const CSheet& s : pDB->m_arSheet) sheets += s.m_nAmount;
+    EXPECT_EQ(sheets, 1 + 3);
+}
+
+TEST_F(AppCommandsTest, DeleteNestingPlanCancelReadsEverythingBack)
+{
+    StartWithPlans(2);
+    m_platform.ExpectMessage(232, IDYES);
+    RunWithDialog(C::DeleteNestingPlan, [](QWidget* modal) {
+        Button(modal, "buttonAll")->click();
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        EXPECT_EQ(list->GetItemCount(), 0);
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_FALSE(Button(modal, "buttonAction")->isEnabled());
+        EXPECT_FALSE(Button(modal, "buttonAll")->isEnabled());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(m_korvo->m_plans.size(), 2u);
+    EXPECT_TRUE(pDB->m_arSheet.empty());
+    EXPECT_EQ(m_korvo->m_orderInfo.m_nAmCart, 2);
+}
+
+TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
+{
+    StartWithPlans(2);
+    bool printAsked = false;
+    m_korvo->PrintDriver()->GetDialogs().print = [&](QPrinter&, QWidget*) {
+        printAsked = true;
+        return false;  // the user cancels the Print dialog
+    };
+    const QString shown = RunWithDialog(C::PrintPlansList, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Print nesting plans");
+        EXPECT_TRUE(Button(modal, "buttonAll")->isHidden());
+        EXPECT_EQ(OkOf(modal)->text(), "Print");
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        emit list->ColumnClicked(0);  // descending: plan 2 first
+        list->SetCurSel(-1, true);
+        OkOf(modal)->click();
+        EXPECT_EQ(qobject_cast<CPrintNestingPlansDlg*>(modal)->m_arPrint, (std::vector<int>{1, 0}));
+    });
+    EXPECT_EQ(shown, "CPrintNestingPlansDlg");
+    EXPECT_TRUE(printAsked) << "the choice went to the print driver";
+    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    for (int id : {C::CostEstimation}) {
+        m_platform.ExpectMessage(61700);
+        EXPECT_TRUE(m_frame->ExecuteCommand(id)) << std::hex << id;
+        EXPECT_NE(m_platform.Shown().back().text.find(CommandName(id)), std::string::npos);
+    }
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+}
+
+TEST_F(AppCommandsTest, AboutShowsTheLinksAndOpensThemWithTheDesktop)
+{
+    StartWithPlans(0);
+    QStringList opened;
+    CHyperLink::SetOpener([&](const QString& url) {
+        opened << url;
+        return true;
+    });
+    const QString shown = RunWithDialog(C::AppAbout, [](QWidget* modal) {
+        auto* about = qobject_cast<CAboutDlg*>(modal);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), "About Korvo Q-Plan");
+        EXPECT_EQ(about->m_linkWeb->GetURL(), about->m_linkWeb->text());
+        EXPECT_TRUE(about->m_linkWeb->GetUnderline());
+        EXPECT_EQ(about->m_linkInfo->GetURL(), QString("mailto:") + CAboutDlg::kInfoMail);
+        EXPECT_FALSE(about->m_linkInfo->GetUnderline());
+        QTest::mouseClick(about->m_linkSupport, Qt::LeftButton);
+        EXPECT_TRUE(about->m_linkSupport->GetVisited());
+        EXPECT_FALSE(about->m_linkInfo->GetVisited());
+        about->accept();
+    });
+    CHyperLink::SetOpener(nullptr);
+    EXPECT_EQ(shown, "CAboutDlg");
+    EXPECT_EQ(opened, QStringList{QString("mailto:") + CAboutDlg::kSupportMail});
+}
+
+TEST_F(AppCommandsTest, FailedLinkStaysUnvisitedAndSaysWhy)
+{
+    StartWithPlans(0);
+    CHyperLink::SetOpener([](const QString&) { return false; });
+    CHyperLink link;
+    link.SetURL("https://vettamo.example/");
+    link.SetVisited(true);
+    m_platform.ExpectMessage(0);
+    link.OnClicked();
+    CHyperLink::SetOpener(nullptr);
+    EXPECT_FALSE(link.GetVisited());
+    EXPECT_EQ(m_platform.Shown().back().text.rfind("Unable to open hyperlink:", 0), 0u);
+}
+
+TEST_F(AppCommandsTest, TipOfTheDayShowsTheNextTipAndCloseKeepsTheStartUpChoice)
+{
+    StartWithPlans(0);
+    const std::string tips = m_dir.Folder() + "tips.txt";
+    WriteFileBytes(tips, "; tips\r\nOne\r\nTwo\r\n");
+    ModalDriver driver([](QWidget* modal) {
+        auto* tip = modal->findChild<QLabel*>("tip");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->text(), "One");
+        Button(modal, "buttonNext")->click();
+        EXPECT_EQ(tip->text(), "Two");
+        Button(modal, "buttonNext")->click();
+        EXPECT_EQ(tip->text(), "One");
+        modal->findChild<QCheckBox*>("checkStartup")->setChecked(false);
+        Button(modal, "buttonClose")->click();
+    });
+    {
+        CTipOfDayDlg dialog(m_frame, tips);
+        dialog.DoModal();
+    }
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(m_platform.GetSetting("Tip", "StartUp", ""), "1");
+    // Not shown at the next start, yet the position moves on by one tip.
+    CTipOfDayDlg next(m_frame, tips);
+    EXPECT_FALSE(next.ShowAtStartup());
+    EXPECT_EQ(next.Tips().m_strTip, "Two");
+}
+
+TEST_F(AppCommandsTest, TipDialogWithoutAFileSaysSoAndOffersNoNextTip)
+{
+    StartWithPlans(0);
+    ModalDriver driver([](QWidget* modal) {
+        EXPECT_EQ(modal->findChild<QLabel*>("tip")->text().toStdString(), LoadStr(346));
+        EXPECT_FALSE(Button(modal, "buttonNext")->isEnabled());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    CTipOfDayDlg dialog(m_frame, m_dir.Folder() + "missing.txt");
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Done());
+}
+
 // ---- Printing from a plan window ----
 
 TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
@@ -420,4 +597,23 @@ TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
     EXPECT_EQ(m_korvo->m_printList, std::vector<uint32_t>{0});
     EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
     EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Plan.prn"));
+}
+
+TEST_F(AppCommandsTest, DoubleClickInThePrintListOpensThePrintOptionsAndStays)
+{
+    StartWithPlans(2);
+    bool optionsShown = false;
+    RunWithDialog(C::PrintPlansList, [&](QWidget* modal) {
+        auto* list = modal->findChild<CListCtrlSort*>("list");
+        ModalDriver options([&](QWidget* sheet) {
+            optionsShown = qobject_cast<CPropertySheetDlg*>(sheet) != nullptr;
+            qobject_cast<QDialog*>(sheet)->reject();
+        });
+        emit list->ItemDoubleClicked(0);
+        EXPECT_TRUE(options.Done());
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(list->GetItemCount(), 2);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_TRUE(optionsShown);
 }

@@ -1,0 +1,35 @@
+#include "NotAvailable.h"
+
+#include "CommandTable.h"
+#include "KPlatform.h"
+
+namespace {
+constexpr int kStrNotAvailable = 61700;
+}
+
+std::string CommandName(int commandId)
+{
+    const CommandInfo* command = FindCommand(commandId);
+    if (!command || !command->text) return {};
+    std::string name;
+    for (const char* c = command->text; *c && *c != '\t'; ++c)
+        if (*c != '&') name += *c;
+    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+void ShowNotAvailable(int commandId)
+{
+    KMessageBox(kStrNotAvailable, MsgIcon::Information, MsgButtons::Ok, 0, "\"" + CommandName(commandId) + "\"");
+}
+
+bool IsMissingSubsystemCommand(int commandId)
+{
+    switch (commandId) {
+    case CommandId::CostEstimation:  // cost estimation
+    case CommandId::SelectForPaste:  // part clipboard of the plan editor
+        return true;
+    default:
+        return false;
+    }
+}
