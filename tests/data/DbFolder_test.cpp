@@ -1,6 +1,12 @@
 // The database folder setting and the version header.
 #include "DbTestSupport.h"
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
 namespace {
 
 TEST(DbFolder, OnlyAnExistingFolderGivesAccess)
@@ -121,3 +127,32 @@ TEST_F(TemporariesTest, StartRemovesTemporariesLeftByKilledWrites)
 }
 
 }  // namespace
+
+// The start warns when nothing can be stored in the folder: the probe tells a
+// folder files can be written in from one they cannot (here, files may not
+// grow at all), and leaves nothing behind.
+TEST(DbFolder, WriteProbeTellsAWritableFolderAndLeavesNothing)
+{
+    TempDir dir;
+    int error = 0;
+    EXPECT_TRUE(DbCanWriteFolder(dir.Folder(), error));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_FALSE(DbCanWriteFolder(dir.Folder() + "missing/", error));
+    EXPECT_EQ(error, ENOENT);
+
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    struct rlimit none = limit;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    error = 0;
+    const bool writable = DbCanWriteFolder(dir.Folder(), error);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_FALSE(writable);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
