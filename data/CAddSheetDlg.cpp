@@ -1,4 +1,5 @@
 #include "CAddSheetDlg.h"
+#include "UnitSettings.h"
 
 #include "CDataBase.h"
 #include "CChangePropDlg.h"
@@ -77,7 +78,7 @@ void CAddSheetDlg::OnInitDialog()
     }
     const int w = ui->list->UsableWidth();
     int col = 0;
-    for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, Str(c.title), c.format, w * c.percent / 100);
+    for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, QString::fromStdString(ColumnTitle(c.title, *pDB)), c.format, w * c.percent / 100);
     ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                                CListCtrlSort::ExHeaderDragDrop);
     std::vector<int> all;

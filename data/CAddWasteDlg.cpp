@@ -1,4 +1,5 @@
 #include "CAddWasteDlg.h"
+#include "UnitSettings.h"
 
 #include "CChangePropDlg.h"
 #include "CDataBase.h"
@@ -82,7 +83,7 @@ void CAddWasteDlg::OnInitDialog()
     }
     const int w = ui->list->UsableWidth();
     int col = 0;
-    for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, Str(c.title), c.format, w * c.percent / 100);
+    for (const ColumnDef& c : kColumns) ui->list->InsertColumn(col++, QString::fromStdString(ColumnTitle(c.title, *pDB)), c.format, w * c.percent / 100);
     ui->list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                                CListCtrlSort::ExHeaderDragDrop);
     std::vector<int> all;

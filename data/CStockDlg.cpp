@@ -1,4 +1,5 @@
 #include "CStockDlg.h"
+#include "UnitSettings.h"
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ void CStockDlg::SetColumns()
     const int width = m_w.stock->UsableWidth();
     int col = 0;
     for (const ColumnDef& c : m_columns)
-        m_w.stock->InsertColumn(col++, QString::fromStdString(LoadStr(c.title)), c.format,
+        m_w.stock->InsertColumn(col++, QString::fromStdString(ColumnTitle(c.title, *pDB)), c.format,
                                 width * c.percent / 100);
     m_w.stock->SetExtendedStyle(styles);
 }

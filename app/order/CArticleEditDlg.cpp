@@ -124,7 +124,7 @@ void CArticleEditDlg::OnInitDialog()
                                            {StrId::HeadWidth, 18},    {StrId::HeadQuantity, 12},
                                            {StrId::HeadThickness, 12}, {StrId::HeadFiber, 27}};
     for (size_t i = 0; i < 6; ++i)
-        list->InsertColumn(static_cast<int>(i), Str(columns[i].first), i == 5 ? CListCtrlSort::FmtLeft : right,
+        list->InsertColumn(static_cast<int>(i), QString::fromStdString(ColumnTitle(columns[i].first, *pDB)), i == 5 ? CListCtrlSort::FmtLeft : right,
                            w * columns[i].second / 100);
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);

@@ -121,7 +121,8 @@ void COrderEditDlg::SetUpColumns()
         const int w = list->UsableWidth();
         for (size_t i = 0; i < columnsWanted.size(); ++i) {
             const auto [title, percent, format] = columnsWanted[i];
-            list->InsertColumn(static_cast<int>(i), Str(title), format, w * percent / 100);
+            list->InsertColumn(static_cast<int>(i), QString::fromStdString(ColumnTitle(title, *pDB)), format,
+                               w * percent / 100);
         }
         list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                                CListCtrlSort::ExHeaderDragDrop);

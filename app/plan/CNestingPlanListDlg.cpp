@@ -1,4 +1,5 @@
 #include "CNestingPlanListDlg.h"
+#include "UnitSettings.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,7 +16,6 @@
 namespace {
 const QColor kPartColour(250, 170, 50);
 
-QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 }  // namespace
 
 CNestingPlanListDlg::CNestingPlanListDlg(CVornakApp& app, QWidget* parent)
@@ -68,7 +68,7 @@ void CNestingPlanListDlg::SetColumns()
     const int usable = list->UsableWidth();
     int col = 0;
     for (const CNestingPlanList::ColumnInfo& c : CNestingPlanList::Columns())
-        list->InsertColumn(col++, Str(c.titleId), c.right ? CListCtrlSort::FmtRight : CListCtrlSort::FmtLeft,
+        list->InsertColumn(col++, QString::fromStdString(ColumnTitle(c.titleId, *pDB)), c.right ? CListCtrlSort::FmtRight : CListCtrlSort::FmtLeft,
                            usable * c.percent / 100);
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);

@@ -1,6 +1,8 @@
 #include "UnitSettings.h"
 
 #include "CDataBase.h"
+#include "KPlatform.h"
+#include "RcrStringIds.h"
 
 KUnitSettings UnitSettings(const CDataBase& db)
 {
@@ -13,4 +15,18 @@ KUnitSettings UnitSettings(const CDataBase& db)
     units.sizeDigits = db.m_nDigitSize;
     units.thickDigits = db.m_nDigitThick;
     return units;
+}
+
+std::string ColumnTitle(int titleId, const CDataBase& db)
+{
+    const std::string title = LoadStr(titleId);
+    switch (titleId) {
+    case StrId::HeadLength:
+    case StrId::HeadWidth:
+        return UnitField::Caption(title, UnitField::UnitName(UnitSettings(db), UnitKind::Size));
+    case StrId::HeadThickness:
+        return UnitField::Caption(title, UnitField::UnitName(UnitSettings(db), UnitKind::Thick));
+    default:
+        return title;
+    }
 }

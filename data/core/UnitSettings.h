@@ -5,3 +5,7 @@
 class CDataBase;
 
 KUnitSettings UnitSettings(const CDataBase& db);
+
+// The header of a list column, naming its unit when the column holds
+// lengths, widths or thicknesses ("Length, mm"); other titles as they are.
+std::string ColumnTitle(int titleId, const CDataBase& db);

@@ -12,6 +12,7 @@
 #include "CPropertySheetDlg.h"
 #include "FocusChain.h"
 #include "ModalDriver.h"
+#include "korvbzf.h"
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
     ASSERT_TRUE(catalogue.Done());
     m_db.ReadMaterial();
     EXPECT_EQ(m_db.GetDataIndex(CMaterial("Walnut")), 1);
+}
+
+TEST_F(CatalogueDialogsTest, StockListHeadersNameTheUnitsOfTheirFigures)
+{
+    QStringList headers;
+    ModalDriver sheets([&headers](QWidget* dlg) {
+        auto* list = Child<CListCtrlSort>(dlg, "listSheet");
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            headers << list->model()->headerData(c, Qt::Horizontal).toString();
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
+    const QString mm = QString::fromStdString(GetUnitStr(m_db.m_nUnits, m_db.m_nUnitSize, kDataSize));
+    const QString thick = QString::fromStdString(GetUnitStr(m_db.m_nUnits, m_db.m_nUnitThick, kDataThick));
+    EXPECT_TRUE(headers.contains("Length, " + mm)) << headers.join("|").toStdString();
+    EXPECT_TRUE(headers.contains("Width, " + mm));
+    EXPECT_TRUE(headers.contains("Thickness, " + thick));
+    EXPECT_TRUE(headers.contains("Quantity")) << "a count has no unit";
 }
 
 TEST_F(CatalogueDialogsTest, TabInAddSheetsFollowsTheReadingOrderOfTheFields)
