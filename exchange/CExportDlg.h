@@ -18,7 +18,7 @@ public:
     // IDOK (m_nReport and m_bOpenFile hold the choice) or IDCANCEL.
     int DoModal();
 
-    int m_nReport = 0;        // 0 plan specifications, 1 nested parts, 2 list of plans
+    int m_nReport = 0;        // 0 Nesting Plan Specifications, 1 nested parts, 2 list of plans
     bool m_bOpenFile = false; // "Open file after data exported"
     QComboBox* m_comboReport = nullptr;
 

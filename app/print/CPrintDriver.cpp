@@ -93,7 +93,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         if (pDB && pDB->GetData(material, &m)) return m.m_fWidCut;
         return pDB ? pDB->m_fWidCut : 0.0f;
     };
-    // The order specification lists the edging the order uses, worked out afresh.
+    // The Order Specification lists the edging the order uses, worked out afresh.
     m_source.edgeUse = [this] {
         std::vector<CEdgeUse> use;
         if (!pDB) return use;

@@ -38,7 +38,7 @@ struct CPrintPlaces {
 struct CPrintSettings {
     int scale = 0;  // 0 the largest that fits, else N of 1 : N
     bool plans = false;          // nesting plans
-    bool planSpecs = false;      // plan specifications
+    bool planSpecs = false;      // Nesting Plan Specifications
     bool labels = false;         // part labels
     bool cuttingPlans = false;   // cutting plans
     bool withProperties = false; // information block with the plans

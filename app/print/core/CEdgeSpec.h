@@ -1,5 +1,5 @@
 #pragma once
-// The edging specification: per material, every part line of the order
+// The Edging Specification: per material, every part line of the order
 // with its sizes, its edged sides, its total quantity and the length of
 // each edging material it needs.
 #include <string>

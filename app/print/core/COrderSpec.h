@@ -1,5 +1,5 @@
 #pragma once
-// The order specification: the figures of the current order's nesting
+// The Order Specification: the figures of the current order's nesting
 // result (per plan, per material and in total) and its pages: the general
 // part, the edging used, the table of materials, then per material the
 // table of its plans, continued over as many pages as it needs.

@@ -1,5 +1,5 @@
 #pragma once
-// The specification of one nesting plan: title and information block, the
+// The Nesting Plan Specification of one plan: title and information block, the
 // table of the part lines on the plan, and the table of the rests it makes.
 // Its pages are planned from the figures alone, so any page can be drawn on
 // its own and comes out the same.

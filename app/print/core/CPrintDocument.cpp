@@ -55,7 +55,7 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         break;
     }
     case kPrintPlanSpec:
-        // One specification after the other, each numbering its own pages.
+        // One report after the other, each numbering its own pages.
         for (int plan : m_job.items) {
             std::vector<KDrawList> pages = LayoutPlanSpec(m_source, plan, m_set, m_metrics, Frame(1));
             for (KDrawList& page : pages) m_reports.push_back(std::move(page));

@@ -1,6 +1,6 @@
 // Report pages: the table header and its ruling, a table broken over pages,
-// the order specification's figures and plan tables, and the plan
-// specification's page plan and rows.
+// the Order Specification's figures and plan tables, and the Nesting Plan
+// Specification's page plan and rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -292,9 +292,9 @@ TEST(ReportDocuments, KindsThreeAndOneHavePagesThatRepeat)
     CPrintJobData job;
     job.kind = kPrintOrderSpec;
     HalfMetrics metrics;
-    CPrintDocument spec(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
-    EXPECT_EQ(spec.PageCount(), 1);
-    EXPECT_EQ(Dump(spec.Page(1)), Dump(spec.Page(1)));
+    CPrintDocument report(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    EXPECT_EQ(report.PageCount(), 1);
+    EXPECT_EQ(Dump(report.Page(1)), Dump(report.Page(1)));
     EXPECT_TRUE(FindPrintKind(kPrintOrderSpec)->built);
     job.kind = kPrintPlanSpec;
     job.items = {0, 0};

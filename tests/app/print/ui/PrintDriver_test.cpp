@@ -240,9 +240,9 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     db.m_bComplectMar = db.m_bComplectMark = 0;
     ASSERT_TRUE(driver.PrintPlanList({1}));
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Spec.prn"}));
-    const QString spec = PdfText(dir.Path() / "Spec.prn");
-    EXPECT_TRUE(spec.contains(QStringLiteral("Specification"))) << spec.toStdString();
-    EXPECT_TRUE(spec.contains(QStringLiteral("plan No 2"))) << spec.toStdString();
+    const QString planSpecText = PdfText(dir.Path() / "Spec.prn");
+    EXPECT_TRUE(planSpecText.contains(QStringLiteral("Specification"))) << planSpecText.toStdString();
+    EXPECT_TRUE(planSpecText.contains(QStringLiteral("plan No 2"))) << planSpecText.toStdString();
 
     for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
         app.m_nPrintKind = kind;
