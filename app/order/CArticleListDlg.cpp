@@ -1,4 +1,5 @@
 #include "CArticleListDlg.h"
+#include "RcrStringIds.h"
 
 #include <QPushButton>
 #include <ctime>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kHelpArticles = 0x20000 + 120;
-constexpr int kMsgNoParts = 227;
 
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -166,7 +166,7 @@ int RunArticleList(CVornakApp& app, bool forAdding, QWidget* parent)
     }
     if (forAdding) {
         if (lines.empty()) {
-            KMessageBox(kMsgNoParts, MsgIcon::Information);
+            KMessageBox(StrId::MsgArticleNoParts, MsgIcon::Information);
             return IDCANCEL;
         }
         app.m_articleParts = lines;

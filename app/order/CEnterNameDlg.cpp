@@ -1,4 +1,5 @@
 #include "CEnterNameDlg.h"
+#include "RcrStringIds.h"
 
 #include <QPushButton>
 
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr int kHelpEnterName = 0x20000 + 117;
-constexpr int kMsgTooLong = 61803;
 }  // namespace
 
 CEnterNameDlg::CEnterNameDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CEnterNameDlg>())
@@ -33,7 +33,7 @@ void CEnterNameDlg::accept()
 {
     const std::string name = m_ui->editName->text().toStdString();
     if (CharCount(name) > kMaxChars) {
-        KMessageBox(kMsgTooLong, MsgIcon::Exclamation);
+        KMessageBox(StrId::MsgNameTooLong, MsgIcon::Exclamation);
         m_ui->editName->setFocus();
         m_ui->editName->selectAll();
         return;

@@ -1,4 +1,5 @@
 #include "CPrintNestingPlansDlg.h"
+#include "RcrStringIds.h"
 
 #include <QPushButton>
 
@@ -6,25 +7,22 @@
 #include "KPlatform.h"
 
 namespace {
-constexpr int kStrTitle = 59083;    // "Print nesting plans"
-constexpr int kStrOptions = 59034;  // "Options"
-constexpr int kStrPrint = 59082;    // "Print"
 constexpr int kPrintPage = 3;       // the print page of the options
 QString Str(int id) { return QString::fromStdString(LoadStr(id)); }
 }  // namespace
 
 CPrintNestingPlansDlg::CPrintNestingPlansDlg(CVornakApp& app, QWidget* parent) : CNestingPlanListDlg(app, parent)
 {
-    m_strTitle = Str(kStrTitle);
-    m_strButton1 = Str(kStrOptions);
-    m_strButton2 = Str(kStrOptions);  // not shown
+    m_strTitle = Str(StrId::PrintNestingPlansTitle);
+    m_strButton1 = Str(StrId::Options);
+    m_strButton2 = Str(StrId::Options);  // not shown
 }
 
 void CPrintNestingPlansDlg::OnInitDialog()
 {
     CNestingPlanListDlg::OnInitDialog();
     AllButton()->hide();
-    OkButton()->setText(Str(kStrPrint));
+    OkButton()->setText(Str(StrId::ButtonPrint));
 }
 
 void CPrintNestingPlansDlg::DoAction() { pDB->EditParam(kPrintPage); }

@@ -1,4 +1,5 @@
 #include "CPrintDriver.h"
+#include "RcrStringIds.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -16,10 +17,6 @@
 #include "KPlatform.h"
 
 namespace {
-constexpr int kStrCannotStart = 62000;
-constexpr int kStrPageFailed = 62001;
-constexpr int kStrFileFilter = 62002;
-constexpr int kStrNotAvailable = 62003;
 constexpr int kStrAppTitle = 0xE000;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -57,7 +54,7 @@ CPrintDriver::CPrintDriver(CVornakApp& app, QWidget* mainWindow)
         return dialog.exec() == QDialog::Accepted;
     };
     m_dialogs.saveFile = [](const QString& proposed, const QString& title, QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, title, proposed, Q(LoadStr(kStrFileFilter)));
+        return QFileDialog::getSaveFileName(parent, title, proposed, Q(LoadStr(StrId::PrintFileFilter)));
     };
 }
 
@@ -163,7 +160,7 @@ bool CPrintDriver::PrintJob()
 {
     const CPrintKindInfo* kind = FindPrintKind(m_app.m_nPrintKind);
     if (!kind || !kind->built) {
-        KMessageBox(kStrNotAvailable, MsgIcon::Information);
+        KMessageBox(StrId::MsgPrintNotAvailable, MsgIcon::Information);
         return false;
     }
     // The batch's printer must still be there.
@@ -193,7 +190,7 @@ bool CPrintDriver::PrintJob()
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         ResetBatch();
-        KMessageBox(kStrCannotStart, MsgIcon::Exclamation);
+        KMessageBox(StrId::MsgPrintCannotStart, MsgIcon::Exclamation);
         return false;
     }
     const bool ok = PaintDocument(painter, *m_printer, *document, from, to);
@@ -201,7 +198,7 @@ bool CPrintDriver::PrintJob()
     painter.end();
     if (!ok) {
         ResetBatch();
-        KMessageBox(kStrPageFailed, MsgIcon::Exclamation);
+        KMessageBox(StrId::MsgPrintPageFailed, MsgIcon::Exclamation);
     }
     return ok;
 }

@@ -1,4 +1,5 @@
 #include "CAboutDlg.h"
+#include "RcrStringIds.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,8 +10,6 @@
 #include "ui_CAboutDlg.h"
 
 namespace {
-constexpr int kStrHomePage = 59084;
-constexpr int kStrProduct = 59006;  // "Korvo Q-Plan"
 constexpr int kHelpAbout = 0x1E140;
 constexpr const char* kVersion = "4.1";
 }  // namespace
@@ -19,9 +18,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CAboutDlg)
 {
     ui->setupUi(this);
     ui->icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
-    ui->product->setText(QString::fromStdString(LoadStr(kStrProduct)) + QStringLiteral(", version ") +
+    ui->product->setText(QString::fromStdString(LoadStr(StrId::ProductName)) + QStringLiteral(", version ") +
                          QLatin1String(kVersion));
-    ui->linkWeb->setText(QString::fromStdString(LoadStr(kStrHomePage)));
+    ui->linkWeb->setText(QString::fromStdString(LoadStr(StrId::HomePageAddress)));
     ui->linkInfo->setText(QLatin1String(kInfoMail));
     ui->linkSupport->setText(QLatin1String(kSupportMail));
     m_linkWeb = CHyperLink::Subclass(ui->linkWeb);

@@ -49,16 +49,6 @@ constexpr const char* kMaker = "Vettamo";
 constexpr const char* kProgram = "korvo";
 constexpr int kHelpHotKeys = 0x18037;
 constexpr int kHelpTechnicalSupport = 0x1803A;
-constexpr int kStrOpen = 59041;
-constexpr int kStrOpenAll = 59042;
-constexpr int kStrOpenNestingPlan = 59045;
-constexpr int kStrDelete = 59043;
-constexpr int kStrDeleteAll = 59044;
-constexpr int kStrDeleteNestingPlan = 59046;
-constexpr int kStrNoCalculator = 61701;
-constexpr int kStrHomePage = 59084;
-constexpr int kStrNewsPage = 59085;
-constexpr int kStrDownloadPage = 59086;
 
 // Page orientation of the default printer: 1 portrait (also without a printer), 2 landscape.
 int DefaultPrinterOrientation()
@@ -270,9 +260,9 @@ void CKorvoApp::OnDeleteNestingPlan()
 {
     const size_t plans = m_plans.size();
     CDeleteNestingPlansDlg dialog(*this, m_frame.get());
-    dialog.m_strButton1 = QString::fromStdString(LoadStr(kStrDelete));
-    dialog.m_strButton2 = QString::fromStdString(LoadStr(kStrDeleteAll));
-    dialog.m_strTitle = QString::fromStdString(LoadStr(kStrDeleteNestingPlan));
+    dialog.m_strButton1 = QString::fromStdString(LoadStr(StrId::ButtonDelete));
+    dialog.m_strButton2 = QString::fromStdString(LoadStr(StrId::ButtonDeleteAll));
+    dialog.m_strTitle = QString::fromStdString(LoadStr(StrId::DeleteNestingPlan));
     if (dialog.DoModal() != IDOK) {
         // The dialog changed memory only: the files still hold the truth.
         ReadCurrentOrder();
@@ -300,7 +290,7 @@ void CKorvoApp::OnCalculator()
     const std::string program = CCalculatorFinder::Find(qEnvironmentVariable("PATH").toStdString());
     // Started directly with no arguments: no shell reads the path.
     if (program.empty() || !QProcess::startDetached(QString::fromStdString(program), {}))
-        KMessageBox(kStrNoCalculator, MsgIcon::Information, MsgButtons::Ok, 0, CCalculatorFinder::CandidateList());
+        KMessageBox(StrId::NoCalculator, MsgIcon::Information, MsgButtons::Ok, 0, CCalculatorFinder::CandidateList());
 }
 
 void CKorvoApp::OnWebPage(int stringId)
@@ -445,9 +435,9 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::DeleteNestingPlan: OnDeleteNestingPlan(); break;
     case CommandId::PrintPlansList: OnPrintPlansList(); break;
     case CommandId::Calculator: OnCalculator(); break;
-    case CommandId::HomePage: OnWebPage(kStrHomePage); break;
-    case CommandId::NewsPage: OnWebPage(kStrNewsPage); break;
-    case CommandId::DownloadPage: OnWebPage(kStrDownloadPage); break;
+    case CommandId::HomePage: OnWebPage(StrId::HomePageAddress); break;
+    case CommandId::NewsPage: OnWebPage(StrId::NewsPageAddress); break;
+    case CommandId::DownloadPage: OnWebPage(StrId::DownloadPageAddress); break;
     case CommandId::AppAbout: OnAppAbout(); break;
     case CommandId::TipOfTheDay: OnTipOfTheDay(); break;
     case CommandId::FilePrintSetup: OnFilePrintSetup(); break;

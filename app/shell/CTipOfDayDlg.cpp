@@ -1,4 +1,5 @@
 #include "CTipOfDayDlg.h"
+#include "RcrStringIds.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -6,17 +7,13 @@
 #include "KPlatform.h"
 #include "ui_CTipOfDayDlg.h"
 
-namespace {
-constexpr int kStrHeading = 345;  // "Did you know..."
-constexpr int kStrTitle = 342;    // "Tip of the Day"
-}  // namespace
 
 CTipOfDayDlg::CTipOfDayDlg(QWidget* parent, const std::string& tipsFile)
     : QDialog(parent), m_tips(tipsFile), ui(new Ui::CTipOfDayDlg)
 {
     ui->setupUi(this);
-    setWindowTitle(QString::fromStdString(LoadStr(kStrTitle)));
-    ui->heading->setText(QString::fromStdString(LoadStr(kStrHeading)));
+    setWindowTitle(QString::fromStdString(LoadStr(StrId::TipOfDayTitle)));
+    ui->heading->setText(QString::fromStdString(LoadStr(StrId::TipHeading)));
     QFont heading = ui->heading->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.3);

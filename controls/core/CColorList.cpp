@@ -1,17 +1,12 @@
 #include "CColorList.h"
+#include "RcrStringIds.h"
 
 #include <cstdio>
 
 #include "KPlatform.h"
 
-namespace {
-constexpr int kStrWhite = 280;
-constexpr int kStrBlack = 281;
-constexpr int kStrGray = 282;
-constexpr int kStrAdvanced = 283;
-}  // namespace
 
-CColorList::CColorList() : m_arColor{0}, m_arColorName{LoadStr(kStrAdvanced)} {}
+CColorList::CColorList() : m_arColor{0}, m_arColorName{LoadStr(StrId::Advanced)} {}
 
 void CColorList::AddColor(uint32_t colour, const std::string& name)
 {
@@ -57,10 +52,10 @@ std::string CColorList::GetColorName(uint32_t colour) const
     char buffer[64];
     if (red == green && green == blue) {
         const int d = 100 - static_cast<int>(red / 255.0 * 100);
-        if (d > 96) return LoadStr(kStrBlack);
-        if (d == 0) return LoadStr(kStrWhite);
+        if (d > 96) return LoadStr(StrId::Black);
+        if (d == 0) return LoadStr(StrId::White);
         std::snprintf(buffer, sizeof buffer, " %d%%", d);
-        return LoadStr(kStrGray) + buffer;
+        return LoadStr(StrId::Gray) + buffer;
     }
     std::snprintf(buffer, sizeof buffer, "rgb(%d,%d,%d)", red, green, blue);
     return buffer;

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "COrderEditHost.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 
 class CAddArticleModel {
 public:
-    static constexpr int kMsgSelectMaterial = 224;
-    static constexpr int kCaption = 59009;  // "Editing Article"
+    static constexpr int kMsgSelectMaterial = StrId::MsgSelectMaterial;
+    static constexpr int kCaption = StrId::ArticleEditModelCaption;  // "Editing Article"
 
     // The article's lines (`m_articleParts`); its name is that of the first.
     explicit CAddArticleModel(std::vector<COrder> lines);

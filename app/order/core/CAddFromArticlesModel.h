@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CCheckTree.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 
 struct CArticleTreeSide {
@@ -17,7 +18,7 @@ struct CArticleTreeSide {
 
 class CAddFromArticlesModel {
 public:
-    static constexpr int kMsgNotRead = 61802;  // "The article could not be read: " + name
+    static constexpr int kMsgNotRead = StrId::MsgNotRead;  // "The article could not be read: " + name
 
     CArticleTreeSide m_basic;
     CArticleTreeSide m_sel;

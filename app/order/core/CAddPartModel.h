@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "Records.h"
+#include "RcrStringIds.h"
 
 class CAddPartModel {
 public:
     static constexpr int kMaxNumberChars = 8;
     static constexpr int kMaxTypedChars = 24;
-    static constexpr int kMsgEmpty = 276;
-    static constexpr int kMsgTaken = 277;
-    static constexpr int kMsgTooLong = 61800;  // "Enter no more than 8 characters."
+    static constexpr int kMsgEmpty = StrId::MsgEmpty;
+    static constexpr int kMsgTaken = StrId::MsgTaken;
+    static constexpr int kMsgTooLong = StrId::AddPartModelMsgTooLong;  // "Enter no more than 8 characters."
 
     std::string m_strArticle;
     std::string m_strNumber;

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "Records.h"
+#include "RcrStringIds.h"
 
 class CAnalysisModel {
 public:
-    static constexpr int kCaption = 59088;        // "Analysis"
-    static constexpr int kMsgNoneTicked = 294;
-    static constexpr int kMsgRecommend = 235;
-    static constexpr int kMsgDimensions = 217;
-    static constexpr int kMsgTooShort = 216;
-    static constexpr int kMsgLengthRange = 187;
-    static constexpr int kMsgWidthRange = 188;
-    static constexpr int kMsgNothingToBuy = 61900;
+    static constexpr int kCaption = StrId::AnalysisModelCaption;        // "Analysis"
+    static constexpr int kMsgNoneTicked = StrId::MsgNoneTicked;
+    static constexpr int kMsgRecommend = StrId::MsgRecommend;
+    static constexpr int kMsgDimensions = StrId::MsgDimensions;
+    static constexpr int kMsgTooShort = StrId::MsgTooShort;
+    static constexpr int kMsgLengthRange = StrId::MsgBadLength;
+    static constexpr int kMsgWidthRange = StrId::MsgBadWidth;
+    static constexpr int kMsgNothingToBuy = StrId::MsgNothingToBuy;
     static constexpr float kMaxSize = 12000.0f;
     static constexpr int kHelpAnalysis = 0x20000 + 101;  // the dialog's help topic
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "COrderEditModel.h"
+#include "RcrStringIds.h"
 #include "Records.h"
 
 struct CPreviewRect {
@@ -19,7 +20,7 @@ struct CPreviewRect {
 
 class CArticleEditModel {
 public:
-    static constexpr int kCaption = 59009;  // "Editing Article"
+    static constexpr int kCaption = StrId::ArticleEditModelCaption;  // "Editing Article"
 
     CArticleEditModel(std::string article, std::vector<COrder> lines);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "RcrStringIds.h"
 // The article list without its window: the saved articles (".kvi" files of
 // the database folder) with their additional information, sorting, deleting
 // an article file, and the check of the name the user confirms.
@@ -7,11 +8,11 @@
 
 class CArticleListModel {
 public:
-    static constexpr int kCaption = 59008;      // "Articles"
-    static constexpr int kMsgOpenFailed = 176;  // "Failed to open file" + path
-    static constexpr int kMsgDelete = 220;
-    static constexpr int kMsgRemoveFailed = 61801;  // "Cannot remove file " + path
-    static constexpr int kListEmpty = 53000;    // "List is empty"
+    static constexpr int kCaption = StrId::ArticleListModelCaption;      // "Articles"
+    static constexpr int kMsgOpenFailed = StrId::MsgFailedToOpenFile;  // "Failed to open file" + path
+    static constexpr int kMsgDelete = StrId::MsgDelete;
+    static constexpr int kMsgRemoveFailed = StrId::MsgRemoveFailed;  // "Cannot remove file " + path
+    static constexpr int kListEmpty = StrId::ArticleListModelListEmpty;    // "List is empty"
     static constexpr const char* kNotRead = "Not dened";
 
     int m_bAddToOrder = 0;

@@ -13,7 +13,7 @@
 
 class CEdgesOfPartsModel {
 public:
-    static constexpr int kMsgTickParts = 245;
+    static constexpr int kMsgTickParts = StrId::MsgTickParts;
     static constexpr int kCaption = StrId::EdgingMaterial;  // "Edging material"
 
     CEdgesOfPartsModel(bool order, std::vector<CManufactured> articles, std::vector<COrder>& parts);

@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr int kStrType = 169;
-constexpr int kStrSize = 170;
-constexpr int kStrQuantity = 171;
-constexpr int kStrCost = 102;
-constexpr int kStrSheet = 162;
-constexpr int kStrRest = 164;
-
 std::string Fixed(double value, int digits)
 {
     char buffer[64];
@@ -42,7 +35,7 @@ int64_t ValueCents(float cost, float area)
 std::string RestType(int number)
 {
     // "Rest%5d": the number put in place of its one conversion.
-    std::string text = LoadStr(kStrRest);
+    std::string text = LoadStr(StrId::MaterialsRest);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%5d", number);
     const size_t at = text.find("%5d");
@@ -78,9 +71,9 @@ std::string CMaterialsAvailableModel::AreaText(double area) { return Fixed(area,
 
 std::vector<std::string> CMaterialsAvailableModel::ColumnTitles()
 {
-    return {LoadStr(kStrType), LoadStr(kStrSize), LoadStr(kStrQuantity),
+    return {LoadStr(StrId::MaterialsType), LoadStr(StrId::MaterialsSize), LoadStr(StrId::MaterialsQuantity),
             LoadStr(StrId::Square) + ", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSquare, kDataSquare),
-            LoadStr(kStrCost) + pDB->m_szEntCurrency};
+            LoadStr(StrId::MaterialsCost) + pDB->m_szEntCurrency};
 }
 
 bool CMaterialsAvailableModel::Init()
@@ -120,7 +113,7 @@ void CMaterialsAvailableModel::Collect(int m, std::vector<Row>* rows, Totals* to
         if (sheet.m_nMaterial != m) continue;
         Row row;
         row.index = static_cast<int>(i);
-        row.type = LoadStr(kStrSheet);
+        row.type = LoadStr(StrId::MaterialsSheet);
         row.size = SizeText(sheet);
         row.quantity = sheet.m_nAmount;
         row.area = sheet.SquareAll();

@@ -12,7 +12,7 @@
 
 class CMaterialsAvailableModel {
 public:
-    static constexpr int kMsgNoData = 310;
+    static constexpr int kMsgNoData = StrId::MsgNoData;
     static constexpr int kCaption = StrId::HeadMaterial;  // "Material"
 
     struct Row {

@@ -1,4 +1,5 @@
 #include "CDeleteNestingPlans.h"
+#include "RcrStringIds.h"
 
 #include <algorithm>
 
@@ -7,12 +8,6 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 
-namespace {
-constexpr int kStrAskDelete = 232;     // "Are you sure you want to remove the selected nesting plan(s)?\n"
-constexpr int kStrRestsUsed = 230;     // "Rests of the selected nesting plan are already used in the order "
-constexpr int kStrCannotDelete = 239;  // "\nThe nesting plan(s) cannot be deleted."
-constexpr int kStrCaption = 59005;     // "Delete nesting plan"
-}  // namespace
 
 bool CDeleteNestingPlans::CanDeletePlan(int plan, std::string* user) const
 {
@@ -72,7 +67,7 @@ void CDeleteNestingPlans::DeletePlan(int plan)
 
 int CDeleteNestingPlans::DoAction(CNestingPlanList& rows, std::vector<bool>& selected)
 {
-    m_bConfirmed = KMessageBoxCaption(kStrAskDelete, kStrCaption, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
+    m_bConfirmed = KMessageBoxCaption(StrId::AskDelete, StrId::DeleteNestingPlanCaption, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
     if (!m_bConfirmed) return -1;
     m_app.m_orderInfo.m_nAmCart = static_cast<int32_t>(m_app.m_plans.size());
     selected.resize(static_cast<size_t>(rows.RowCount()), false);
@@ -87,8 +82,8 @@ int CDeleteNestingPlans::DoAction(CNestingPlanList& rows, std::vector<bool>& sel
         std::string user;
         if (!CanDeletePlan(plan, &user)) {
             if (!lastRefused) {
-                const std::string text = LoadStr(kStrRestsUsed) + user + LoadStr(kStrCannotDelete);
-                KMessage message{kStrRestsUsed, text, LoadStr(kStrCaption), MsgIcon::Exclamation, MsgButtons::Ok, 0};
+                const std::string text = LoadStr(StrId::RestsUsed) + user + LoadStr(StrId::CannotDelete);
+                KMessage message{StrId::RestsUsed, text, LoadStr(StrId::DeleteNestingPlanCaption), MsgIcon::Exclamation, MsgButtons::Ok, 0};
                 Platform().ShowMessage(message);
             }
             lastRefused = true;

@@ -1,4 +1,5 @@
 #include "CPartClip.h"
+#include "RcrStringIds.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,15 +9,6 @@
 #include "CVornakDocData.h"
 
 namespace {
-
-constexpr int kCaptionEditing = 59051;
-constexpr int kStrRemoveQuestion = 254;
-constexpr int kStrNoUndo = 279;
-constexpr int kStrPlanFull = 255;
-constexpr int kStrNotPasted = 256;
-constexpr int kStrNotPastedEnd1 = 257;   // after a number ending in 1
-constexpr int kStrNotPastedEnd2 = 258;   // ... in 2, 3 or 4
-constexpr int kStrNotPastedEndMany = 259;
 
 void Unite(std::optional<CCut>& into, const CCut& r)
 {
@@ -48,15 +40,15 @@ void SetClip(RClip& clip, std::vector<uint16_t> entries)
 
 void TellNotPasted(int count)
 {
-    std::string text = LoadStr(kStrNotPasted);
+    std::string text = LoadStr(StrId::NotPasted);
     const size_t at = text.find("%d");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(count));
     const int last = count % 10;
-    text += LoadStr(last == 1 ? kStrNotPastedEnd1 : (last >= 2 && last <= 4) ? kStrNotPastedEnd2 : kStrNotPastedEndMany);
+    text += LoadStr(last == 1 ? StrId::NotPastedEnd1 : (last >= 2 && last <= 4) ? StrId::NotPastedEnd2 : StrId::NotPastedEndMany);
     KMessage m;
-    m.stringId = kStrNotPasted;
+    m.stringId = StrId::NotPasted;
     m.text = text;
-    m.caption = LoadStr(kCaptionEditing);
+    m.caption = LoadStr(StrId::EditingNestingPlans);
     m.icon = MsgIcon::Information;
     Platform().ShowMessage(m);
 }
@@ -142,8 +134,8 @@ CPlanEditResult CPartClip::RemoveParts()
 {
     CPlanEditResult result;
     if (!CanRemove()) return result;
-    if (KMessageBoxCaption(kStrRemoveQuestion, kCaptionEditing, MsgIcon::Question, MsgButtons::YesNo, 0,
-                           "\n" + LoadStr(kStrNoUndo)) != IDYES)
+    if (KMessageBoxCaption(StrId::RemoveQuestion, StrId::EditingNestingPlans, MsgIcon::Question, MsgButtons::YesNo, 0,
+                           "\n" + LoadStr(StrId::MsgCannotUndo)) != IDYES)
         return result;
 
     RClip& clip = m_order.Clip();
@@ -228,7 +220,7 @@ CPlanEditResult CPartClip::Paste()
             continue;
         }
         if (a >= CCart::kMaxDtl) {
-            KMessageBoxCaption(kStrPlanFull, kCaptionEditing, MsgIcon::Information);
+            KMessageBoxCaption(StrId::PlanFull, StrId::EditingNestingPlans, MsgIcon::Information);
             full = true;
             keep(index);
             continue;

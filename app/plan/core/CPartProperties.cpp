@@ -1,4 +1,5 @@
 #include "CPartProperties.h"
+#include "RcrStringIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,12 +10,6 @@
 #include "NumberText.h"
 
 namespace {
-
-constexpr int kCaptionPartProps = 59055;
-constexpr int kStrAllOrderAndQuantity = 262;
-constexpr int kStrAllOrder = 260;
-constexpr int kStrAllQuantity = 261;
-constexpr int kStrBadSize = 61600;
 constexpr float kMaxSize = 12000;
 
 // The shown text when it is unchanged gives the stored value back.
@@ -160,7 +155,7 @@ CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& 
     float length = 0, width = 0;
     if (!ReadSize(lengthText, LengthText(), m_line.m_fLength, length) ||
         !ReadSize(widthText, WidthText(), m_line.m_fWidth, width)) {
-        KMessageBoxCaption(kStrBadSize, kCaptionPartProps, MsgIcon::Exclamation);
+        KMessageBoxCaption(StrId::MsgPartBadSize, StrId::CaptionPartProps, MsgIcon::Exclamation);
         return Confirm::Invalid;
     }
     const std::vector<int> choices = FibreChoices();
@@ -176,14 +171,14 @@ CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& 
     const bool several = m_line.m_nAmount > 1;
     int answer = 0;
     if (many && several)
-        answer = KMessageBoxCaption(kStrAllOrderAndQuantity, kCaptionPartProps, MsgIcon::Question,
-                                    MsgButtons::YesNoCancel, kCaptionPartProps);
+        answer = KMessageBoxCaption(StrId::AllOrderAndQuantity, StrId::CaptionPartProps, MsgIcon::Question,
+                                    MsgButtons::YesNoCancel, StrId::CaptionPartProps);
     else if (many)
-        answer = KMessageBoxCaption(kStrAllOrder, kCaptionPartProps, MsgIcon::Question, MsgButtons::OkCancel,
-                                    kCaptionPartProps);
+        answer = KMessageBoxCaption(StrId::AllOrder, StrId::CaptionPartProps, MsgIcon::Question, MsgButtons::OkCancel,
+                                    StrId::CaptionPartProps);
     else if (several)
-        answer = KMessageBoxCaption(kStrAllQuantity, kCaptionPartProps, MsgIcon::Question, MsgButtons::YesNoCancel,
-                                    kCaptionPartProps);
+        answer = KMessageBoxCaption(StrId::AllQuantity, StrId::CaptionPartProps, MsgIcon::Question, MsgButtons::YesNoCancel,
+                                    StrId::CaptionPartProps);
     else
         return Confirm::Changed;
     if (answer == IDYES || answer == IDOK) m_nScope = kScopeAll;

@@ -1,4 +1,5 @@
 #include "CTipOfDay.h"
+#include "RcrStringIds.h"
 
 #include <sys/stat.h>
 
@@ -9,8 +10,6 @@
 
 namespace {
 constexpr const char* kSection = "Tip";
-constexpr int kStrNoFile = 346;     // "Tips file does not exist in the prescribed directory"
-constexpr int kStrReadError = 347;  // "Trouble reading the tips file"
 
 std::string TimeStampOf(FILE* stream)
 {
@@ -30,7 +29,7 @@ CTipOfDay::CTipOfDay(const std::string& path)
     long pos = GetSettingInt(kSection, "FilePos", 0);
     m_pStream = std::fopen(path.c_str(), "rb");
     if (!m_pStream) {
-        m_strTip = LoadStr(kStrNoFile);
+        m_strTip = LoadStr(StrId::MsgNoTipsFile);
         return;
     }
     const std::string stamp = TimeStampOf(m_pStream);
@@ -39,7 +38,7 @@ CTipOfDay::CTipOfDay(const std::string& path)
         Platform().SetSetting(kSection, "TimeStamp", stamp);
     }
     if (pos < 0 || std::fseek(m_pStream, pos, SEEK_SET) != 0) {
-        KMessageBox(kStrReadError, MsgIcon::Exclamation);
+        KMessageBox(StrId::MsgTipsReadError, MsgIcon::Exclamation);
         return;
     }
     GetNextTipString(m_strTip);
@@ -88,7 +87,7 @@ void CTipOfDay::GetNextTipString(std::string& tip)
         if (wrapped) break;
         wrapped = true;
         if (std::fseek(m_pStream, 0, SEEK_SET) != 0) {
-            KMessageBox(kStrReadError, MsgIcon::Exclamation);
+            KMessageBox(StrId::MsgTipsReadError, MsgIcon::Exclamation);
             return;
         }
     }

@@ -10,7 +10,6 @@
 CVornakApp* pApp = nullptr;
 
 namespace {
-constexpr int kStrNoOrder = 51000;
 
 constexpr const char* kRecentSection = "Recent File List";
 
@@ -133,7 +132,7 @@ void CVornakApp::LoadStartOrder()
     m_strOrderInfo = pDB->m_strOrderInfo;
     // A folder without a current order for this workstation has no name for it.
     if (m_strOrderName.empty()) {
-        m_strOrderName = LoadStr(kStrNoOrder);
+        m_strOrderName = LoadStr(StrId::NoOrder);
         m_strOrderInfo.clear();
     }
     EmptyOrder();

@@ -1,11 +1,8 @@
 #include "NotAvailable.h"
+#include "RcrStringIds.h"
 
 #include "CommandTable.h"
 #include "KPlatform.h"
-
-namespace {
-constexpr int kStrNotAvailable = 61700;
-}
 
 std::string CommandName(int commandId)
 {
@@ -20,7 +17,7 @@ std::string CommandName(int commandId)
 
 void ShowNotAvailable(int commandId)
 {
-    KMessageBox(kStrNotAvailable, MsgIcon::Information, MsgButtons::Ok, 0, "\"" + CommandName(commandId) + "\"");
+    KMessageBox(StrId::MsgNotAvailable, MsgIcon::Information, MsgButtons::Ok, 0, "\"" + CommandName(commandId) + "\"");
 }
 
 bool IsMissingSubsystemCommand(int commandId)
