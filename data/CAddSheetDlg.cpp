@@ -188,13 +188,7 @@ void CAddSheetDlg::OnDelete()
 
 void CAddSheetDlg::OnAddMaterial()
 {
-    if (pDB->EditRef(0, 1) == IDCANCEL) return;
-    StockDialogFields::FillMaterials(ui->comboMaterial);
-    ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
-    if (ui->comboMaterial->count() > 0) {
-        ui->buttonDelete->setEnabled(true);
-        ui->buttonAdd->setEnabled(true);
-    }
+    StockDialogFields::AddMaterialFromCatalogue(ui->comboMaterial, ui->buttonAdd, ui->buttonDelete);
 }
 
 void CAddSheetDlg::OnItemchangedList()

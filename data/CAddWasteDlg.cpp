@@ -201,13 +201,7 @@ void CAddWasteDlg::OnDelete()
 
 void CAddWasteDlg::OnAddMaterial()
 {
-    if (pDB->EditRef(0, 1) == IDCANCEL) return;
-    StockDialogFields::FillMaterials(ui->comboMaterial);
-    ui->comboMaterial->setCurrentIndex(ui->comboMaterial->count() > 0 ? 0 : -1);
-    if (ui->comboMaterial->count() > 0) {
-        ui->buttonDelete->setEnabled(true);
-        ui->buttonAdd->setEnabled(true);
-    }
+    StockDialogFields::AddMaterialFromCatalogue(ui->comboMaterial, ui->buttonAdd, ui->buttonDelete);
 }
 
 void CAddWasteDlg::OnItemchangedList()

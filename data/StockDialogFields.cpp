@@ -1,10 +1,12 @@
 #include "StockDialogFields.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "CDataBase.h"
 #include "CUnitField.h"
+#include "KPlatform.h"
 #include "UnitSettings.h"
 
 namespace StockDialogFields {
@@ -18,6 +20,17 @@ void FillMaterials(QComboBox* box)
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     box->clear();
     box->addItems(names);
+}
+
+void AddMaterialFromCatalogue(QComboBox* box, QPushButton* add, QPushButton* remove)
+{
+    if (pDB->EditRef(0, 1) == IDCANCEL) return;
+    FillMaterials(box);
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+    if (box->count() > 0) {
+        remove->setEnabled(true);
+        add->setEnabled(true);
+    }
 }
 
 void BindSizes(QLabel* length, QLabel* width, QLabel* thick, QLineEdit* editLength, QLineEdit* editWidth,
