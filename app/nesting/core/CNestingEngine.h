@@ -108,6 +108,12 @@ private:
         float length = 0, width = 0, thickness = 0;
         int orientation = 1;
     };
+    // A seed of the strips of one area and the strip it built last.
+    struct SeedSlot {
+        size_t pos = 0;  // in the free list
+        bool built = false;
+        Strip strip;
+    };
     struct PartCache;
     struct PartOrder;
     struct SizeOrder;

@@ -116,6 +116,10 @@ struct CNestingEngine::PartViews {
     // its stamp equals `stamp`.
     mutable std::vector<unsigned> taken;
     mutable unsigned stamp = 0;
+    // The seeds of the current area as they lie and turned (storage kept
+    // between areas; the first seedCount are in use).
+    mutable std::vector<SeedSlot> seedSlots[2];
+    mutable size_t seedCount[2] = {0, 0};
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).
     mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];

@@ -263,47 +263,75 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         views.stamp = 1;
     }
     const unsigned stamp = views.stamp;
-    Strip best, cand;
+    const std::vector<int>& freeList = pc.freeList;
+    // The seeds that fit, by position in the free list, each with the strip
+    // it built last. A strip takes the free parts in index order, so it
+    // stays the same until one of its own parts is taken: a cycle builds
+    // again only the strips the last chosen one took parts from.
+    std::vector<SeedSlot>* slots = views.seedSlots;
+    for (int turned = 0; turned < 2; ++turned) {
+        std::vector<SeedSlot>& list = slots[turned];
+        size_t used = 0;
+        for (size_t pos = 0; pos < freeList.size(); ++pos) {
+            if (!SeedFits(rules, pc, L, W, pass, freeList[pos], turned != 0)) continue;
+            if (used == list.size()) list.emplace_back();
+            list[used].pos = pos;
+            list[used].built = false;
+            ++used;
+        }
+        views.seedCount[turned] = used;
+    }
+    auto stillTrue = [&](const Strip& s) {
+        for (const Entry& e : s.entries)
+            if (taken[static_cast<size_t>(e.part)] == stamp) return false;
+        return true;
+    };
     for (;;) {
-        bool have = false;
+        const Strip* best = nullptr;
         float bestQ = 0, bestFill = 0;
         for (int turned = 0; turned < 2; ++turned) {
-            int prevFree = -1;
-            for (int s : pc.freeList) {
+            std::vector<SeedSlot>& list = slots[turned];
+            for (size_t t = 0; t < views.seedCount[turned]; ++t) {
+                SeedSlot& slot = list[t];
+                const int s = freeList[slot.pos];
                 if (taken[static_cast<size_t>(s)] == stamp) continue;
-                // An equal free neighbour before it builds the same strip and wins ties.
-                const bool repeat = prevFree >= 0 && pc.Same(prevFree, s);
-                prevFree = s;
-                if (repeat) continue;
-                if (!SeedFits(rules, pc, L, W, pass, s, turned != 0)) continue;
-                BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
+                // An equal free neighbour before it (passing over the taken
+                // parts) builds the same strip and wins ties.
+                size_t prev = slot.pos;
+                while (prev > 0 && taken[static_cast<size_t>(freeList[prev - 1])] == stamp) --prev;
+                if (prev > 0 && pc.Same(freeList[prev - 1], s)) continue;
+                Strip& cand = slot.strip;
+                if (!slot.built || !stillTrue(cand)) {
+                    BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
+                    slot.built = true;
+                }
                 const float R = pass == 1 ? cand.length : cand.width;
                 const float q = R / (pass == 1 ? L : W);
                 const float fill = R * cand.thickness / (L * W);
                 bool better = q > bestQ;
-                if (!better && rules.single && pass == 1 && q == bestQ && have)
+                if (!better && rules.single && pass == 1 && q == bestQ && best)
                     better = fill > bestFill;
                 if (!better) continue;
-                std::swap(best, cand);
+                best = &cand;
                 bestQ = q;
                 bestFill = fill;
-                have = true;
             }
         }
-        if (!have) break;
-        const float T = best.thickness;
+        if (!best) break;
+        strips->push_back(*best);
+        Strip& chosen = strips->back();
+        const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
         if (pass == 1) {
             if (m_settings.bWidCutMin && m_settings.nNestDirect == 0 && AtSheetEdgeX(A) &&
                 T < minDist && minDist <= W)
-                best.width = minDist;
+                chosen.width = minDist;
         } else {
             if (m_settings.bWidCutMin && m_settings.nNestDirect == 1 && AtSheetEdgeY(A) &&
                 T < minDist && minDist <= L)
-                best.length = minDist;
+                chosen.length = minDist;
         }
-        for (const Entry& e : best.entries) taken[static_cast<size_t>(e.part)] = stamp;
-        strips->push_back(best);
+        for (const Entry& e : chosen.entries) taken[static_cast<size_t>(e.part)] = stamp;
     }
 }
 
