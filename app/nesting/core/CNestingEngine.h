@@ -120,12 +120,21 @@ private:
     struct PartViews;
     struct Proposal;
     struct SizeRun;
+    struct StripKey;
+    struct StripMemo;
 
     int NestStrips(const StripRules& rules, int* area);
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
                           int planLimit) const;
+    // The strips of an area as BuildAreaStrips makes them, kept while
+    // every part they were built from stays free and unturned.
+    const std::vector<Strip>& AreaStrips(const StripRules& rules, const PartCache& pc,
+                                         const SizeOrder& fits, const CStockItem& a, int pass,
+                                         bool edge) const;
+    // `touched`, if given, gets every part a strip built on the way held.
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
-                         const CStockItem& a, int pass, std::vector<Strip>* strips) const;
+                         const CStockItem& a, int pass, std::vector<Strip>* strips,
+                         std::vector<int>* touched) const;
     bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
                   bool turned) const;
     void BuildSeedStrip(const StripRules& rules, const PartCache& pc,

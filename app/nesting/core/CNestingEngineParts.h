@@ -106,6 +106,41 @@ private:
     mutable std::vector<std::pair<float, float>> lastFrontier;
 };
 
+// What the strips of an area depend on besides the free parts: its size
+// (as bits), the rules' limits, the pass, whether it lies at the sheet edge
+// of the pass and whether a tie in the running fill goes to the fuller strip.
+struct CNestingEngine::StripKey {
+    uint32_t length = 0, width = 0;
+    uint32_t limits[4] = {0, 0, 0, 0};
+    uint8_t pass = 0, edge = 0, tie = 0;
+    bool operator==(const StripKey& o) const
+    {
+        return length == o.length && width == o.width && std::equal(limits, limits + 4, o.limits) &&
+               pass == o.pass && edge == o.edge && tie == o.tie;
+    }
+    struct Hash {
+        size_t operator()(const StripKey& k) const
+        {
+            uint64_t h = 1469598103934665603ull;
+            const uint32_t words[] = {k.length, k.width, k.limits[0], k.limits[1], k.limits[2],
+                                      k.limits[3], static_cast<uint32_t>(k.pass << 16 | k.edge << 8 | k.tie)};
+            for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+};
+
+// The strips of an area with the parts they were built from. Strips take
+// free parts in index order and pass over the rest, so they stay as they
+// are while those parts stay free: a part placed elsewhere that none of
+// them held changes nothing. A turned part or new settings change them.
+struct CNestingEngine::StripMemo {
+    std::vector<Strip> strips;
+    std::vector<int> touched;
+    unsigned resizes = 0;
+    unsigned settings = 0;
+};
+
 // Every view of the parts, for one vector of parts.
 struct CNestingEngine::PartViews {
     PartCache cache;
@@ -120,6 +155,17 @@ struct CNestingEngine::PartViews {
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
     mutable size_t seedCount[2] = {0, 0};
+    // The kept strips by area key, with the entries they hold (kept linear
+    // in the parts); parts already counted as touched carry the stamp.
+    mutable std::unordered_map<StripKey, StripMemo, StripKey::Hash> stripMemos;
+    mutable size_t stripMemoEntries = 0;
+    mutable std::vector<unsigned> touchMark;
+    unsigned resizes = 0;  // counts the parts turned
+    void ForgetStrips() const
+    {
+        stripMemos.clear();
+        stripMemoEntries = 0;
+    }
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).
     mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];

@@ -298,8 +298,10 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     data = parts.data();
     count = parts.size();
     taken.assign(parts.size(), 0);
+    touchMark.assign(parts.size(), 0);
     stamp = 0;
     ForgetWindows();
+    ForgetStrips();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -434,6 +436,7 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
     v.ForgetWindows();
+    ++v.resizes;
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     if (p.m_bFree) v.order.Resize(before, p, part);
     v.UpdateRunLimits();

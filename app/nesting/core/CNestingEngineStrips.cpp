@@ -112,7 +112,6 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     Proposal best;
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
-    std::vector<Strip> strips;
     const AreaWalk walk = Areas();
     for (int pass = 1; pass <= 2; ++pass) {
         bool haveLast = false;
@@ -143,7 +142,7 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
                     continue;
                 }
             }
-            BuildAreaStrips(rules, pc, fits, a, pass, &strips);
+            const std::vector<Strip>& strips = AreaStrips(rules, pc, fits, a, pass, edge);
             if (comparable) seen[key] |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
@@ -247,11 +246,44 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     strip->width = rows ? T : R;
 }
 
+const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
+    const StripRules& rules, const PartCache& pc, const SizeOrder& fits, const CStockItem& A,
+    int pass, bool edge) const
+{
+    const PartViews& views = KeptViews();
+    StripKey key;
+    std::memcpy(&key.length, &A.m_fLength, sizeof key.length);
+    std::memcpy(&key.width, &A.m_fWidth, sizeof key.width);
+    const float limits[] = {rules.seedSideRows, rules.seedSideColumns, rules.seedAreaLimit,
+                            rules.memberAreaLimit};
+    std::memcpy(key.limits, limits, sizeof key.limits);
+    key.pass = static_cast<uint8_t>(pass);
+    key.edge = edge ? 1 : 0;
+    key.tie = rules.single && pass == 1 ? 1 : 0;
+    auto& memos = views.stripMemos;
+    if (const auto it = memos.find(key); it != memos.end()) {
+        StripMemo& m = it->second;
+        bool valid = m.resizes == views.resizes && m.settings == m_nSettingsGen;
+        for (size_t t = 0; valid && t < m.touched.size(); ++t) valid = pc.free[m.touched[t]] != 0;
+        if (valid) return m.strips;
+        views.stripMemoEntries -= m.strips.size() + m.touched.size();
+        memos.erase(it);
+    }
+    if (views.stripMemoEntries > 8 * static_cast<size_t>(pc.n) + 1024) views.ForgetStrips();
+    StripMemo& m = memos[key];
+    m.resizes = views.resizes;
+    m.settings = m_nSettingsGen;
+    BuildAreaStrips(rules, pc, fits, A, pass, &m.strips, &m.touched);
+    views.stripMemoEntries += m.strips.size() + m.touched.size() + 1;
+    return m.strips;
+}
+
 void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& pc,
                                      const SizeOrder& fits, const CStockItem& A, int pass,
-                                     std::vector<Strip>* strips) const
+                                     std::vector<Strip>* strips, std::vector<int>* touched) const
 {
     strips->clear();
+    if (touched) touched->clear();
     const float L = A.m_fLength, W = A.m_fWidth;
     // A seed must fit the area: where no free part fits there is no strip.
     if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
@@ -263,6 +295,8 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         views.stamp = 1;
     }
     const unsigned stamp = views.stamp;
+    if (touched && views.touchMark.size() < taken.size()) views.touchMark.resize(taken.size(), 0);
+    if (touched && stamp == 1) std::fill(views.touchMark.begin(), views.touchMark.end(), 0);
     const std::vector<int>& freeList = pc.freeList;
     // The seeds that fit, by position in the free list, each with the strip
     // it built last. A strip takes the free parts in index order, so it
@@ -304,6 +338,14 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 if (!slot.built || !stillTrue(cand)) {
                     BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
                     slot.built = true;
+                    if (touched) {
+                        for (const Entry& e : cand.entries) {
+                            unsigned& mark = views.touchMark[static_cast<size_t>(e.part)];
+                            if (mark == stamp) continue;
+                            mark = stamp;
+                            touched->push_back(e.part);
+                        }
+                    }
                 }
                 const float R = pass == 1 ? cand.length : cand.width;
                 const float q = R / (pass == 1 ? L : W);
