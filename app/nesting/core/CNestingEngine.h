@@ -110,7 +110,8 @@ private:
     };
     // A seed of the strips of one area and the strip it built last.
     struct SeedSlot {
-        size_t pos = 0;  // in the free list
+        size_t pos = 0;   // in the free list
+        size_t prev = 0;  // the free parts from here to pos are taken
         bool built = false;
         Strip strip;
     };
@@ -135,8 +136,9 @@ private:
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
                          const CStockItem& a, int pass, std::vector<Strip>* strips,
                          std::vector<int>* touched) const;
-    bool SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass, int s,
-                  bool turned) const;
+    // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
+    unsigned SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass,
+                      int s) const;
     void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
                         const std::vector<unsigned>& taken, unsigned stamp, float L, float W,
                         int pass, int s, bool turned, Strip* strip) const;

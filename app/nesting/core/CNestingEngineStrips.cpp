@@ -156,18 +156,17 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     return FinishProposal(best, rules.fillTarget);
 }
 
-bool CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, float L, float W,
-                              int pass, int s, bool turned) const
+unsigned CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, float L, float W,
+                                  int pass, int s) const
 {
     const float k = m_settings.fWidCut;
     const float sl = pc.len[s], sw = pc.wid[s];
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
-    if (sideLimit > 0 && std::min(L, W) / sw > sideLimit) return false;
-    if (rules.seedAreaLimit > 0 && (L * W) / (sl * sw) > rules.seedAreaLimit) return false;
-    if (turned && !pc.rot[s]) return false;
-    const float a = turned ? sw : sl;
-    const float b = turned ? sl : sw;
-    return a + k <= L && b + k <= W;
+    if (sideLimit > 0 && std::min(L, W) / sw > sideLimit) return 0;
+    if (rules.seedAreaLimit > 0 && (L * W) / (sl * sw) > rules.seedAreaLimit) return 0;
+    unsigned ways = sl + k <= L && sw + k <= W ? 1u : 0u;
+    if (pc.rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
+    return ways;
 }
 
 void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
@@ -303,18 +302,22 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     // stays the same until one of its own parts is taken: a cycle builds
     // again only the strips the last chosen one took parts from.
     std::vector<SeedSlot>* slots = views.seedSlots;
-    for (int turned = 0; turned < 2; ++turned) {
-        std::vector<SeedSlot>& list = slots[turned];
-        size_t used = 0;
-        for (size_t pos = 0; pos < freeList.size(); ++pos) {
-            if (!SeedFits(rules, pc, L, W, pass, freeList[pos], turned != 0)) continue;
-            if (used == list.size()) list.emplace_back();
-            list[used].pos = pos;
-            list[used].built = false;
-            ++used;
+    size_t used[2] = {0, 0};
+    for (size_t pos = 0; pos < freeList.size(); ++pos) {
+        const unsigned ways = SeedFits(rules, pc, L, W, pass, freeList[pos]);
+        for (int turned = 0; turned < 2; ++turned) {
+            if (!(ways >> turned & 1u)) continue;
+            std::vector<SeedSlot>& list = slots[turned];
+            size_t& n = used[turned];
+            if (n == list.size()) list.emplace_back();
+            list[n].pos = pos;
+            list[n].prev = pos;
+            list[n].built = false;
+            ++n;
         }
-        views.seedCount[turned] = used;
     }
+    views.seedCount[0] = used[0];
+    views.seedCount[1] = used[1];
     auto stillTrue = [&](const Strip& s) {
         for (const Entry& e : s.entries)
             if (taken[static_cast<size_t>(e.part)] == stamp) return false;
@@ -331,7 +334,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 if (taken[static_cast<size_t>(s)] == stamp) continue;
                 // An equal free neighbour before it (passing over the taken
                 // parts) builds the same strip and wins ties.
-                size_t prev = slot.pos;
+                size_t& prev = slot.prev;  // taken parts stay taken: go on from the last cycle
                 while (prev > 0 && taken[static_cast<size_t>(freeList[prev - 1])] == stamp) --prev;
                 if (prev > 0 && pc.Same(freeList[prev - 1], s)) continue;
                 Strip& cand = slot.strip;
