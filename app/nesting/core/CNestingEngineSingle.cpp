@@ -24,25 +24,40 @@ int CNestingEngine::NestLongPart(int* area)
     int bestArea = -1;
     SizeRun run;
     // Whether a part is long depends on the sheet's usable length only: the
-    // long parts are listed once per length.
+    // long parts are listed once per length, as they lie and then the
+    // turnable ones turned, in the order they are tried on every area.
+    struct LongTake {
+        int part;
+        float a, b;  // sizes along x and y as tried
+        float big;   // the larger size
+        bool turnable;
+    };
     struct LongParts {
         float U;
-        std::vector<size_t> parts;
+        std::vector<LongTake> takes;
     };
     std::vector<LongParts> longParts;
     const PartViews& views = Views();
     const SizeOrder& fits = views.order;
-    auto longFor = [&](float U) -> const std::vector<size_t>& {
+    auto longFor = [&](float U) -> const std::vector<LongTake>& {
         for (const LongParts& l : longParts)
-            if (l.U == U) return l.parts;
+            if (l.U == U) return l.takes;
         LongParts l{U, {}};
-        for (int f : views.cache.freeList) {
-            const size_t p = static_cast<size_t>(f);
-            const CDtl& d = m_parts[p];
-            if (U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k) l.parts.push_back(p);
+        for (int turned = 0; turned < 2; ++turned) {
+            for (int f : views.cache.freeList) {
+                const CDtl& d = m_parts[static_cast<size_t>(f)];
+                if (!(U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) continue;
+                if (turned && !d.m_bRotate) continue;
+                const float big = std::max(d.m_fLength, d.m_fWidth);
+                const bool turnable = d.m_bRotate != 0;
+                if (turned)
+                    l.takes.push_back({f, d.m_fWidth, d.m_fLength, big, turnable});
+                else
+                    l.takes.push_back({f, d.m_fLength, d.m_fWidth, big, turnable});
+            }
         }
         longParts.push_back(std::move(l));
-        return longParts.back().parts;
+        return longParts.back().takes;
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
@@ -60,30 +75,24 @@ int CNestingEngine::NestLongPart(int* area)
         const float L = A.m_fLength, W = A.m_fWidth;
         // A long part must fit the area as well.
         if (!fits.AnyFits(L, W, k)) continue;
+        const float shorter = std::min(L, W);
         // Used before the next longFor call, which may move the list.
-        const std::vector<size_t>& candidates = longFor(U);
-        for (int turned = 0; turned < 2; ++turned) {
-            for (size_t p : candidates) {
-                const CDtl& d = m_parts[p];
-                if (!d.m_bFree || (turned && !d.m_bRotate)) continue;
-                const float a = turned ? d.m_fWidth : d.m_fLength;
-                const float b = turned ? d.m_fLength : d.m_fWidth;
-                if (!(U <= 2 * a + k || U <= 2 * b + k)) continue;
-                if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < std::min(L, W))
-                    continue;
-                if (!(a + k <= L && b + k <= W)) continue;
-                const float span = std::max((b + k) / W, (a + k) / L);
-                const float fill = (a + k) * (b + k) / (L * W);
-                if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
-                bestSpan = span;
-                bestFill = fill;
-                bestArea = i;
-                best.entries.assign(1, Entry{static_cast<int>(p), a, b});
-                best.orientation = 2;
-                best.length = a + k;
-                best.thickness = a + k;
-                best.width = b + k;
-            }
+        for (const LongTake& t : longFor(U)) {
+            // A turnable part that fits across either way is left to the strips.
+            if (t.turnable && t.big + k < shorter) continue;
+            const float a = t.a, b = t.b;
+            if (!(a + k <= L && b + k <= W)) continue;
+            const float span = std::max((b + k) / W, (a + k) / L);
+            const float fill = (a + k) * (b + k) / (L * W);
+            if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
+            bestSpan = span;
+            bestFill = fill;
+            bestArea = i;
+            best.entries.assign(1, Entry{t.part, a, b});
+            best.orientation = 2;
+            best.length = a + k;
+            best.thickness = a + k;
+            best.width = b + k;
         }
     }
     if (bestArea < 0) return 0;
