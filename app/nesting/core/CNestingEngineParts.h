@@ -52,6 +52,10 @@ struct CNestingEngine::PartOrder {
     void Sort();
     void Insert(float value, int p);
     void Erase(int p);
+    // Takes p out of the order only at the next Settle: a commit places
+    // many parts, and one pass removes them all.
+    void Leave(int p);
+    void Settle();
     bool Empty() const { return parts.empty(); }
 
 private:
@@ -59,6 +63,7 @@ private:
     std::vector<uint64_t> building;  // keys while building
     std::vector<float> valueOf;      // by part: the value it is ordered by
     std::vector<char> member;        // by part: in the order
+    size_t leaving = 0;              // parts left but still listed
 };
 
 // The free parts by ascending length, by ascending width and by ascending
@@ -81,8 +86,11 @@ struct CNestingEngine::SizeOrder {
     SizeOrder(const SizeOrder&) = delete;
     SizeOrder& operator=(const SizeOrder&) = delete;
     void Build(const std::vector<CDtl>& parts);
+    // A free part was placed: it leaves the orders at the next Settle.
     void Place(const CDtl& p, int index);
     void Resize(const CDtl& before, const CDtl& after, int index);
+    // Removes the placed parts from the orders; true when there were any.
+    bool Settle();
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.
@@ -96,6 +104,7 @@ struct CNestingEngine::SizeOrder {
 private:
     void Remove(const CDtl& p, int index);
     void Add(const CDtl& p, int index, bool building);
+    bool unsettled = false;
     mutable std::vector<std::pair<float, float>> frontier;
     mutable std::vector<char> onFrontier;
     mutable std::vector<int> frontierParts;
@@ -182,6 +191,12 @@ struct CNestingEngine::PartViews {
 
     void Build(const std::vector<CDtl>& parts);
     void UpdateRunLimits();
+    // Brings the size orders (and the run limits read from them) up to the
+    // parts placed since; every use of the views begins with it.
+    void Settle()
+    {
+        if (order.Settle()) UpdateRunLimits();
+    }
     void AddToPlan(int plan, int p);
     void RemoveFromPlan(int plan, int p);
     // The placed parts of a plan in index order; null when the lists are not complete.

@@ -107,6 +107,7 @@ void CNestingEngine::PartOrder::Clear()
     parts.clear();
     building.clear();
     std::fill(member.begin(), member.end(), 0);
+    leaving = 0;
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
@@ -152,6 +153,22 @@ void CNestingEngine::PartOrder::Erase(int p)
     if (it != parts.end() && *it == p) parts.erase(it);
 }
 
+void CNestingEngine::PartOrder::Leave(int p)
+{
+    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
+    member[static_cast<size_t>(p)] = 0;
+    ++leaving;
+}
+
+void CNestingEngine::PartOrder::Settle()
+{
+    if (leaving == 0) return;
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [this](int q) { return !member[static_cast<size_t>(q)]; }),
+                parts.end());
+    leaving = 0;
+}
+
 // ---- SizeOrder ----
 
 void CNestingEngine::SizeOrder::Add(const CDtl& p, int i, bool building)
@@ -194,6 +211,7 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
 {
     source = &parts;
     for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Clear();
+    unsettled = false;
     nanFree = 0;
     areaOf.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -211,15 +229,29 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
 
 void CNestingEngine::SizeOrder::Place(const CDtl& p, int i)
 {
-    Remove(p, i);
+    if (HasNaN(p)) {
+        --nanFree;
+    } else {
+        for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Leave(i);
+        unsettled = true;
+    }
     if (static_cast<size_t>(i) < onFrontier.size() && onFrontier[static_cast<size_t>(i)])
         frontierStale = true;
     if (usable != (nanFree == 0)) ++fitVersion;
     usable = nanFree == 0;
 }
 
+bool CNestingEngine::SizeOrder::Settle()
+{
+    if (!unsettled) return false;
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Settle();
+    unsettled = false;
+    return true;
+}
+
 void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, int i)
 {
+    Settle();
     Remove(before, i);
     Add(after, i, false);
     areaOf[static_cast<size_t>(i)] = after.m_fLength * after.m_fWidth;
@@ -385,6 +417,7 @@ CNestingEngine::PartViews& CNestingEngine::Views() const
         ForgetMerges();
         ForgetDeadAreas();
     }
+    v.Settle();
 #ifndef NDEBUG
     CheckViews(v);
 #endif
@@ -402,7 +435,10 @@ std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
 
 CNestingEngine::PartViews& CNestingEngine::KeptViews() const
 {
-    if (m_views.p && m_views.p->For(m_parts)) return *m_views.p;
+    if (m_views.p && m_views.p->For(m_parts)) {
+        m_views.p->Settle();
+        return *m_views.p;
+    }
     return Views();
 }
 
@@ -421,8 +457,7 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
     if (before.m_bFree) {
         v.ForgetWindows();
         v.cache.Place(part);
-        v.order.Place(p, part);
-        v.UpdateRunLimits();
+        v.order.Place(p, part);  // the run limits follow when the orders settle
     } else {
         v.RemoveFromPlan(before.m_nCart, part);
     }
@@ -435,6 +470,7 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
+    v.Settle();
     v.ForgetWindows();
     ++v.resizes;
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
