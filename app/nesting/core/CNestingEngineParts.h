@@ -63,7 +63,8 @@ private:
     std::vector<uint64_t> building;  // keys while building
     std::vector<float> valueOf;      // by part: the value it is ordered by
     std::vector<char> member;        // by part: in the order
-    size_t leaving = 0;              // parts left but still listed
+    std::vector<int> leaving;        // parts left but still listed
+    std::vector<size_t> leavingAt;   // their places, while settling
 };
 
 // The free parts by ascending length, by ascending width and by ascending
@@ -90,7 +91,12 @@ struct CNestingEngine::SizeOrder {
     void Place(const CDtl& p, int index);
     void Resize(const CDtl& before, const CDtl& after, int index);
     // Removes the placed parts from the orders; true when there were any.
-    bool Settle();
+    bool Settle()
+    {
+        if (!unsettled) return false;
+        SettleAll();
+        return true;
+    }
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.
@@ -104,6 +110,7 @@ struct CNestingEngine::SizeOrder {
 private:
     void Remove(const CDtl& p, int index);
     void Add(const CDtl& p, int index, bool building);
+    void SettleAll();
     bool unsettled = false;
     mutable std::vector<std::pair<float, float>> frontier;
     mutable std::vector<char> onFrontier;

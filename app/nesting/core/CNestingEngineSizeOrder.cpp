@@ -107,7 +107,7 @@ void CNestingEngine::PartOrder::Clear()
     parts.clear();
     building.clear();
     std::fill(member.begin(), member.end(), 0);
-    leaving = 0;
+    leaving.clear();
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
@@ -157,16 +157,32 @@ void CNestingEngine::PartOrder::Leave(int p)
 {
     if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
     member[static_cast<size_t>(p)] = 0;
-    ++leaving;
+    leaving.push_back(p);
 }
 
 void CNestingEngine::PartOrder::Settle()
 {
-    if (leaving == 0) return;
-    parts.erase(std::remove_if(parts.begin(), parts.end(),
-                               [this](int q) { return !member[static_cast<size_t>(q)]; }),
-                parts.end());
-    leaving = 0;
+    if (leaving.empty()) return;
+    // The leaving parts keep their values, so the order still finds them;
+    // the rest closes up behind the first of them in one pass.
+    std::vector<size_t>& at = leavingAt;
+    at.clear();
+    for (int p : leaving) {
+        const auto it = std::lower_bound(parts.begin(), parts.end(), KeyOf(p),
+                                         [this](int q, uint64_t k) { return KeyOf(q) < k; });
+        if (it != parts.end() && *it == p) at.push_back(static_cast<size_t>(it - parts.begin()));
+    }
+    leaving.clear();
+    if (at.empty()) return;
+    std::sort(at.begin(), at.end());
+    size_t out = at[0];
+    for (size_t g = 0; g < at.size(); ++g) {
+        const size_t from = at[g] + 1, to = g + 1 < at.size() ? at[g + 1] : parts.size();
+        std::copy(parts.begin() + static_cast<long>(from), parts.begin() + static_cast<long>(to),
+                  parts.begin() + static_cast<long>(out));
+        out += to - from;
+    }
+    parts.resize(out);
 }
 
 // ---- SizeOrder ----
@@ -241,12 +257,10 @@ void CNestingEngine::SizeOrder::Place(const CDtl& p, int i)
     usable = nanFree == 0;
 }
 
-bool CNestingEngine::SizeOrder::Settle()
+void CNestingEngine::SizeOrder::SettleAll()
 {
-    if (!unsettled) return false;
     for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Settle();
     unsettled = false;
-    return true;
 }
 
 void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, int i)
