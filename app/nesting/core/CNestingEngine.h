@@ -245,7 +245,17 @@ private:
     // nothing in any strategy (whatever it would add to a loop's repeat
     // tests concerns its own size only), and stays so until it changes:
     // parts only ever leave. Kept per area as found.
-    bool AreaHoldsNothing(int i) const;
+    bool AreaHoldsNothing(int i) const
+    {
+#ifdef NDEBUG
+        // Areas are marked only while the size orders are usable, and they
+        // stay usable until the parts are loaded anew (which drops the marks).
+        if (static_cast<size_t>(i) < m_areaDead.size() && m_areaDead[static_cast<size_t>(i)])
+            return true;
+#endif
+        return FindAreaHoldsNothing(i);
+    }
+    bool FindAreaHoldsNothing(int i) const;
     void ForgetDeadAreas() const;
     void AreasSeen() const;
     void CheckAreasSeen() const;

@@ -189,7 +189,7 @@ void CNestingEngine::CheckAreasSeen() const
 #endif
 }
 
-bool CNestingEngine::AreaHoldsNothing(int i) const
+bool CNestingEngine::FindAreaHoldsNothing(int i) const
 {
     const SizeOrder& order = KeptViews().order;
     if (!order.usable) return false;
