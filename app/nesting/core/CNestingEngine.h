@@ -181,6 +181,14 @@ private:
     // take. Null when the size orders are not usable. Kept until a part is
     // placed or turned; valid until the next call.
     const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
+    // The members a fast strip may take from a window list, for one seed:
+    // a member joins when its running size fits the room left, so a tree
+    // of the smallest running sizes finds the next one without a scan.
+    struct FastMembers;
+    void BuildFastMembers(const PartCache& pc, const std::vector<int>& window, float L, float W,
+                          int seed, float a, float b, bool rows, FastMembers* fm) const;
+    int FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a, float b,
+                        bool rows, int start, Strip* trial) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
                    bool rows, float* q, Strip* strip, bool* improved) const;
 

@@ -157,6 +157,33 @@ struct CNestingEngine::StripMemo {
     unsigned settings = 0;
 };
 
+struct CNestingEngine::FastMembers {
+    std::vector<int> part;   // the window list
+    std::vector<float> c, r; // cross and running size as a member lies
+    // Smallest running size per node over the positions (a leaf per
+    // position; one that can never join holds infinity).
+    std::vector<float> tree;
+    size_t leaves = 0;
+    // First position from `from` on whose running size passes `joins`,
+    // which holds for every size below one it holds for; part.size(): none.
+    template <typename Joins>
+    size_t Next(size_t from, Joins joins) const
+    {
+        if (from >= part.size()) return part.size();
+        size_t i = from + leaves;
+        while (!joins(tree[i])) {
+            while (i & 1) i >>= 1;  // a right child: up to the parent
+            if (i == 0) return part.size();
+            ++i;
+        }
+        while (i < leaves) {
+            i *= 2;
+            if (!joins(tree[i])) ++i;
+        }
+        return std::min(i - leaves, part.size());
+    }
+};
+
 // Every view of the parts, for one vector of parts.
 struct CNestingEngine::PartViews {
     PartCache cache;
@@ -170,6 +197,7 @@ struct CNestingEngine::PartViews {
     // The seeds of the current area as they lie and turned (storage kept
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
+    mutable FastMembers fastMembers;  // storage of the fast strips
     mutable size_t seedCount[2] = {0, 0};
     // The kept strips by area key, with the entries they hold (kept linear
     // in the parts); parts already counted as touched carry the stamp.

@@ -2,7 +2,9 @@
 // spanning an area side) and the fast strategy (one seed, one strip).
 #include <algorithm>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -289,6 +291,82 @@ int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* windo
     return first;
 }
 
+void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int>& window, float L,
+                                      float W, int seed, float a, float b, bool rows,
+                                      FastMembers* fm) const
+{
+    const float k = m_settings.fWidCut;
+    const float key = rows ? b : a;
+    const float lo = key - kWindow * key, hi = key + kWindow * key;
+    const float never = std::numeric_limits<float>::infinity();
+    const size_t n = window.size();
+    fm->part.assign(window.begin(), window.end());
+    fm->c.assign(n, 0);
+    fm->r.assign(n, never);
+    size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    fm->leaves = leaves;
+    fm->tree.assign(2 * leaves, never);
+    for (size_t w = 0; w < n; ++w) {
+        const int m = window[w];
+        // The list holds free parts only (it is made again once one is placed).
+        if (m == seed) continue;
+        const float along = rows ? pc.wid[m] : pc.len[m];
+        const float across = rows ? pc.len[m] : pc.wid[m];
+        float c, r;
+        if (along >= lo && along <= hi) {
+            c = along;
+            r = across;
+        } else if (pc.rot[m] && across >= lo && across <= hi) {
+            c = across;
+            r = along;
+        } else {
+            continue;
+        }
+        // The tests that do not depend on the room left.
+        bool ok = rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c);
+        ok = ok && (rows ? c + k <= W : c + k <= L);
+        if (!ok || std::isnan(r)) continue;
+        fm->c[w] = c;
+        fm->r[w] = r;
+        fm->tree[leaves + w] = r;
+    }
+    for (size_t i = leaves - 1; i >= 1; --i) fm->tree[i] = std::min(fm->tree[2 * i], fm->tree[2 * i + 1]);
+}
+
+int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a,
+                                    float b, bool rows, int start, Strip* trial) const
+{
+    const float k = m_settings.fWidCut;
+    const float room = rows ? L : W;
+    const bool cutMax = m_settings.bCutMax;
+    float R = (rows ? a : b) + k;
+    float T = (rows ? b : a) + k;
+    int first = -1;
+    trial->entries.clear();
+    trial->entries.push_back({seed, a, b});
+    // As the scan of FastTrial: the room tests are monotone in the running size.
+    auto joins = [&](float r) { return (!cutMax || CheckCutLength(R, r)) && R + r + k <= room; };
+    size_t w = static_cast<size_t>(std::lower_bound(fm.part.begin(), fm.part.end(), start) -
+                                   fm.part.begin());
+    while (trial->entries.size() < static_cast<size_t>(CNestLayout::kMaxParts)) {
+        w = fm.Next(w, joins);
+        if (w >= fm.part.size()) break;
+        const int m = fm.part[w];
+        const float c = fm.c[w], r = fm.r[w];
+        if (first < 0) first = m;
+        trial->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
+        R += r + k;
+        T = std::max(T, c + k);
+        ++w;
+    }
+    trial->orientation = rows ? 1 : 2;
+    trial->thickness = T;
+    trial->length = rows ? R : T;
+    trial->width = rows ? T : R;
+    return first;
+}
+
 void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a,
                                float b, bool rows, float* q, Strip* strip, bool* improved) const
 {
@@ -300,8 +378,14 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
     const std::vector<int>* window = WindowParts(rows, key - kWindow * key, key + kWindow * key);
     // A trial from start s+1 equals the one from s unless part s joined it:
     // only the starts after each trial's first member can differ.
+    FastMembers* fm = nullptr;
+    if (window) {
+        fm = &KeptViews().fastMembers;
+        BuildFastMembers(pc, *window, L, W, seed, a, b, rows, fm);
+    }
     for (int s = 0; s < pc.n;) {
-        const int first = FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
+        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, s, &trial)
+                             : FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
         if (fill > *q) {
