@@ -232,6 +232,14 @@ private:
         uint64_t state = 0;
         bool Clean(const MergeKey& now, uint64_t state) const;
     };
+    // The memos of one merge pass, and the plans changed since its last
+    // call: under the same conditions only those can merge now.
+    struct MergeMemos {
+        std::vector<MergeMemo> memos;
+        std::vector<int> changed;
+        bool everyPlan = true;  // the next call looks at every plan
+        MergeKey last;
+    };
     static constexpr int kMaxMemoPlan = 1 << 20;
     uint64_t PlanState(int plan) const;
     void PlanChanged(int plan);
@@ -274,7 +282,7 @@ private:
     PlanIndex& MergeIndex();
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
-    size_t MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key, size_t cap,
+    size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
                       Find find);
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
@@ -305,7 +313,7 @@ private:
         PlanIndex& Get();
     };
     PlanIndexHolder m_planIndex;
-    mutable std::vector<MergeMemo> m_mergeMemo[3];
+    mutable MergeMemos m_mergeMemo[3];
     unsigned m_nSettingsGen = 0;
     std::vector<uint64_t> m_planGen;  // by plan: counts the engine's changes of its areas
     mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};

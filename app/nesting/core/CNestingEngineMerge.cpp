@@ -158,7 +158,11 @@ CNestingEngine::PlanIndex& CNestingEngine::PlanIndexHolder::Get()
 
 void CNestingEngine::ForgetMerges() const
 {
-    for (std::vector<MergeMemo>& m : m_mergeMemo) m.clear();
+    for (MergeMemos& m : m_mergeMemo) {
+        m.memos.clear();
+        m.changed.clear();
+        m.everyPlan = true;
+    }
 }
 
 void CNestingEngine::AreasSeen() const
@@ -377,6 +381,15 @@ void CNestingEngine::PlanChanged(int plan)
     const size_t p = static_cast<size_t>(plan);
     if (m_planGen.size() <= p) m_planGen.resize(p + 1, 0);
     ++m_planGen[p];
+    for (MergeMemos& m : m_mergeMemo) {
+        if (m.everyPlan) continue;
+        m.changed.push_back(plan);
+        // A pass not called for long looks at every plan again.
+        if (m.changed.size() > 2 * m_planGen.size() + 1024) {
+            m.changed.clear();
+            m.everyPlan = true;
+        }
+    }
 }
 
 CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
@@ -402,19 +415,21 @@ bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 // areas and conditions are as they were when the same merge last found
 // nothing in them.
 template <typename Find>
-size_t CNestingEngine::MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memos, const MergeKey& key,
+size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key,
                                   size_t cap, Find find)
 {
     size_t rounds = 0;
     const bool memo = Views().plansComplete;
     const int count = std::min(plans.PlanCount(), kMaxMemoPlan + 1);
+    std::vector<MergeMemo>& memos = pass.memos;
+    const size_t known = memos.size();
     if (memos.size() < static_cast<size_t>(count)) memos.resize(static_cast<size_t>(count));
-    for (int plan = 0; plan < plans.PlanCount(); ++plan) {
+    auto mergePlan = [&](int plan) {
         const auto [first, last] = plans.Plan(plan);
-        if (first == last) continue;
+        if (first == last) return;
         if (plan >= count) {
             while (rounds++ < cap && find(plan)) {}
-            continue;
+            return;
         }
         MergeMemo& m = memos[static_cast<size_t>(plan)];
         if (memo && m.Clean(key, PlanState(plan))) {
@@ -424,7 +439,7 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memo
                 std::abort();
             }
 #endif
-            continue;
+            return;
         }
         bool merged = false;
         while (rounds++ < cap && find(plan)) merged = true;
@@ -432,7 +447,38 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, std::vector<MergeMemo>& memo
         m.valid = memo;
         m.key = key;
         m.state = PlanState(plan);
+    };
+    // Under the conditions of the last call every plan it looked at is
+    // clean unless it changed since (or is new): the others are passed over
+    // as the memo would pass over them.
+    const MergeKey& was = pass.last;
+    const bool sameKey = key.usable && was.usable && key.fit == was.fit && key.w0 == was.w0 &&
+                         key.tolerance == was.tolerance && key.settings == was.settings;
+    std::vector<int> changed;
+    changed.swap(pass.changed);
+    if (!memo || pass.everyPlan || !sameKey) {
+        for (int plan = 0; plan < plans.PlanCount(); ++plan) mergePlan(plan);
+    } else {
+        for (size_t p = known; p < static_cast<size_t>(plans.PlanCount()); ++p)
+            changed.push_back(static_cast<int>(p));
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        for (int plan : changed)
+            if (plan >= 0 && plan < plans.PlanCount()) mergePlan(plan);
+#ifndef NDEBUG
+        for (int plan = 0; plan < count; ++plan) {
+            const auto [first, last] = plans.Plan(plan);
+            if (first == last || std::binary_search(changed.begin(), changed.end(), plan)) continue;
+            if (!memos[static_cast<size_t>(plan)].Clean(key, PlanState(plan))) {
+                std::fprintf(stderr, "nesting engine: a merge pass left out a changed plan\n");
+                std::abort();
+            }
+        }
+#endif
     }
+    pass.everyPlan = !memo;
+    pass.last = key;
+    if (pass.everyPlan) pass.changed.clear();
     return rounds;
 }
 
