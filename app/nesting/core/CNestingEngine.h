@@ -132,6 +132,9 @@ private:
     const std::vector<Strip>& AreaStrips(const StripRules& rules, const PartCache& pc,
                                          const SizeOrder& fits, const CStockItem& a, int pass,
                                          bool edge) const;
+    const std::vector<Strip>& RebuildAreaStrips(const StripRules& rules, const PartCache& pc,
+                                                const SizeOrder& fits, const CStockItem& a,
+                                                int pass, StripMemo* memo) const;
     // `touched`, if given, gets every part a strip built on the way held.
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
                          const CStockItem& a, int pass, std::vector<Strip>* strips,

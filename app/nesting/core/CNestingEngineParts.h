@@ -155,6 +155,13 @@ struct CNestingEngine::StripMemo {
     std::vector<int> touched;
     unsigned resizes = 0;
     unsigned settings = 0;
+    // The storage it holds, in entries.
+    size_t Weight() const
+    {
+        size_t w = 1 + touched.capacity() + strips.capacity();
+        for (const Strip& s : strips) w += s.entries.capacity();
+        return w;
+    }
 };
 
 struct CNestingEngine::FastMembers {
@@ -197,9 +204,10 @@ struct CNestingEngine::PartViews {
     // The seeds of the current area as they lie and turned (storage kept
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
-    mutable FastMembers fastMembers;  // storage of the fast strips
+    mutable FastMembers fastMembers;      // storage of the fast strips
+    mutable std::vector<size_t> combination;  // storage of JudgeCombination
     mutable size_t seedCount[2] = {0, 0};
-    // The kept strips by area key, with the entries they hold (kept linear
+    // The kept strips by area key, with the storage they hold (kept linear
     // in the parts); parts already counted as touched carry the stamp.
     mutable std::unordered_map<StripKey, StripMemo, StripKey::Hash> stripMemos;
     mutable size_t stripMemoEntries = 0;

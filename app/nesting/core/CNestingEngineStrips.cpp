@@ -265,15 +265,24 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
         bool valid = m.resizes == views.resizes && m.settings == m_nSettingsGen;
         for (size_t t = 0; valid && t < m.touched.size(); ++t) valid = pc.free[m.touched[t]] != 0;
         if (valid) return m.strips;
-        views.stripMemoEntries -= m.strips.size() + m.touched.size();
-        memos.erase(it);
+        // Made again in place, keeping its storage.
+        views.stripMemoEntries -= m.Weight();
+        return RebuildAreaStrips(rules, pc, fits, A, pass, &m);
     }
     if (views.stripMemoEntries > 8 * static_cast<size_t>(pc.n) + 1024) views.ForgetStrips();
-    StripMemo& m = memos[key];
+    return RebuildAreaStrips(rules, pc, fits, A, pass, &memos[key]);
+}
+
+const std::vector<CNestingEngine::Strip>& CNestingEngine::RebuildAreaStrips(
+    const StripRules& rules, const PartCache& pc, const SizeOrder& fits, const CStockItem& A,
+    int pass, StripMemo* memo) const
+{
+    const PartViews& views = KeptViews();
+    StripMemo& m = *memo;
     m.resizes = views.resizes;
     m.settings = m_nSettingsGen;
     BuildAreaStrips(rules, pc, fits, A, pass, &m.strips, &m.touched);
-    views.stripMemoEntries += m.strips.size() + m.touched.size() + 1;
+    views.stripMemoEntries += m.Weight();
     return m.strips;
 }
 
@@ -281,11 +290,15 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                                      const SizeOrder& fits, const CStockItem& A, int pass,
                                      std::vector<Strip>* strips, std::vector<int>* touched) const
 {
-    strips->clear();
     if (touched) touched->clear();
     const float L = A.m_fLength, W = A.m_fWidth;
     // A seed must fit the area: where no free part fits there is no strip.
-    if (!fits.AnyFits(L, W, m_settings.fWidCut)) return;
+    if (!fits.AnyFits(L, W, m_settings.fWidCut)) {
+        strips->clear();
+        return;
+    }
+    // The strips are copied into the storage of the earlier ones.
+    size_t count = 0;
     // Parts taken by this area's strips carry the area's stamp.
     const PartViews& views = KeptViews();
     std::vector<unsigned>& taken = views.taken;
@@ -363,8 +376,11 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             }
         }
         if (!best) break;
-        strips->push_back(*best);
-        Strip& chosen = strips->back();
+        if (count == strips->size())
+            strips->push_back(*best);
+        else
+            (*strips)[count] = *best;
+        Strip& chosen = (*strips)[count++];
         const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
         if (pass == 1) {
@@ -378,6 +394,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         }
         for (const Entry& e : chosen.entries) taken[static_cast<size_t>(e.part)] = stamp;
     }
+    strips->resize(count);
 }
 
 void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CStockItem& A,
@@ -385,7 +402,7 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
 {
     const float L = A.m_fLength, W = A.m_fWidth;
     const bool rows = pass == 1;
-    std::vector<size_t> set;
+    std::vector<size_t>& set = KeptViews().combination;
     for (size_t q = 0; q < strips.size(); ++q) {
         set.assign(1, q);
         float S = rows ? strips[q].width : strips[q].length;
@@ -403,8 +420,9 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
         if (!(ratio > best->ratio)) continue;
         best->ratio = ratio;
         best->area = index;
-        best->strips.clear();
-        for (size_t i : set) best->strips.push_back(strips[i]);
+        // Copied into the storage of the strips it replaces.
+        best->strips.resize(set.size());
+        for (size_t i = 0; i < set.size(); ++i) best->strips[i] = strips[set[i]];
     }
 }
 
