@@ -309,8 +309,8 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
     fm->tree.assign(2 * leaves, never);
     for (size_t w = 0; w < n; ++w) {
         const int m = window[w];
-        // The list holds free parts only (it is made again once one is placed).
-        if (m == seed) continue;
+        // The list may still hold parts placed since it was made.
+        if (m == seed || !pc.free[m]) continue;
         const float along = rows ? pc.wid[m] : pc.len[m];
         const float across = rows ? pc.len[m] : pc.wid[m];
         float c, r;

@@ -469,8 +469,7 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (before.m_bFree) {
-        v.ForgetWindows();
-        v.cache.Place(part);
+        v.cache.Place(part);  // the window lists pass over it from now on
         v.order.Place(p, part);  // the run limits follow when the orders settle
     } else {
         v.RemoveFromPlan(before.m_nCart, part);
