@@ -128,10 +128,12 @@ private:
     bool IsStripCandidate(const StripRules& rules, const CStockItem& a, int pass,
                           int planLimit) const;
     // The strips of an area as BuildAreaStrips makes them, kept while
-    // every part they were built from stays free and unturned.
+    // every part they were built from stays free (see StripsOutlastTurns).
     const std::vector<Strip>& AreaStrips(const StripRules& rules, const PartCache& pc,
                                          const SizeOrder& fits, const CStockItem& a, int pass,
                                          bool edge) const;
+    // Whether the parts turned since the strips were made leave them as they are.
+    bool StripsOutlastTurns(const PartCache& pc, const CStockItem& a, const StripMemo& m) const;
     const std::vector<Strip>& RebuildAreaStrips(const StripRules& rules, const PartCache& pc,
                                                 const SizeOrder& fits, const CStockItem& a,
                                                 int pass, StripMemo* memo) const;

@@ -149,11 +149,12 @@ struct CNestingEngine::StripKey {
 // The strips of an area with the parts they were built from. Strips take
 // free parts in index order and pass over the rest, so they stay as they
 // are while those parts stay free: a part placed elsewhere that none of
-// them held changes nothing. A turned part or new settings change them.
+// them held changes nothing. New settings change them, and so may a part
+// turned since, unless it fits the area neither way.
 struct CNestingEngine::StripMemo {
     std::vector<Strip> strips;
     std::vector<int> touched;
-    unsigned resizes = 0;
+    size_t resizes = 0;  // parts turned before it was made (length of the log)
     unsigned settings = 0;
     // The storage it holds, in entries.
     size_t Weight() const
@@ -212,11 +213,21 @@ struct CNestingEngine::PartViews {
     mutable std::unordered_map<StripKey, StripMemo, StripKey::Hash> stripMemos;
     mutable size_t stripMemoEntries = 0;
     mutable std::vector<unsigned> touchMark;
-    unsigned resizes = 0;  // counts the parts turned
+    // The parts turned, in turn (a log the kept strips read from where they were made).
+    std::vector<int> resized;
     void ForgetStrips() const
     {
         stripMemos.clear();
         stripMemoEntries = 0;
+    }
+    void PartTurned(int p)
+    {
+        // A long log is dropped with the strips that would read it.
+        if (resized.size() > 4 * static_cast<size_t>(cache.n) + 1024) {
+            ForgetStrips();
+            resized.clear();
+        }
+        resized.push_back(p);
     }
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).

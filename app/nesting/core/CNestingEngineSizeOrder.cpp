@@ -348,6 +348,7 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     stamp = 0;
     ForgetWindows();
     ForgetStrips();
+    resized.clear();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -485,7 +486,7 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
     v.Settle();
     v.ForgetWindows();
-    ++v.resizes;
+    v.PartTurned(part);
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     if (p.m_bFree) v.order.Resize(before, p, part);
     v.UpdateRunLimits();

@@ -262,7 +262,7 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
     auto& memos = views.stripMemos;
     if (const auto it = memos.find(key); it != memos.end()) {
         StripMemo& m = it->second;
-        bool valid = m.resizes == views.resizes && m.settings == m_nSettingsGen;
+        bool valid = m.settings == m_nSettingsGen && StripsOutlastTurns(pc, A, m);
         for (size_t t = 0; valid && t < m.touched.size(); ++t) valid = pc.free[m.touched[t]] != 0;
         if (valid) return m.strips;
         // Made again in place, keeping its storage.
@@ -273,13 +273,37 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
     return RebuildAreaStrips(rules, pc, fits, A, pass, &memos[key]);
 }
 
+bool CNestingEngine::StripsOutlastTurns(const PartCache& pc, const CStockItem& A,
+                                        const StripMemo& m) const
+{
+    const std::vector<int>& log = KeptViews().resized;
+    if (m.resizes > log.size()) return false;  // the log was dropped since
+    const size_t turns = log.size() - m.resizes;
+    if (turns == 0) return true;
+    // A turned part changes nothing where it fits neither way: it can
+    // neither seed nor join a strip as it lay or as it lies now. That holds
+    // while every running size and the kerf are at least 0 (a strip's
+    // running length only grows), and for a few turns only, to keep the
+    // test short.
+    const float k = m_settings.fWidCut;
+    if (turns > 16 || !(k >= 0) || !(pc.minX >= 0) || !(pc.minY >= 0)) return false;
+    const float L = A.m_fLength, W = A.m_fWidth;
+    for (size_t t = m.resizes; t < log.size(); ++t) {
+        const int p = log[t];
+        const float l = pc.len[p], w = pc.wid[p];
+        if ((l + k <= L && w + k <= W) || (w + k <= L && l + k <= W)) return false;
+        if (std::find(m.touched.begin(), m.touched.end(), p) != m.touched.end()) return false;
+    }
+    return true;
+}
+
 const std::vector<CNestingEngine::Strip>& CNestingEngine::RebuildAreaStrips(
     const StripRules& rules, const PartCache& pc, const SizeOrder& fits, const CStockItem& A,
     int pass, StripMemo* memo) const
 {
     const PartViews& views = KeptViews();
     StripMemo& m = *memo;
-    m.resizes = views.resizes;
+    m.resizes = views.resized.size();
     m.settings = m_nSettingsGen;
     BuildAreaStrips(rules, pc, fits, A, pass, &m.strips, &m.touched);
     views.stripMemoEntries += m.Weight();
