@@ -18,8 +18,7 @@ constexpr CPrintKindInfo kKinds[] = {
     {kPrintLabels, "Mark.prn", 153, true, true},
     {kPrintOrderSpec, "Order.prn", 154, false, true},
     {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
-    // Printed from the cost estimate, which the program does not have yet.
-    {kPrintInvoice, "Cost.prn", 155, false, false},
+    {kPrintInvoice, "Cost.prn", 155, false, true},
     {kPrintMaterials, "Material.prn", 156, false, true},
 };
 
