@@ -17,6 +17,7 @@
 #include "CAnalysisDlg.h"
 #include "CCalculatorFinder.h"
 #include "CChildFrame.h"
+#include "CCostEstimationDlg.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
@@ -350,6 +351,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::OrderStatus:
     case CommandId::PrintMaterialsAvailable:
     case CommandId::Analysis:
+    case CommandId::CostEstimation:
     case CommandId::DataImport:
     case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
@@ -426,6 +428,9 @@ void CKorvoApp::OnCommand(int id)
         m_printList.clear();
         break;
     case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
+    case CommandId::CostEstimation:
+        RunCostEstimation(*this, [this] { return m_printDriver && m_printDriver->PrintJob(); }, m_frame.get());
+        break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;

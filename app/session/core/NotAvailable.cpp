@@ -23,7 +23,6 @@ void ShowNotAvailable(int commandId)
 bool IsMissingSubsystemCommand(int commandId)
 {
     switch (commandId) {
-    case CommandId::CostEstimation:  // cost estimation
     case CommandId::SelectForPaste:  // part clipboard of the plan editor
         return true;
     default:

@@ -455,7 +455,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanCancelReadsEverythingBack)
     EXPECT_EQ(m_korvo->m_orderInfo.m_nAmCart, 2);
 }
 
-TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
+TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndCostEstimationOpens)
 {
     StartWithPlans(2);
     bool printAsked = false;
@@ -476,11 +476,12 @@ TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
     EXPECT_EQ(shown, "CPrintNestingPlansDlg");
     EXPECT_TRUE(printAsked) << "the choice went to the print driver";
     EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
-    for (int id : {C::CostEstimation}) {
-        m_platform.ExpectMessage(61700);
-        EXPECT_TRUE(m_frame->ExecuteCommand(id)) << std::hex << id;
-        EXPECT_NE(m_platform.Shown().back().text.find(CommandName(id)), std::string::npos);
-    }
+    // Cost Estimation has its dialog now.
+    const QString cost = RunWithDialog(C::CostEstimation, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Cost Estimation");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(cost, "CCostEstimationDlg");
     EXPECT_TRUE(m_platform.AllExpectedShown());
 }
 
