@@ -87,6 +87,11 @@ void CCostEstimationDlg::OnInitDialog()
     m_ui->editDate->setDate(QDate::currentDate());
     m_ui->editCutPrice->setText(PriceField(m_model.CutRate()));
     SetUnitLabels();
+    // The price fields start with the prices of the selected rows.
+    if (!m_model.m_sheets.empty() && m_model.m_sheets.front().price > 0)
+        m_ui->editSheetPrice->setText(PriceField(m_model.m_sheets.front().price));
+    if (!m_model.m_edgings.empty() && m_model.m_edgings.front().price > 0)
+        m_ui->editEdgingPrice->setText(PriceField(m_model.m_edgings.front().price));
     ShowCutCost();
     CalcTotal();
 }
@@ -218,7 +223,7 @@ bool CCostEstimationDlg::TakeFields()
     };
     float length = 0;
     if (!DialogFields::ReadFloat(m_ui->editCutLength, &length)) return false;
-    if (!(length >= 0 && length <= m_model.MaxCutLength())) {
+    if (!m_model.CutLengthAllowed(length, pDB->m_nDigitCut)) {
         KRangeMessageCaption(StrId::MsgValueRange, StrId::CostEstimation, 0, m_model.MaxCutLength(),
                              MsgIcon::Exclamation);
         return refuse(m_ui->editCutLength);

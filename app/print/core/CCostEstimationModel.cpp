@@ -1,6 +1,7 @@
 #include "CCostEstimationModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CDataBase.h"
 #include "CMaterialsReport.h"
@@ -98,6 +99,13 @@ void CCostEstimationModel::SetCutRate(int64_t thousandths)
 }
 
 double CCostEstimationModel::MaxCutLength() const { return std::max(kMaxCutLength, m_fCutLenComputed); }
+
+bool CCostEstimationModel::CutLengthAllowed(double length, int digits) const
+{
+    // One unit of the last decimal shown covers the rounding of the text.
+    const double unit = std::pow(10.0, -std::clamp(digits, 0, 9));
+    return length >= 0 && length <= MaxCutLength() + (m_fCutLenComputed > kMaxCutLength ? unit : 0);
+}
 
 void CCostEstimationModel::SetSheetPrice(int64_t thousandths)
 {

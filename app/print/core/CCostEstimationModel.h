@@ -59,6 +59,9 @@ public:
     // The highest cut length the field takes: 10000, or the computed length
     // when the order needs more (the dialog's own figure is never refused).
     double MaxCutLength() const;
+    // A cut length the field takes, written with `digits` decimals: the
+    // computed length as the field shows it, rounded, passes too.
+    bool CutLengthAllowed(double length, int digits) const;
 
     // The price of the selected row; nothing when no row is selected.
     void SetSheetPrice(int64_t thousandths);

@@ -5,9 +5,11 @@
 // database folder, and the invoice figures through the print list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "CCostEstimationModel.h"
+#include "CostFixture.h"
 #include "CDataBase.h"
 #include "CInvoice.h"
 #include "CScriptedPlatform.h"
@@ -118,72 +120,6 @@ TEST(InvoiceFigures, PassThePrintListWhole)
     EXPECT_TRUE(back.edging.empty());
     EXPECT_EQ(back.materials.size(), 2u);
 }
-
-// A database in a temporary folder: millimetres, areas in square metres,
-// cuts and edging in metres, VAT 20 %. Two materials share the name "Oak".
-struct CostFixture : ::testing::Test {
-    CScriptedPlatform platform;
-    TempDir dir;
-    CDataBase db;
-    CVornakApp app;
-
-    CostFixture()
-    {
-        db.m_strPathDb = dir.Folder();
-        db.m_strOrderName = "Kitchen";
-        db.m_nUnits = 0;
-        db.m_nUnitSize = 0;
-        db.m_nUnitSquare = 2;
-        db.m_nDigitSquare = 2;
-        db.m_nUnitCut = 2;
-        db.m_nDigitCut = 2;
-        db.m_fEntNDS = 20;
-        db.m_fCutPrice = 1.5f;
-        db.m_fEdgeAllowance = 0;
-        db.m_arMaterial = {CMaterial("Oak"), CMaterial("Oak"), CMaterial("Birch")};
-        db.m_arMaterial[0].m_fCost = 12.35f;
-        CEdge edge("Edge A", 0.5f, 0);
-        edge.m_fAllowance = 0;
-        db.m_arEdge = {CEdge("Unused", 1, 0), edge};
-        db.m_arWaste.clear();
-        db.m_arSheet.clear();
-        app.m_strOrderName = "Kitchen";
-        app.m_orderInfo.m_nAmount = 1;
-        // Plan 0: two sheets of the first Oak leaving one rest; plan 1 the
-        // second Oak; plan 2 the first Oak again.
-        app.m_plans = {Sheet(2000, 1000, 2, 0), Sheet(1000, 1000, 1, 1), Sheet(1000, 1000, 1, 0)};
-        app.m_routes.resize(3);
-        CSheetWaste rest;
-        rest.m_nNumber = 1;
-        rest.m_fLength = 500;
-        rest.m_fWidth = 1000;
-        rest.m_fThick = 16;
-        rest.m_nAmount = 1;
-        rest.m_nCart = 0;
-        rest.m_szOrder = "Kitchen";
-        db.m_arWaste = {rest};
-        // Two parts with edging on one long side: 2 m of "Edge A".
-        COrder line;
-        line.m_szManufactured = "- not in article -";
-        line.m_fLength = 1000;
-        line.m_fWidth = 300;
-        line.m_nAmount = 2;
-        line.m_abEdge[0] = 1;
-        line.m_anEdge[0] = 1;
-        app.m_orderParts = {line};
-    }
-
-    static CCart Sheet(float length, float width, int amount, int material)
-    {
-        CCart c;
-        c.m_fLength = length;
-        c.m_fWidth = width;
-        c.m_fThick = 16;
-        c.m_nAmount = amount;
-        c.m_nMaterial = material;
-        return c;
-    }
-};
 
 TEST_F(CostFixture, FiguresOfTheOrderAndTotalsWithVat)
 {
@@ -305,11 +241,29 @@ TEST_F(CostFixture, ComputedCutLengthAboveTheFieldRangeStaysAllowed)
     m.Init(app, db);
     ASSERT_GT(m.CutLength(), CCostEstimationModel::kMaxCutLength);
     EXPECT_DOUBLE_EQ(m.MaxCutLength(), m.CutLength());
+    const double computed = m.CutLength();
+    // The length as the field shows it, rounded either way, passes; a typed
+    // length beyond it or below 0 does not.
+    struct Case {
+        double length;
+        int digits;
+        bool allowed;
+    };
+    for (const Case& c : std::initializer_list<Case>{{computed, 2, true},
+                                                     {std::round(computed * 100) / 100, 2, true},
+                                                     {std::round(computed), 0, true},
+                                                     {computed + 0.02, 2, false},
+                                                     {computed + 1000, 2, false},
+                                                     {10000, 2, true},
+                                                     {-0.01, 2, false}})
+        EXPECT_EQ(m.CutLengthAllowed(c.length, c.digits), c.allowed) << c.length;
     EXPECT_EQ(m.CutCost(), Money::Cost(m.CutLength(), 1500));
     // An order within the range keeps the range.
     app.m_plans[0].m_nAmount = 1;
     m.Init(app, db);
     EXPECT_DOUBLE_EQ(m.MaxCutLength(), CCostEstimationModel::kMaxCutLength);
+    EXPECT_TRUE(m.CutLengthAllowed(10000, 2));
+    EXPECT_FALSE(m.CutLengthAllowed(10000.001, 2));
 }
 
 TEST_F(CostFixture, InvoiceFiguresAndTextsForPrinting)
