@@ -1,6 +1,7 @@
 #include "CSelectForPasteDlg.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,8 +36,10 @@ CSelectForPasteDlg::CSelectForPasteDlg(CSelectForPasteModel model, QWidget* pare
     : QDialog(parent), m_data(std::move(model)), ui(new Ui::CSelectForPasteDlg)
 {
     ui->setupUi(this);
-    ui->listRemained->installEventFilter(this);
-    ui->listSelected->installEventFilter(this);
+    for (QTreeWidget* list : {ui->listRemained, ui->listSelected}) {
+        list->installEventFilter(this);
+        list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    }
     connect(ui->listRemained, &QTreeWidget::currentItemChanged, this, [this] {
         Apply([this] { m_data.OnSelchangeRemained(ui->listRemained->indexOfTopLevelItem(ui->listRemained->currentItem())); });
     });
