@@ -24,7 +24,6 @@ bool IsMissingSubsystemCommand(int commandId)
 {
     switch (commandId) {
     case CommandId::CostEstimation:  // cost estimation
-    case CommandId::SelectForPaste:  // part clipboard of the plan editor
         return true;
     default:
         return false;
