@@ -17,8 +17,6 @@
 #include "KPlatform.h"
 
 namespace {
-constexpr int kStrAppTitle = 0xE000;
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The printable page in 0.1 mm.
@@ -186,7 +184,7 @@ bool CPrintDriver::PrintJob()
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);
     }
-    m_printer->setDocName(Q(LoadStr(kStrAppTitle).substr(0, 31)));
+    m_printer->setDocName(Q(LoadStr(StrId::AppTitle).substr(0, 31)));
     SetOrientation();
     const std::unique_ptr<CPrintDocument> document = MakeDocument(*m_printer);
     const int from = m_printer->printRange() == QPrinter::PageRange ? m_printer->fromPage() : 0;

@@ -34,6 +34,7 @@
 #include "CPrintDriver.h"
 #include "CPrintNestingPlansDlg.h"
 #include "CQtPlatform.h"
+#include "CSelectForPasteDlg.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
 #include "CStatusOrderDlg.h"
@@ -179,6 +180,12 @@ void CKorvoApp::OnShowRests()
 {
     pDB->m_bWasteView = !pDB->m_bWasteView;
     RepaintPlanWindows();
+}
+
+void CKorvoApp::OnSelectForPaste()
+{
+    CSelectForPasteDlg dialog(CSelectForPasteModel(m_orderParts, m_clip), m_frame.get());
+    if (dialog.DoModal() == IDOK) dialog.Model().OnOK(m_clip);
 }
 
 void CKorvoApp::OnNewOrder()
@@ -357,6 +364,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
+    case CommandId::SelectForPaste:
     case CommandId::HotKeys:
     case CommandId::TechnicalSupport:
     case CommandId::DeleteNestingPlan:
@@ -435,6 +443,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
+    case CommandId::SelectForPaste: OnSelectForPaste(); break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
     case CommandId::DeleteNestingPlan: OnDeleteNestingPlan(); break;
