@@ -6,6 +6,7 @@
 #include "CListCtrlSort.h"
 #include "COrderEditCatalogue.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "ui_CAddArticleStep2Dlg.h"
 
 namespace {
@@ -29,8 +30,8 @@ CAddArticleStep2Dlg::CAddArticleStep2Dlg(CAddArticleModel& model, QWidget* paren
             [this] { m_ui->btnChange->setEnabled(m_ui->listEdges->GetCurSel() >= 0); });
     connect(m_ui->listEdges, &CListCtrlSort::ItemDoubleClicked, this, [this](int) { OnChange(); });
     CListCtrlSort* list = m_ui->listEdges;
-    list->InsertColumn(0, Str(59028), CListCtrlSort::FmtLeft, 120);
-    list->InsertColumn(1, Str(59029), CListCtrlSort::FmtLeft, 120);
+    list->InsertColumn(0, Str(StrId::HeadPrevious), CListCtrlSort::FmtLeft, 120);
+    list->InsertColumn(1, Str(StrId::HeadNew), CListCtrlSort::FmtLeft, 120);
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(true);

@@ -50,8 +50,8 @@ void CArticleListDlg::OnInitDialog()
     m_model.LoadArticles();
     CListCtrlSort* list = m_ui->listArticles;
     list->SetImageList({QIcon(QStringLiteral(":/icons/icon5015.svg"))});
-    list->InsertColumn(0, Str(59019), CListCtrlSort::FmtLeft, 180);
-    list->InsertColumn(1, Str(59020), CListCtrlSort::FmtLeft, 390);
+    list->InsertColumn(0, Str(StrId::HeadArticle), CListCtrlSort::FmtLeft, 180);
+    list->InsertColumn(1, Str(StrId::HeadAdditionalInfo), CListCtrlSort::FmtLeft, 390);
     list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(true);

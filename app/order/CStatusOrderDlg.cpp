@@ -8,6 +8,7 @@
 #include "CListCtrlSort.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 #include "ui_CStatusOrderAdvDlg.h"
 #include "ui_CStatusOrderDlg.h"
@@ -157,8 +158,8 @@ void CStatusOrderAdvDlg::OnInitDialog()
     m_model.Compute(m_app);
     const uint32_t styles = CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect | CListCtrlSort::ExHeaderDragDrop;
     CListCtrlSort* sheets = m_ui->listSheets;
-    sheets->InsertColumn(0, Q(LoadStr(59010)), CListCtrlSort::FmtLeft, 150);
-    sheets->InsertColumn(1, Q(LoadStr(59024)), CListCtrlSort::FmtLeft, 60);
+    sheets->InsertColumn(0, Q(LoadStr(StrId::HeadMaterial)), CListCtrlSort::FmtLeft, 150);
+    sheets->InsertColumn(1, Q(LoadStr(StrId::HeadQuantity)), CListCtrlSort::FmtLeft, 60);
     sheets->SetExtendedStyle(styles);
     for (const CStatusOrderAdvModel::SheetRow& row : m_model.m_sheets) {
         const int item = sheets->InsertItem(sheets->GetItemCount(), Q(row.material));
@@ -166,7 +167,7 @@ void CStatusOrderAdvDlg::OnInitDialog()
     }
     m_ui->editCutLength->setText(Q(m_model.CutLengthText()));
     CListCtrlSort* edging = m_ui->listEdging;
-    edging->InsertColumn(0, Q(LoadStr(59011)), CListCtrlSort::FmtLeft, 150);
+    edging->InsertColumn(0, Q(LoadStr(StrId::EdgingMaterial)), CListCtrlSort::FmtLeft, 150);
     edging->InsertColumn(1, Q(CStatusOrderAdvModel::EdgeColumnTitle()), CListCtrlSort::FmtLeft, 60);
     edging->SetExtendedStyle(styles);
     for (const CStatusOrderAdvModel::EdgeRow& row : m_model.m_edges) {

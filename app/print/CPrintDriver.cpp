@@ -17,8 +17,6 @@
 #include "KPlatform.h"
 
 namespace {
-constexpr int kStrAppTitle = 0xE000;
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The printable page in 0.1 mm.
@@ -122,10 +120,16 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
                    : std::vector<CMaterialsGroup>{};
     };
     m_source.currency = pDB ? pDB->m_szEntCurrency : std::string();
+    // The cost estimate leaves its figures in the print list; a list that
+    // is not a whole invoice gives no page.
+    CInvoiceFigures figures;
+    if (m_app.m_nPrintKind == kPrintInvoice && pDB && DecodeInvoice(m_app.m_printList, &figures))
+        m_source.invoice = [figures] { return MakeInvoiceData(figures, *pDB); };
     CPrintJobData job;
     job.kind = m_app.m_nPrintKind;
-    for (uint32_t item : m_app.m_printList)
-        if (item < m_app.m_plans.size()) job.items.push_back(static_cast<int>(item));
+    if (job.kind != kPrintInvoice)
+        for (uint32_t item : m_app.m_printList)
+            if (item < m_app.m_plans.size()) job.items.push_back(static_cast<int>(item));
     job.plansPerPage = m_app.m_nPlansPerPage;
     job.orderName = m_app.m_strOrderName;
     const QDateTime now = QDateTime::currentDateTime();
@@ -180,7 +184,7 @@ bool CPrintDriver::PrintJob()
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);
     }
-    m_printer->setDocName(Q(LoadStr(kStrAppTitle).substr(0, 31)));
+    m_printer->setDocName(Q(LoadStr(StrId::AppTitle).substr(0, 31)));
     SetOrientation();
     const std::unique_ptr<CPrintDocument> document = MakeDocument(*m_printer);
     const int from = m_printer->printRange() == QPrinter::PageRange ? m_printer->fromPage() : 0;

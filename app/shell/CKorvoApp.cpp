@@ -17,6 +17,7 @@
 #include "CAnalysisDlg.h"
 #include "CCalculatorFinder.h"
 #include "CChildFrame.h"
+#include "CCostEstimationDlg.h"
 #include "CDataBase.h"
 #include "CEditDialogHooks.h"
 #include "CExchangeUi.h"
@@ -33,6 +34,7 @@
 #include "CPrintDriver.h"
 #include "CPrintNestingPlansDlg.h"
 #include "CQtPlatform.h"
+#include "CSelectForPasteDlg.h"
 #include "CSetPasswordDlg.h"
 #include "CStartDlg.h"
 #include "CStatusOrderDlg.h"
@@ -178,6 +180,12 @@ void CKorvoApp::OnShowRests()
 {
     pDB->m_bWasteView = !pDB->m_bWasteView;
     RepaintPlanWindows();
+}
+
+void CKorvoApp::OnSelectForPaste()
+{
+    CSelectForPasteDlg dialog(CSelectForPasteModel(m_orderParts, m_clip), m_frame.get());
+    if (dialog.DoModal() == IDOK) dialog.Model().OnOK(m_clip);
 }
 
 void CKorvoApp::OnNewOrder()
@@ -350,11 +358,13 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::OrderStatus:
     case CommandId::PrintMaterialsAvailable:
     case CommandId::Analysis:
+    case CommandId::CostEstimation:
     case CommandId::DataImport:
     case CommandId::DataExport:
     case CommandId::OpenNestingPlan:
     case CommandId::ShowRests:
     case CommandId::ShiftAlongAxes:
+    case CommandId::SelectForPaste:
     case CommandId::HotKeys:
     case CommandId::TechnicalSupport:
     case CommandId::DeleteNestingPlan:
@@ -426,10 +436,14 @@ void CKorvoApp::OnCommand(int id)
         m_printList.clear();
         break;
     case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
+    case CommandId::CostEstimation:
+        RunCostEstimation(*this, [this] { return m_printDriver && m_printDriver->PrintJob(); }, m_frame.get());
+        break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
     case CommandId::OpenNestingPlan: OnOpenNestingPlan(); break;
     case CommandId::ShiftAlongAxes: m_bShiftAlongAxes = !m_bShiftAlongAxes; break;
+    case CommandId::SelectForPaste: OnSelectForPaste(); break;
     case CommandId::HotKeys: Platform().ShowHelp(kHelpHotKeys); break;
     case CommandId::TechnicalSupport: Platform().ShowHelp(kHelpTechnicalSupport); break;
     case CommandId::DeleteNestingPlan: OnDeleteNestingPlan(); break;

@@ -76,6 +76,9 @@ public:
     // Command 0x800a: the plan deletion list; OK writes the order, its plans,
     // sheets and rests, Cancel reads them back.
     void OnDeleteNestingPlan();
+    // Command 0x802c: the clipboard chooser; OK replaces the clipboard with
+    // the copies chosen, Cancel leaves it.
+    void OnSelectForPaste();
     // Command 0x806b: the plan chooser, then the chosen plans to the printer.
     void OnPrintPlansList();
     // Command 0x8042: the desktop's calculator, when one is installed.

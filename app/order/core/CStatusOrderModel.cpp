@@ -7,6 +7,7 @@
 #include "CVornakApp.h"
 #include "KPlatform.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 namespace {
@@ -139,4 +140,4 @@ std::string CStatusOrderAdvModel::SheetText(const CCart& group)
 
 std::string CStatusOrderAdvModel::CutLengthText() const { return FixedText(m_fCutLength, 10, pDB->m_nDigitCut); }
 
-std::string CStatusOrderAdvModel::EdgeColumnTitle() { return LoadStr(59013); }
+std::string CStatusOrderAdvModel::EdgeColumnTitle() { return LoadStr(StrId::HeadEdgingLength); }

@@ -11,6 +11,7 @@
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -113,26 +114,26 @@ CPlanEdit CPlanMouse::Editor(const CPlanMouseValues& values)
 
 void CPlanMouse::OnScaleWindow()
 {
-    m_host.SetPrompt(LoadStr(248));
+    m_host.SetPrompt(LoadStr(StrId::PromptScaleCorner));
     m_mouse.SetCommand(kMouseZoomWindow);
 }
 
 void CPlanMouse::OnZoom()
 {
-    m_host.SetPrompt(LoadStr(250));
+    m_host.SetPrompt(LoadStr(StrId::PromptZoomCentre));
     m_mouse.SetCommand(kMouseZoomPoint);
     m_host.SetCursor(PlanCursor::Cross);
 }
 
 void CPlanMouse::OnSelect()
 {
-    m_host.SetPrompt(LoadStr(251));
+    m_host.SetPrompt(LoadStr(StrId::PromptCrossingCorner));
     m_mouse.SetCommand(kMouseSelectWindow);
 }
 
 void CPlanMouse::OnIndicateRests()
 {
-    m_host.SetPrompt(LoadStr(263));
+    m_host.SetPrompt(LoadStr(StrId::PromptRestsArea));
     m_mouse.SetCommand(kMouseIndicateRests);
 }
 
@@ -214,8 +215,8 @@ std::string CPlanMouse::PartStatusText(int part, int digitSize) const
     const CDtl& d = m_doc.m_plan.m_dtl[static_cast<size_t>(part)];
     const COrder* line = m_doc.Store().GetOrderLine(d.m_nId);
     if (!line) return {};
-    return LoadStr(59054) + " " + CPlanLayout::PartLabel(*line) + "  [" + Dimension(line->m_fLength, digitSize) +
-           " x " + Dimension(line->m_fWidth, digitSize) + "], " + LoadStr(59033) + " " + line->GetFibreStr();
+    return LoadStr(StrId::Part) + " " + CPlanLayout::PartLabel(*line) + "  [" + Dimension(line->m_fLength, digitSize) +
+           " x " + Dimension(line->m_fWidth, digitSize) + "], " + LoadStr(StrId::HeadFiber) + " " + line->GetFibreStr();
 }
 
 // ---- button down ----
@@ -263,11 +264,11 @@ void CPlanMouse::Start(int command)
     int prompt = 0;
     PlanCursor cursor = PlanCursor::Cross;
     switch (command) {
-    case kMouseZoomWindow: prompt = 249; break;
-    case kMouseSelectWindow: prompt = 252; cursor = PlanCursor::Select; break;
-    case kMouseMoveParts: prompt = 253; cursor = PlanCursor::MoveParts; break;
-    case kMouseMoveEdgeX: prompt = 264; cursor = PlanCursor::MoveX; break;
-    case kMouseMoveEdgeY: prompt = 264; cursor = PlanCursor::MoveY; break;
+    case kMouseZoomWindow: prompt = StrId::PromptScaleSecondCorner; break;
+    case kMouseSelectWindow: prompt = StrId::PromptCrossingSecondCorner; cursor = PlanCursor::Select; break;
+    case kMouseMoveParts: prompt = StrId::PromptMoveParts; cursor = PlanCursor::MoveParts; break;
+    case kMouseMoveEdgeX: prompt = StrId::PromptMoveRestEdge; cursor = PlanCursor::MoveX; break;
+    case kMouseMoveEdgeY: prompt = StrId::PromptMoveRestEdge; cursor = PlanCursor::MoveY; break;
     default: return;
     }
     m_host.SetPrompt(LoadStr(prompt));
@@ -549,7 +550,7 @@ bool CPlanMouse::ConfirmDeleteSmallRest(const CCut& r)
     const CPlanMouseValues values = m_host.MouseValues();
     const bool small = a < std::max(values.lenWaste, values.widWaste) || b < std::min(values.lenWaste, values.widWaste);
     if (!small) return false;
-    const std::string question = LoadStr(231) + " " + Dimension(a, values.digitSize) + " x " +
+    const std::string question = LoadStr(StrId::MsgDeleteSmallRest) + " " + Dimension(a, values.digitSize) + " x " +
                                  Dimension(b, values.digitSize) + " ?";
     return KMessageText(question, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
 }

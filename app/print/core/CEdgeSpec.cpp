@@ -5,6 +5,7 @@
 
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 std::string EdgeMark(bool a, bool b)
@@ -34,22 +35,22 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSe
     const std::vector<CPrintLine> lines = source.lines ? source.lines() : std::vector<CPrintLine>{};
     CReportPages pages(metrics, frame, 5);
     const int X = 100, M = frame.right / 2, text = s.docText;
-    pages.Text(s.docHeader, LoadStr(122), M, -100, KTextAlignX::Centre);
+    pages.Text(s.docHeader, LoadStr(StrId::OrderSpecTitle), M, -100, KTextAlignX::Centre);
     int y = -100 - pages.LineHeight();
-    pages.Text(s.docHeader, LoadStr(157), M, y, KTextAlignX::Centre);
+    pages.Text(s.docHeader, LoadStr(StrId::EdgeSpecTitle), M, y, KTextAlignX::Centre);
     y -= pages.LineHeight() + 50;
-    y -= pages.Text(text, LoadStr(123) + frame.orderName, X, y, KTextAlignX::Left);
+    y -= pages.Text(text, LoadStr(StrId::OrderLabel) + frame.orderName, X, y, KTextAlignX::Left);
     y -= pages.Text(text, frame.orderInfo, X, y, KTextAlignX::Left);
     int64_t total = 0;
     for (const CPrintLine& l : lines) total += l.quantity;
-    pages.Text(text, LoadStr(158), X, y, KTextAlignX::Left);
+    pages.Text(text, LoadStr(StrId::EdgeSpecParts), X, y, KTextAlignX::Left);
     y -= pages.Text(text, std::to_string(total), X + 1100, y, KTextAlignX::Right);
     const std::vector<CEdgeUse> use = source.edgeUse ? source.edgeUse() : std::vector<CEdgeUse>{};
     float edging = 0;
     for (const CEdgeUse& e : use)
         if (e.length > 0) edging += e.length;
     if (edging > 0) {
-        y -= pages.Text(text, ReportText(LoadStr(127), s), X, y, KTextAlignX::Left);
+        y -= pages.Text(text, ReportText(LoadStr(StrId::EdgingQuantity), s), X, y, KTextAlignX::Left);
         for (const CEdgeUse& e : use) {
             if (e.length <= 0) continue;
             char pcs[32];
@@ -67,13 +68,12 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSe
     const std::vector<int> widths{100, 500, 150, 60, 170, 60, 120, 500, 160};
     const int L = CentredLeft(frame.right, widths);
     const int wc = metrics.CharAdvance(text);
-    const std::string notInArticle = LoadStr(52000);
     const int room = s.docText + 4 * s.tableHeader + s.docHeader + 10;
     for (int material : materials) {
         CReportTable t;
         t.widths = widths;
         t.left = L;
-        t.header = ReportText(RawStr(114), s);
+        t.header = ReportText(RawStr(StrId::EdgeSpecHeader), s);
         t.headerHeight = 30;
         t.rowHeight = text;
         int number = 0;
@@ -82,7 +82,7 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSe
             if (o.m_nMaterial != material) continue;
             CReportRow row{{0, std::to_string(++number), KTextAlignX::Right, 20},
                            {1, o.m_szNumber, KTextAlignX::Right, 20}};
-            if (o.m_szManufactured != notInArticle)
+            if (!o.IsLoose())
                 row.push_back({1, ShortenBeside(o.m_szManufactured, o.m_szNumber, wc, 500), KTextAlignX::Left, 10});
             row.push_back({2, FixedValue(o.m_fLength, 5, s.digitSize), KTextAlignX::Right, 20});
             row.push_back({3, EdgeMark(o.m_abEdge[0] != 0, o.m_abEdge[1] != 0), KTextAlignX::Centre, 0});
@@ -100,7 +100,8 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSe
             }
             t.rows.push_back(std::move(row));
         }
-        const std::string heading = LoadStr(139) + " " + (source.store ? source.store->GetMaterialName(material) : "");
+        const std::string heading =
+            LoadStr(StrId::MaterialLabel) + " " + (source.store ? source.store->GetMaterialName(material) : "");
         y = PrintReportTable(pages, y, t, room, 4 * pages.Canvas().LineHeight(text), [&](int at) {
             pages.Text(s.docHeader, heading, L, at, KTextAlignX::Left);
             return at - pages.LineHeight();

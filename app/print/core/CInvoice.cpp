@@ -1,21 +1,163 @@
 #include "CInvoice.h"
+#include "RcrStringIds.h"
 
 #include <cmath>
 
+#include "CDataBase.h"
 #include "CMaterialsReport.h"
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "Money.h"
 #include "korvbzf.h"
 
-int64_t CInvoiceItem::Cost() const
+namespace {
+
+constexpr double kQuantityScale = 1e6;
+
+void Put64(std::vector<uint32_t>& list, int64_t v)
 {
-    return static_cast<int64_t>(std::llround(quantity * static_cast<double>(price)));
+    const auto u = static_cast<uint64_t>(v);
+    list.push_back(static_cast<uint32_t>(u));
+    list.push_back(static_cast<uint32_t>(u >> 32));
 }
+
+int64_t Scaled(double quantity)
+{
+    const double v = quantity * kQuantityScale;
+    if (!std::isfinite(v)) return 0;
+    if (std::fabs(v) > 9e18) return v < 0 ? INT64_MIN + 1 : INT64_MAX;
+    return static_cast<int64_t>(std::llround(v));
+}
+
+// Reads the list word by word, and refuses to read past its end.
+class Reader {
+public:
+    explicit Reader(const std::vector<uint32_t>& list) : m_list(list) {}
+    bool Word(uint32_t* w)
+    {
+        if (m_pos >= m_list.size()) return false;
+        *w = m_list[m_pos++];
+        return true;
+    }
+    bool Peek(uint32_t* w) const
+    {
+        if (m_pos >= m_list.size()) return false;
+        *w = m_list[m_pos];
+        return true;
+    }
+    bool Get64(int64_t* v)
+    {
+        uint32_t lo = 0, hi = 0;
+        if (!Word(&lo) || !Word(&hi)) return false;
+        *v = static_cast<int64_t>((static_cast<uint64_t>(hi) << 32) | lo);
+        return true;
+    }
+    bool Quantity(double* q)
+    {
+        int64_t v = 0;
+        if (!Get64(&v)) return false;
+        *q = static_cast<double>(v) / kQuantityScale;
+        return true;
+    }
+    bool AtEnd() const { return m_pos == m_list.size(); }
+
+private:
+    const std::vector<uint32_t>& m_list;
+    size_t m_pos = 0;
+};
+
+bool ReadRows(Reader& in, std::vector<CInvoiceFigures::Row>* rows)
+{
+    for (;;) {
+        uint32_t index = 0;
+        if (!in.Word(&index)) return false;
+        if (index == kInvoiceSectionEnd) return true;
+        CInvoiceFigures::Row row;
+        row.index = static_cast<int>(index & 0xFFFF);
+        if (index > 0xFFFF || !in.Quantity(&row.quantity) || !in.Get64(&row.price) || !in.Get64(&row.cost))
+            return false;
+        rows->push_back(row);
+    }
+}
+
+} // namespace
+
+std::vector<uint32_t> EncodeInvoice(const CInvoiceFigures& f)
+{
+    std::vector<uint32_t> list{static_cast<uint32_t>(f.day), static_cast<uint32_t>(f.month),
+                               static_cast<uint32_t>(f.year)};
+    for (const auto* rows : {&f.materials, &f.edging}) {
+        for (const CInvoiceFigures::Row& row : *rows) {
+            list.push_back(static_cast<uint32_t>(row.index));
+            Put64(list, Scaled(row.quantity));
+            Put64(list, row.price);
+            Put64(list, row.cost);
+        }
+        list.push_back(kInvoiceSectionEnd);
+    }
+    Put64(list, Scaled(f.cutLength));
+    Put64(list, f.cutPrice);
+    Put64(list, f.cutCost);
+    Put64(list, f.total);
+    Put64(list, f.vat);
+    return list;
+}
+
+bool DecodeInvoice(const std::vector<uint32_t>& list, CInvoiceFigures* figures)
+{
+    CInvoiceFigures f;
+    Reader in(list);
+    uint32_t day = 0, month = 0, year = 0;
+    if (!in.Word(&day) || !in.Word(&month) || !in.Word(&year)) return false;
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year > 9999) return false;
+    f.day = static_cast<int>(day);
+    f.month = static_cast<int>(month);
+    f.year = static_cast<int>(year);
+    if (!ReadRows(in, &f.materials) || !ReadRows(in, &f.edging)) return false;
+    if (!in.Quantity(&f.cutLength) || !in.Get64(&f.cutPrice) || !in.Get64(&f.cutCost) || !in.Get64(&f.total) ||
+        !in.Get64(&f.vat) || !in.AtEnd())
+        return false;
+    *figures = std::move(f);
+    return true;
+}
+
+CInvoiceData MakeInvoiceData(const CInvoiceFigures& f, const CDataBase& db)
+{
+    CInvoiceData d;
+    d.company = db.m_szEntName;
+    d.address = db.m_szEntAddress;
+    d.telephone = db.m_szEntTel;
+    d.fax = db.m_szEntFax;
+    d.currency = db.m_szEntCurrency;
+    d.number = db.m_szCostNumber;
+    d.customer = db.m_szCostCustomer;
+    d.day = f.day;
+    d.month = f.month;
+    d.year = f.year;
+    for (const CInvoiceFigures::Row& row : f.materials) {
+        CMaterial m;
+        d.materials.push_back({db.GetData(row.index, &m) ? m.m_strName : std::string(), row.quantity, row.price,
+                               row.cost});
+    }
+    for (const CInvoiceFigures::Row& row : f.edging) {
+        CEdge e;
+        d.edging.push_back({db.GetData(row.index, &e) ? e.m_strName : std::string(), row.quantity, row.price,
+                            row.cost});
+    }
+    d.cutLength = f.cutLength;
+    d.cutPrice = f.cutPrice;
+    d.cutCost = f.cutCost;
+    d.total = f.total;
+    d.vat = f.vat;
+    return d;
+}
+
+std::string PriceText(int64_t thousandths, int width) { return MoneyText(Money::Hundredths(thousandths), width); }
 
 std::string InvoiceDate(int day, int month, int year)
 {
-    const std::string text = LoadStr(333);
-    const std::string name = month >= 1 && month <= 12 ? LoadStr(320 + month) : std::string();
+    const std::string text = LoadStr(StrId::InvoiceDateFormat);
+    const std::string name = month >= 1 && month <= 12 ? LoadStr(StrId::MonthJanuary + month - 1) : std::string();
     if (text.rfind("%d", 0) == 0) return FillText(text, {std::to_string(day), name, std::to_string(year)});
     return FillText(text, {name, std::to_string(day), std::to_string(year)});
 }
@@ -33,19 +175,19 @@ KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KT
 
     int y = -100;
     pages.Text(40, d.company, 100, y, KTextAlignX::Left);
-    pages.Text(40, LoadStr(340) + d.telephone, frame.right, y, KTextAlignX::Right);
+    pages.Text(40, LoadStr(StrId::TelephoneLabel) + d.telephone, frame.right, y, KTextAlignX::Right);
     y -= pages.LineHeight();
     pages.Text(40, d.address, 100, y, KTextAlignX::Left);
-    pages.Text(40, LoadStr(339) + d.fax, frame.right, y, KTextAlignX::Right);
+    pages.Text(40, LoadStr(StrId::FaxLabel) + d.fax, frame.right, y, KTextAlignX::Right);
     y -= 150;
-    pages.Text(60, LoadStr(123) + "  " + d.number, 100 + U / 2, y, KTextAlignX::Centre);
+    pages.Text(60, LoadStr(StrId::OrderLabel) + "  " + d.number, 100 + U / 2, y, KTextAlignX::Centre);
     y -= 100;
     pages.Text(D, InvoiceDate(d.day, d.month, d.year), 100 + U / 2, y, KTextAlignX::Centre);
     y -= 150;
-    pages.Text(D, LoadStr(338) + d.customer, T, y, KTextAlignX::Left);
+    pages.Text(D, LoadStr(StrId::CustomerLabel) + d.customer, T, y, KTextAlignX::Left);
     y -= pages.LineHeight() + 50;
     // The currency goes with the price and cost cells of the header's last line.
-    std::string header = RawStr(117);
+    std::string header = RawStr(StrId::InvoiceTableHeader);
     const size_t lastPrice = header.rfind("(inc.Vat),");
     if (lastPrice != std::string::npos) {
         const size_t bar = header.find('|', lastPrice);
@@ -69,34 +211,34 @@ KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KT
             pages.Text(D, it.name, x[1] + 50, y, KTextAlignX::Left);
             pages.Text(D, unit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
             pages.Text(D, FixedValue(static_cast<float>(it.quantity), 10, digits), x[4] - 10, y, KTextAlignX::Right);
-            pages.Text(D, MoneyText(it.price, 8), x[5] - 40, y, KTextAlignX::Right);
-            pages.Text(D, MoneyText(it.Cost(), 8), x[6] - 30, y, KTextAlignX::Right);
+            pages.Text(D, PriceText(it.price, 8), x[5] - 40, y, KTextAlignX::Right);
+            pages.Text(D, MoneyText(it.cost, 8), x[6] - 30, y, KTextAlignX::Right);
             y -= pages.LineHeight() + 5;
         }
     };
     const std::string cutUnit = GetUnitStr(s.units, s.unitCut, 3);
-    sectionLine(LoadStr(139));
+    sectionLine(LoadStr(StrId::MaterialLabel));
     rows(d.materials, GetUnitStr(s.units, s.unitSquare, 2), s.digitSquare);
     if (!d.edging.empty()) {
-        sectionLine(LoadStr(337));
+        sectionLine(LoadStr(StrId::EdgingMaterialLabel));
         rows(d.edging, cutUnit, s.digitCut);
     }
     y -= 5;
-    sectionLine(LoadStr(336));
+    sectionLine(LoadStr(StrId::CuttingLength));
     y += pages.LineHeight();  // the figures stand on the section's line, 5 lower
     pages.Text(D, cutUnit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
     pages.Text(D, FixedValue(static_cast<float>(d.cutLength), 10, s.digitCut), x[4] - 10, y, KTextAlignX::Right);
-    pages.Text(D, MoneyText(d.cutPrice, 8), x[5] - 40, y, KTextAlignX::Right);
+    pages.Text(D, PriceText(d.cutPrice, 8), x[5] - 40, y, KTextAlignX::Right);
     pages.Text(D, MoneyText(d.cutCost, 8), x[6] - 30, y, KTextAlignX::Right);
     y -= pages.LineHeight() + 5;
     RuleTable(pages.Canvas(), T, widths, top, y);
     y -= 15;
-    pages.Text(D + 5, LoadStr(272), x[1] + 20, y, KTextAlignX::Left);
+    pages.Text(D + 5, LoadStr(StrId::TotalLabel), x[1] + 20, y, KTextAlignX::Left);
     pages.Text(D, MoneyText(d.total, 8), T + 1760 - 30, y, KTextAlignX::Right);
     y -= pages.LineHeight() + 5;
-    pages.Text(D + 5, LoadStr(335), x[1] + 20, y, KTextAlignX::Left);
+    pages.Text(D + 5, LoadStr(StrId::IncVat), x[1] + 20, y, KTextAlignX::Left);
     pages.Text(D, MoneyText(d.vat, 8), T + 1760 - 30, y, KTextAlignX::Right);
     y -= 200;
-    pages.Text(45, LoadStr(334), T, y, KTextAlignX::Left);
+    pages.Text(45, LoadStr(StrId::InvoiceSignature), T, y, KTextAlignX::Left);
     return pages.Finish().front();
 }

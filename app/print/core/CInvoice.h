@@ -2,7 +2,7 @@
 // The invoice: the company, the order number, the date and the customer,
 // and a priced table of materials, edging and cutting with the total and
 // the VAT it contains, on one page. Every figure comes ready from the cost
-// estimate; money in hundredths of 64 bits.
+// estimate: prices in thousandths and costs in hundredths, both 64 bits.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,12 +11,13 @@
 #include "CPrintTexts.h"
 #include "KDrawList.h"
 
+class CDataBase;
+
 struct CInvoiceItem {
     std::string name;
     double quantity = 0;  // area or length in the unit of its section
-    int64_t price = 0;    // hundredths per unit
-    // The row's cost: quantity x price, rounded once.
-    int64_t Cost() const;
+    int64_t price = 0;    // thousandths per unit
+    int64_t cost = 0;     // hundredths, as the estimate rounded it
 };
 
 struct CInvoiceData {
@@ -25,9 +26,42 @@ struct CInvoiceData {
     int day = 1, month = 1, year = 2000;
     std::vector<CInvoiceItem> materials, edging;
     double cutLength = 0;
-    int64_t cutPrice = 0, cutCost = 0, total = 0, vat = 0;
+    int64_t cutPrice = 0;                  // thousandths per unit
+    int64_t cutCost = 0, total = 0, vat = 0;  // hundredths
 };
 
+// What the cost estimate hands its invoice through the print list: rows by
+// catalogue index, the names and the company's data are looked up when the
+// page is laid out.
+struct CInvoiceFigures {
+    struct Row {
+        int index = 0;
+        double quantity = 0;
+        int64_t price = 0;  // thousandths per unit
+        int64_t cost = 0;   // hundredths
+    };
+    int day = 1, month = 1, year = 2000;
+    std::vector<Row> materials, edging;
+    double cutLength = 0;
+    int64_t cutPrice = 0;
+    int64_t cutCost = 0, total = 0, vat = 0;
+};
+
+// The print list of an invoice, 32-bit words: day, month, year; per material
+// row its index and the quantity, price and cost as 64-bit values (low word
+// first); the section end marker where an index would stand; the edging rows
+// the same, the marker; then cut length, cut price, cutting cost, total and
+// VAT, 64 bits each. Quantities are millionths of their unit, rounded.
+constexpr uint32_t kInvoiceSectionEnd = static_cast<uint32_t>(-15);
+std::vector<uint32_t> EncodeInvoice(const CInvoiceFigures& figures);
+// False for a list that is not a whole invoice (nothing is read past its end).
+bool DecodeInvoice(const std::vector<uint32_t>& list, CInvoiceFigures* figures);
+// The page's data: names from the catalogues (empty for a missing entry),
+// the company, the currency, the number and the customer from the parameters.
+CInvoiceData MakeInvoiceData(const CInvoiceFigures& figures, const CDataBase& db);
+
+// "%<width>.2f" of thousandths, rounded half away from zero.
+std::string PriceText(int64_t thousandths, int width);
 // "19 December 2026 year" as the date text lays it out.
 std::string InvoiceDate(int day, int month, int year);
 KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KTextMetrics& metrics,

@@ -6,6 +6,7 @@
 #include "CDataBase.h"
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 int64_t MinorUnits(double amount)
 {
@@ -75,11 +76,11 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
     CPrintCanvas& c = pages.Canvas();
     auto across = [&](int y) { c.Line(G, y, x[5], y, BlackPen()); };
 
-    pages.Text(s.docHeader, LoadStr(159), M, -100, KTextAlignX::Centre);
+    pages.Text(s.docHeader, LoadStr(StrId::MaterialsListTitle), M, -100, KTextAlignX::Centre);
     int y = -100 - pages.LineHeight();
-    pages.Text(s.docHeader, LoadStr(160), M, y, KTextAlignX::Centre);
+    pages.Text(s.docHeader, LoadStr(StrId::MaterialsListSubtitle), M, y, KTextAlignX::Centre);
     y -= pages.LineHeight();
-    const std::string header = ReportText(RawStr(113), s) + currency;
+    const std::string header = ReportText(RawStr(StrId::MaterialsListHeader), s) + currency;
     y = PrintTableHeader(pages, G, y, widths, header, s.tableHeader);
 
     for (const CMaterialsGroup& g : groups) {
@@ -96,7 +97,7 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
             if (g.price > 0) {
                 char price[64];
                 std::snprintf(price, sizeof price, "%.2f", g.price);
-                std::string t = ReplaceAll(ReportText(LoadStr(161), s), "%.2f", price);
+                std::string t = ReplaceAll(ReportText(LoadStr(StrId::MaterialsListPrice), s), "%.2f", price);
                 t = FillText(t, {"", currency});
                 t.erase(0, t.find_first_not_of(' '));
                 pages.Text(dt, t, nameEnd + 50, y - 5, KTextAlignX::Left);
@@ -125,11 +126,11 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
                     heading();
                     partTop = blockTop;
                 }
-                std::string type = LoadStr(162);
+                std::string type = LoadStr(StrId::MaterialsSheet);
                 if (r.restNumber != 0) {
                     char n[32];
                     std::snprintf(n, sizeof n, "%5d", r.restNumber);
-                    type = ReplaceAll(LoadStr(164), "%5d", n);
+                    type = ReplaceAll(LoadStr(StrId::MaterialsRest), "%5d", n);
                 }
                 pages.Text(dt, type, x[0] + 10, y, KTextAlignX::Left);
                 pages.Text(dt, SizeText(r.length, r.width, r.thick, s), x[1] + 20, y, KTextAlignX::Left);
@@ -154,15 +155,15 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
             across(y);
             return t;
         };
-        rows(g.sheets, 163);
+        rows(g.sheets, StrId::MaterialsSheetsTotal);
         y -= 5;
-        rows(g.rests, 165);
+        rows(g.rests, StrId::MaterialsRestsTotal);
         // The grand total from the exact values, rounded once.
         std::vector<CMaterialsRow> all = g.sheets;
         all.insert(all.end(), g.rests.begin(), g.rests.end());
         const CMaterialsTotals grand = SumRows(all, g.price);
         y -= 10;
-        pages.Text(dt + 5, LoadStr(166), x[1] + 20, y, KTextAlignX::Left);
+        pages.Text(dt + 5, LoadStr(StrId::MaterialsGrandTotal), x[1] + 20, y, KTextAlignX::Left);
         pages.Text(dt + 5, FixedValue(static_cast<float>(grand.area), 0, s.digitSquare), x[4] - 20, y,
                    KTextAlignX::Right);
         if (grand.cost > 0) pages.Text(dt + 5, MoneyText(grand.cost, 8), x[5] - 20, y, KTextAlignX::Right);

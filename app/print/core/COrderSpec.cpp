@@ -5,6 +5,7 @@
 
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 void COrderSpecData::Sum(const std::function<std::string(int)>& name)
 {
@@ -72,22 +73,23 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSett
     CReportPages pages(metrics, frame, 5);
     const int X = 100, M = frame.right / 2;
     const int text = s.docText;
-    pages.Text(s.docHeader, LoadStr(122), M, -100, KTextAlignX::Centre);
+    pages.Text(s.docHeader, LoadStr(StrId::OrderSpecTitle), M, -100, KTextAlignX::Centre);
     int y = -200;
-    y -= pages.Text(text, LoadStr(123) + d.orderName, X, y, KTextAlignX::Left);
+    y -= pages.Text(text, LoadStr(StrId::OrderLabel) + d.orderName, X, y, KTextAlignX::Left);
     y -= pages.Text(text, d.orderInfo, X, y, KTextAlignX::Left);
     auto line = [&](const std::string& label, const std::string& value, int indent = 0) {
         pages.Text(text, label, X + indent, y, KTextAlignX::Left);
         y -= pages.Text(text, value, X + 1100, y, KTextAlignX::Right);
     };
-    line(LoadStr(124), std::to_string(d.plans.size()) + " / " + std::to_string(d.sheets));
-    line(LoadStr(125), std::to_string(d.parts));
-    line(ReportText(LoadStr(126), s), FixedValue(static_cast<float>(d.cutLength), 10, s.digitCut));
+    line(LoadStr(StrId::OrderSpecPlans), std::to_string(d.plans.size()) + " / " + std::to_string(d.sheets));
+    line(LoadStr(StrId::OrderSpecParts), std::to_string(d.parts));
+    line(ReportText(LoadStr(StrId::OrderSpecCutLength), s),
+         FixedValue(static_cast<float>(d.cutLength), 10, s.digitCut));
     float edging = 0;
     for (const CEdgeUse& e : d.edges)
         if (e.length > 0) edging += e.length;
     if (edging > 0) {
-        y -= pages.Text(text, ReportText(LoadStr(127), s), X, y, KTextAlignX::Left);
+        y -= pages.Text(text, ReportText(LoadStr(StrId::EdgingQuantity), s), X, y, KTextAlignX::Left);
         for (const CEdgeUse& e : d.edges) {
             if (e.length <= 0) continue;
             char pcs[32];
@@ -96,13 +98,13 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSett
         }
     }
     y -= pages.LineHeight();
-    y -= pages.Text(s.docHeader, LoadStr(121), M, y, KTextAlignX::Centre);
+    y -= pages.Text(s.docHeader, LoadStr(StrId::OrderSpecGeneral), M, y, KTextAlignX::Centre);
 
     // The table of materials, broken over pages where it needs to be.
     CReportTable general;
     general.widths = {660, 170, 150, 190, 160, 180, 180, 200};
     general.left = CentredLeft(frame.right, general.widths);
-    general.header = ReportText(RawStr(111), s);
+    general.header = ReportText(RawStr(StrId::OrderSpecMaterialsHeader), s);
     general.headerHeight = s.tableHeader;
     general.rowHeight = text;
     for (const COrderSpecMaterial& m : d.materials) {
@@ -126,7 +128,7 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSett
         CReportTable t;
         t.widths = widths;
         t.left = CentredLeft(frame.right, widths);
-        t.header = ReportText(RawStr(112), s);
+        t.header = ReportText(RawStr(StrId::OrderSpecPlansHeader), s);
         t.headerHeight = s.tableHeader;
         t.rowHeight = text;
         for (size_t k = 0; k < d.plans.size(); ++k) {
@@ -138,7 +140,8 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSett
             if (p.rest != 0) {
                 char rest[64];
                 std::snprintf(rest, sizeof rest, "%5d", p.rest);
-                row.push_back({0, "(" + ReplaceAll(LoadStr(164), "%5d", rest) + ")", KTextAlignX::Right, 10});
+                row.push_back(
+                    {0, "(" + ReplaceAll(LoadStr(StrId::MaterialsRest), "%5d", rest) + ")", KTextAlignX::Right, 10});
             }
             row.push_back({1, SizeText(p.length, p.width, p.thick, s), KTextAlignX::Left, 20});
             row.push_back({2, std::to_string(p.parts), KTextAlignX::Right, 30});
@@ -147,7 +150,7 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSett
             row.push_back({5, std::to_string(p.amount), KTextAlignX::Right, 30});
             t.rows.push_back(std::move(row));
         }
-        const std::string heading = LoadStr(139) + " " + m.name;
+        const std::string heading = LoadStr(StrId::MaterialLabel) + " " + m.name;
         y = PrintReportTable(pages, y, t, room, 40, [&](int at) {
             pages.Text(s.docHeader, heading, t.left, at, KTextAlignX::Left);
             return at - pages.LineHeight();

@@ -9,6 +9,7 @@
 #include "CPlanViewport.h"
 #include "CVornakDocData.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 namespace {
@@ -305,7 +306,7 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
     const std::string number = std::to_string(planIndex + 1), count = std::to_string(plan.m_nAmount);
     m_canvas.SetTextColour(CPrintCanvas::kBlack);
     if (fit.block != Fit::None) {
-        m_canvas.Text(h, 0, LoadStr(130) + " " + number, x0, y, KTextAlignX::Left);
+        m_canvas.Text(h, 0, LoadStr(StrId::NestingPlanNo) + " " + number, x0, y, KTextAlignX::Left);
         DrawScale(fit, corner);
         return;
     }
@@ -319,9 +320,11 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
         return FillText(text, {number, count});
     };
     const int d = DigitCount(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));
-    std::string caption = sizes ? withSizes(238, d) : FillText(LoadStr(181), {number, count});
+    std::string caption =
+        sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
     if (CPrintCanvas::CharCount(caption) * c > cell.right - cell.left)
-        caption = sizes ? withSizes(129, 5) : FillText(LoadStr(128), {number, count});
+        caption = sizes ? withSizes(StrId::PlanCaptionShortSizes, 5)
+                        : FillText(LoadStr(StrId::PlanCaptionShort), {number, count});
     if (CPrintCanvas::CharCount(caption) * c > wL)
         m_canvas.Text(h, 0, caption, (cell.left + cell.right) / 2, y, KTextAlignX::Centre);
     else
@@ -332,8 +335,8 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
     if (m_set.Has(CPrintSettings::kFibre)) side += " " + plan.GetFibreStr();
     if (!side.empty()) m_canvas.Text(35, 2700, side, x0 + wL + 40, y0 + hL - 10, KTextAlignX::Left);
     if (plan.m_bWaste != 0)
-        m_canvas.Text(35, 900, FillText(LoadStr(133), {std::to_string(plan.m_bWaste)}), x0 - 40, y0 + hL - 10,
-                      KTextAlignX::Right);
+        m_canvas.Text(35, 900, FillText(LoadStr(StrId::RestNumber), {std::to_string(plan.m_bWaste)}), x0 - 40,
+                      y0 + hL - 10, KTextAlignX::Right);
     DrawScale(fit, corner);
 }
 

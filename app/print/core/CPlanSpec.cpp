@@ -4,6 +4,7 @@
 
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 std::vector<CPlanSpecPage> PlanSpecPagePlan(int rows, int rests, int ph, int dh, int th, int dt)
 {
@@ -88,7 +89,6 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
     std::vector<int> x{L};
     for (int w : widths) x.push_back(x.back() + w);
     const int M = frame.right / 2;
-    const std::string notInArticle = LoadStr(52000);
 
     CReportPages pages(metrics, frame, 3);
     for (size_t page = 0; page < pagePlan.size(); ++page) {
@@ -99,9 +99,10 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
             int from = d.first;
             if (d.first == CPlanSpecPage::kFirst) {
                 from = 0;
-                pages.Text(3 * dh / 2, LoadStr(134), M, y, KTextAlignX::Centre);
+                pages.Text(3 * dh / 2, LoadStr(StrId::PlanSpecTitle), M, y, KTextAlignX::Centre);
                 y -= pages.LineHeight();
-                pages.Text(dh, FillText(LoadStr(135), {std::to_string(p + 1)}), M, y, KTextAlignX::Centre);
+                pages.Text(dh, FillText(LoadStr(StrId::PlanSpecFor), {std::to_string(p + 1)}), M, y,
+                           KTextAlignX::Centre);
                 plan.m_fCutLength = store.CalcCutLength(plan, store.GetRoute(p));
                 y -= pages.LineHeight() + 50;
                 CPlanInfoData info{orderName, p, plan, store.GetMaterialName(plan.m_nMaterial), rests};
@@ -109,7 +110,7 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
             }
             const int to = d.end >= CPlanSpecPage::kFirst ? static_cast<int>(rows.size()) : d.end;
             const int top = y;
-            y = PrintTableHeader(pages, L, y, widths, ReportText(RawStr(115), s), th) - 10;
+            y = PrintTableHeader(pages, L, y, widths, ReportText(RawStr(StrId::PlanSpecPartsHeader), s), th) - 10;
             for (int r = from; r < to; ++r) {
                 const COrder* line = store.GetOrderLine(rows[static_cast<size_t>(r)].line);
                 const COrder o = line ? *line : COrder();
@@ -117,7 +118,7 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
                 const int lh = pages.Text(dt, no, x[1] - 20, y, KTextAlignX::Right);
                 const int wc = metrics.CharAdvance(dt);
                 pages.Text(dt, o.m_szNumber, x[2] - 20, y, KTextAlignX::Right);
-                if (o.m_szManufactured != notInArticle)
+                if (!o.IsLoose())
                     pages.Text(dt, ShortenBeside(o.m_szManufactured, o.m_szNumber, wc, 440), x[1] + 10, y,
                                KTextAlignX::Left);
                 pages.Text(dt, o.m_szName, x[2] + 20, y, KTextAlignX::Left);
@@ -144,10 +145,10 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
         const int Lr = CentredLeft(frame.right, rw);
         std::vector<int> xr{Lr};
         for (int w : rw) xr.push_back(xr.back() + w);
-        pages.Text(dh, LoadStr(212), M, y, KTextAlignX::Centre);
+        pages.Text(dh, LoadStr(StrId::ReportRests), M, y, KTextAlignX::Centre);
         y -= pages.LineHeight() + 20;
         const int top = y;
-        y = PrintTableHeader(pages, Lr, y, rw, ReportText(RawStr(116), s), th) - 10;
+        y = PrintTableHeader(pages, Lr, y, rw, ReportText(RawStr(StrId::PlanSpecRestsHeader), s), th) - 10;
         float total = 0;
         for (const OwnRest& r : own) {
             const CSheetWaste& w = *r.rest;
@@ -163,7 +164,7 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
         y -= 10;
         pages.Canvas().Line(Lr, y, xr.back(), y, BlackPen());
         y -= 30;
-        pages.Text(dt, LoadStr(272), xr[1] + 20, y, KTextAlignX::Left);
+        pages.Text(dt, LoadStr(StrId::TotalLabel), xr[1] + 20, y, KTextAlignX::Left);
         y -= pages.Text(dt, FixedValue(total, 10, s.digitSquare), xr.back() - 20, y, KTextAlignX::Right) + 30;
         RuleTable(pages.Canvas(), Lr, rw, top, y);
     }

@@ -8,19 +8,19 @@
 #include "CPlanPage.h"
 #include "CPlanSpec.h"
 #include "CVornakApp.h"
+#include "RcrStringIds.h"
 
 namespace {
 
 constexpr CPrintKindInfo kKinds[] = {
-    {kPrintPlans, "Plan.prn", 151, true, true},
-    {kPrintCuttingPlans, "Mar.prn", 211, true, true},
-    {kPrintPlanSpec, "Spec.prn", 152, false, true},
-    {kPrintLabels, "Mark.prn", 153, true, true},
-    {kPrintOrderSpec, "Order.prn", 154, false, true},
-    {kPrintEdgeSpec, "OrderEdge.prn", 154, false, true},
-    // Printed from the cost estimate, which the program does not have yet.
-    {kPrintInvoice, "Cost.prn", 155, false, false},
-    {kPrintMaterials, "Material.prn", 156, false, true},
+    {kPrintPlans, "Plan.prn", StrId::PrintPlansToFile, true, true},
+    {kPrintCuttingPlans, "Mar.prn", StrId::PrintCuttingPlansToFile, true, true},
+    {kPrintPlanSpec, "Spec.prn", StrId::PrintPlanSpecToFile, false, true},
+    {kPrintLabels, "Mark.prn", StrId::PrintLabelsToFile, true, true},
+    {kPrintOrderSpec, "Order.prn", StrId::PrintOrderSpecToFile, false, true},
+    {kPrintEdgeSpec, "OrderEdge.prn", StrId::PrintOrderSpecToFile, false, true},
+    {kPrintInvoice, "Cost.prn", StrId::PrintInvoiceToFile, false, true},
+    {kPrintMaterials, "Material.prn", StrId::PrintMaterialsToFile, false, true},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "CPlanViewport.h"
 #include "KPlatform.h"
 #include "NumberText.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 std::string FillText(std::string text, std::initializer_list<std::string> values)
@@ -222,28 +223,33 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corne
         return FixedValue(whole > 0 ? part / whole * 100 : 0, 10, s.digitSquare);
     };
 
-    row(LoadStr(123), data.orderName);
+    row(LoadStr(StrId::OrderLabel), data.orderName);
     const std::string number = std::to_string(data.planIndex + 1);
-    row(LoadStr(130), plan.m_bWaste != 0 ? FillText(LoadStr(136), {number, std::to_string(plan.m_bWaste)}) : number);
-    row(LoadStr(137), std::to_string(n));
-    row(ReplaceAll(RawStr(138), "str_size", GetUnitStr(s.units, s.unitSize, kDataSize)),
+    row(LoadStr(StrId::NestingPlanNo),
+        plan.m_bWaste != 0 ? FillText(LoadStr(StrId::InfoPlanOnRest), {number, std::to_string(plan.m_bWaste)})
+                           : number);
+    row(LoadStr(StrId::InfoQuantity), std::to_string(n));
+    row(ReplaceAll(RawStr(StrId::InfoSheetSize), "str_size", GetUnitStr(s.units, s.unitSize, kDataSize)),
         FixedValue(plan.m_fLength, 5, s.digitSize) + " x " + FixedValue(plan.m_fWidth, 5, s.digitSize) + " x " +
             FixedValue(plan.m_fThick, 2, s.digitThick));
-    row(LoadStr(139), data.material);
-    if (s.Has(CPrintSettings::kFibre)) row(LoadStr(140), LoadStr(plan.m_nFibre == 0 ? 131 : 132));
-    row(ReplaceAll(RawStr(141), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
+    row(LoadStr(StrId::MaterialLabel), data.material);
+    if (s.Has(CPrintSettings::kFibre))
+        row(LoadStr(StrId::InfoFiber), LoadStr(plan.m_nFibre == 0 ? StrId::InfoWithFiber : StrId::InfoWithoutFiber));
+    row(ReplaceAll(RawStr(StrId::InfoPartsSquare), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
         withTotal(area, 10, s.digitSquare));
-    row(LoadStr(142) + ", " + GetUnitStr(s.units, s.unitCut, kDataCut) + ":",
+    row(LoadStr(StrId::LengthOfCuts) + ", " + GetUnitStr(s.units, s.unitCut, kDataCut) + ":",
         withTotal(plan.m_fCutLength, 10, s.digitCut));
-    row(LoadStr(143), {});
-    row(LoadStr(144), percent(area, sheet), 100);
-    row(LoadStr(145), percent(used, sheet), 100);
+    row(LoadStr(StrId::HeadUtilization), {});
+    row(LoadStr(StrId::UtilizationParts), percent(area, sheet), 100);
+    row(LoadStr(StrId::UtilizationWithWaste), percent(used, sheet), 100);
     if (rests > 0)
-        row(LoadStr(146), percent(rests + used * static_cast<float>(n), sheet * static_cast<float>(n)), 100);
+        row(LoadStr(StrId::UtilizationWithRests),
+            percent(rests + used * static_cast<float>(n), sheet * static_cast<float>(n)), 100);
     else
         y -= canvas.LineHeight(h);
     const std::string parts = std::to_string(plan.m_nAmDtl);
-    row(LoadStr(147), n != 1 ? FillText("%d (%d)", {parts, std::to_string(plan.m_nAmDtl * n)}) : parts);
+    row(LoadStr(StrId::HeadPartCount),
+        n != 1 ? FillText("%d (%d)", {parts, std::to_string(plan.m_nAmDtl * n)}) : parts);
     y -= 2 * canvas.LineHeight(h);
     return {x, y};
 }
@@ -255,15 +261,17 @@ void PrintHeaderFooter(CPrintCanvas& canvas, const CPageFrame& f, int flags)
     canvas.SetTextColour(CPrintCanvas::kBlack);
     if (flags & 1) {
         canvas.Text(30, 0, f.orderInfo, 50, -10, KTextAlignX::Left);
-        const std::string order = LoadStr(123) + " " + f.orderName;
+        const std::string order = LoadStr(StrId::OrderLabel) + " " + f.orderName;
         const KSize e = canvas.Measure(40, order);
         const int x = f.right - 21;
         canvas.Rect(x - e.cx - 10, 0, f.right - 9, -10 - e.cy - 11, BlackPen(), WhiteBrush(), 10);
         canvas.Text(40, 0, order, x, -10, KTextAlignX::Right);
     }
     if (flags & 6) {
-        canvas.Text(25, 0, FillText(LoadStr(150), {f.date, f.time}), 10, f.bottom + 25, KTextAlignX::Left);
-        canvas.Text(25, 0, LoadStr((flags & 4) ? 149 : 148), f.right - 10, f.bottom + 25, KTextAlignX::Right);
+        canvas.Text(25, 0, FillText(LoadStr(StrId::FooterDateTime), {f.date, f.time}), 10, f.bottom + 25,
+                    KTextAlignX::Left);
+        const int program = (flags & 4) ? StrId::FooterSystem : StrId::FooterNestedAndPrinted;
+        canvas.Text(25, 0, LoadStr(program), f.right - 10, f.bottom + 25, KTextAlignX::Right);
         canvas.Text(35, 0, std::to_string(f.page), f.right / 2, f.bottom + 25, KTextAlignX::Centre);
     }
 }

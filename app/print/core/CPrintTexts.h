@@ -53,7 +53,8 @@ struct CPlanInfoData {
 // Draws the block from its top-left corner; returns the point below it.
 KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corner, const CPlanInfoData& data);
 
-// Page header (flags bit 0) and footer (bit 1: program line 148, bit 2: 149).
+// Page header (flags bit 0) and footer (bit 1: program line FooterNestedAndPrinted,
+// bit 2: FooterSystem).
 struct CPageFrame {
     int right = 0;   // page width
     int bottom = 0;  // minus the page height

@@ -20,13 +20,9 @@ void ShowNotAvailable(int commandId)
     KMessageBox(StrId::MsgNotAvailable, MsgIcon::Information, MsgButtons::Ok, 0, "\"" + CommandName(commandId) + "\"");
 }
 
-bool IsMissingSubsystemCommand(int commandId)
+bool IsMissingSubsystemCommand(int)
 {
-    switch (commandId) {
-    case CommandId::CostEstimation:  // cost estimation
-    case CommandId::SelectForPaste:  // part clipboard of the plan editor
-        return true;
-    default:
-        return false;
-    }
+    // Every command of the menus has its subsystem now; one that comes
+    // before its subsystem is listed here.
+    return false;
 }

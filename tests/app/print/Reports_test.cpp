@@ -440,11 +440,10 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     d.day = 19;
     d.month = 12;
     d.year = 2026;
-    d.materials = {{"Oak", 2.5, 1999}};  // 2.5 x 19.99 = 49.975 -> 49.98
+    d.materials = {{"Oak", 2.5, 19990, 4998}};  // 2.5 x 19.99 = 49.975 -> 49.98
     d.total = 123456;
     d.vat = 20576;
     EXPECT_EQ(InvoiceDate(19, 12, 2026), "19 December 2026 year");
-    EXPECT_EQ(d.materials[0].Cost(), 4998);
     const KDrawList one = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(one, "1."));
     EXPECT_TRUE(HasText(one, "2."));
@@ -454,7 +453,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     EXPECT_TRUE(HasText(one, "   49.98"));
     EXPECT_TRUE(HasText(one, " 1234.56"));
     EXPECT_TRUE(HasText(one, "19 December 2026 year"));
-    d.edging = {{"Edge", 12, 50}};
+    d.edging = {{"Edge", 12, 500, 600}};
     const KDrawList three = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(three, "3."));
     EXPECT_TRUE(HasText(three, LoadStr(337)));

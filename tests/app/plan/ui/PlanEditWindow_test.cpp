@@ -272,8 +272,7 @@ TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
         EXPECT_EQ(app.m_orderParts[0].m_nAmRemain, 0);
         EXPECT_FALSE(main.ExecuteCommand(C::EditPaste));
 
-        auto readerOwned = std::make_unique<CDataBase>();
-        CDataBase& reader = *readerOwned;
+        CDataBase reader;
         reader.m_strPathDb = folder.Folder();
         reader.m_strOrderName = "Kitchen";
         ASSERT_EQ(reader.ReadOrderData("Kitchen", CDataBase::kModeOrder), 1);
@@ -362,8 +361,7 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         EXPECT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
         EXPECT_FLOAT_EQ(other->View()->m_partRects[0].m_fRight, 650);
 
-        auto readerOwned = std::make_unique<CDataBase>();
-        CDataBase& reader = *readerOwned;
+        CDataBase reader;
         reader.m_strPathDb = folder.Folder();
         reader.m_strOrderName = "Kitchen";
         std::vector<CCart> plans;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "CDataBase.h"
+#include "CInvoice.h"
 #include "CPrintDriver.h"
 #include "CScriptedPlatform.h"
 #include "CVornakApp.h"
@@ -264,6 +265,47 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     ASSERT_TRUE(driver.PrintJob());
     const QString materials = PdfText(dir.Path() / "Material.prn");
     EXPECT_TRUE(materials.contains(QStringLiteral("Grand total:"))) << materials.toStdString();
+}
+
+TEST_F(PrintDriver, InvoiceOfTheCostEstimateGoesToItsPrintFile)
+{
+    db.m_szEntName = "Vettamo Works";
+    db.m_szEntTel = "555-0101";
+    db.m_szEntCurrency = "EUR";
+    db.m_szCostNumber = "2026-17";
+    db.m_szCostCustomer = "ACME";
+    db.m_nUnitSquare = 2;
+    db.m_nDigitSquare = 2;
+    db.m_nUnitCut = 2;
+    db.m_nDigitCut = 2;
+    db.m_arMaterial = {CMaterial("Oak"), CMaterial("Oak")};
+    db.m_arEdge = {CEdge("Edge A", 0, 0)};
+    CInvoiceFigures f;
+    f.day = 19;
+    f.month = 12;
+    f.year = 2026;
+    f.materials = {{0, 4.5, 12350, 5558}, {1, 1, 7000, 700}};
+    f.edging = {{0, 2, 500, 100}};
+    f.cutLength = 40;
+    f.cutPrice = 1500;
+    f.cutCost = 6000;
+    // Past what 32 bits of thousandths hold.
+    f.total = INT64_C(500001235);
+    f.vat = INT64_C(83333539);
+    app.m_printList = EncodeInvoice(f);
+    app.m_nPrintKind = kPrintInvoice;
+    ASSERT_TRUE(driver.PrintJob());
+    EXPECT_EQ(proposed, (std::vector<QString>{"Cost.prn"}));
+    EXPECT_EQ(titles[0], QStringLiteral("Print invoice to file"));
+    const auto file = dir.Path() / "Cost.prn";
+    EXPECT_EQ(PdfPages(file), 1);
+    const std::string text = PdfText(file).toStdString();
+    for (const char* expected :
+         {"Vettamo Works", "telephone:555-0101", "Order: 2026-17", "19 December 2026 year", "Customer:ACME",
+          "(inc.Vat), EUR", "1. Material:", "Oak sq.m 4.50 12.35 55.58", "Oak sq.m 1.00 7.00 7.00",
+          "2. Edging material:", "Edge A m 2.00 0.50 1.00", "3. Cutting length", "m 40.00 1.50 60.00",
+          "Total: 5000012.35", "inc. VAT: 833335.39"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 } // namespace

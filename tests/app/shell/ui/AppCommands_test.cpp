@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "PlanDocFakes.h"
 #include "StartUpFixture.h"
@@ -29,6 +30,7 @@
 #include "CPrintNestingPlansDlg.h"
 #include "CPrintDriver.h"
 #include "CPropertySheetDlg.h"
+#include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
 #include "NotAvailable.h"
@@ -357,6 +359,71 @@ TEST_F(AppCommandsTest, PlanWindowOpenDisablesNewOrderButNotEditOrder)
     EXPECT_TRUE(m_korvo->IsCommandEnabled(C::EditOrder));
 }
 
+// The clipboard chooser through its command: the second line's copy picked
+// by a click, added, OK; Cancel keeps that choice; Paste lays it on the plan.
+TEST_F(AppCommandsTest, SelectForPasteChoosesTheCopyThatPasteLays)
+{
+    StartWithPlans(1);
+    m_korvo->m_plans[0].m_fThick = 18;  // the order's parts fit the plan
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    QApplication::processEvents();
+    CVornakDoc* doc = m_korvo->m_pActivePlanDoc;
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(m_frame->ExecuteCommand(C::EditPaste));  // the clipboard is empty
+    ASSERT_TRUE(m_korvo->IsCommandEnabled(C::SelectForPaste));
+
+    const QString shown = RunWithDialog(C::SelectForPaste, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Select for Paste");
+        EXPECT_TRUE(modal->findChild<QLabel*>("labelThick")->text().startsWith("Thickness, "));
+        auto* remained = modal->findChild<QTreeWidget*>("listRemained");
+        auto* selected = modal->findChild<QTreeWidget*>("listSelected");
+        auto text = [modal](const char* edit) { return modal->findChild<QLineEdit*>(edit)->text(); };
+        ASSERT_EQ(remained->topLevelItemCount(), 2);
+        EXPECT_EQ(remained->headerItem()->text(1), "Length");
+        EXPECT_EQ(remained->topLevelItem(1)->text(0), "2");
+        EXPECT_EQ(remained->topLevelItem(1)->text(1), "600.00");
+        EXPECT_EQ(remained->topLevelItem(1)->text(2), "300.00");
+        EXPECT_EQ(selected->topLevelItemCount(), 0);
+        EXPECT_EQ(text("editThick"), "18");
+        EXPECT_EQ(text("editRemained"), "2");
+        EXPECT_FALSE(Button(modal, "buttonRemove")->isEnabled());
+        EXPECT_FALSE(Button(modal, "buttonRemoveAll")->isEnabled());
+
+        QTest::mouseClick(remained->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          remained->visualItemRect(remained->topLevelItem(1)).center());
+        EXPECT_EQ(remained->currentItem(), remained->topLevelItem(1));
+        Button(modal, "buttonAdd")->click();
+        ASSERT_EQ(selected->topLevelItemCount(), 1);
+        EXPECT_EQ(selected->topLevelItem(0)->text(0), "2");
+        EXPECT_EQ(text("editSelected"), "1");
+        EXPECT_EQ(text("editRemained"), "1");
+        // A click into Selected parts offers Remove in place of Add.
+        QTest::mouseClick(selected->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          selected->visualItemRect(selected->topLevelItem(0)).center());
+        EXPECT_TRUE(Button(modal, "buttonRemove")->isEnabled());
+        EXPECT_FALSE(Button(modal, "buttonAdd")->isEnabled());
+        OkOf(modal)->click();
+    });
+    EXPECT_EQ(shown, "CSelectForPasteDlg");
+    EXPECT_EQ(m_korvo->m_clip.m_arIndex, (std::vector<uint16_t>{1}));
+
+    RunWithDialog(C::SelectForPaste, [](QWidget* modal) {
+        EXPECT_EQ(modal->findChild<QTreeWidget*>("listSelected")->topLevelItemCount(), 1);
+        Button(modal, "buttonAddAll")->click();
+        EXPECT_EQ(modal->findChild<QTreeWidget*>("listSelected")->topLevelItemCount(), 4);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(m_korvo->m_clip.m_arIndex, (std::vector<uint16_t>{1}));
+
+    ASSERT_TRUE(m_frame->ExecuteCommand(C::EditPaste));
+    ASSERT_EQ(doc->m_plan.m_nAmDtl, 2);
+    EXPECT_EQ(doc->m_plan.m_dtl[1].m_nId, 1);
+    EXPECT_TRUE(m_korvo->m_clip.m_arIndex.empty());
+    EXPECT_EQ(m_korvo->m_orderParts[1].m_nAmRemain, 1);
+    EXPECT_EQ(m_korvo->m_plans[0].m_nAmDtl, 2);
+    EXPECT_TRUE(m_platform.Shown().empty());
+}
+
 // ---- Nesting run ----
 
 TEST_F(AppCommandsTest, RunNestingEndsInThePlanChooserAndOpensThePlans)
@@ -455,7 +522,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanCancelReadsEverythingBack)
     EXPECT_EQ(m_korvo->m_orderInfo.m_nAmCart, 2);
 }
 
-TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
+TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndCostEstimationOpens)
 {
     StartWithPlans(2);
     bool printAsked = false;
@@ -476,11 +543,12 @@ TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndMissingSubsystemsSaySo)
     EXPECT_EQ(shown, "CPrintNestingPlansDlg");
     EXPECT_TRUE(printAsked) << "the choice went to the print driver";
     EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
-    for (int id : {C::CostEstimation}) {
-        m_platform.ExpectMessage(61700);
-        EXPECT_TRUE(m_frame->ExecuteCommand(id)) << std::hex << id;
-        EXPECT_NE(m_platform.Shown().back().text.find(CommandName(id)), std::string::npos);
-    }
+    // Cost Estimation has its dialog now.
+    const QString cost = RunWithDialog(C::CostEstimation, [](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Cost Estimation");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(cost, "CCostEstimationDlg");
     EXPECT_TRUE(m_platform.AllExpectedShown());
 }
 
