@@ -22,7 +22,7 @@ struct CNestingEngine::PartCache {
     // rejects one may pass over the rest of its run. A run only ever ends
     // earlier than the parts allow (a turned part splits it), never later.
     std::vector<int> runEnd;
-    std::vector<int> freeList;  // the free parts in index order
+    std::vector<int> freeList;  // the free parts in index order (after Settle)
     // Smallest running size of any free part along x (rows) and y (columns):
     // once the room left is below it no further member can fit. A lower
     // bound is enough: it only ends scans that would find nothing.
@@ -31,9 +31,19 @@ struct CNestingEngine::PartCache {
     void Build(const std::vector<CDtl>& parts);
     // First free index at or after i (n: none).
     int NextFree(int i) const;
-    // Part p is placed / part p has new sizes.
+    // Part p is placed (it leaves the free list at the next Settle) / part
+    // p has new sizes.
     void Place(int p);
     void Resize(int p, float length, float width);
+    // Takes the parts placed since out of the free list in one pass.
+    void Settle()
+    {
+        if (!unsettled) return;
+        freeList.erase(std::remove_if(freeList.begin(), freeList.end(),
+                                      [this](int p) { return !free[p]; }),
+                       freeList.end());
+        unsettled = false;
+    }
     bool Same(int i, int j) const
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
@@ -42,6 +52,7 @@ struct CNestingEngine::PartCache {
 private:
     // Union-find over the indices: a placed index points past itself.
     mutable std::vector<int> next;
+    bool unsettled = false;
 };
 
 // The free parts ordered by one value ascending, ties by part index.
@@ -249,6 +260,7 @@ struct CNestingEngine::PartViews {
     // parts placed since; every use of the views begins with it.
     void Settle()
     {
+        cache.Settle();
         if (order.Settle()) UpdateRunLimits();
     }
     void AddToPlan(int plan, int p);

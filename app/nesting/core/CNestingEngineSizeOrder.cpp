@@ -50,6 +50,7 @@ void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
     runEnd.assign(count, 0);
     next.assign(count + 1, 0);
     freeList.clear();
+    unsettled = false;
     for (int i = 0; i < n; ++i) {
         const CDtl& p = parts[static_cast<size_t>(i)];
         len[i] = p.m_fLength;
@@ -82,8 +83,7 @@ void CNestingEngine::PartCache::Place(int p)
     if (!free[p]) return;
     free[p] = 0;
     next[static_cast<size_t>(p)] = p + 1;
-    const auto it = std::lower_bound(freeList.begin(), freeList.end(), p);
-    if (it != freeList.end() && *it == p) freeList.erase(it);
+    unsettled = true;
 }
 
 void CNestingEngine::PartCache::Resize(int p, float length, float width)
