@@ -36,14 +36,7 @@ struct CNestingEngine::PartCache {
     void Place(int p);
     void Resize(int p, float length, float width);
     // Takes the parts placed since out of the free list in one pass.
-    void Settle()
-    {
-        if (!unsettled) return;
-        freeList.erase(std::remove_if(freeList.begin(), freeList.end(),
-                                      [this](int p) { return !free[p]; }),
-                       freeList.end());
-        unsettled = false;
-    }
+    void Settle();
     bool Same(int i, int j) const
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
@@ -52,7 +45,7 @@ struct CNestingEngine::PartCache {
 private:
     // Union-find over the indices: a placed index points past itself.
     mutable std::vector<int> next;
-    bool unsettled = false;
+    std::vector<int> leaving;  // placed since the last Settle, still listed
 };
 
 // The free parts ordered by one value ascending, ties by part index.
@@ -66,16 +59,22 @@ struct CNestingEngine::PartOrder {
     // Takes p out of the order only at the next Settle: a commit places
     // many parts, and one pass removes them all.
     void Leave(int p);
+    // Member p takes the new value at the next Settle: the parts a
+    // proposal turns move together.
+    void Move(int p, float value);
     void Settle();
     bool Empty() const { return parts.empty(); }
 
 private:
+    void SettleLeaving();
     uint64_t KeyOf(int p) const;
     std::vector<uint64_t> building;  // keys while building
     std::vector<float> valueOf;      // by part: the value it is ordered by
     std::vector<char> member;        // by part: in the order
     std::vector<int> leaving;        // parts left but still listed
     std::vector<size_t> leavingAt;   // their places, while settling
+    std::vector<std::pair<float, int>> arriving;  // moved parts with their new values
+    std::vector<uint64_t> arrivingKeys;  // while settling
 };
 
 // The free parts by ascending length, by ascending width and by ascending
@@ -108,6 +107,8 @@ struct CNestingEngine::SizeOrder {
         SettleAll();
         return true;
     }
+    // The next Settle reports a change (the run limits are read again).
+    void MarkUnsettled() { unsettled = true; }
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.

@@ -50,7 +50,7 @@ void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
     runEnd.assign(count, 0);
     next.assign(count + 1, 0);
     freeList.clear();
-    unsettled = false;
+    leaving.clear();
     for (int i = 0; i < n; ++i) {
         const CDtl& p = parts[static_cast<size_t>(i)];
         len[i] = p.m_fLength;
@@ -83,7 +83,29 @@ void CNestingEngine::PartCache::Place(int p)
     if (!free[p]) return;
     free[p] = 0;
     next[static_cast<size_t>(p)] = p + 1;
-    unsettled = true;
+    leaving.push_back(p);
+}
+
+void CNestingEngine::PartCache::Settle()
+{
+    if (leaving.empty()) return;
+    // The list closes up behind each placed part in one pass.
+    std::sort(leaving.begin(), leaving.end());
+    size_t out = 0, from = 0;
+    for (int p : leaving) {
+        const auto it = std::lower_bound(freeList.begin() + static_cast<long>(from), freeList.end(), p);
+        if (it == freeList.end() || *it != p) continue;
+        const size_t at = static_cast<size_t>(it - freeList.begin());
+        if (out != from)
+            std::copy(freeList.begin() + static_cast<long>(from), it, freeList.begin() + static_cast<long>(out));
+        out += at - from;
+        from = at + 1;
+    }
+    if (out != from)
+        std::copy(freeList.begin() + static_cast<long>(from), freeList.end(), freeList.begin() + static_cast<long>(out));
+    out += freeList.size() - from;
+    freeList.resize(out);
+    leaving.clear();
 }
 
 void CNestingEngine::PartCache::Resize(int p, float length, float width)
@@ -108,6 +130,7 @@ void CNestingEngine::PartOrder::Clear()
     building.clear();
     std::fill(member.begin(), member.end(), 0);
     leaving.clear();
+    arriving.clear();
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
@@ -131,6 +154,7 @@ void CNestingEngine::PartOrder::Sort()
 
 void CNestingEngine::PartOrder::Insert(float value, int p)
 {
+    if (!arriving.empty()) Settle();
     if (member.size() <= static_cast<size_t>(p)) {
         member.resize(static_cast<size_t>(p) + 1, 0);
         valueOf.resize(static_cast<size_t>(p) + 1, 0);
@@ -145,6 +169,7 @@ void CNestingEngine::PartOrder::Insert(float value, int p)
 
 void CNestingEngine::PartOrder::Erase(int p)
 {
+    if (!arriving.empty()) Settle();
     if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
     member[static_cast<size_t>(p)] = 0;
     const uint64_t key = KeyOf(p);
@@ -155,12 +180,63 @@ void CNestingEngine::PartOrder::Erase(int p)
 
 void CNestingEngine::PartOrder::Leave(int p)
 {
+    if (!arriving.empty()) Settle();
     if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
     member[static_cast<size_t>(p)] = 0;
     leaving.push_back(p);
 }
 
+void CNestingEngine::PartOrder::Move(int p, float value)
+{
+    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) {
+        Insert(value, p);
+        return;
+    }
+    for (std::pair<float, int>& a : arriving) {
+        if (a.second == p) {  // moved again before settling: only the last value counts
+            a.first = value;
+            return;
+        }
+    }
+    leaving.push_back(p);  // found by the value it is listed with
+    arriving.emplace_back(value, p);
+}
+
 void CNestingEngine::PartOrder::Settle()
+{
+    if (leaving.empty() && arriving.empty()) return;
+    SettleLeaving();
+    if (arriving.empty()) return;
+    // The moved parts, sorted by their new keys, are merged into the rest.
+    arrivingKeys.clear();
+    for (const auto& [value, p] : arriving) {
+        valueOf[static_cast<size_t>(p)] = value;
+        arrivingKeys.push_back(Key(value, p));
+    }
+    arriving.clear();
+    std::sort(arrivingKeys.begin(), arrivingKeys.end());
+    // Each one's place is found in the rest, and the rest moves up behind
+    // them in one pass from the back.
+    std::vector<size_t>& at = leavingAt;
+    at.clear();
+    auto from = parts.begin();
+    for (uint64_t key : arrivingKeys) {
+        from = std::lower_bound(from, parts.end(), key,
+                                [this](int q, uint64_t k) { return KeyOf(q) < k; });
+        at.push_back(static_cast<size_t>(from - parts.begin()));
+    }
+    const size_t n = parts.size();
+    parts.resize(n + arrivingKeys.size());
+    size_t end = n;  // the old entries [at[g], end) move up by g + 1
+    for (size_t g = arrivingKeys.size(); g-- > 0;) {
+        std::copy_backward(parts.begin() + static_cast<long>(at[g]), parts.begin() + static_cast<long>(end),
+                           parts.begin() + static_cast<long>(end + g + 1));
+        parts[at[g] + g] = static_cast<int>(arrivingKeys[g] & 0xffffffffu);
+        end = at[g];
+    }
+}
+
+void CNestingEngine::PartOrder::SettleLeaving()
 {
     if (leaving.empty()) return;
     // The leaving parts keep their values, so the order still finds them;
@@ -265,9 +341,22 @@ void CNestingEngine::SizeOrder::SettleAll()
 
 void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, int i)
 {
-    Settle();
-    Remove(before, i);
-    Add(after, i, false);
+    if (!HasNaN(before) && !HasNaN(after)) {
+        // Moved at the next Settle, with the other parts turned meanwhile.
+        const float l = after.m_fLength, w = after.m_fWidth;
+        len.Move(i, l);
+        wid.Move(i, w);
+        area.Move(i, l * w);
+        if (after.m_bRotate) {
+            lenTurnable.Move(i, l);
+            widTurnable.Move(i, w);
+        }
+        unsettled = true;
+    } else {
+        Settle();
+        Remove(before, i);
+        Add(after, i, false);
+    }
     areaOf[static_cast<size_t>(i)] = after.m_fLength * after.m_fWidth;
     if (usable != (nanFree == 0)) ++fitVersion;
     usable = nanFree == 0;
@@ -484,12 +573,13 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
-    v.Settle();
     v.ForgetWindows();
     v.PartTurned(part);
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
+    // The orders take the new sizes when the views are next used, and the
+    // run limits follow them there.
     if (p.m_bFree) v.order.Resize(before, p, part);
-    v.UpdateRunLimits();
+    v.order.MarkUnsettled();
 }
 
 #ifndef NDEBUG
