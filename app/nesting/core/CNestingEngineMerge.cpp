@@ -67,12 +67,14 @@ struct CNestingEngine::PlanIndex {
     std::vector<std::vector<size_t>> lists;  // by plan; kGone: dropped by a merge
     std::vector<size_t> dropped;
     bool valid = false;
+    bool gone = false;  // some list holds kGone (between Drop and Compact)
 
     // `walk` passes over the runs of fresh items.
     void Build(const std::vector<CStockItem>& areas, const AreaWalk& walk)
     {
         for (std::vector<size_t>& l : lists) l.clear();
         dropped.clear();
+        gone = false;
         size_t run = 0;
         for (size_t i = 0; i < areas.size();
              i = static_cast<size_t>(walk.Next(static_cast<int>(i), &run)))
@@ -89,6 +91,16 @@ struct CNestingEngine::PlanIndex {
     // Area `area` left the list: later areas move down one.
     void Erased(size_t area)
     {
+        if (!gone) {
+            // Each list is in list order: only its tail from `area` on changes.
+            for (std::vector<size_t>& l : lists) {
+                if (l.empty() || l.back() < area) continue;
+                auto it = std::lower_bound(l.begin(), l.end(), area);
+                if (*it == area) it = l.erase(it);
+                for (; it != l.end(); ++it) --*it;
+            }
+            return;
+        }
         for (std::vector<size_t>& l : lists) {
             size_t out = 0;
             for (size_t t : l) {
@@ -109,6 +121,7 @@ struct CNestingEngine::PlanIndex {
     {
         for (size_t& t : lists[static_cast<size_t>(plan)])
             if (t == area) t = kGone;
+        gone = true;
         dropped.push_back(area);
     }
     // Removes the dropped areas from the list, keeping the order of the rest.
@@ -116,6 +129,7 @@ struct CNestingEngine::PlanIndex {
     {
         if (dropped.empty()) return;
         for (std::vector<size_t>& l : lists) l.erase(std::remove(l.begin(), l.end(), kGone), l.end());
+        gone = false;
         std::sort(dropped.begin(), dropped.end());
         for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) e.AreaErased(*it);
         size_t out = 0, d = 0;
