@@ -74,6 +74,7 @@ private:
     std::vector<int> leaving;        // parts left but still listed
     std::vector<size_t> leavingAt;   // their places, while settling
     std::vector<std::pair<float, int>> arriving;  // moved parts with their new values
+    std::vector<char> moving;                     // by part: listed in `arriving`
     std::vector<uint64_t> arrivingKeys;  // while settling
 };
 

@@ -129,6 +129,7 @@ void CNestingEngine::PartOrder::Clear()
     parts.clear();
     building.clear();
     std::fill(member.begin(), member.end(), 0);
+    std::fill(moving.begin(), moving.end(), 0);
     leaving.clear();
     arriving.clear();
 }
@@ -180,24 +181,32 @@ void CNestingEngine::PartOrder::Erase(int p)
 
 void CNestingEngine::PartOrder::Leave(int p)
 {
-    if (!arriving.empty()) Settle();
-    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) return;
-    member[static_cast<size_t>(p)] = 0;
+    const size_t q = static_cast<size_t>(p);
+    if (member.size() <= q || !member[q]) return;
+    member[q] = 0;
+    // A part moved since the last Settle is leaving already, by its old
+    // value; as a non-member it does not arrive.
+    if (q < moving.size() && moving[q]) return;
     leaving.push_back(p);
 }
 
 void CNestingEngine::PartOrder::Move(int p, float value)
 {
-    if (member.size() <= static_cast<size_t>(p) || !member[static_cast<size_t>(p)]) {
+    const size_t q = static_cast<size_t>(p);
+    if (member.size() <= q || !member[q]) {
         Insert(value, p);
         return;
     }
-    for (std::pair<float, int>& a : arriving) {
-        if (a.second == p) {  // moved again before settling: only the last value counts
-            a.first = value;
-            return;
+    if (moving.size() < member.size()) moving.resize(member.size(), 0);
+    if (moving[q]) {
+        for (std::pair<float, int>& a : arriving) {
+            if (a.second == p) {  // moved again before settling: only the last value counts
+                a.first = value;
+                return;
+            }
         }
     }
+    moving[q] = 1;
     leaving.push_back(p);  // found by the value it is listed with
     arriving.emplace_back(value, p);
 }
@@ -210,10 +219,14 @@ void CNestingEngine::PartOrder::Settle()
     // The moved parts, sorted by their new keys, are merged into the rest.
     arrivingKeys.clear();
     for (const auto& [value, p] : arriving) {
-        valueOf[static_cast<size_t>(p)] = value;
+        const size_t q = static_cast<size_t>(p);
+        moving[q] = 0;
+        if (!member[q]) continue;  // left again since
+        valueOf[q] = value;
         arrivingKeys.push_back(Key(value, p));
     }
     arriving.clear();
+    if (arrivingKeys.empty()) return;
     std::sort(arrivingKeys.begin(), arrivingKeys.end());
     // Each one's place is found in the rest, and the rest moves up behind
     // them in one pass from the back.
