@@ -36,7 +36,10 @@ struct CNestingEngine::PartCache {
     void Place(int p);
     void Resize(int p, float length, float width);
     // Takes the parts placed since out of the free list in one pass.
-    void Settle();
+    void Settle()
+    {
+        if (!leaving.empty()) SettleLeaving();
+    }
     bool Same(int i, int j) const
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
@@ -44,6 +47,7 @@ struct CNestingEngine::PartCache {
 
 private:
     // Union-find over the indices: a placed index points past itself.
+    void SettleLeaving();
     mutable std::vector<int> next;
     std::vector<int> leaving;  // placed since the last Settle, still listed
 };

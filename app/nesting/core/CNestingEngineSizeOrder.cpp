@@ -86,9 +86,8 @@ void CNestingEngine::PartCache::Place(int p)
     leaving.push_back(p);
 }
 
-void CNestingEngine::PartCache::Settle()
+void CNestingEngine::PartCache::SettleLeaving()
 {
-    if (leaving.empty()) return;
     // The list closes up behind each placed part in one pass.
     std::sort(leaving.begin(), leaving.end());
     size_t out = 0, from = 0;
