@@ -5,6 +5,8 @@
 // choice among them is made in that order as before.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "CNestingEngine.h"
@@ -84,6 +86,8 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
     SizeRun run;
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
+    const PartViews& views = KeptViews();
+    if (views.spanMemos.size() > 4 * static_cast<size_t>(pc.n) + 1024) views.spanMemos.clear();
     for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
@@ -92,8 +96,20 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
         // An area no part fits gives no seed (the span tests fit strictly).
         if (!order.AnyFits(L, W, k)) continue;
         if (order.usable && L > 0 && W > 0) {
-            float v = 0;
-            const FastSeed s = AreaSpanSeed(pc, order, L, W, &v);
+            uint32_t lb, wb;
+            std::memcpy(&lb, &L, sizeof lb);
+            std::memcpy(&wb, &W, sizeof wb);
+            PartViews::SpanMemo& m = views.spanMemos[static_cast<uint64_t>(lb) << 32 | wb];
+            if (!m.made || m.turns != views.turns || m.settings != m_nSettingsGen ||
+                (m.seed.part >= 0 && !pc.free[m.seed.part])) {
+                m.value = 0;
+                m.seed = AreaSpanSeed(pc, order, L, W, &m.value);
+                m.turns = views.turns;
+                m.settings = m_nSettingsGen;
+                m.made = true;
+            }
+            const FastSeed s = m.seed;
+            const float v = m.value;
             if (s.part >= 0 && v > bestRatio) {
                 bestRatio = v;
                 seed = FastSeed{s.part, i, s.turned};

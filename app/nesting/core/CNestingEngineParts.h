@@ -232,6 +232,18 @@ struct CNestingEngine::PartViews {
     mutable std::vector<unsigned> touchMark;
     // The parts turned, in turn (a log the kept strips read from where they were made).
     std::vector<int> resized;
+    uint64_t turns = 0;  // parts turned since the views were made
+    // The fast seed by span of an area size (bits of length and width):
+    // the best of a set of parts that only shrinks stays the best while it
+    // is free, so it holds until a part turns or the settings change.
+    struct SpanMemo {
+        FastSeed seed;
+        float value = 0;
+        uint64_t turns = 0;
+        unsigned settings = 0;
+        bool made = false;
+    };
+    mutable std::unordered_map<uint64_t, SpanMemo> spanMemos;
     void ForgetStrips() const
     {
         stripMemos.clear();
@@ -245,6 +257,7 @@ struct CNestingEngine::PartViews {
             resized.clear();
         }
         resized.push_back(p);
+        ++turns;
     }
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).

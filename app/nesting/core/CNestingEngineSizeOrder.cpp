@@ -450,6 +450,7 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     ForgetWindows();
     ForgetStrips();
     resized.clear();
+    spanMemos.clear();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
