@@ -1,5 +1,6 @@
 #include "CNestingRun.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "CNestSettings.h"
@@ -206,11 +207,29 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
     return PassEnd::Next;
 }
 
+std::string NestPercentText(double percent)
+{
+    // Made for every part placed: the digits are written here, rounded as
+    // printf rounds (to nearest, ties to even); anything unusual goes to it.
+    const double whole = std::nearbyint(percent);
+    if (!(whole >= 0 && whole < 1e9) || std::signbit(percent)) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%3.0f%%", percent);
+        return text;
+    }
+    char digits[12];
+    int n = 0;
+    for (unsigned v = static_cast<unsigned>(whole); n == 0 || v != 0; v /= 10)
+        digits[n++] = static_cast<char>('0' + v % 10);
+    std::string text(n < 3 ? static_cast<size_t>(3 - n) : 0, ' ');
+    while (n > 0) text.push_back(digits[--n]);
+    text.push_back('%');
+    return text;
+}
+
 std::string CNestingRun::PercentText() const
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.0f%%", m_fPercent);
-    return text;
+    return NestPercentText(m_fPercent);
 }
 
 // ---- booking between proposal and commit ----

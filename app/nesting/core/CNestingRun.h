@@ -21,6 +21,10 @@
 #include "INestingRunUser.h"
 #include "Records.h"
 
+// The progress text of a share of the parts placed: the percent rounded to
+// a whole number, right-aligned in three characters, then "%".
+std::string NestPercentText(double percent);
+
 // The current order as the run works on it: the application object's arrays.
 struct CNestingRunOrder {
     std::vector<COrder>* lines = nullptr;

@@ -2,6 +2,7 @@
 // merging, the closing question, a stop midway and the files it leaves.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -69,6 +70,23 @@ protected:
         return n;
     }
 };
+
+// The progress text is written for every part placed without printf; it
+// must read exactly as printf's "%3.0f%%" would, ties and sums included.
+TEST(NestPercentTextTest, ReadsAsPrintfWould)
+{
+    std::vector<double> values = {0, 0.4, 0.5, 1.5, 2.5, 9.5, 12.5, 49.999, 99.5, 100, 100.5,
+                                  999.5, 1000, 123456.5, -0.0, -1, 1e12};
+    for (int parts : {3, 7, 8, 333, 4000}) {
+        double p = 0;
+        for (int k = 0; k < parts; ++k) values.push_back(p += 100.0 / parts);
+    }
+    for (double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%3.0f%%", v);
+        EXPECT_EQ(NestPercentText(v), expected) << v;
+    }
+}
 
 TEST_F(NestingRunOrderTest, GroupsBookTheStockAndWriteEverything)
 {
