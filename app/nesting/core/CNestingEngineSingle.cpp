@@ -37,13 +37,16 @@ int CNestingEngine::NestLongPart(int* area)
     struct LongParts {
         float U;
         std::vector<LongTake> takes;
+        // The smallest sizes of the takes: an area shorter or narrower
+        // (kerf added) than these fits none of them.
+        float minA = 1e30f, minB = 1e30f;
     };
     std::vector<LongParts> longParts;
     const PartViews& views = Views();
     const SizeOrder& fits = views.order;
-    auto longFor = [&](float U) -> const std::vector<LongTake>& {
+    auto longFor = [&](float U) -> const LongParts& {
         for (const LongParts& l : longParts)
-            if (l.U == U) return l.takes;
+            if (l.U == U) return l;
         LongParts l{U, {}};
         for (int turned = 0; turned < 2; ++turned) {
             for (int f : views.cache.freeList) {
@@ -58,8 +61,12 @@ int CNestingEngine::NestLongPart(int* area)
                     l.takes.push_back({f, d.m_fLength, d.m_fWidth, big, turnable});
             }
         }
+        for (const LongTake& t : l.takes) {
+            if (t.a < l.minA) l.minA = t.a;
+            if (t.b < l.minB) l.minB = t.b;
+        }
         longParts.push_back(std::move(l));
-        return longParts.back().takes;
+        return longParts.back();
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
@@ -79,7 +86,9 @@ int CNestingEngine::NestLongPart(int* area)
         if (!fits.AnyFits(L, W, k)) continue;
         const float shorter = std::min(L, W);
         // Used before the next longFor call, which may move the list.
-        for (const LongTake& t : longFor(U)) {
+        const LongParts& lp = longFor(U);
+        if (!(lp.minA + k <= L && lp.minB + k <= W)) continue;
+        for (const LongTake& t : lp.takes) {
             // A turnable part that fits across either way is left to the strips.
             if (t.turnable && t.big + k < shorter) continue;
             const float a = t.a, b = t.b;
