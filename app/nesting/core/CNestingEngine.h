@@ -6,6 +6,7 @@
 // PlaceStripsEx, which positions the parts and replaces the area by what
 // remains of it. No windows, files or threads; every result follows from the
 // parts, the areas and the settings alone.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -107,6 +108,23 @@ private:
         std::vector<Entry> entries;
         float length = 0, width = 0, thickness = 0;
         int orientation = 1;
+
+        // Takes part m lying r along the strip and c across it; R is the
+        // running length and T the thickness so far, each with the kerf k.
+        void Take(int m, float r, float c, bool rows, float k, float& R, float& T)
+        {
+            entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
+            R += r + k;
+            T = std::max(T, c + k);
+        }
+        // Sizes the strip from its running length and thickness.
+        void Close(bool rows, float R, float T)
+        {
+            orientation = rows ? 1 : 2;
+            thickness = T;
+            length = rows ? R : T;
+            width = rows ? T : R;
+        }
     };
     // A seed of the strips of one area and the strip it built last.
     struct SeedSlot {

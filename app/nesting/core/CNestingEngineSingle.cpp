@@ -288,15 +288,10 @@ int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* windo
             continue;
         }
         if (first < 0) first = m;
-        trial->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
-        R += r + k;
-        T = std::max(T, c + k);
+        trial->Take(m, r, c, rows, k, R, T);
         ++m;
     }
-    trial->orientation = rows ? 1 : 2;
-    trial->thickness = T;
-    trial->length = rows ? R : T;
-    trial->width = rows ? T : R;
+    trial->Close(rows, R, T);
     return first;
 }
 
@@ -364,15 +359,10 @@ int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, fl
         const int m = fm.part[w];
         const float c = fm.c[w], r = fm.r[w];
         if (first < 0) first = m;
-        trial->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
-        R += r + k;
-        T = std::max(T, c + k);
+        trial->Take(m, r, c, rows, k, R, T);
         ++w;
     }
-    trial->orientation = rows ? 1 : 2;
-    trial->thickness = T;
-    trial->length = rows ? R : T;
-    trial->width = rows ? T : R;
+    trial->Close(rows, R, T);
     return first;
 }
 

@@ -234,15 +234,10 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
             m = pc.runEnd[m];  // equal parts fail alike while R stays
             continue;
         }
-        strip->entries.push_back(rows ? Entry{m, r, c} : Entry{m, c, r});
-        R += r + k;
-        T = std::max(T, c + k);
+        strip->Take(m, r, c, rows, k, R, T);
         ++m;
     }
-    strip->orientation = rows ? 1 : 2;
-    strip->thickness = T;
-    strip->length = rows ? R : T;
-    strip->width = rows ? T : R;
+    strip->Close(rows, R, T);
 }
 
 const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
