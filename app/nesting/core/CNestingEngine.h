@@ -8,6 +8,7 @@
 // parts, the areas and the settings alone.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -279,6 +280,25 @@ private:
             if (*run < r.size() && r[*run].first == i) return r[*run].second;
             return i + 1;
         }
+        // The first place of the walk from place i on, below n, whose area is
+        // not marked as holding nothing (n when there is none): the marked
+        // areas are passed over as a block.
+        int Live(int i, size_t* run, int n) const
+        {
+            const std::vector<char>& d = *dead;
+            const std::vector<std::pair<int, int>>& r = *runs;
+            for (;;) {
+                const int m = std::min(n, static_cast<int>(d.size()));
+                if (i >= m || !d[static_cast<size_t>(i)]) return i;
+                const void* z = std::memchr(d.data() + i, 0, static_cast<size_t>(m - i));
+                int j = z ? static_cast<int>(static_cast<const char*>(z) - d.data()) : m;
+                // A place inside a run is no place of the walk: it goes on at the run's end.
+                while (*run < r.size() && r[*run].second <= j) ++*run;
+                if (*run < r.size() && r[*run].first < j) j = r[*run].second;
+                i = j;
+            }
+        }
+        const std::vector<char>* dead;
     };
     AreaWalk Areas() const;
     // True when no free part fits area i (kerf added). Such an area gives

@@ -88,7 +88,8 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedBySpan(const PartCache& pc, con
     size_t areaRun = 0;
     const PartViews& views = KeptViews();
     if (views.spanMemos.size() > 4 * static_cast<size_t>(pc.n) + 1024) views.spanMemos.clear();
-    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;

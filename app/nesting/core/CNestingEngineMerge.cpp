@@ -259,7 +259,7 @@ CNestingEngine::PlanIndex& CNestingEngine::MergeIndex()
 CNestingEngine::AreaWalk CNestingEngine::Areas() const
 {
     CheckAreasSeen();
-    return AreaWalk{&m_areaRuns};
+    return AreaWalk{&m_areaRuns, &m_areaDead};
 }
 
 void CNestingEngine::BuildAreaRuns() const
