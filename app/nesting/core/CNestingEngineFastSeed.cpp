@@ -157,7 +157,8 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
-    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (run.Repeats(A)) continue;

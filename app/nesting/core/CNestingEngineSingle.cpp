@@ -70,7 +70,8 @@ int CNestingEngine::NestLongPart(int* area)
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
-    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
@@ -126,7 +127,8 @@ int CNestingEngine::NestSpanningPart(int* area)
     const SizeOrder& fits = views.order;
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
-    for (int i = 0; i < m_nAreas; i = walk.Next(i, &areaRun)) {
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;

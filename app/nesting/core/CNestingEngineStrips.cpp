@@ -122,7 +122,8 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         std::unordered_map<uint64_t, uint8_t>& seen = m_seenSizes;
         seen.clear();
         size_t areaRun = 0;
-        for (int i = 0; i < n; i = walk.Next(i, &areaRun)) {
+        for (int i = walk.Live(0, &areaRun, n); i < n;
+             i = walk.Live(walk.Next(i, &areaRun), &areaRun, n)) {
             if (AreaHoldsNothing(i)) continue;
             const CStockItem& a = m_areas[static_cast<size_t>(i)];
             if (!IsStripCandidate(rules, a, pass, planLimit)) continue;
