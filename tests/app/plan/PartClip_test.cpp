@@ -6,30 +6,10 @@
 #include "CPartClip.h"
 #include "CScriptedPlatform.h"
 #include "CVornakDocData.h"
+#include "ClipOrderFake.h"
 #include "PlanDocFakes.h"
 
 namespace {
-
-class CFakeClipOrder : public IPartClipOrder {
-public:
-    explicit CFakeClipOrder(CFakeDocStore& store) : m_store(store) {}
-    std::vector<COrder>& Lines() override { return m_store.lines; }
-    std::vector<CCart>& Plans() override { return m_store.plans; }
-    RClip& Clip() override { return clip; }
-    int OrderMultiplicity() const override { return 1; }
-    int ArticleQuantity(const std::string&) const override { return 1; }
-    float SheetArea(float lengthTimesWidth) const override { return lengthTimesWidth; }
-    bool WriteOrderAndPlans() override
-    {
-        ++writes;
-        return true;
-    }
-    RClip clip;
-    int writes = 0;
-
-private:
-    CFakeDocStore& m_store;
-};
 
 COrder Line(const std::string& number, float length, float width, int remain, uint8_t fibre = 0)
 {

@@ -7,30 +7,10 @@
 #include "CPartProperties.h"
 #include "CScriptedPlatform.h"
 #include "CVornakDocData.h"
+#include "ClipOrderFake.h"
 #include "PlanDocFakes.h"
 
 namespace {
-
-class CFakePropsOrder : public IPartClipOrder {
-public:
-    explicit CFakePropsOrder(CFakeDocStore& store) : m_store(store) {}
-    std::vector<COrder>& Lines() override { return m_store.lines; }
-    std::vector<CCart>& Plans() override { return m_store.plans; }
-    RClip& Clip() override { return clip; }
-    int OrderMultiplicity() const override { return 1; }
-    int ArticleQuantity(const std::string&) const override { return 1; }
-    float SheetArea(float lengthTimesWidth) const override { return lengthTimesWidth; }
-    bool WriteOrderAndPlans() override
-    {
-        ++writes;
-        return true;
-    }
-    RClip clip;
-    int writes = 0;
-
-private:
-    CFakeDocStore& m_store;
-};
 
 COrder PropsLine(float length, float width, int amount, uint8_t fibre)
 {
@@ -67,7 +47,7 @@ struct Window {
 struct PartProperties : ::testing::Test {
     CScriptedPlatform platform;
     CFakeDocStore store;
-    CFakePropsOrder order{store};
+    CFakeClipOrder order{store};
 
     void SetUp() override
     {
@@ -209,8 +189,8 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
 {
     // Line 0: quantity 3 in an order of multiplicity 2, so 6 copies: three
     // placed (one in each plan), two in the clipboard, one more remaining.
-    struct Order2 : CFakePropsOrder {
-        using CFakePropsOrder::CFakePropsOrder;
+    struct Order2 : CFakeClipOrder {
+        using CFakeClipOrder::CFakeClipOrder;
         int OrderMultiplicity() const override { return 2; }
     } order2(store);
     store.lines[0].m_nAmAll = 6;

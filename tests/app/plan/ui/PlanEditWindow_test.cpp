@@ -66,6 +66,40 @@ struct PlanEditWindow : ::testing::Test {
     }
 };
 
+// A database folder of its own for one test, current order "Kitchen"; the
+// folder and order before are given back at the end.
+struct KitchenFolder {
+    TempDir dir;
+    const std::string oldPath = pDB->m_strPathDb, oldOrder = pDB->m_strOrderName;
+    KitchenFolder()
+    {
+        pDB->m_strPathDb = dir.Folder();
+        pDB->m_strOrderName = "Kitchen";
+    }
+    ~KitchenFolder()
+    {
+        pDB->m_strPathDb = oldPath;
+        pDB->m_strOrderName = oldOrder;
+    }
+    std::string Folder() const { return dir.Folder(); }
+};
+
+// The application's order "Kitchen" of two plans and one line: part 12,
+// 600 x 300 x 16, quantity 2.
+COrder KitchenOrder(CVornakApp& app)
+{
+    app.m_strOrderName = "Kitchen";
+    app.m_orderInfo.m_nAmount = 1;
+    app.m_orderInfo.m_nAmCart = 2;
+    COrder line;
+    line.m_szNumber = "12";
+    line.m_fLength = 600;
+    line.m_fWidth = 300;
+    line.m_fThick = 16;
+    line.m_nAmount = 2;
+    return line;
+}
+
 } // namespace
 
 TEST_F(PlanEditWindow, CalculateRestsRotateUndoAndSave)
@@ -220,21 +254,10 @@ TEST_F(PlanEditWindow, RightClickSelectsAndOpensTheContextMenu)
 TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
 {
     CScriptedPlatform platform;
-    TempDir folder;
-    const std::string oldPath = pDB->m_strPathDb, oldOrder = pDB->m_strOrderName;
-    pDB->m_strPathDb = folder.Folder();
-    pDB->m_strOrderName = "Kitchen";
+    KitchenFolder folder;
     {
         CVornakApp app;
-        app.m_strOrderName = "Kitchen";
-        app.m_orderInfo.m_nAmount = 1;
-        app.m_orderInfo.m_nAmCart = 2;
-        COrder line;
-        line.m_szNumber = "12";
-        line.m_fLength = 600;
-        line.m_fWidth = 300;
-        line.m_fThick = 16;
-        line.m_nAmount = 2;
+        COrder line = KitchenOrder(app);
         line.m_nAmAll = 2;
         line.m_nMaterial = 999;  // not in the catalogue: the block keeps its values
         app.m_orderParts = {line};
@@ -294,8 +317,6 @@ TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
         EXPECT_TRUE(platform.AllExpectedShown());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    pDB->m_strPathDb = oldPath;
-    pDB->m_strOrderName = oldOrder;
 }
 
 // Part Properties through its dialog: Change untouched is a cancel; a new
@@ -303,21 +324,10 @@ TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
 TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
 {
     CScriptedPlatform platform;
-    TempDir folder;
-    const std::string oldPath = pDB->m_strPathDb, oldOrder = pDB->m_strOrderName;
-    pDB->m_strPathDb = folder.Folder();
-    pDB->m_strOrderName = "Kitchen";
+    KitchenFolder folder;
     {
         CVornakApp app;
-        app.m_strOrderName = "Kitchen";
-        app.m_orderInfo.m_nAmount = 1;
-        app.m_orderInfo.m_nAmCart = 2;
-        COrder line;
-        line.m_szNumber = "12";
-        line.m_fLength = 600;
-        line.m_fWidth = 300;
-        line.m_fThick = 16;
-        line.m_nAmount = 2;
+        COrder line = KitchenOrder(app);
         app.m_orderParts = {line};
         app.m_plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)}),
                        MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)})};
@@ -373,6 +383,4 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         main.MdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    pDB->m_strPathDb = oldPath;
-    pDB->m_strOrderName = oldOrder;
 }
