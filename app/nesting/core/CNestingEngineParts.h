@@ -222,9 +222,20 @@ struct CNestingEngine::PartViews {
     // The seeds of the current area as they lie and turned (storage kept
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
+    mutable std::vector<uint32_t> liveSlots[2];  // the slots whose seed is not taken, in order
+    // The strips that held a part while the current area's strips were
+    // built: a list per part (from holderHead, valid where touchMark
+    // carries the stamp) of slots (turned in the top bit) and the version
+    // of the strip that held it.
+    struct Holder {
+        uint32_t slot;
+        uint32_t version;
+        int next;
+    };
+    mutable std::vector<Holder> holders;
+    mutable std::vector<int> holderHead;
     mutable FastMembers fastMembers;      // storage of the fast strips
     mutable std::vector<size_t> combination;  // storage of JudgeCombination
-    mutable size_t seedCount[2] = {0, 0};
     // The kept strips by area key, with the storage they hold (kept linear
     // in the parts); parts already counted as touched carry the stamp.
     mutable std::unordered_map<StripKey, StripMemo, StripKey::Hash> stripMemos;

@@ -317,90 +317,113 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         strips->clear();
         return;
     }
-    // The strips are copied into the storage of the earlier ones.
+    // The chosen strips are moved into the storage of the earlier ones.
     size_t count = 0;
-    // Parts taken by this area's strips carry the area's stamp.
+    // Parts taken by this area's strips carry the area's stamp in `taken`;
+    // parts some strip built on the way held carry it in `held`, with the
+    // list of the strips that held them.
     const PartViews& views = KeptViews();
     std::vector<unsigned>& taken = views.taken;
+    std::vector<unsigned>& held = views.touchMark;
+    std::vector<int>& head = views.holderHead;
+    if (held.size() < taken.size()) held.resize(taken.size(), 0);
+    if (head.size() < taken.size()) head.resize(taken.size(), -1);
     if (++views.stamp == 0) {
         std::fill(taken.begin(), taken.end(), 0);
+        std::fill(held.begin(), held.end(), 0);
         views.stamp = 1;
     }
     const unsigned stamp = views.stamp;
-    if (touched && views.touchMark.size() < taken.size()) views.touchMark.resize(taken.size(), 0);
-    if (touched && stamp == 1) std::fill(views.touchMark.begin(), views.touchMark.end(), 0);
+    std::vector<PartViews::Holder>& holders = views.holders;
+    holders.clear();
     const std::vector<int>& freeList = pc.freeList;
     // The seeds that fit, by position in the free list, each with the strip
     // it built last. A strip takes the free parts in index order, so it
     // stays the same until one of its own parts is taken: a cycle builds
     // again only the strips the last chosen one took parts from.
     std::vector<SeedSlot>* slots = views.seedSlots;
-    size_t used[2] = {0, 0};
+    // The slots whose seed is not taken yet, in order.
+    std::vector<uint32_t>* live = views.liveSlots;
+    live[0].clear();
+    live[1].clear();
     for (size_t pos = 0; pos < freeList.size(); ++pos) {
         const unsigned ways = SeedFits(rules, pc, L, W, pass, freeList[pos]);
         for (int turned = 0; turned < 2; ++turned) {
             if (!(ways >> turned & 1u)) continue;
             std::vector<SeedSlot>& list = slots[turned];
-            size_t& n = used[turned];
+            const size_t n = live[turned].size();
             if (n == list.size()) list.emplace_back();
             list[n].pos = pos;
             list[n].prev = pos;
             list[n].built = false;
-            ++n;
+            live[turned].push_back(static_cast<uint32_t>(n));
         }
     }
-    views.seedCount[0] = used[0];
-    views.seedCount[1] = used[1];
-    auto stillTrue = [&](const Strip& s) {
-        for (const Entry& e : s.entries)
-            if (taken[static_cast<size_t>(e.part)] == stamp) return false;
-        return true;
-    };
+    const bool tieByFill = rules.single && pass == 1;
+    const float room = pass == 1 ? L : W;
     for (;;) {
-        const Strip* best = nullptr;
+        SeedSlot* best = nullptr;
         float bestQ = 0, bestFill = 0;
-        for (int turned = 0; turned < 2; ++turned) {
+        for (uint32_t turned = 0; turned < 2; ++turned) {
             std::vector<SeedSlot>& list = slots[turned];
-            for (size_t t = 0; t < views.seedCount[turned]; ++t) {
-                SeedSlot& slot = list[t];
+            std::vector<uint32_t>& ids = live[turned];
+            size_t kept = 0;
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const uint32_t id = ids[i];
+                SeedSlot& slot = list[id];
                 const int s = freeList[slot.pos];
-                if (taken[static_cast<size_t>(s)] == stamp) continue;
+                if (taken[static_cast<size_t>(s)] == stamp) continue;  // taken for good
+                ids[kept++] = id;
                 // An equal free neighbour before it (passing over the taken
                 // parts) builds the same strip and wins ties.
                 size_t& prev = slot.prev;  // taken parts stay taken: go on from the last cycle
                 while (prev > 0 && taken[static_cast<size_t>(freeList[prev - 1])] == stamp) --prev;
                 if (prev > 0 && pc.Same(freeList[prev - 1], s)) continue;
-                Strip& cand = slot.strip;
-                if (!slot.built || !stillTrue(cand)) {
+                if (!slot.built) {
+                    Strip& cand = slot.strip;
                     BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
                     slot.built = true;
-                    if (touched) {
-                        for (const Entry& e : cand.entries) {
-                            unsigned& mark = views.touchMark[static_cast<size_t>(e.part)];
-                            if (mark == stamp) continue;
-                            mark = stamp;
-                            touched->push_back(e.part);
+                    ++slot.version;
+                    const float R = pass == 1 ? cand.length : cand.width;
+                    slot.q = R / room;
+                    slot.fill = R * cand.thickness / (L * W);
+                    const uint32_t ref = turned << 31 | id;
+                    for (const Entry& e : cand.entries) {
+                        const size_t p = static_cast<size_t>(e.part);
+                        if (held[p] != stamp) {
+                            held[p] = stamp;
+                            head[p] = -1;
+                            if (touched) touched->push_back(e.part);
                         }
+                        holders.push_back({ref, slot.version, head[p]});
+                        head[p] = static_cast<int>(holders.size() - 1);
                     }
                 }
-                const float R = pass == 1 ? cand.length : cand.width;
-                const float q = R / (pass == 1 ? L : W);
-                const float fill = R * cand.thickness / (L * W);
-                bool better = q > bestQ;
-                if (!better && rules.single && pass == 1 && q == bestQ && best)
-                    better = fill > bestFill;
+                bool better = slot.q > bestQ;
+                if (!better && tieByFill && slot.q == bestQ && best) better = slot.fill > bestFill;
                 if (!better) continue;
-                best = &cand;
-                bestQ = q;
-                bestFill = fill;
+                best = &slot;
+                bestQ = slot.q;
+                bestFill = slot.fill;
             }
+            ids.resize(kept);
         }
         if (!best) break;
-        if (count == strips->size())
-            strips->push_back(*best);
-        else
-            (*strips)[count] = *best;
+        // Its parts are taken: every strip that holds one is built again
+        // when next looked at.
+        for (const Entry& e : best->strip.entries) {
+            const size_t p = static_cast<size_t>(e.part);
+            taken[p] = stamp;
+            for (int h = head[p]; h >= 0; h = holders[static_cast<size_t>(h)].next) {
+                const PartViews::Holder& o = holders[static_cast<size_t>(h)];
+                SeedSlot& other = slots[o.slot >> 31][o.slot & 0x7fffffffu];
+                if (other.version == o.version) other.built = false;
+            }
+        }
+        // Its seed is taken, so its slot is done with the strip.
+        if (count == strips->size()) strips->emplace_back();
         Strip& chosen = (*strips)[count++];
+        std::swap(chosen, best->strip);
         const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
         if (pass == 1) {
@@ -412,7 +435,6 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 T < minDist && minDist <= L)
                 chosen.length = minDist;
         }
-        for (const Entry& e : chosen.entries) taken[static_cast<size_t>(e.part)] = stamp;
     }
     strips->resize(count);
 }
