@@ -274,12 +274,25 @@ struct CNestingEngine::PartViews {
     // hi), with the number of entries they hold (kept linear in the parts).
     mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];
     mutable size_t windowEntries = 0;
+    mutable unsigned windowGen = 1;  // counts up when the lists are dropped (never 0)
     void ForgetWindows() const
     {
         windows[0].clear();
         windows[1].clear();
         windowEntries = 0;
+        if (++windowGen == 0) {
+            windowGen = 1;
+            seedWindows.clear();
+        }
     }
+    // The window list of a seed by part, turned and rows/columns, with the
+    // window it was looked up for and the generation of the lists.
+    struct SeedWindow {
+        uint32_t lo = 0, hi = 0;
+        unsigned gen = 0;
+        const std::vector<int>* list = nullptr;
+    };
+    mutable std::vector<SeedWindow> seedWindows;
     // Placed parts by plan number, each list in index order.
     std::vector<std::vector<int>> byPlan;
     bool plansComplete = true;  // false: some placed part has a plan number without a list

@@ -217,7 +217,8 @@ const std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float h
     if (v.windowEntries > 8 * static_cast<size_t>(v.cache.n) + 1024) v.ForgetWindows();
     const PartCache& pc = v.cache;
     std::vector<int>& out = lists[key];
-    // Rows take a part by its width, or a turnable one by its length; columns the other way.
+    // Rows take a part by its width, or a turnable one by its length;
+    // columns the other way. A turnable part turned so stays in the same lists.
     auto addRange = [&](const std::vector<int>& order, const std::vector<float>& size) {
         auto below = [&](int p) { return size[static_cast<size_t>(p)] < lo; };
         auto within = [&](int p) { return size[static_cast<size_t>(p)] <= hi; };

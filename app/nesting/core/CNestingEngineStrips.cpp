@@ -189,8 +189,22 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     strip->entries.push_back({s, a, b});
     const bool cutMax = m_settings.bCutMax;
     // Only the parts in the window can join: with their list the others are
-    // not looked at.
-    const std::vector<int>* window = WindowParts(rows, lo, hi);
+    // not looked at. The list of each seed is kept by the seed.
+    const PartViews& views = KeptViews();
+    const size_t slot = (static_cast<size_t>(s) * 2 + (turned ? 1 : 0)) * 2 + (rows ? 0 : 1);
+    if (views.seedWindows.size() <= slot) views.seedWindows.resize(4 * static_cast<size_t>(pc.n));
+    PartViews::SeedWindow& known = views.seedWindows[slot];
+    uint32_t loBits, hiBits;
+    std::memcpy(&loBits, &lo, sizeof loBits);
+    std::memcpy(&hiBits, &hi, sizeof hiBits);
+    const std::vector<int>* window;
+    if (known.gen == views.windowGen && known.lo == loBits && known.hi == hiBits) {
+        window = known.list;
+    } else {
+        window = WindowParts(rows, lo, hi);
+        // WindowParts may have dropped the lists: the generation is read after it.
+        if (window) known = {loBits, hiBits, views.windowGen, window};
+    }
     const bool listed = window != nullptr;
     size_t w = 0;
     for (int m = 0;;) {
