@@ -165,9 +165,10 @@ private:
     // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
     unsigned SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass,
                       int s) const;
-    void BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                        const std::vector<unsigned>& taken, unsigned stamp, float L, float W,
-                        int pass, int s, bool turned, Strip* strip) const;
+    // The strip seed s (turned or not) builds of the free parts whose stamp
+    // in views.taken is not `stamp`.
+    void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,
+                        float W, int pass, int s, bool turned, Strip* strip) const;
     void JudgeCombination(const std::vector<Strip>& strips, const CStockItem& a, int pass,
                           int index, Proposal* best) const;
     void JudgeSingle(const std::vector<Strip>& strips, const CStockItem& a, int pass, int index,

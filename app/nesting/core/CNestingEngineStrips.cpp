@@ -170,10 +170,12 @@ unsigned CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, 
     return ways;
 }
 
-void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc,
-                                    const std::vector<unsigned>& taken, unsigned stamp, float L,
-                                    float W, int pass, int s, bool turned, Strip* strip) const
+void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& views,
+                                    unsigned stamp, float L, float W, int pass, int s,
+                                    bool turned, Strip* strip) const
 {
+    const PartCache& pc = views.cache;
+    const std::vector<unsigned>& taken = views.taken;
     const float k = m_settings.fWidCut;
     const float sl = pc.len[s], sw = pc.wid[s];
     const float a = turned ? sw : sl;  // x size as the seed will lie
@@ -186,11 +188,18 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
     float R = (rows ? a : b) + k;
     float T = (rows ? b : a) + k;
     strip->entries.clear();
+    if (strip->entries.capacity() == 0) strip->entries.reserve(4);
     strip->entries.push_back({s, a, b});
     const bool cutMax = m_settings.bCutMax;
+    // As CheckSizeDifference, in line.
+    const bool difMin = m_settings.bDifMin;
+    const float difLimit = m_settings.fDifMin;
+    auto sizesAgree = [difMin, difLimit](float x, float y) {
+        const float d = std::fabs(y - x);
+        return !(d >= 1.0f && difMin && d < difLimit);
+    };
     // Only the parts in the window can join: with their list the others are
     // not looked at. The list of each seed is kept by the seed.
-    const PartViews& views = KeptViews();
     const size_t slot = (static_cast<size_t>(s) * 2 + (turned ? 1 : 0)) * 2 + (rows ? 0 : 1);
     if (views.seedWindows.size() <= slot) views.seedWindows.resize(4 * static_cast<size_t>(pc.n));
     PartViews::SeedWindow& known = views.seedWindows[slot];
@@ -217,7 +226,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
-            m = pc.NextFree(m);  // placed parts never join
+            if (!listed) m = pc.NextFree(m);  // placed parts never join
             continue;
         }
         if (m == s || taken[static_cast<size_t>(m)] == stamp) {
@@ -239,7 +248,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartCache& pc
             continue;
         }
         bool ok = rules.memberAreaLimit <= 0 || (L * W) / (ml * mw) <= rules.memberAreaLimit;
-        ok = ok && (rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c));
+        ok = ok && (rows ? sizesAgree(c, b) : sizesAgree(a, c));
         ok = ok && (!cutMax || CheckCutLength(R, r));
         if (rows)
             ok = ok && c + k <= W && R + r + k <= L;
@@ -395,7 +404,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 if (prev > 0 && pc.Same(freeList[prev - 1], s)) continue;
                 if (!slot.built) {
                     Strip& cand = slot.strip;
-                    BuildSeedStrip(rules, pc, taken, stamp, L, W, pass, s, turned != 0, &cand);
+                    BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
                     slot.built = true;
                     ++slot.version;
                     const float R = pass == 1 ? cand.length : cand.width;
