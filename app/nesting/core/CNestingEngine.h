@@ -162,9 +162,6 @@ private:
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
                          const CStockItem& a, int pass, std::vector<Strip>* strips,
                          std::vector<int>* touched) const;
-    // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
-    unsigned SeedFits(const StripRules& rules, const PartCache& pc, float L, float W, int pass,
-                      int s) const;
     // The strip seed s (turned or not) builds of the free parts whose stamp
     // in views.taken is not `stamp`.
     void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,

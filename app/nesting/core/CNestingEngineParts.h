@@ -235,7 +235,7 @@ struct CNestingEngine::PartViews {
     mutable std::vector<Holder> holders;
     mutable std::vector<int> holderHead;
     mutable FastMembers fastMembers;      // storage of the fast strips
-    mutable std::vector<size_t> combination;  // storage of JudgeCombination
+    mutable std::vector<std::pair<float, float>> combinationSizes;  // storage of JudgeCombination
     // The kept strips by area key, with the storage they hold (kept linear
     // in the parts); parts already counted as touched carry the stamp.
     mutable std::unordered_map<StripKey, StripMemo, StripKey::Hash> stripMemos;

@@ -157,19 +157,6 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     return FinishProposal(best, rules.fillTarget);
 }
 
-unsigned CNestingEngine::SeedFits(const StripRules& rules, const PartCache& pc, float L, float W,
-                                  int pass, int s) const
-{
-    const float k = m_settings.fWidCut;
-    const float sl = pc.len[s], sw = pc.wid[s];
-    const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
-    if (sideLimit > 0 && std::min(L, W) / sw > sideLimit) return 0;
-    if (rules.seedAreaLimit > 0 && (L * W) / (sl * sw) > rules.seedAreaLimit) return 0;
-    unsigned ways = sl + k <= L && sw + k <= W ? 1u : 0u;
-    if (pc.rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
-    return ways;
-}
-
 void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& views,
                                     unsigned stamp, float L, float W, int pass, int s,
                                     bool turned, Strip* strip) const
@@ -188,7 +175,6 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     float R = (rows ? a : b) + k;
     float T = (rows ? b : a) + k;
     strip->entries.clear();
-    if (strip->entries.capacity() == 0) strip->entries.reserve(4);
     strip->entries.push_back({s, a, b});
     const bool cutMax = m_settings.bCutMax;
     // As CheckSizeDifference, in line.
@@ -369,8 +355,21 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     std::vector<uint32_t>* live = views.liveSlots;
     live[0].clear();
     live[1].clear();
+    // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
+    const float k = m_settings.fWidCut;
+    const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
+    const float seedAreaLimit = rules.seedAreaLimit;
+    const float shorter = std::min(L, W), areaSize = L * W;
+    auto seedFits = [&](size_t s) {
+        const float sl = pc.len[s], sw = pc.wid[s];
+        if (sideLimit > 0 && shorter / sw > sideLimit) return 0u;
+        if (seedAreaLimit > 0 && areaSize / (sl * sw) > seedAreaLimit) return 0u;
+        unsigned ways = sl + k <= L && sw + k <= W ? 1u : 0u;
+        if (pc.rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
+        return ways;
+    };
     for (size_t pos = 0; pos < freeList.size(); ++pos) {
-        const unsigned ways = SeedFits(rules, pc, L, W, pass, freeList[pos]);
+        const unsigned ways = seedFits(static_cast<size_t>(freeList[pos]));
         for (int turned = 0; turned < 2; ++turned) {
             if (!(ways >> turned & 1u)) continue;
             std::vector<SeedSlot>& list = slots[turned];
@@ -467,27 +466,46 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
 {
     const float L = A.m_fLength, W = A.m_fWidth;
     const bool rows = pass == 1;
-    std::vector<size_t>& set = KeptViews().combination;
-    for (size_t q = 0; q < strips.size(); ++q) {
-        set.assign(1, q);
-        float S = rows ? strips[q].width : strips[q].length;
-        float U = strips[q].length * strips[q].width;
-        for (size_t x = 0; x < strips.size(); ++x) {
+    const float room = rows ? W : L;
+    const bool cutMax = m_settings.bCutMax;
+    const float k = m_settings.fWidCut, cutLimit = m_settings.fCutMax;
+    // The cross size and the area of every strip, read once.
+    std::vector<std::pair<float, float>>& sizes = KeptViews().combinationSizes;
+    sizes.resize(strips.size());
+    for (size_t x = 0; x < strips.size(); ++x)
+        sizes[x] = {rows ? strips[x].width : strips[x].length, strips[x].length * strips[x].width};
+    // Strip q and then every other that still fits, in order (as
+    // CheckCutLength when the cut length is limited); `take` sees each
+    // strip taken after q.
+    auto combine = [&](size_t q, auto take) {
+        float S = sizes[q].first;
+        float U = sizes[q].second;
+        for (size_t x = 0; x < sizes.size(); ++x) {
             if (x == q) continue;
-            const float xs = rows ? strips[x].width : strips[x].length;
-            if (m_settings.bCutMax && !CheckCutLength(S, xs)) continue;
-            if (!(S + xs <= (rows ? W : L))) continue;
-            set.push_back(x);
+            const float xs = sizes[x].first;
+            if (cutMax && !(S + xs + k <= cutLimit)) continue;
+            if (!(S + xs <= room)) continue;
+            take(x);
             S += xs;
-            U += strips[x].length * strips[x].width;
+            U += sizes[x].second;
         }
+        return U;
+    };
+    for (size_t q = 0; q < strips.size(); ++q) {
+        const float U = combine(q, [](size_t) {});
         const float ratio = U / (L * W);
         if (!(ratio > best->ratio)) continue;
         best->ratio = ratio;
         best->area = index;
         // Copied into the storage of the strips it replaces.
-        best->strips.resize(set.size());
-        for (size_t i = 0; i < set.size(); ++i) best->strips[i] = strips[set[i]];
+        size_t n = 0;
+        auto put = [&](size_t x) {
+            if (n == best->strips.size()) best->strips.emplace_back();
+            best->strips[n++] = strips[x];
+        };
+        put(q);
+        combine(q, put);
+        best->strips.resize(n);
     }
 }
 
