@@ -346,7 +346,19 @@ private:
     };
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
-    std::unordered_map<uint64_t, uint8_t> m_seenSizes;  // strips: area sizes examined in a pass
+    // Strips: the area sizes (bits of length and width) examined in a pass,
+    // with what was found; an open table, emptied by Begin.
+    struct SeenSizes {
+        std::vector<uint64_t> keys;
+        std::vector<unsigned> marks;  // a place is in use when it carries `mark`
+        std::vector<uint8_t> bits;
+        unsigned mark = 0;
+        // Starts a pass of at most `most` sizes.
+        void Begin(size_t most);
+        // The bits of a size (0 when new).
+        uint8_t& At(uint64_t key);
+    };
+    SeenSizes m_seenSizes;
     // The merges' plan index (storage reused between calls) and, per merge
     // pass, the plans known to give nothing; caches, kept only for speed.
     struct PlanIndexHolder {

@@ -102,6 +102,35 @@ bool CNestingEngine::IsStripCandidate(const StripRules& rules, const CStockItem&
     return false;
 }
 
+void CNestingEngine::SeenSizes::Begin(size_t most)
+{
+    if (keys.size() < 2 * most + 16) {
+        size_t size = 64;
+        while (size < 2 * most + 16) size *= 2;
+        keys.assign(size, 0);
+        marks.assign(size, 0);
+        bits.assign(size, 0);
+        mark = 0;
+    }
+    if (++mark == 0) {
+        std::fill(marks.begin(), marks.end(), 0);
+        mark = 1;
+    }
+}
+
+uint8_t& CNestingEngine::SeenSizes::At(uint64_t key)
+{
+    const size_t mask = keys.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (marks[i] == mark && keys[i] != key) i = (i + 1) & mask;
+    if (marks[i] != mark) {
+        marks[i] = mark;
+        keys[i] = key;
+        bits[i] = 0;
+    }
+    return bits[i];
+}
+
 int CNestingEngine::NestStrips(const StripRules& rules, int* area)
 {
     ClearLayouts();
@@ -119,8 +148,8 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
         // By size: bit 0 (edge off) or 2 (at the edge) when examined, bit 1 or 3 when it had strips.
-        std::unordered_map<uint64_t, uint8_t>& seen = m_seenSizes;
-        seen.clear();
+        SeenSizes& seen = m_seenSizes;
+        seen.Begin(static_cast<size_t>(n));
         size_t areaRun = 0;
         for (int i = walk.Live(0, &areaRun, n); i < n;
              i = walk.Live(walk.Next(i, &areaRun), &areaRun, n)) {
@@ -136,15 +165,13 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
             const bool comparable = !std::isnan(a.m_fLength) && !std::isnan(a.m_fWidth);
             const uint64_t key = static_cast<uint64_t>(SizeBits(a.m_fLength)) << 32 | SizeBits(a.m_fWidth);
             const uint8_t seenBit = edge ? 4 : 1, foundBit = edge ? 8 : 2;
-            if (comparable) {
-                const auto it = seen.find(key);
-                if (it != seen.end() && (it->second & seenBit)) {
-                    if (rules.areas == AreaRule::OpenPlans && (it->second & foundBit)) planLimit = a.m_nPlan;
-                    continue;
-                }
+            uint8_t* bits = comparable ? &seen.At(key) : nullptr;
+            if (bits && (*bits & seenBit)) {
+                if (rules.areas == AreaRule::OpenPlans && (*bits & foundBit)) planLimit = a.m_nPlan;
+                continue;
             }
             const std::vector<Strip>& strips = AreaStrips(rules, pc, fits, a, pass, edge);
-            if (comparable) seen[key] |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
+            if (bits) *bits |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
             if (rules.single)
