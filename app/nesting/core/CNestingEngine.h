@@ -158,10 +158,13 @@ private:
     const std::vector<Strip>& RebuildAreaStrips(const StripRules& rules, const PartCache& pc,
                                                 const SizeOrder& fits, const CStockItem& a,
                                                 int pass, StripMemo* memo) const;
-    // `touched`, if given, gets every part a strip built on the way held.
+    // `touched`, if given, gets every part a strip built on the way held;
+    // `tieFree`, whether the tie rule of pass 1 (the fuller of two strips
+    // of equal running fill, or the first) never chose otherwise, so that
+    // the strips are the same under either rule.
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
                          const CStockItem& a, int pass, std::vector<Strip>* strips,
-                         std::vector<int>* touched) const;
+                         std::vector<int>* touched, bool* tieFree) const;
     // The strip seed s (turned or not) builds of the free parts whose stamp
     // in views.taken is not `stamp`.
     void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,

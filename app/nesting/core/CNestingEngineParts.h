@@ -173,6 +173,7 @@ struct CNestingEngine::StripMemo {
     std::vector<int> touched;
     size_t resizes = 0;  // parts turned before it was made (length of the log)
     unsigned settings = 0;
+    bool tieFree = false;  // the same strips under the other tie rule
     // The storage it holds, in entries.
     size_t Weight() const
     {

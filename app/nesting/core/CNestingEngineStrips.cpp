@@ -292,12 +292,23 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
     key.edge = edge ? 1 : 0;
     key.tie = rules.single && pass == 1 ? 1 : 0;
     auto& memos = views.stripMemos;
-    if (const auto it = memos.find(key); it != memos.end()) {
-        StripMemo& m = it->second;
+    auto holds = [&](const StripMemo& m) {
         bool valid = m.settings == m_nSettingsGen && StripsOutlastTurns(pc, A, m);
         for (size_t t = 0; valid && t < m.touched.size(); ++t) valid = pc.free[m.touched[t]] != 0;
-        if (valid) return m.strips;
+        return valid;
+    };
+    const auto it = memos.find(key);
+    if (it != memos.end() && holds(it->second)) return it->second.strips;
+    // The strips made under the other tie rule where it never chose otherwise.
+    if (pass == 1) {
+        StripKey other = key;
+        other.tie ^= 1;
+        const auto jt = memos.find(other);
+        if (jt != memos.end() && jt->second.tieFree && holds(jt->second)) return jt->second.strips;
+    }
+    if (it != memos.end()) {
         // Made again in place, keeping its storage.
+        StripMemo& m = it->second;
         views.stripMemoEntries -= m.Weight();
         return RebuildAreaStrips(rules, pc, fits, A, pass, &m);
     }
@@ -337,16 +348,18 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::RebuildAreaStrips(
     StripMemo& m = *memo;
     m.resizes = views.resized.size();
     m.settings = m_nSettingsGen;
-    BuildAreaStrips(rules, pc, fits, A, pass, &m.strips, &m.touched);
+    BuildAreaStrips(rules, pc, fits, A, pass, &m.strips, &m.touched, &m.tieFree);
     views.stripMemoEntries += m.Weight();
     return m.strips;
 }
 
 void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& pc,
                                      const SizeOrder& fits, const CStockItem& A, int pass,
-                                     std::vector<Strip>* strips, std::vector<int>* touched) const
+                                     std::vector<Strip>* strips, std::vector<int>* touched,
+                                     bool* tieFree) const
 {
     if (touched) touched->clear();
+    if (tieFree) *tieFree = true;
     const float L = A.m_fLength, W = A.m_fWidth;
     // A seed must fit the area: where no free part fits there is no strip.
     if (!fits.AnyFits(L, W, m_settings.fWidCut)) {
@@ -413,6 +426,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     for (;;) {
         SeedSlot* best = nullptr;
         float bestQ = 0, bestFill = 0;
+        bool tied = false;  // a later strip of the best running fill fills more
         for (uint32_t turned = 0; turned < 2; ++turned) {
             std::vector<SeedSlot>& list = slots[turned];
             std::vector<uint32_t>& ids = live[turned];
@@ -449,7 +463,12 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                     }
                 }
                 bool better = slot.q > bestQ;
-                if (!better && tieByFill && slot.q == bestQ && best) better = slot.fill > bestFill;
+                if (better) {
+                    tied = false;
+                } else if (best && slot.q == bestQ && slot.fill > bestFill) {
+                    tied = true;
+                    better = tieByFill;
+                }
                 if (!better) continue;
                 best = &slot;
                 bestQ = slot.q;
@@ -458,6 +477,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             ids.resize(kept);
         }
         if (!best) break;
+        if (tied && tieFree) *tieFree = false;
         // Its parts are taken: every strip that holds one is built again
         // when next looked at.
         for (const Entry& e : best->strip.entries) {
