@@ -400,27 +400,41 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
     const float seedAreaLimit = rules.seedAreaLimit;
     const float shorter = std::min(L, W), areaSize = L * W;
+    const float* len = pc.len.data();
+    const float* wid = pc.wid.data();
+    const char* rot = pc.rot.data();
+    const int* freeAt = freeList.data();
+    const size_t freeCount = freeList.size();
     auto seedFits = [&](size_t s) {
-        const float sl = pc.len[s], sw = pc.wid[s];
+        const float sl = len[s], sw = wid[s];
         if (sideLimit > 0 && shorter / sw > sideLimit) return 0u;
         if (seedAreaLimit > 0 && areaSize / (sl * sw) > seedAreaLimit) return 0u;
         unsigned ways = sl + k <= L && sw + k <= W ? 1u : 0u;
-        if (pc.rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
+        if (rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
         return ways;
     };
-    for (size_t pos = 0; pos < freeList.size(); ++pos) {
-        const unsigned ways = seedFits(static_cast<size_t>(freeList[pos]));
+    size_t used[2] = {0, 0};
+    for (int turned = 0; turned < 2; ++turned) {
+        if (slots[turned].size() < freeCount) slots[turned].resize(freeCount);
+        live[turned].resize(freeCount);
+    }
+    SeedSlot* slotAt[2] = {slots[0].data(), slots[1].data()};
+    uint32_t* liveAt[2] = {live[0].data(), live[1].data()};
+    for (size_t pos = 0; pos < freeCount; ++pos) {
+        const unsigned ways = seedFits(static_cast<size_t>(freeAt[pos]));
         for (int turned = 0; turned < 2; ++turned) {
             if (!(ways >> turned & 1u)) continue;
-            std::vector<SeedSlot>& list = slots[turned];
-            const size_t n = live[turned].size();
-            if (n == list.size()) list.emplace_back();
-            list[n].pos = pos;
-            list[n].prev = pos;
-            list[n].built = false;
-            live[turned].push_back(static_cast<uint32_t>(n));
+            const size_t n = used[turned]++;
+            SeedSlot& slot = slotAt[turned][n];
+            slot.pos = pos;
+            slot.prev = pos;
+            slot.built = false;
+            liveAt[turned][n] = static_cast<uint32_t>(n);
         }
     }
+    live[0].resize(used[0]);
+    live[1].resize(used[1]);
+    const unsigned* takenAt = taken.data();
     const bool tieByFill = rules.single && pass == 1;
     const float room = pass == 1 ? L : W;
     for (;;) {
@@ -428,20 +442,22 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         float bestQ = 0, bestFill = 0;
         bool tied = false;  // a later strip of the best running fill fills more
         for (uint32_t turned = 0; turned < 2; ++turned) {
-            std::vector<SeedSlot>& list = slots[turned];
-            std::vector<uint32_t>& ids = live[turned];
+            SeedSlot* list = slotAt[turned];
+            uint32_t* ids = live[turned].data();
+            const size_t idCount = live[turned].size();
             size_t kept = 0;
-            for (size_t i = 0; i < ids.size(); ++i) {
+            for (size_t i = 0; i < idCount; ++i) {
                 const uint32_t id = ids[i];
                 SeedSlot& slot = list[id];
-                const int s = freeList[slot.pos];
-                if (taken[static_cast<size_t>(s)] == stamp) continue;  // taken for good
+                const int s = freeAt[slot.pos];
+                if (takenAt[s] == stamp) continue;  // taken for good
                 ids[kept++] = id;
                 // An equal free neighbour before it (passing over the taken
                 // parts) builds the same strip and wins ties.
-                size_t& prev = slot.prev;  // taken parts stay taken: go on from the last cycle
-                while (prev > 0 && taken[static_cast<size_t>(freeList[prev - 1])] == stamp) --prev;
-                if (prev > 0 && pc.Same(freeList[prev - 1], s)) continue;
+                size_t prev = slot.prev;  // taken parts stay taken: go on from the last cycle
+                while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) --prev;
+                slot.prev = prev;
+                if (prev > 0 && pc.Same(freeAt[prev - 1], s)) continue;
                 if (!slot.built) {
                     Strip& cand = slot.strip;
                     BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
@@ -474,7 +490,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 bestQ = slot.q;
                 bestFill = slot.fill;
             }
-            ids.resize(kept);
+            live[turned].resize(kept);
         }
         if (!best) break;
         if (tied && tieFree) *tieFree = false;
@@ -485,7 +501,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             taken[p] = stamp;
             for (int h = head[p]; h >= 0; h = holders[static_cast<size_t>(h)].next) {
                 const PartViews::Holder& o = holders[static_cast<size_t>(h)];
-                SeedSlot& other = slots[o.slot >> 31][o.slot & 0x7fffffffu];
+                SeedSlot& other = slotAt[o.slot >> 31][o.slot & 0x7fffffffu];
                 if (other.version == o.version) other.built = false;
             }
         }
