@@ -505,10 +505,14 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 if (other.version == o.version) other.built = false;
             }
         }
-        // Its seed is taken, so its slot is done with the strip.
-        if (count == strips->size()) strips->emplace_back();
+        // Its seed is taken, so its slot is done with the strip: it swaps
+        // storage with an earlier strip, or a new one takes a copy (so that
+        // the slot keeps its storage for the next area).
+        if (count == strips->size())
+            strips->push_back(best->strip);
+        else
+            std::swap((*strips)[count], best->strip);
         Strip& chosen = (*strips)[count++];
-        std::swap(chosen, best->strip);
         const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
         if (pass == 1) {
