@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "CNestingEngine.h"
@@ -539,15 +540,19 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
     // The cross size and the area of every strip, read once.
     std::vector<std::pair<float, float>>& sizes = KeptViews().combinationSizes;
     sizes.resize(strips.size());
-    for (size_t x = 0; x < strips.size(); ++x)
+    float least = std::numeric_limits<float>::infinity();  // the smallest cross size (NaN: none)
+    for (size_t x = 0; x < strips.size(); ++x) {
         sizes[x] = {rows ? strips[x].width : strips[x].length, strips[x].length * strips[x].width};
+        if (sizes[x].first < least) least = sizes[x].first;
+    }
     // Strip q and then every other that still fits, in order (as
     // CheckCutLength when the cut length is limited); `take` sees each
     // strip taken after q.
     auto combine = [&](size_t q, auto take) {
         float S = sizes[q].first;
         float U = sizes[q].second;
-        for (size_t x = 0; x < sizes.size(); ++x) {
+        // Once not even the smallest strip fits, none does.
+        for (size_t x = 0; x < sizes.size() && S + least <= room; ++x) {
             if (x == q) continue;
             const float xs = sizes[x].first;
             if (cutMax && !(S + xs + k <= cutLimit)) continue;
