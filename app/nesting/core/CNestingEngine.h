@@ -131,6 +131,7 @@ private:
     struct SeedSlot {
         size_t pos = 0;   // in the free list
         size_t prev = 0;  // the free parts from here to pos are taken
+        bool afterSame = false;  // the free part before prev equals the seed
         bool built = false;  // the strip is built and none of its parts is taken
         uint32_t version = 0;  // counts the builds of the strip
         float q = 0, fill = 0;  // running fill of the strip and its share of the area

@@ -429,6 +429,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             SeedSlot& slot = slotAt[turned][n];
             slot.pos = pos;
             slot.prev = pos;
+            slot.afterSame = pos > 0 && pc.Same(freeAt[pos - 1], freeAt[pos]);
             slot.built = false;
             liveAt[turned][n] = static_cast<uint32_t>(n);
         }
@@ -456,9 +457,13 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 // An equal free neighbour before it (passing over the taken
                 // parts) builds the same strip and wins ties.
                 size_t prev = slot.prev;  // taken parts stay taken: go on from the last cycle
-                while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) --prev;
-                slot.prev = prev;
-                if (prev > 0 && pc.Same(freeAt[prev - 1], s)) continue;
+                if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
+                    do --prev;
+                    while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
+                    slot.prev = prev;
+                    slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
+                }
+                if (slot.afterSame) continue;
                 if (!slot.built) {
                     Strip& cand = slot.strip;
                     BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
