@@ -313,7 +313,7 @@ const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
         views.stripMemoEntries -= m.Weight();
         return RebuildAreaStrips(rules, pc, fits, A, pass, &m);
     }
-    if (views.stripMemoEntries > 8 * static_cast<size_t>(pc.n) + 1024) views.ForgetStrips();
+    if (views.stripMemoEntries > 16 * static_cast<size_t>(pc.n) + 2048) views.ForgetStrips();
     return RebuildAreaStrips(rules, pc, fits, A, pass, &memos[key]);
 }
 
