@@ -222,3 +222,66 @@ TEST(NestStrips, WideningToMinimumSawDistanceAtTheSheetEdge)
         EXPECT_EQ(e.m_layouts[0].m_fThickness, 104);
     }
 }
+
+// What the strips strategies keep between calls (the strips of every area
+// size, under either tie rule, and the window lists across turns) never
+// changes a proposal: on an engine that has run every strategy, placed
+// proposals and turned parts for missed fill targets, each strategy
+// proposes what a copy made just before the call, which keeps nothing,
+// proposes.
+TEST(NestStrips, KeptStripsProposeWhatAFreshCopyProposes)
+{
+    int placements = 0;
+    for (unsigned group = 1; group <= 24; ++group) {
+        unsigned seed = group;
+        auto next = [&seed](unsigned n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<float>((seed >> 16) % n);
+        };
+        // A few near sizes, so that windows hold several parts and strips
+        // tie; some groups with equal parts only a few millimetres apart.
+        std::vector<CDtl> parts;
+        const float step = group % 2 ? 50.0f : 3.0f;
+        for (int i = 0; i < 40; ++i)
+            parts.push_back(MakePart(150 + step * next(8), 60 + 20 * next(6), next(4) != 0));
+        std::vector<CStockItem> sheets;
+        for (int i = 0; i < 6; ++i) sheets.push_back(FreshArea(1200 - 100 * (i % 3), 700, 0, 0, i));
+        CNestSettings settings = Kerf(4, static_cast<int>(group % 3));
+        CNestingEngine e = MakeEngine(settings, parts, sheets);
+        e.m_nSheetBudget = 6;
+        for (bool placed = true; placed;) {
+            // Every strategy in turn, then the first that proposed is placed.
+            const Named* chosen = nullptr;
+            for (const Named& n : kAll) {
+                CNestingEngine fresh = e;
+                int area = -1, freshArea = -1;
+                const int got = Call(e, n.fn, &area);
+                ASSERT_EQ(got, Call(fresh, n.fn, &freshArea)) << n.name << " group " << group;
+                ASSERT_EQ(area, freshArea) << n.name << " group " << group;
+                ASSERT_EQ(e.m_layouts.size(), fresh.m_layouts.size()) << n.name << " group " << group;
+                for (size_t l = 0; l < e.m_layouts.size(); ++l) {
+                    const CNestLayout& a = e.m_layouts[l];
+                    const CNestLayout& b = fresh.m_layouts[l];
+                    EXPECT_EQ(a.m_fLength, b.m_fLength) << n.name << " group " << group;
+                    EXPECT_EQ(a.m_fWidth, b.m_fWidth) << n.name << " group " << group;
+                    ASSERT_EQ(a.m_nParts, b.m_nParts) << n.name << " group " << group;
+                    for (int t = 0; t < a.m_nParts; ++t)
+                        EXPECT_EQ(a.m_parts[static_cast<size_t>(t)].m_nId,
+                                  b.m_parts[static_cast<size_t>(t)].m_nId)
+                            << n.name << " group " << group;
+                }
+                for (size_t p = 0; p < e.m_parts.size(); ++p)
+                    ASSERT_EQ(e.m_parts[p].m_fLength, fresh.m_parts[p].m_fLength)
+                        << n.name << " group " << group;
+                if (got > 0 && !chosen) chosen = &n;
+            }
+            placed = chosen != nullptr;
+            if (!placed) break;
+            int area = -1;
+            ASSERT_GT(Call(e, chosen->fn, &area), 0);
+            e.PlaceStrips(area);
+            ++placements;
+        }
+    }
+    EXPECT_GE(placements, 48);  // every group is placed in a few commits
+}
