@@ -217,8 +217,10 @@ struct CNestingEngine::StripMemo {
 };
 
 struct CNestingEngine::FastMembers {
-    std::vector<int> part;   // the window list
+    std::vector<int> part;   // the parts of the window list that may join
     std::vector<float> c, r; // cross and running size as a member lies
+    // End of the run of equal members (both sizes) from each position.
+    std::vector<size_t> runEnd;
     // Smallest running size per node over the positions (a leaf per
     // position; one that can never join holds infinity).
     std::vector<float> tree;

@@ -305,16 +305,12 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
     const float key = rows ? b : a;
     const float lo = key - kWindow * key, hi = key + kWindow * key;
     const float never = std::numeric_limits<float>::infinity();
-    const size_t n = window.size();
-    fm->part.assign(window.begin(), window.end());
-    fm->c.assign(n, 0);
-    fm->r.assign(n, never);
-    size_t leaves = 1;
-    while (leaves < n) leaves *= 2;
-    fm->leaves = leaves;
-    fm->tree.assign(2 * leaves, never);
-    for (size_t w = 0; w < n; ++w) {
-        const int m = window[w];
+    // Only the parts that may join are kept: the others never pass a room
+    // test, so a search passes over them in any case.
+    fm->part.clear();
+    fm->c.clear();
+    fm->r.clear();
+    for (const int m : window) {
         // The list may still hold parts placed since it was made.
         if (m == seed || !pc.free[m]) continue;
         const float along = rows ? pc.wid[m] : pc.len[m];
@@ -333,15 +329,25 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
         bool ok = rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c);
         ok = ok && (rows ? c + k <= W : c + k <= L);
         if (!ok || std::isnan(r)) continue;
-        fm->c[w] = c;
-        fm->r[w] = r;
-        fm->tree[leaves + w] = r;
+        fm->part.push_back(m);
+        fm->c.push_back(c);
+        fm->r.push_back(r);
     }
+    const size_t n = fm->part.size();
+    fm->runEnd.resize(n);
+    for (size_t w = n; w-- > 0;)
+        fm->runEnd[w] = w + 1 < n && fm->c[w + 1] == fm->c[w] && fm->r[w + 1] == fm->r[w] ? fm->runEnd[w + 1]
+                                                                                        : w + 1;
+    size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    fm->leaves = leaves;
+    fm->tree.assign(2 * leaves, never);
+    std::copy(fm->r.begin(), fm->r.end(), fm->tree.begin() + static_cast<long>(leaves));
     for (size_t i = leaves - 1; i >= 1; --i) fm->tree[i] = std::min(fm->tree[2 * i], fm->tree[2 * i + 1]);
 }
 
 int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a,
-                                    float b, bool rows, int start, Strip* trial) const
+                                    float b, bool rows, int start, Strip* trial, int* next) const
 {
     const float k = m_settings.fWidCut;
     const float room = rows ? L : W;
@@ -355,16 +361,29 @@ int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, fl
     auto joins = [&](float r) { return (!cutMax || CheckCutLength(R, r)) && R + r + k <= room; };
     size_t w = static_cast<size_t>(std::lower_bound(fm.part.begin(), fm.part.end(), start) -
                                    fm.part.begin());
+    size_t at = 0, run = 0;  // the first member's place, and how many of its run joined
     while (trial->entries.size() < static_cast<size_t>(CNestLayout::kMaxParts)) {
         w = fm.Next(w, joins);
         if (w >= fm.part.size()) break;
         const int m = fm.part[w];
         const float c = fm.c[w], r = fm.r[w];
-        if (first < 0) first = m;
+        if (first < 0) {
+            first = m;
+            at = w;
+        }
+        if (w == at + run && w < fm.runEnd[at]) ++run;
         trial->Take(m, r, c, rows, k, R, T);
         ++w;
     }
     trial->Close(rows, R, T);
+    // A trial from a later member of the first one's run that still holds
+    // `run` members takes as many of them, and then the same members as
+    // this one: its strip has the same sizes. Only the starts after those
+    // can differ.
+    if (first >= 0) {
+        const size_t end = fm.runEnd[at];
+        *next = end - at > run ? fm.part[end - run] + 1 : first + 1;
+    }
     return first;
 }
 
@@ -385,7 +404,8 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
         BuildFastMembers(pc, *window, L, W, seed, a, b, rows, fm);
     }
     for (int s = 0; s < pc.n;) {
-        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, s, &trial)
+        int next = 0;
+        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, s, &trial, &next)
                              : FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
@@ -395,7 +415,7 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
             *improved = true;
         }
         if (first < 0) break;
-        s = first + 1;
+        s = fm ? next : first + 1;
     }
     if (!*improved) {
         best.entries.assign(1, Entry{seed, a, b});
