@@ -85,6 +85,8 @@ struct CNestingEngine::PartOrder {
     // The first member after part p in the order (p need not be listed);
     // -1 when there is none within `reach` entries.
     int NextAfter(int p, size_t reach) const;
+    // Where part p's entry is or would be (p need not be listed).
+    size_t Place(int p) const;
     bool Empty() const { return parts.size() == left; }
     size_t Size() const { return parts.size() - left; }
 
@@ -166,6 +168,9 @@ private:
     mutable std::vector<char> onFrontier;
     mutable std::vector<int> frontierParts;  // the part of each point
     mutable std::vector<int> frontierLeft;   // parts of points that left since it was made
+    mutable std::vector<int> frontierTurned;  // parts turned since it was made
+    mutable std::vector<int> lastParts;      // while making it again
+    mutable std::vector<std::pair<size_t, int>> frontierHeirs;
     mutable bool frontierStale = true;
     mutable size_t frontierSplit = 0;  // the points of turned parts start here
     const std::vector<CDtl>* source = nullptr;

@@ -164,6 +164,13 @@ void CNestingEngine::PartOrder::Sort()
     head = 0;
 }
 
+size_t CNestingEngine::PartOrder::Place(int p) const
+{
+    return static_cast<size_t>(std::lower_bound(parts.begin(), parts.end(), KeyOf(p),
+                                                [this](int q, uint64_t k) { return KeyOf(q) < k; }) -
+                               parts.begin());
+}
+
 int CNestingEngine::PartOrder::NextAfter(int p, size_t reach) const
 {
     auto it = std::upper_bound(parts.begin(), parts.end(), KeyOf(p),
@@ -378,6 +385,8 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
     usable = nanFree == 0;
     onFrontier.assign(parts.size(), 0);
     frontierParts.clear();
+    frontierLeft.clear();
+    frontierTurned.clear();
     frontierStale = true;
     ++fitVersion;
 }
@@ -423,30 +432,58 @@ void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, in
     areaOf[static_cast<size_t>(i)] = after.m_fLength * after.m_fWidth;
     if (usable != (nanFree == 0)) ++fitVersion;
     usable = nanFree == 0;
-    frontierStale = true;
+    if (HasNaN(before) || HasNaN(after)) {
+        frontierStale = true;
+    } else {
+        // Its old point goes as if it left; its new sizes count if it stays free.
+        if (static_cast<size_t>(i) < onFrontier.size() && onFrontier[static_cast<size_t>(i)])
+            frontierLeft.push_back(i);
+        frontierTurned.push_back(i);
+    }
 }
 
 const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
     const std::vector<CDtl>& parts) const
 {
-    if (!frontierStale) {
-        if (frontierLeft.empty() || FrontierKept()) return frontier;
-    }
+    // A part turned since is as one that left, unless it is still free:
+    // its new sizes may make a point anywhere.
+    for (int p : frontierTurned)
+        if (parts[static_cast<size_t>(p)].m_bFree) frontierStale = true;
+    frontierTurned.clear();
+    if (!frontierStale && (frontierLeft.empty() || FrontierKept())) return frontier;
+    const bool partly = !frontierStale && !unsettled;
     for (int p : frontierLeft) onFrontier[static_cast<size_t>(p)] = 0;
     frontierLeft.clear();
     lastFrontier.swap(frontier);
-    for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 0;
-    frontierParts.clear();
     frontier.clear();
+    lastParts.swap(frontierParts);
+    frontierParts.clear();
     // `floor` is the smallest second size in the order: once reached, no
     // later part can add a point.
-    auto addFrontier = [&](const PartOrder& order, bool turned, const PartOrder& second) {
+    auto addFrontier = [&](const PartOrder& order, bool turned, const PartOrder& second, size_t first,
+                           size_t end) {
         if (order.Empty()) return;
         const CDtl& f = parts[static_cast<size_t>(second.Front())];
         const float floor = turned ? f.m_fLength : f.m_fWidth;
         float least = 0;
         bool have = false;
-        for (int p : order.parts) {
+        size_t from = 0;
+        if (partly) {
+            // Up to the first point whose part left, the walk gives the
+            // points it gave before: the parts that left before it made none.
+            size_t i = first;
+            while (i < end && order.Live(lastParts[i])) ++i;
+            for (size_t j = first; j < i; ++j) {
+                frontier.push_back(lastFrontier[j]);
+                frontierParts.push_back(lastParts[j]);
+            }
+            if (i == end) return;
+            have = i > first;
+            if (have) least = lastFrontier[i - 1].second;
+            from = order.Place(lastParts[i]);
+        }
+        for (auto it = order.parts.begin() + static_cast<long>(from); it != order.parts.end(); ++it) {
+            const int p = *it;
             if (have && !(least > floor)) break;
             if (!order.Live(p)) continue;
             const CDtl& d = parts[static_cast<size_t>(p)];
@@ -456,13 +493,15 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
             least = b;
             have = true;
             frontier.emplace_back(a, least);
-            onFrontier[static_cast<size_t>(p)] = 1;
             frontierParts.push_back(p);
         }
     };
-    addFrontier(len, false, wid);
+    const size_t split = frontierSplit;
+    addFrontier(len, false, wid, 0, split);
     frontierSplit = frontier.size();
-    addFrontier(widTurnable, true, lenTurnable);
+    addFrontier(widTurnable, true, lenTurnable, split, lastParts.size());
+    for (int p : lastParts) onFrontier[static_cast<size_t>(p)] = 0;
+    for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 1;
     frontierStale = false;
     // Equal parts are common: the points often stay when one of them leaves.
     if (frontier != lastFrontier) ++fitVersion;
@@ -478,6 +517,8 @@ bool CNestingEngine::SizeOrder::FrontierKept() const
     // the same sizes, so no part takes over two.
     if (unsettled) return false;
     const std::vector<CDtl>& parts = *source;
+    std::vector<std::pair<size_t, int>>& heirs = frontierHeirs;
+    heirs.clear();
     for (int p : frontierLeft) {
         for (size_t i = 0; i < frontierParts.size(); ++i) {
             if (frontierParts[i] != p) continue;
@@ -488,9 +529,10 @@ bool CNestingEngine::SizeOrder::FrontierKept() const
             const std::pair<float, float> at = turned ? std::pair(d.m_fWidth, d.m_fLength)
                                                       : std::pair(d.m_fLength, d.m_fWidth);
             if (!(at == frontier[i])) return false;
-            frontierParts[i] = q;
+            heirs.emplace_back(i, q);
         }
     }
+    for (const auto& [i, q] : heirs) frontierParts[i] = q;
     for (int p : frontierLeft) onFrontier[static_cast<size_t>(p)] = 0;
     for (int q : frontierParts) onFrontier[static_cast<size_t>(q)] = 1;
     frontierLeft.clear();
