@@ -248,6 +248,8 @@ void CNestingEngine::PartOrder::Move(int p, float value)
         return;
     }
     if (moving.size() < member.size()) moving.resize(member.size(), 0);
+    // The same value keeps its place (a turned part keeps its area).
+    if (!moving[q] && Key(value, p) == KeyOf(p)) return;
     if (moving[q]) {
         for (std::pair<float, int>& a : arriving) {
             if (a.second == p) {  // moved again before settling: only the last value counts
