@@ -74,6 +74,9 @@ struct CNestingEngine::PartOrder {
     void Settle();
     // Drops the entries of the parts that left.
     void Compact();
+#ifndef NDEBUG
+    void Check() const;
+#endif
     // Whether the entry of part p is one of a member (not left).
     bool Live(int p) const { return state[static_cast<size_t>(p)] == kLive; }
     // The first member in the order (the order must not be empty).
@@ -163,6 +166,9 @@ private:
     // Keeps the frontier when each part of it that left is followed in its
     // order by a free part of the same sizes; false when one is not.
     bool FrontierKept() const;
+#ifndef NDEBUG
+    void CheckFrontier(const std::vector<CDtl>& parts) const;
+#endif
     bool unsettled = false;
     mutable std::vector<std::pair<float, float>> frontier;
     mutable std::vector<char> onFrontier;

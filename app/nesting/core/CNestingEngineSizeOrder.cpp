@@ -180,6 +180,30 @@ int CNestingEngine::PartOrder::NextAfter(int p, size_t reach) const
     return -1;
 }
 
+#ifndef NDEBUG
+// Debug builds check a settled order: in key order, each part listed once,
+// the members live and the count of parts that left true.
+void CNestingEngine::PartOrder::Check() const
+{
+    bool ok = arriving.empty();
+    size_t gone = 0;
+    std::vector<char> seen(state.size(), 0);
+    for (size_t i = 0; ok && i < parts.size(); ++i) {
+        const size_t p = static_cast<size_t>(parts[i]);
+        ok = p < state.size() && !seen[p] && (i == 0 || KeyOf(parts[i - 1]) < KeyOf(parts[i]));
+        if (!ok) break;
+        seen[p] = 1;
+        ok = (state[p] == kLive) == (member[p] != 0) && (state[p] == kLive || state[p] == kLeft);
+        gone += state[p] == kLeft ? 1 : 0;
+    }
+    for (size_t p = 0; ok && p < state.size(); ++p) ok = seen[p] || (state[p] == kNone && !member[p]);
+    if (!ok || gone != left) {
+        std::fprintf(stderr, "nesting engine: a size order went wrong\n");
+        std::abort();
+    }
+}
+#endif
+
 void CNestingEngine::PartOrder::Compact()
 {
     if (!arriving.empty()) SettleMoves();
@@ -409,7 +433,12 @@ void CNestingEngine::SizeOrder::Place(const CDtl& p, int i)
 
 void CNestingEngine::SizeOrder::SettleAll()
 {
-    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Settle();
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) {
+        o->Settle();
+#ifndef NDEBUG
+        o->Check();
+#endif
+    }
     unsettled = false;
 }
 
@@ -505,6 +534,9 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
     for (int p : lastParts) onFrontier[static_cast<size_t>(p)] = 0;
     for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 1;
     frontierStale = false;
+#ifndef NDEBUG
+    if (partly) CheckFrontier(parts);
+#endif
     // Equal parts are common: the points often stay when one of them leaves.
     if (frontier != lastFrontier) ++fitVersion;
     return frontier;
@@ -538,8 +570,46 @@ bool CNestingEngine::SizeOrder::FrontierKept() const
     for (int p : frontierLeft) onFrontier[static_cast<size_t>(p)] = 0;
     for (int q : frontierParts) onFrontier[static_cast<size_t>(q)] = 1;
     frontierLeft.clear();
+#ifndef NDEBUG
+    CheckFrontier(parts);
+#endif
     return true;
 }
+
+#ifndef NDEBUG
+// Debug builds compare a frontier kept or made again in part with one made
+// from all free parts.
+void CNestingEngine::SizeOrder::CheckFrontier(const std::vector<CDtl>& parts) const
+{
+    std::vector<std::pair<float, float>> fresh;
+    std::vector<int> owners;
+    size_t split = 0;
+    for (const bool turned : {false, true}) {
+        const PartOrder& order = turned ? widTurnable : len;
+        float least = 0;
+        bool have = false;
+        for (int p : order.parts) {
+            if (!order.Live(p)) continue;
+            const CDtl& d = parts[static_cast<size_t>(p)];
+            const float b = turned ? d.m_fLength : d.m_fWidth;
+            if (have && !(b < least)) continue;
+            least = b;
+            have = true;
+            fresh.emplace_back(turned ? d.m_fWidth : d.m_fLength, b);
+            owners.push_back(p);
+        }
+        if (!turned) split = fresh.size();
+    }
+    bool ok = fresh == frontier && owners == frontierParts && split == frontierSplit;
+    std::vector<char> owned(onFrontier.size(), 0);
+    for (int p : owners) owned[static_cast<size_t>(p)] = 1;
+    ok = ok && owned == onFrontier;
+    if (!ok) {
+        std::fprintf(stderr, "nesting engine: the smallest-size frontier went wrong\n");
+        std::abort();
+    }
+}
+#endif
 
 unsigned CNestingEngine::SizeOrder::FitVersion() const
 {
