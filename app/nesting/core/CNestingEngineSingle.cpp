@@ -305,6 +305,7 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
     const float key = rows ? b : a;
     const float lo = key - kWindow * key, hi = key + kWindow * key;
     const float never = std::numeric_limits<float>::infinity();
+    const bool difMin = m_settings.bDifMin;  // without it every size difference passes
     // Only the parts that may join are kept: the others never pass a room
     // test, so a search passes over them in any case.
     fm->part.clear();
@@ -326,7 +327,7 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
             continue;
         }
         // The tests that do not depend on the room left.
-        bool ok = rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c);
+        bool ok = !difMin || (rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c));
         ok = ok && (rows ? c + k <= W : c + k <= L);
         if (!ok || std::isnan(r)) continue;
         fm->part.push_back(m);
@@ -347,7 +348,7 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
 }
 
 int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a,
-                                    float b, bool rows, int start, Strip* trial, int* next) const
+                                    float b, bool rows, size_t start, Strip* trial, size_t* next) const
 {
     const float k = m_settings.fWidCut;
     const float room = rows ? L : W;
@@ -359,8 +360,7 @@ int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, fl
     trial->entries.push_back({seed, a, b});
     // As the scan of FastTrial: the room tests are monotone in the running size.
     auto joins = [&](float r) { return (!cutMax || CheckCutLength(R, r)) && R + r + k <= room; };
-    size_t w = static_cast<size_t>(std::lower_bound(fm.part.begin(), fm.part.end(), start) -
-                                   fm.part.begin());
+    size_t w = start;
     size_t at = 0, run = 0;  // the first member's place, and how many of its run joined
     while (trial->entries.size() < static_cast<size_t>(CNestLayout::kMaxParts)) {
         w = fm.Next(w, joins);
@@ -382,7 +382,7 @@ int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, fl
     // can differ.
     if (first >= 0) {
         const size_t end = fm.runEnd[at];
-        *next = end - at > run ? fm.part[end - run] + 1 : first + 1;
+        *next = end - at > run ? end - run + 1 : at + 1;
     }
     return first;
 }
@@ -403,9 +403,11 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
         fm = &KeptViews().fastMembers;
         BuildFastMembers(pc, *window, L, W, seed, a, b, rows, fm);
     }
+    // With the members listed a trial starts from a place in their list.
+    size_t from = 0;
     for (int s = 0; s < pc.n;) {
-        int next = 0;
-        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, s, &trial, &next)
+        size_t next = 0;
+        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, from, &trial, &next)
                              : FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
@@ -415,7 +417,12 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
             *improved = true;
         }
         if (first < 0) break;
-        s = fm ? next : first + 1;
+        if (fm) {
+            from = next;  // the first place after the part before it
+            s = fm->part[next - 1] + 1;
+        } else {
+            s = first + 1;
+        }
     }
     if (!*improved) {
         best.entries.assign(1, Entry{seed, a, b});
