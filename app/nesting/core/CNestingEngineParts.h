@@ -56,6 +56,8 @@ private:
 struct CNestingEngine::PartOrder {
     std::vector<int> parts;
     void Clear();
+    // Makes room for parts 0 to n - 1 before a build adds them.
+    void Reserve(size_t n);
     void Add(float value, int p);  // while building
     void Sort();
     void Insert(float value, int p);

@@ -50,6 +50,7 @@ void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
     runEnd.assign(count, 0);
     next.assign(count + 1, 0);
     freeList.clear();
+    freeList.reserve(count);
     leaving.clear();
     for (int i = 0; i < n; ++i) {
         const CDtl& p = parts[static_cast<size_t>(i)];
@@ -131,6 +132,15 @@ void CNestingEngine::PartOrder::Clear()
     std::fill(moving.begin(), moving.end(), 0);
     leaving.clear();
     arriving.clear();
+}
+
+void CNestingEngine::PartOrder::Reserve(size_t n)
+{
+    if (member.size() < n) {
+        member.resize(n, 0);
+        valueOf.resize(n, 0);
+    }
+    building.reserve(n);
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
@@ -314,7 +324,10 @@ void CNestingEngine::SizeOrder::Remove(const CDtl& p, int i)
 void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
 {
     source = &parts;
-    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Clear();
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) {
+        o->Clear();
+        o->Reserve(parts.size());
+    }
     unsettled = false;
     nanFree = 0;
     areaOf.resize(parts.size());
