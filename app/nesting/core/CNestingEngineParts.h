@@ -246,6 +246,28 @@ struct CNestingEngine::PartViews {
         bool made = false;
     };
     mutable std::unordered_map<uint64_t, SpanMemo> spanMemos;
+    // The takes of the long-part search for one usable sheet length: the
+    // free parts long for it, as they lie and then the turnable ones turned,
+    // in index order. Kept across calls until a part turns or the kerf
+    // changes; the parts placed since leave them when they are next read.
+    struct LongTake {
+        int part;
+        float a, b;       // sizes along x and y as tried
+        float ak, bk;     // the same with the kerf
+        float bigk;       // the larger size with the kerf
+        bool turnable;
+    };
+    struct LongTakes {
+        uint32_t length = 0, kerf = 0;  // bits of the usable length and the kerf
+        uint64_t turns = 0;
+        unsigned call = 0;              // the call that last brought it up to date
+        std::vector<LongTake> takes;
+        // The smallest sizes of the takes: an area shorter or narrower
+        // (kerf added) than these fits none of them.
+        float minA = 1e30f, minB = 1e30f;
+    };
+    mutable std::vector<LongTakes> longTakes;
+    mutable unsigned longCall = 0;
     void ForgetStrips() const
     {
         stripMemos.clear();

@@ -464,6 +464,7 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     ForgetStrips();
     resized.clear();
     spanMemos.clear();
+    longTakes.clear();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
