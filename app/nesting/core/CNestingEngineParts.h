@@ -268,6 +268,8 @@ struct CNestingEngine::PartViews {
     };
     mutable std::vector<LongTakes> longTakes;
     mutable unsigned longCall = 0;
+    // Storage of the spanning-part search: the places (turned, part) it tries.
+    mutable std::vector<uint64_t> spanTries;
     void ForgetStrips() const
     {
         stripMemos.clear();

@@ -135,39 +135,66 @@ int CNestingEngine::NestSpanningPart(int* area)
     SizeRun run;
     const PartViews& views = Views();
     const std::vector<int>& freeParts = views.cache.freeList;
-    const SizeOrder& fits = views.order;
+    const PartCache& pc = views.cache;
+    const SizeOrder& o = views.order;
+    std::vector<uint64_t>& tries = views.spanTries;
+    auto consider = [&](int i, float L, float W, int turned, size_t p) {
+        const CDtl& d = m_parts[p];
+        if (turned && !d.m_bRotate) return;
+        const float a = turned ? d.m_fWidth : d.m_fLength;
+        const float b = turned ? d.m_fLength : d.m_fWidth;
+        if (!(a + k <= L && b + k <= W)) return;
+        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return;
+        const float fill = d.m_fLength * d.m_fWidth / (L * W);
+        if (!(fill > bestFill)) return;
+        bestFill = fill;
+        bestArea = i;
+        best.entries.assign(1, Entry{static_cast<int>(p), a, b});
+        best.orientation = 1;
+        best.length = a + k;
+        best.thickness = b + k;
+        const float minDist = m_settings.fWidCutMin;
+        best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
+    };
+    // The parts of an order whose size s (as tried along a side of length
+    // S) spans that side and fits it: (s + k) / S rises with s for S > 0,
+    // so they lie in one run of the order.
+    auto addSpanning = [&](const PartOrder& order, const std::vector<float>& size, float S,
+                           uint64_t turned) {
+        const std::vector<int>& list = order.parts;
+        auto spans = [&](int p) { return (size[static_cast<size_t>(p)] + k) / S >= kSpan; };
+        auto fits = [&](int p) { return size[static_cast<size_t>(p)] + k <= S; };
+        const auto first = std::partition_point(list.begin(), list.end(), [&](int p) { return !spans(p); });
+        const auto last = std::partition_point(first, list.end(), fits);
+        for (auto it = first; it != last; ++it) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
+    };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
          i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
+        // An area that holds something has a free part that fits, as a
+        // spanning part must.
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
-        if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
-        for (int turned = 0; turned < 2; ++turned) {
-            for (int f : freeParts) {
-                const size_t p = static_cast<size_t>(f);
-                const CDtl& d = m_parts[p];
-                if (turned && !d.m_bRotate) continue;
-                const float a = turned ? d.m_fWidth : d.m_fLength;
-                const float b = turned ? d.m_fLength : d.m_fWidth;
-                if (!(a + k <= L && b + k <= W)) continue;
-                if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) continue;
-                const float fill = d.m_fLength * d.m_fWidth / (L * W);
-                if (!(fill > bestFill)) continue;
-                bestFill = fill;
-                bestArea = i;
-                best.entries.assign(1, Entry{static_cast<int>(p), a, b});
-                best.orientation = 1;
-                best.length = a + k;
-                best.thickness = b + k;
-                const float minDist = m_settings.fWidCutMin;
-                best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W)
-                                 ? minDist : b + k;
-            }
+        if (!(o.usable && L > 0 && W > 0)) {
+            for (int turned = 0; turned < 2; ++turned)
+                for (int f : freeParts) consider(i, L, W, turned, static_cast<size_t>(f));
+            continue;
         }
+        // Only a part that spans a side can pass: those are tried, in the
+        // order of the scan above (as they lie, then turned, by index).
+        tries.clear();
+        addSpanning(o.len, pc.len, L, 0);
+        addSpanning(o.wid, pc.wid, W, 0);
+        addSpanning(o.widTurnable, pc.wid, L, 1);
+        addSpanning(o.lenTurnable, pc.len, W, 1);
+        std::sort(tries.begin(), tries.end());
+        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+        for (uint64_t t : tries)
+            consider(i, L, W, static_cast<int>(t >> 32), static_cast<size_t>(t & 0xffffffffu));
     }
     if (bestArea < 0) return 0;
     if (area) *area = bestArea;
