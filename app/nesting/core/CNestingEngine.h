@@ -312,8 +312,18 @@ private:
         // stay usable until the parts are loaded anew (which drops the marks).
         if (static_cast<size_t>(i) < m_areaDead.size() && m_areaDead[static_cast<size_t>(i)])
             return true;
+        if (AreaKeptFitting(i)) return false;
 #endif
         return FindAreaHoldsNothing(i);
+    }
+    // Whether area i was found to take a part with the free parts and the
+    // kerf as they are now.
+    bool AreaKeptFitting(int i) const
+    {
+        if (static_cast<size_t>(i) >= m_areaFits.size()) return false;
+        const AreaFit& f = m_areaFits[static_cast<size_t>(i)];
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        return f.gen == m_nFitGen && f.length == A.m_fLength && f.width == A.m_fWidth;
     }
     bool FindAreaHoldsNothing(int i) const;
     void ForgetDeadAreas() const;
@@ -363,4 +373,21 @@ private:
     mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
     mutable std::vector<std::pair<int, int>> m_areaRuns;  // [first, end) of equal fresh items
     mutable std::vector<char> m_areaDead;  // by area: no free part fits (missing: not known)
+    // By area: the last answer that some free part fits, with what it was
+    // found under. It holds while the area has that size and the fit
+    // answers, the kerf and the views are the same, whatever place the area
+    // has taken in the list since.
+    struct AreaFit {
+        float length = 0, width = 0;  // the area's size (a NaN size is never kept)
+        uint32_t kerf = 0;            // as bits
+        unsigned fits = 0;   // the size orders' version of the fit answers
+        unsigned views = 0;  // m_nViewsBuilt; 0: no answer
+        unsigned gen = 0;    // m_nFitGen
+    };
+    mutable std::vector<AreaFit> m_areaFits;
+    mutable unsigned m_nViewsBuilt = 0;  // views made since the engine was made
+    // Counts up whenever a part is placed or turned, the parts are loaded
+    // anew or the kerf may have changed: an answer found under the same
+    // count holds without asking the size orders.
+    mutable unsigned m_nFitGen = 1;
 };

@@ -318,6 +318,15 @@ struct CNestingEngine::PartViews {
     }
 };
 
+inline CNestingEngine::PartViews& CNestingEngine::KeptViews() const
+{
+    if (m_views.p && m_views.p->For(m_parts)) {
+        m_views.p->Settle();
+        return *m_views.p;
+    }
+    return Views();
+}
+
 // Skips runs of equal-sized areas: true when this area repeats the last one
 // examined in the same loop.
 struct CNestingEngine::SizeRun {

@@ -545,6 +545,8 @@ CNestingEngine::PartViews& CNestingEngine::Views() const
     PartViews& v = *m_views.p;
     if (!v.For(m_parts)) {
         v.Build(m_parts);
+        ++m_nViewsBuilt;
+        ++m_nFitGen;
         ForgetMerges();
         ForgetDeadAreas();
     }
@@ -564,24 +566,18 @@ std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
     return out;
 }
 
-CNestingEngine::PartViews& CNestingEngine::KeptViews() const
-{
-    if (m_views.p && m_views.p->For(m_parts)) {
-        m_views.p->Settle();
-        return *m_views.p;
-    }
-    return Views();
-}
 
 void CNestingEngine::DropViews()
 {
     m_views.p.reset();
+    ++m_nFitGen;
     ForgetMerges();  // the memos name plans of the parts' placements
     ForgetDeadAreas();  // new parts may fit where none did
 }
 
 void CNestingEngine::PartPlaced(int part, const CDtl& before)
 {
+    ++m_nFitGen;
     if (!m_views.p || !m_views.p->For(m_parts)) return;
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
@@ -596,6 +592,7 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
 
 void CNestingEngine::PartResized(int part, const CDtl& before)
 {
+    ++m_nFitGen;
     if (!m_views.p || !m_views.p->For(m_parts)) return;
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
