@@ -355,7 +355,75 @@ private:
     };
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
-    std::unordered_map<uint64_t, uint8_t> m_seenSizes;  // strips: area sizes examined in a pass
+    // Bits by 64-bit key, emptied in one step and keeping its storage: an
+    // open table for the many short passes that mark a few keys each.
+    class KeyMarks {
+    public:
+        void Clear()
+        {
+            count = 0;
+            if (++now == 0) {  // the stamps wrapped: every slot is made free
+                std::fill(stamp.begin(), stamp.end(), 0u);
+                now = 1;
+            }
+        }
+        uint8_t Get(uint64_t key) const
+        {
+            if (count == 0) return 0;
+            for (size_t i = Slot(key);; i = (i + 1) & mask) {
+                if (stamp[i] != now) return 0;
+                if (keys[i] == key) return marks[i];
+            }
+        }
+        void Mark(uint64_t key, uint8_t bits)
+        {
+            if (2 * (count + 1) > stamp.size()) Grow();
+            for (size_t i = Slot(key);; i = (i + 1) & mask) {
+                if (stamp[i] != now) {
+                    stamp[i] = now;
+                    keys[i] = key;
+                    marks[i] = bits;
+                    ++count;
+                    return;
+                }
+                if (keys[i] == key) {
+                    marks[i] = static_cast<uint8_t>(marks[i] | bits);
+                    return;
+                }
+            }
+        }
+
+    private:
+        size_t Slot(uint64_t key) const
+        {
+            return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        }
+        void Grow()
+        {
+            std::vector<uint64_t> oldKeys;
+            std::vector<uint8_t> oldMarks;
+            std::vector<unsigned> oldStamp;
+            oldKeys.swap(keys);
+            oldMarks.swap(marks);
+            oldStamp.swap(stamp);
+            const size_t size = oldStamp.empty() ? 16 : 2 * oldStamp.size();
+            keys.assign(size, 0);
+            marks.assign(size, 0);
+            stamp.assign(size, 0u);
+            mask = size - 1;
+            const unsigned was = now;
+            now = 1;
+            count = 0;
+            for (size_t i = 0; i < oldStamp.size(); ++i)
+                if (oldStamp[i] == was) Mark(oldKeys[i], oldMarks[i]);
+        }
+        std::vector<uint64_t> keys;
+        std::vector<uint8_t> marks;
+        std::vector<unsigned> stamp;  // a slot is in use when it holds `now`
+        size_t mask = 0, count = 0;
+        unsigned now = 1;
+    };
+    KeyMarks m_seenSizes;  // strips: area sizes examined in a pass
     // The merges' plan index (storage reused between calls) and, per merge
     // pass, the plans known to give nothing; caches, kept only for speed.
     struct PlanIndexHolder {

@@ -119,8 +119,8 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
         // By size: bit 0 (edge off) or 2 (at the edge) when examined, bit 1 or 3 when it had strips.
-        std::unordered_map<uint64_t, uint8_t>& seen = m_seenSizes;
-        seen.clear();
+        KeyMarks& seen = m_seenSizes;
+        seen.Clear();
         size_t areaRun = 0;
         for (int i = walk.Live(0, &areaRun, n); i < n;
              i = walk.Live(walk.Next(i, &areaRun), &areaRun, n)) {
@@ -137,14 +137,14 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
             const uint64_t key = static_cast<uint64_t>(SizeBits(a.m_fLength)) << 32 | SizeBits(a.m_fWidth);
             const uint8_t seenBit = edge ? 4 : 1, foundBit = edge ? 8 : 2;
             if (comparable) {
-                const auto it = seen.find(key);
-                if (it != seen.end() && (it->second & seenBit)) {
-                    if (rules.areas == AreaRule::OpenPlans && (it->second & foundBit)) planLimit = a.m_nPlan;
+                const uint8_t marks = seen.Get(key);
+                if (marks & seenBit) {
+                    if (rules.areas == AreaRule::OpenPlans && (marks & foundBit)) planLimit = a.m_nPlan;
                     continue;
                 }
             }
             const std::vector<Strip>& strips = AreaStrips(rules, pc, fits, a, pass, edge);
-            if (comparable) seen[key] |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
+            if (comparable) seen.Mark(key, static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit)));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
             if (rules.single)
