@@ -120,6 +120,9 @@ struct CNestingEngine::SizeOrder {
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.
     unsigned FitVersion() const;
+    // Whether the frontier is to be made again (a part on it left, or a part
+    // changed its sizes) before the next answer.
+    bool FrontierStale() const { return frontierStale; }
 
     // Ascending in the first size with the second falling: every free part
     // is at least as large both ways as one of these. Made again when a part

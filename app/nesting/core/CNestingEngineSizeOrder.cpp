@@ -577,13 +577,19 @@ void CNestingEngine::DropViews()
 
 void CNestingEngine::PartPlaced(int part, const CDtl& before)
 {
-    ++m_nFitGen;
-    if (!m_views.p || !m_views.p->For(m_parts)) return;
+    if (!m_views.p || !m_views.p->For(m_parts)) {
+        ++m_nFitGen;
+        return;
+    }
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (before.m_bFree) {
+        const bool usable = v.order.usable;
         v.cache.Place(part);  // the window lists pass over it from now on
         v.order.Place(p, part);  // the run limits follow when the orders settle
+        // What fits changes only with the smallest sizes: a part off their
+        // frontier leaves every fit answer as it was.
+        if (v.order.FrontierStale() || v.order.usable != usable) ++m_nFitGen;
     } else {
         v.RemoveFromPlan(before.m_nCart, part);
     }
