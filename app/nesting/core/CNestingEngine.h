@@ -172,6 +172,9 @@ private:
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    void TurnAndPublish(const Strip& strip);
+    // Publishes m_publishing (sorted in place).
+    void PublishKept();
     // Empties m_layouts, keeping the layouts for the next proposal.
     void ClearLayouts();
     struct FastSeed {
@@ -355,6 +358,7 @@ private:
     };
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
+    std::vector<Strip> m_publishing;        // the strips being published (storage kept)
     // Bits by 64-bit key, emptied in one step and keeping its storage: an
     // open table for the many short passes that mark a few keys each.
     class KeyMarks {

@@ -491,13 +491,42 @@ void CNestingEngine::ClearLayouts()
     m_layouts.clear();
 }
 
+namespace {
+// std::stable_sort, without its buffer for the few elements a proposal
+// mostly has (an insertion sort is stable as well).
+template <typename It, typename Less>
+void StableSortFew(It first, It last, Less less)
+{
+    if (last - first > 16) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    for (It i = first; i != last; ++i) {
+        for (It j = i; j != first && less(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+    }
+}
+}  // namespace
+
 void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
 {
-    std::vector<Strip> sorted = strips;
+    m_publishing.assign(strips.begin(), strips.end());
+    PublishKept();
+}
+
+void CNestingEngine::TurnAndPublish(const Strip& strip)
+{
+    m_publishing.resize(1);
+    m_publishing[0] = strip;
+    PublishKept();
+}
+
+void CNestingEngine::PublishKept()
+{
+    std::vector<Strip>& sorted = m_publishing;
     const bool rows = !sorted.empty() && sorted[0].orientation == 1;
     // Stable descending order: equal neighbours keep their order.
     if (sorted.size() > 1) {
-        std::stable_sort(sorted.begin(), sorted.end(), [rows](const Strip& x, const Strip& y) {
+        StableSortFew(sorted.begin(), sorted.end(), [rows](const Strip& x, const Strip& y) {
             return rows ? x.length > y.length : x.width > y.width;
         });
     }
@@ -514,7 +543,7 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
     }
     size_t next = 0;
     for (Strip& s : sorted) {
-        std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
+        StableSortFew(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
             return rows ? x.y > y.y : x.x > y.x;
         });
         CNestLayout& l = m_layouts[next++];
