@@ -273,6 +273,8 @@ struct CNestingEngine::PartViews {
     mutable unsigned longCall = 0;
     // Storage of the spanning-part search: the places (turned, part) it tries.
     mutable std::vector<uint64_t> spanTries;
+    // The best single strip of the long-part and spanning-part searches.
+    mutable Strip single;
     void ForgetStrips() const
     {
         stripMemos.clear();

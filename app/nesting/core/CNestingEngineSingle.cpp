@@ -22,7 +22,6 @@ int CNestingEngine::NestLongPart(int* area)
     if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
     const float k = m_settings.fWidCut;
     float bestSpan = 0, bestFill = 0;
-    Strip best;
     int bestArea = -1;
     SizeRun run;
     // Whether a part is long depends on the sheet's usable length only: the
@@ -32,6 +31,8 @@ int CNestingEngine::NestLongPart(int* area)
     using LongTakes = PartViews::LongTakes;
     const PartViews& views = Views();
     const PartCache& pc = views.cache;
+    Strip& best = views.single;  // storage kept
+    best.entries.clear();
     const unsigned call = ++views.longCall;
     auto bits = [](float f) {
         uint32_t b;
@@ -130,10 +131,11 @@ int CNestingEngine::NestSpanningPart(int* area)
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
-    Strip best;
     int bestArea = -1;
     SizeRun run;
     const PartViews& views = Views();
+    Strip& best = views.single;  // storage kept
+    best.entries.clear();
     const std::vector<int>& freeParts = views.cache.freeList;
     const PartCache& pc = views.cache;
     const SizeOrder& o = views.order;
