@@ -508,6 +508,7 @@ void CNestingEngine::PartViews::AddToPlan(int plan, int p)
     const size_t q = static_cast<size_t>(plan);
     if (byPlan.size() <= q) byPlan.resize(q + 1);
     std::vector<int>& list = byPlan[q];
+    if (list.capacity() == 0) list.reserve(16);  // a plan mostly takes several parts
     list.insert(std::upper_bound(list.begin(), list.end(), p), p);
 }
 
