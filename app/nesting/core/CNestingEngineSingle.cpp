@@ -49,9 +49,11 @@ int CNestingEngine::NestLongPart(int* area)
         if (l && l->call == call) return *l;
         if (l && l->kerf == kBits && l->turns == views.turns) {
             // The parts placed since leave the list; the rest keep their order.
-            l->takes.erase(std::remove_if(l->takes.begin(), l->takes.end(),
-                                          [&](const LongTake& t) { return !pc.free[t.part]; }),
-                           l->takes.end());
+            const auto end = std::remove_if(l->takes.begin(), l->takes.end(),
+                                            [&](const LongTake& t) { return !pc.free[t.part]; });
+            l->call = call;
+            if (end == l->takes.end()) return *l;
+            l->takes.erase(end, l->takes.end());
         } else {
             if (!l) {
                 if (kept.size() >= 64) kept.clear();
@@ -104,8 +106,8 @@ int CNestingEngine::NestLongPart(int* area)
         if (!(lp.minA + k <= L && lp.minB + k <= W)) continue;
         for (const LongTake& t : lp.takes) {
             // A turnable part that fits across either way is left to the strips.
-            if (t.turnable && t.bigk < shorter) continue;
             if (!(t.ak <= L && t.bk <= W)) continue;
+            if (t.turnable && t.bigk < shorter) continue;
             const float span = std::max(t.bk / W, t.ak / L);
             const float fill = t.ak * t.bk / (L * W);
             if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
