@@ -205,9 +205,10 @@ private:
                   float a, float b, bool rows, int start, Strip* trial) const;
     // The free parts whose cross size (as they lie or, turnable, turned) lies
     // in [lo, hi], in index order: the only ones a strip on that window can
-    // take. Null when the size orders are not usable. Kept until a part is
-    // turned; a part placed since stays listed, and every scan passes over
-    // the parts that are no longer free. Valid until the next call.
+    // take. Null when the size orders are not usable. Kept until a part
+    // changes its sizes other than by turning (a turnable part is listed by
+    // either size); a part placed since stays listed, and every scan passes
+    // over the parts that are no longer free. Valid until the next call.
     const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
     // The members a fast strip may take from a window list, for one seed:
     // a member joins when its running size fits the room left, so a tree

@@ -604,7 +604,11 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
-    v.ForgetWindows();
+    // A window list takes a turnable part by either size, so turning one
+    // leaves every list as it is; any other change of sizes drops them.
+    const bool turned = p.m_bRotate && before.m_bRotate && p.m_fLength == before.m_fWidth &&
+                        p.m_fWidth == before.m_fLength;
+    if (!turned) v.ForgetWindows();
     v.PartTurned(part);
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     // The orders take the new sizes when the views are next used, and the

@@ -97,6 +97,47 @@ TEST(NestSingle, LongPartTakesFollowTheKerfAndThePlacedParts)
     EXPECT_EQ(e.NestLongPart(&area), 0);
 }
 
+// A proposal that turns a part leaves the engine's kept lists as they are:
+// every strategy then proposes what an engine with fresh views proposes.
+TEST(NestSingle, TurnedPartKeepsEveryStrategyAsFresh)
+{
+    const std::vector<CSheet> sheets = {CSheet(2800, 2070, 16, 0, 0, 5)};
+    CNestingEngine e = LongPartEngine({MakePart(600, 2100, true), MakePart(500, 600, false),
+                                       MakePart(500, 600, false), MakePart(610, 400, true),
+                                       MakePart(590, 1000, true)},
+                                      &sheets);
+    e.m_nSheetBudget = 1;
+    int area = -1;
+    ASSERT_GT(e.NestStripsUnlimited(&area), 0);  // makes the lists of the windows near 600
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    ASSERT_EQ(e.m_layouts[0].m_parts[0].m_nId, 0);
+    ASSERT_EQ(e.m_parts[0].m_fLength, 2100);  // turned: it lies across the sheet now
+    auto layouts = [](const CNestingEngine& x) {
+        std::vector<std::vector<float>> out;
+        for (const CNestLayout& l : x.m_layouts) {
+            std::vector<float> v = {l.m_fLength, l.m_fWidth, l.m_fThickness,
+                                    static_cast<float>(l.m_nOrientation)};
+            for (int i = 0; i < l.m_nParts; ++i) {
+                const CDtl& d = l.m_parts[static_cast<size_t>(i)];
+                v.insert(v.end(), {static_cast<float>(d.m_nId), d.m_fLength, d.m_fWidth});
+            }
+            out.push_back(v);
+        }
+        return out;
+    };
+    using Strategy = int (CNestingEngine::*)(int*);
+    for (Strategy s : {&CNestingEngine::NestStripsFillTarget, &CNestingEngine::NestStripsUnlimited,
+                       &CNestingEngine::NestStripsFull, &CNestingEngine::NestStripsRatio,
+                       &CNestingEngine::NestSpanningPart, &CNestingEngine::NestFast}) {
+        CNestingEngine fresh = e;  // a copy makes its views anew
+        int a = -1, b = -1;
+        const int n = (e.*s)(&a);
+        EXPECT_EQ(n, (fresh.*s)(&b));
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(layouts(e), layouts(fresh));
+    }
+}
+
 // An area found to take a part is asked again once the kerf changes.
 TEST(NestSingle, AreaFitFollowsTheKerf)
 {
