@@ -132,8 +132,8 @@ void CNestingEngine::MinSizesFromOrders(const PartViews& v)
         if (b < 0) return false;
         return bv < av || (bv == av && b < a);
     };
-    const int l = o.len.parts.front();
-    const int lt = o.widTurnable.Empty() ? -1 : o.widTurnable.parts.front();
+    const int l = o.len.Front();
+    const int lt = o.widTurnable.Empty() ? -1 : o.widTurnable.Front();
     if (pick(l, c.len[l], lt, lt < 0 ? 0 : c.wid[lt])) {
         m_fMinLength = c.wid[lt];
         m_fMinLengthWidth = c.len[lt];
@@ -143,8 +143,8 @@ void CNestingEngine::MinSizesFromOrders(const PartViews& v)
         m_fMinLengthWidth = c.wid[l];
         m_bMinLengthRotated = false;
     }
-    const int w = o.wid.parts.front();
-    const int wt = o.lenTurnable.Empty() ? -1 : o.lenTurnable.parts.front();
+    const int w = o.wid.Front();
+    const int wt = o.lenTurnable.Empty() ? -1 : o.lenTurnable.Front();
     if (pick(w, c.wid[w], wt, wt < 0 ? 0 : c.len[wt])) {
         m_fMinWidth = c.len[wt];
         m_fMinWidthLength = c.wid[wt];

@@ -216,8 +216,10 @@ private:
     struct FastMembers;
     void BuildFastMembers(const PartCache& pc, const std::vector<int>& window, float L, float W,
                           int seed, float a, float b, bool rows, FastMembers* fm) const;
+    // A trial from place `start` of the member list; *next: the place of
+    // the next trial that may differ from this one.
     int FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a, float b,
-                        bool rows, int start, Strip* trial) const;
+                        bool rows, size_t start, Strip* trial, size_t* next) const;
     void FastStrip(const PartCache& pc, const CStockItem& A, int seed, float a, float b,
                    bool rows, float* q, Strip* strip, bool* improved) const;
 

@@ -20,11 +20,32 @@ void CNestingEngine::EndCommit(int area, std::vector<CStockItem>& remainders)
 {
     const bool seen = m_areasSeen.first == m_areas.data() && m_areasSeen.second == m_areas.size();
     PlanChanged(m_areas[static_cast<size_t>(area)].m_nPlan);
-    for (CStockItem& r : remainders) m_areas.push_back(r);
-    m_areas.erase(m_areas.begin() + area);
+    size_t gone = static_cast<size_t>(area);
+    if (seen) {
+        // The items of a run of equal fresh items are alike: the list is the
+        // same whichever of them leaves, and the last one moves the fewest.
+        const auto run = std::upper_bound(m_areaRuns.begin(), m_areaRuns.end(), area,
+                                          [](int i, const std::pair<int, int>& r) { return i < r.first; });
+        if (run != m_areaRuns.begin() && area < std::prev(run)->second) {
+            const size_t last = static_cast<size_t>(std::prev(run)->second) - 1;
+            if (last != gone) {
+                m_areas[gone] = m_areas[last];  // as it was before the commit
+                gone = last;
+            }
+        }
+    }
+    // The later areas move down one and the remainders follow, in one pass.
+    if (remainders.empty()) {
+        m_areas.erase(m_areas.begin() + static_cast<long>(gone));
+    } else {
+        std::move(m_areas.begin() + static_cast<long>(gone) + 1, m_areas.end(),
+                  m_areas.begin() + static_cast<long>(gone));
+        m_areas.back() = remainders.front();
+        m_areas.insert(m_areas.end(), remainders.begin() + 1, remainders.end());
+    }
     m_nAreas = static_cast<int>(m_areas.size());
     if (seen) {
-        AreaErased(static_cast<size_t>(area));
+        AreaErased(gone);
         AreasAppended(m_areas.size() - remainders.size());
         AreasSeen();
     } else {

@@ -44,6 +44,7 @@ CNestingEngine::FastSeed CNestingEngine::BestSpanTake(const PartCache& pc, const
     FastSeed best;
     for (auto it = last; it != first;) {
         const int p = *--it;
+        if (!pc.free[p]) continue;  // placed: still listed in the order
         const float r = size(p) / t.D;
         if (best.part >= 0 && !(r == *value)) break;
         if (t.turned && !pc.rot[p]) continue;
@@ -184,6 +185,7 @@ CNestingEngine::FastSeed CNestingEngine::FastSeedByFill(const PartCache& pc, con
         float top = 0;
         for (auto it = order.byArea.rbegin(); it != order.byArea.rend(); ++it) {
             const int p = *it;
+            if (!pc.free[p]) continue;  // placed: still listed in the order
             const float f = order.areaOf[static_cast<size_t>(p)] / (L * W);
             if (chosen >= 0 ? !(f == top) : !(f > bestFill)) break;
             if (!fits(p, L, W, &turned)) continue;

@@ -535,9 +535,10 @@ bool CNestingEngine::MergeFindA(FitMemo& fits, PlanIndex& plans, int plan)
             const size_t j = *pj;
             if (j == i || j == PlanIndex::kGone) continue;
             CStockItem& b = m_areas[j];
-            if (!IsPair(a, b)) continue;
+            // The tests are all plain conditions; the edges rule out most pairs.
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
             if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
+            if (!IsPair(a, b)) continue;
             if (!(b.m_fY <= a.m_fY)) continue;
             if (fits.Fits(*this, m_areas[j])) continue;
             CStockItem na = a, nb = b;
@@ -564,9 +565,10 @@ bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
             const size_t j = *pj;
             if (j == i || j == PlanIndex::kGone) continue;
             CStockItem& b = m_areas[j];
-            if (!IsPair(a, b)) continue;
+            // The tests are all plain conditions; the edges rule out most pairs.
             if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
             if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
+            if (!IsPair(a, b)) continue;
             if (!(std::fabs(a.m_fY - b.m_fY) <= kLowerEdgeSpread * t)) continue;
             CStockItem na = a, nb = b;
             na.m_fLength += b.m_fLength;
@@ -602,16 +604,21 @@ bool CNestingEngine::MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan
     const auto [first, last] = plans.Plan(plan);
     for (const size_t* pj = first; pj != last; ++pj) {
         const size_t j = *pj;
-        if (j == PlanIndex::kGone || fits.Fits(*this, m_areas[j])) continue;
+        if (j == PlanIndex::kGone) continue;
         CStockItem& b = m_areas[j];
+        // Only an area no part fits is joined to a neighbour; the question is
+        // asked once a neighbour passes the plain tests.
+        int fitsB = -1;
         for (const size_t* pi = first; pi != last; ++pi) {
             const size_t i = *pi;
             if (i == j || i == PlanIndex::kGone) continue;
             CStockItem& a = m_areas[i];
-            if (!IsPair(b, a) || !(a.m_fWidth >= w0)) continue;
             if (!(std::fabs(b.m_fX + b.m_fLength - a.m_fX) <= t)) continue;
             if (!(std::fabs((b.m_fY + b.m_fWidth) - (a.m_fY + a.m_fWidth)) <= t)) continue;
             if (!(b.m_fY <= a.m_fY)) continue;
+            if (!(a.m_fWidth >= w0) || !IsPair(b, a)) continue;
+            if (fitsB < 0) fitsB = fits.Fits(*this, b) ? 1 : 0;
+            if (fitsB) break;
             CStockItem na = a, nb = b;
             nb.m_fWidth -= a.m_fWidth;
             na.m_fLength += b.m_fLength;

@@ -52,33 +52,61 @@ private:
     std::vector<int> leaving;  // placed since the last Settle, still listed
 };
 
-// The free parts ordered by one value ascending, ties by part index.
+// The free parts ordered by one value ascending, ties by part index. A
+// placed part stays listed, with its value, until a share of the list has
+// left: the order stays sorted, so the searches over it still find their
+// places, and every scan passes over the parts that are no longer free.
+// A part turned (moved) is taken out at the next Settle.
 struct CNestingEngine::PartOrder {
     std::vector<int> parts;
     void Clear();
-    // Makes room for parts 0 to n - 1 before a build adds them.
-    void Reserve(size_t n);
-    void Add(float value, int p);  // while building
+    // While building: room for parts [0, n), then the members in any order.
+    void Reserve(size_t n) { if (n > 0) Grow(static_cast<int>(n) - 1); }
+    void Add(float value, int p);
     void Sort();
     void Insert(float value, int p);
     void Erase(int p);
-    // Takes p out of the order only at the next Settle: a commit places
-    // many parts, and one pass removes them all.
+    // Takes p out of the order: it stays listed as left.
     void Leave(int p);
     // Member p takes the new value at the next Settle: the parts a
     // proposal turns move together.
     void Move(int p, float value);
     void Settle();
-    bool Empty() const { return parts.empty(); }
+    // Drops the entries of the parts that left.
+    void Compact();
+#ifndef NDEBUG
+    void Check() const;
+#endif
+    // Whether the entry of part p is one of a member (not left).
+    bool Live(int p) const { return state[static_cast<size_t>(p)] == kLive; }
+    // The first member in the order (the order must not be empty).
+    int Front() const
+    {
+        while (state[static_cast<size_t>(parts[head])] != kLive) ++head;
+        return parts[head];
+    }
+    // The first member after part p in the order (p need not be listed);
+    // -1 when there is none within `reach` entries.
+    int NextAfter(int p, size_t reach) const;
+    // Where part p's entry is or would be (p need not be listed).
+    size_t Place(int p) const;
+    bool Empty() const { return parts.size() == left; }
+    size_t Size() const { return parts.size() - left; }
 
 private:
-    void SettleLeaving();
+    // The entry of a part: none, a member's, one of a part that left, or
+    // the old one of a part that moved.
+    static constexpr char kNone = 0, kLive = 1, kLeft = 2, kMoving = 3;
+    void SettleMoves();
     uint64_t KeyOf(int p) const;
+    void Grow(int p);
     std::vector<uint64_t> building;  // keys while building
     std::vector<float> valueOf;      // by part: the value it is ordered by
     std::vector<char> member;        // by part: in the order
-    std::vector<int> leaving;        // parts left but still listed
-    std::vector<size_t> leavingAt;   // their places, while settling
+    std::vector<char> state;         // by part: its entry in `parts`
+    size_t left = 0;                 // entries of parts that left
+    mutable size_t head = 0;         // no member before this place
+    std::vector<size_t> at;          // places of the arriving parts, while settling
     std::vector<std::pair<float, int>> arriving;  // moved parts with their new values
     std::vector<char> moving;                     // by part: listed in `arriving`
     std::vector<uint64_t> arrivingKeys;  // while settling
@@ -114,15 +142,23 @@ struct CNestingEngine::SizeOrder {
         SettleAll();
         return true;
     }
+    // Drops the entries of the placed parts from the orders now.
+    void DropLeft()
+    {
+        for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Compact();
+    }
     // The next Settle reports a change (the run limits are read again).
     void MarkUnsettled() { unsettled = true; }
     // Whether some free part fits into length x width (kerf k added).
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.
     unsigned FitVersion() const;
-    // Whether the frontier is to be made again (a part on it left, or a part
-    // changed its sizes) before the next answer.
-    bool FrontierStale() const { return frontierStale; }
+    // Whether part p makes a point of the frontier as last made (or may:
+    // the marks of parts that left since are cleared when it is made again).
+    bool OnFrontier(int p) const
+    {
+        return static_cast<size_t>(p) < onFrontier.size() && onFrontier[static_cast<size_t>(p)];
+    }
 
     // Ascending in the first size with the second falling: every free part
     // is at least as large both ways as one of these. Made again when a part
@@ -133,10 +169,20 @@ private:
     void Remove(const CDtl& p, int index);
     void Add(const CDtl& p, int index, bool building);
     void SettleAll();
+    // Keeps the frontier when each part of it that left is followed in its
+    // order by a free part of the same sizes; false when one is not.
+    bool FrontierKept() const;
+#ifndef NDEBUG
+    void CheckFrontier(const std::vector<CDtl>& parts) const;
+#endif
     bool unsettled = false;
     mutable std::vector<std::pair<float, float>> frontier;
     mutable std::vector<char> onFrontier;
-    mutable std::vector<int> frontierParts;
+    mutable std::vector<int> frontierParts;  // the part of each point
+    mutable std::vector<int> frontierLeft;   // parts of points that left since it was made
+    mutable std::vector<int> frontierTurned;  // parts turned since it was made
+    mutable std::vector<int> lastParts;      // while making it again
+    mutable std::vector<std::pair<size_t, int>> frontierHeirs;
     mutable bool frontierStale = true;
     mutable size_t frontierSplit = 0;  // the points of turned parts start here
     const std::vector<CDtl>* source = nullptr;
@@ -188,8 +234,10 @@ struct CNestingEngine::StripMemo {
 };
 
 struct CNestingEngine::FastMembers {
-    std::vector<int> part;   // the window list
+    std::vector<int> part;   // the parts of the window list that may join
     std::vector<float> c, r; // cross and running size as a member lies
+    // End of the run of equal members (both sizes) from each position.
+    std::vector<size_t> runEnd;
     // Smallest running size per node over the positions (a leaf per
     // position; one that can never join holds infinity).
     std::vector<float> tree;

@@ -170,7 +170,8 @@ int CNestingEngine::NestSpanningPart(int* area)
         auto fits = [&](int p) { return size[static_cast<size_t>(p)] + k <= S; };
         const auto first = std::partition_point(list.begin(), list.end(), [&](int p) { return !spans(p); });
         const auto last = std::partition_point(first, list.end(), fits);
-        for (auto it = first; it != last; ++it) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
+        for (auto it = first; it != last; ++it)  // the orders may still list parts placed since
+            if (pc.free[*it]) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
@@ -347,16 +348,13 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
     const float key = rows ? b : a;
     const float lo = key - kWindow * key, hi = key + kWindow * key;
     const float never = std::numeric_limits<float>::infinity();
-    const size_t n = window.size();
-    fm->part.assign(window.begin(), window.end());
-    fm->c.assign(n, 0);
-    fm->r.assign(n, never);
-    size_t leaves = 1;
-    while (leaves < n) leaves *= 2;
-    fm->leaves = leaves;
-    fm->tree.assign(2 * leaves, never);
-    for (size_t w = 0; w < n; ++w) {
-        const int m = window[w];
+    const bool difMin = m_settings.bDifMin;  // without it every size difference passes
+    // Only the parts that may join are kept: the others never pass a room
+    // test, so a search passes over them in any case.
+    fm->part.clear();
+    fm->c.clear();
+    fm->r.clear();
+    for (const int m : window) {
         // The list may still hold parts placed since it was made.
         if (m == seed || !pc.free[m]) continue;
         const float along = rows ? pc.wid[m] : pc.len[m];
@@ -372,18 +370,28 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
             continue;
         }
         // The tests that do not depend on the room left.
-        bool ok = rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c);
+        bool ok = !difMin || (rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c));
         ok = ok && (rows ? c + k <= W : c + k <= L);
         if (!ok || std::isnan(r)) continue;
-        fm->c[w] = c;
-        fm->r[w] = r;
-        fm->tree[leaves + w] = r;
+        fm->part.push_back(m);
+        fm->c.push_back(c);
+        fm->r.push_back(r);
     }
+    const size_t n = fm->part.size();
+    fm->runEnd.resize(n);
+    for (size_t w = n; w-- > 0;)
+        fm->runEnd[w] = w + 1 < n && fm->c[w + 1] == fm->c[w] && fm->r[w + 1] == fm->r[w] ? fm->runEnd[w + 1]
+                                                                                        : w + 1;
+    size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    fm->leaves = leaves;
+    fm->tree.assign(2 * leaves, never);
+    std::copy(fm->r.begin(), fm->r.end(), fm->tree.begin() + static_cast<long>(leaves));
     for (size_t i = leaves - 1; i >= 1; --i) fm->tree[i] = std::min(fm->tree[2 * i], fm->tree[2 * i + 1]);
 }
 
 int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, float W, float a,
-                                    float b, bool rows, int start, Strip* trial) const
+                                    float b, bool rows, size_t start, Strip* trial, size_t* next) const
 {
     const float k = m_settings.fWidCut;
     const float room = rows ? L : W;
@@ -395,18 +403,30 @@ int CNestingEngine::FastTrialListed(const FastMembers& fm, int seed, float L, fl
     trial->entries.push_back({seed, a, b});
     // As the scan of FastTrial: the room tests are monotone in the running size.
     auto joins = [&](float r) { return (!cutMax || CheckCutLength(R, r)) && R + r + k <= room; };
-    size_t w = static_cast<size_t>(std::lower_bound(fm.part.begin(), fm.part.end(), start) -
-                                   fm.part.begin());
+    size_t w = start;
+    size_t at = 0, run = 0;  // the first member's place, and how many of its run joined
     while (trial->entries.size() < static_cast<size_t>(CNestLayout::kMaxParts)) {
         w = fm.Next(w, joins);
         if (w >= fm.part.size()) break;
         const int m = fm.part[w];
         const float c = fm.c[w], r = fm.r[w];
-        if (first < 0) first = m;
+        if (first < 0) {
+            first = m;
+            at = w;
+        }
+        if (w == at + run && w < fm.runEnd[at]) ++run;
         trial->Take(m, r, c, rows, k, R, T);
         ++w;
     }
     trial->Close(rows, R, T);
+    // A trial from a later member of the first one's run that still holds
+    // `run` members takes as many of them, and then the same members as
+    // this one: its strip has the same sizes. Only the starts after those
+    // can differ.
+    if (first >= 0) {
+        const size_t end = fm.runEnd[at];
+        *next = end - at > run ? end - run + 1 : at + 1;
+    }
     return first;
 }
 
@@ -426,8 +446,11 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
         fm = &KeptViews().fastMembers;
         BuildFastMembers(pc, *window, L, W, seed, a, b, rows, fm);
     }
+    // With the members listed a trial starts from a place in their list.
+    size_t from = 0;
     for (int s = 0; s < pc.n;) {
-        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, s, &trial)
+        size_t next = 0;
+        const int first = fm ? FastTrialListed(*fm, seed, L, W, a, b, rows, from, &trial, &next)
                              : FastTrial(pc, window, L, W, seed, a, b, rows, s, &trial);
         const float R = rows ? trial.length : trial.width;
         const float fill = R * trial.thickness / (L * W);
@@ -437,7 +460,12 @@ void CNestingEngine::FastStrip(const PartCache& pc, const CStockItem& A, int see
             *improved = true;
         }
         if (first < 0) break;
-        s = first + 1;
+        if (fm) {
+            from = next;  // the first place after the part before it
+            s = fm->part[next - 1] + 1;
+        } else {
+            s = first + 1;
+        }
     }
     if (!*improved) {
         best.entries.assign(1, Entry{seed, a, b});

@@ -124,31 +124,30 @@ uint64_t CNestingEngine::PartOrder::KeyOf(int p) const
     return Key(valueOf[static_cast<size_t>(p)], p);
 }
 
+void CNestingEngine::PartOrder::Grow(int p)
+{
+    const size_t n = static_cast<size_t>(p) + 1;
+    if (member.size() >= n) return;
+    member.resize(n, 0);
+    valueOf.resize(n, 0);
+    state.resize(n, kNone);
+}
+
 void CNestingEngine::PartOrder::Clear()
 {
     parts.clear();
     building.clear();
     std::fill(member.begin(), member.end(), 0);
     std::fill(moving.begin(), moving.end(), 0);
-    leaving.clear();
+    std::fill(state.begin(), state.end(), kNone);
+    left = 0;
+    head = 0;
     arriving.clear();
-}
-
-void CNestingEngine::PartOrder::Reserve(size_t n)
-{
-    if (member.size() < n) {
-        member.resize(n, 0);
-        valueOf.resize(n, 0);
-    }
-    building.reserve(n);
 }
 
 void CNestingEngine::PartOrder::Add(float value, int p)
 {
-    if (member.size() <= static_cast<size_t>(p)) {
-        member.resize(static_cast<size_t>(p) + 1, 0);
-        valueOf.resize(static_cast<size_t>(p) + 1, 0);
-    }
+    Grow(p);
     valueOf[static_cast<size_t>(p)] = value;
     member[static_cast<size_t>(p)] = 1;
     building.push_back(Key(value, p));
@@ -158,23 +157,85 @@ void CNestingEngine::PartOrder::Sort()
 {
     std::sort(building.begin(), building.end());
     parts.resize(building.size());
-    for (size_t i = 0; i < building.size(); ++i) parts[i] = static_cast<int>(building[i] & 0xffffffffu);
+    for (size_t i = 0; i < building.size(); ++i) {
+        parts[i] = static_cast<int>(building[i] & 0xffffffffu);
+        state[static_cast<size_t>(parts[i])] = kLive;
+    }
     building.clear();
+    head = 0;
+}
+
+size_t CNestingEngine::PartOrder::Place(int p) const
+{
+    return static_cast<size_t>(std::lower_bound(parts.begin(), parts.end(), KeyOf(p),
+                                                [this](int q, uint64_t k) { return KeyOf(q) < k; }) -
+                               parts.begin());
+}
+
+int CNestingEngine::PartOrder::NextAfter(int p, size_t reach) const
+{
+    auto it = std::upper_bound(parts.begin(), parts.end(), KeyOf(p),
+                               [this](uint64_t k, int q) { return k < KeyOf(q); });
+    for (; it != parts.end() && reach > 0; ++it, --reach)
+        if (state[static_cast<size_t>(*it)] == kLive) return *it;
+    return -1;
+}
+
+#ifndef NDEBUG
+// Debug builds check a settled order: in key order, each part listed once,
+// the members live and the count of parts that left true.
+void CNestingEngine::PartOrder::Check() const
+{
+    bool ok = arriving.empty();
+    size_t gone = 0;
+    std::vector<char> seen(state.size(), 0);
+    for (size_t i = 0; ok && i < parts.size(); ++i) {
+        const size_t p = static_cast<size_t>(parts[i]);
+        ok = p < state.size() && !seen[p] && (i == 0 || KeyOf(parts[i - 1]) < KeyOf(parts[i]));
+        if (!ok) break;
+        seen[p] = 1;
+        ok = (state[p] == kLive) == (member[p] != 0) && (state[p] == kLive || state[p] == kLeft);
+        gone += state[p] == kLeft ? 1 : 0;
+    }
+    for (size_t p = 0; ok && p < state.size(); ++p) ok = seen[p] || (state[p] == kNone && !member[p]);
+    if (!ok || gone != left) {
+        std::fprintf(stderr, "nesting engine: a size order went wrong\n");
+        std::abort();
+    }
+}
+#endif
+
+void CNestingEngine::PartOrder::Compact()
+{
+    if (!arriving.empty()) SettleMoves();
+    if (left == 0) return;
+    size_t out = 0;
+    for (int p : parts) {
+        char& st = state[static_cast<size_t>(p)];
+        if (st == kLive)
+            parts[out++] = p;
+        else
+            st = kNone;
+    }
+    parts.resize(out);
+    left = 0;
+    head = 0;
 }
 
 void CNestingEngine::PartOrder::Insert(float value, int p)
 {
     if (!arriving.empty()) Settle();
-    if (member.size() <= static_cast<size_t>(p)) {
-        member.resize(static_cast<size_t>(p) + 1, 0);
-        valueOf.resize(static_cast<size_t>(p) + 1, 0);
-    }
+    Grow(p);
+    // A part listed as left is listed once only: its old entry goes first.
+    if (state[static_cast<size_t>(p)] != kNone) Compact();
     valueOf[static_cast<size_t>(p)] = value;
     member[static_cast<size_t>(p)] = 1;
     const uint64_t key = Key(value, p);
     const auto it = std::lower_bound(parts.begin(), parts.end(), key,
                                      [this](int q, uint64_t k) { return KeyOf(q) < k; });
+    head = std::min(head, static_cast<size_t>(it - parts.begin()));
     parts.insert(it, p);
+    state[static_cast<size_t>(p)] = kLive;
 }
 
 void CNestingEngine::PartOrder::Erase(int p)
@@ -185,7 +246,11 @@ void CNestingEngine::PartOrder::Erase(int p)
     const uint64_t key = KeyOf(p);
     const auto it = std::lower_bound(parts.begin(), parts.end(), key,
                                      [this](int q, uint64_t k) { return KeyOf(q) < k; });
-    if (it != parts.end() && *it == p) parts.erase(it);
+    if (it != parts.end() && *it == p) {
+        head = std::min(head, static_cast<size_t>(it - parts.begin()));
+        parts.erase(it);
+        state[static_cast<size_t>(p)] = kNone;
+    }
 }
 
 void CNestingEngine::PartOrder::Leave(int p)
@@ -193,10 +258,11 @@ void CNestingEngine::PartOrder::Leave(int p)
     const size_t q = static_cast<size_t>(p);
     if (member.size() <= q || !member[q]) return;
     member[q] = 0;
-    // A part moved since the last Settle is leaving already, by its old
-    // value; as a non-member it does not arrive.
+    // A part moved since the last Settle has left its entry already; as a
+    // non-member it does not arrive.
     if (q < moving.size() && moving[q]) return;
-    leaving.push_back(p);
+    state[q] = kLeft;
+    ++left;
 }
 
 void CNestingEngine::PartOrder::Move(int p, float value)
@@ -207,6 +273,8 @@ void CNestingEngine::PartOrder::Move(int p, float value)
         return;
     }
     if (moving.size() < member.size()) moving.resize(member.size(), 0);
+    // The same value keeps its place (a turned part keeps its area).
+    if (!moving[q] && Key(value, p) == KeyOf(p)) return;
     if (moving[q]) {
         for (std::pair<float, int>& a : arriving) {
             if (a.second == p) {  // moved again before settling: only the last value counts
@@ -216,15 +284,42 @@ void CNestingEngine::PartOrder::Move(int p, float value)
         }
     }
     moving[q] = 1;
-    leaving.push_back(p);  // found by the value it is listed with
+    state[q] = kMoving;  // the entry by the old value goes at the next Settle
     arriving.emplace_back(value, p);
 }
 
 void CNestingEngine::PartOrder::Settle()
 {
-    if (leaving.empty() && arriving.empty()) return;
-    SettleLeaving();
-    if (arriving.empty()) return;
+    if (!arriving.empty()) SettleMoves();
+    // The entries of the parts that left are dropped once they are a fifth of the list.
+    if (left > 0 && left * 5 > parts.size()) Compact();
+}
+
+void CNestingEngine::PartOrder::SettleMoves()
+{
+    // The old entries, found by the values they are listed with, go first;
+    // the rest closes up behind the first of them in one pass.
+    arrivingKeys.clear();
+    for (const auto& a : arriving) arrivingKeys.push_back(KeyOf(a.second));
+    std::sort(arrivingKeys.begin(), arrivingKeys.end());
+    at.clear();
+    auto from = parts.begin();
+    for (uint64_t key : arrivingKeys) {
+        from = std::lower_bound(from, parts.end(), key,
+                                [this](int q, uint64_t k) { return KeyOf(q) < k; });
+        if (from != parts.end() && KeyOf(*from) == key) at.push_back(static_cast<size_t>(from - parts.begin()));
+    }
+    if (!at.empty()) {
+        size_t out = at[0];
+        for (size_t g = 0; g < at.size(); ++g) {
+            state[static_cast<size_t>(parts[at[g]])] = kNone;
+            const size_t first = at[g] + 1, to = g + 1 < at.size() ? at[g + 1] : parts.size();
+            std::copy(parts.begin() + static_cast<long>(first), parts.begin() + static_cast<long>(to),
+                      parts.begin() + static_cast<long>(out));
+            out += to - first;
+        }
+        parts.resize(out);
+    }
     // The moved parts, sorted by their new keys, are merged into the rest.
     arrivingKeys.clear();
     for (const auto& [value, p] : arriving) {
@@ -235,13 +330,13 @@ void CNestingEngine::PartOrder::Settle()
         arrivingKeys.push_back(Key(value, p));
     }
     arriving.clear();
+    head = 0;
     if (arrivingKeys.empty()) return;
     std::sort(arrivingKeys.begin(), arrivingKeys.end());
     // Each one's place is found in the rest, and the rest moves up behind
     // them in one pass from the back.
-    std::vector<size_t>& at = leavingAt;
     at.clear();
-    auto from = parts.begin();
+    from = parts.begin();
     for (uint64_t key : arrivingKeys) {
         from = std::lower_bound(from, parts.end(), key,
                                 [this](int q, uint64_t k) { return KeyOf(q) < k; });
@@ -253,34 +348,11 @@ void CNestingEngine::PartOrder::Settle()
     for (size_t g = arrivingKeys.size(); g-- > 0;) {
         std::copy_backward(parts.begin() + static_cast<long>(at[g]), parts.begin() + static_cast<long>(end),
                            parts.begin() + static_cast<long>(end + g + 1));
-        parts[at[g] + g] = static_cast<int>(arrivingKeys[g] & 0xffffffffu);
+        const int p = static_cast<int>(arrivingKeys[g] & 0xffffffffu);
+        parts[at[g] + g] = p;
+        state[static_cast<size_t>(p)] = kLive;
         end = at[g];
     }
-}
-
-void CNestingEngine::PartOrder::SettleLeaving()
-{
-    if (leaving.empty()) return;
-    // The leaving parts keep their values, so the order still finds them;
-    // the rest closes up behind the first of them in one pass.
-    std::vector<size_t>& at = leavingAt;
-    at.clear();
-    for (int p : leaving) {
-        const auto it = std::lower_bound(parts.begin(), parts.end(), KeyOf(p),
-                                         [this](int q, uint64_t k) { return KeyOf(q) < k; });
-        if (it != parts.end() && *it == p) at.push_back(static_cast<size_t>(it - parts.begin()));
-    }
-    leaving.clear();
-    if (at.empty()) return;
-    std::sort(at.begin(), at.end());
-    size_t out = at[0];
-    for (size_t g = 0; g < at.size(); ++g) {
-        const size_t from = at[g] + 1, to = g + 1 < at.size() ? at[g + 1] : parts.size();
-        std::copy(parts.begin() + static_cast<long>(from), parts.begin() + static_cast<long>(to),
-                  parts.begin() + static_cast<long>(out));
-        out += to - from;
-    }
-    parts.resize(out);
 }
 
 // ---- SizeOrder ----
@@ -340,6 +412,8 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
     usable = nanFree == 0;
     onFrontier.assign(parts.size(), 0);
     frontierParts.clear();
+    frontierLeft.clear();
+    frontierTurned.clear();
     frontierStale = true;
     ++fitVersion;
 }
@@ -353,14 +427,19 @@ void CNestingEngine::SizeOrder::Place(const CDtl& p, int i)
         unsettled = true;
     }
     if (static_cast<size_t>(i) < onFrontier.size() && onFrontier[static_cast<size_t>(i)])
-        frontierStale = true;
+        frontierLeft.push_back(i);
     if (usable != (nanFree == 0)) ++fitVersion;
     usable = nanFree == 0;
 }
 
 void CNestingEngine::SizeOrder::SettleAll()
 {
-    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Settle();
+    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) {
+        o->Settle();
+#ifndef NDEBUG
+        o->Check();
+#endif
+    }
     unsettled = false;
 }
 
@@ -385,27 +464,60 @@ void CNestingEngine::SizeOrder::Resize(const CDtl& before, const CDtl& after, in
     areaOf[static_cast<size_t>(i)] = after.m_fLength * after.m_fWidth;
     if (usable != (nanFree == 0)) ++fitVersion;
     usable = nanFree == 0;
-    frontierStale = true;
+    if (HasNaN(before) || HasNaN(after)) {
+        frontierStale = true;
+    } else {
+        // Its old point goes as if it left; its new sizes count if it stays free.
+        if (static_cast<size_t>(i) < onFrontier.size() && onFrontier[static_cast<size_t>(i)])
+            frontierLeft.push_back(i);
+        frontierTurned.push_back(i);
+    }
 }
 
 const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
     const std::vector<CDtl>& parts) const
 {
-    if (!frontierStale) return frontier;
+    // A part turned since is as one that left, unless it is still free:
+    // its new sizes may make a point anywhere.
+    for (int p : frontierTurned)
+        if (parts[static_cast<size_t>(p)].m_bFree) frontierStale = true;
+    frontierTurned.clear();
+    if (!frontierStale && (frontierLeft.empty() || FrontierKept())) return frontier;
+    const bool partly = !frontierStale && !unsettled;
+    for (int p : frontierLeft) onFrontier[static_cast<size_t>(p)] = 0;
+    frontierLeft.clear();
     lastFrontier.swap(frontier);
-    for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 0;
-    frontierParts.clear();
     frontier.clear();
+    lastParts.swap(frontierParts);
+    frontierParts.clear();
     // `floor` is the smallest second size in the order: once reached, no
     // later part can add a point.
-    auto addFrontier = [&](const std::vector<int>& order, bool turned, const PartOrder& second) {
-        if (order.empty()) return;
-        const CDtl& f = parts[static_cast<size_t>(second.parts.front())];
+    auto addFrontier = [&](const PartOrder& order, bool turned, const PartOrder& second, size_t first,
+                           size_t end) {
+        if (order.Empty()) return;
+        const CDtl& f = parts[static_cast<size_t>(second.Front())];
         const float floor = turned ? f.m_fLength : f.m_fWidth;
         float least = 0;
         bool have = false;
-        for (int p : order) {
+        size_t from = 0;
+        if (partly) {
+            // Up to the first point whose part left, the walk gives the
+            // points it gave before: the parts that left before it made none.
+            size_t i = first;
+            while (i < end && order.Live(lastParts[i])) ++i;
+            for (size_t j = first; j < i; ++j) {
+                frontier.push_back(lastFrontier[j]);
+                frontierParts.push_back(lastParts[j]);
+            }
+            if (i == end) return;
+            have = i > first;
+            if (have) least = lastFrontier[i - 1].second;
+            from = order.Place(lastParts[i]);
+        }
+        for (auto it = order.parts.begin() + static_cast<long>(from); it != order.parts.end(); ++it) {
+            const int p = *it;
             if (have && !(least > floor)) break;
+            if (!order.Live(p)) continue;
             const CDtl& d = parts[static_cast<size_t>(p)];
             const float a = turned ? d.m_fWidth : d.m_fLength;
             const float b = turned ? d.m_fLength : d.m_fWidth;
@@ -413,18 +525,92 @@ const std::vector<std::pair<float, float>>& CNestingEngine::SizeOrder::Frontier(
             least = b;
             have = true;
             frontier.emplace_back(a, least);
-            onFrontier[static_cast<size_t>(p)] = 1;
             frontierParts.push_back(p);
         }
     };
-    addFrontier(len.parts, false, wid);
+    const size_t split = frontierSplit;
+    addFrontier(len, false, wid, 0, split);
     frontierSplit = frontier.size();
-    addFrontier(widTurnable.parts, true, lenTurnable);
+    addFrontier(widTurnable, true, lenTurnable, split, lastParts.size());
+    for (int p : lastParts) onFrontier[static_cast<size_t>(p)] = 0;
+    for (int p : frontierParts) onFrontier[static_cast<size_t>(p)] = 1;
     frontierStale = false;
+#ifndef NDEBUG
+    if (partly) CheckFrontier(parts);
+#endif
     // Equal parts are common: the points often stay when one of them leaves.
     if (frontier != lastFrontier) ++fitVersion;
     return frontier;
 }
+
+bool CNestingEngine::SizeOrder::FrontierKept() const
+{
+    // The frontier is made from the free parts in order, a point wherever
+    // the second size falls. A part that made no point changes nothing by
+    // leaving; one that made a point and is followed in the order by a free
+    // part of the same sizes hands its point on to it. Two points never have
+    // the same sizes, so no part takes over two.
+    if (unsettled) return false;
+    const std::vector<CDtl>& parts = *source;
+    std::vector<std::pair<size_t, int>>& heirs = frontierHeirs;
+    heirs.clear();
+    for (int p : frontierLeft) {
+        for (size_t i = 0; i < frontierParts.size(); ++i) {
+            if (frontierParts[i] != p) continue;
+            const bool turned = i >= frontierSplit;
+            const int q = (turned ? widTurnable : len).NextAfter(p, 16);
+            if (q < 0) return false;
+            const CDtl& d = parts[static_cast<size_t>(q)];
+            const std::pair<float, float> at = turned ? std::pair(d.m_fWidth, d.m_fLength)
+                                                      : std::pair(d.m_fLength, d.m_fWidth);
+            if (!(at == frontier[i])) return false;
+            heirs.emplace_back(i, q);
+        }
+    }
+    for (const auto& [i, q] : heirs) frontierParts[i] = q;
+    for (int p : frontierLeft) onFrontier[static_cast<size_t>(p)] = 0;
+    for (int q : frontierParts) onFrontier[static_cast<size_t>(q)] = 1;
+    frontierLeft.clear();
+#ifndef NDEBUG
+    CheckFrontier(parts);
+#endif
+    return true;
+}
+
+#ifndef NDEBUG
+// Debug builds compare a frontier kept or made again in part with one made
+// from all free parts.
+void CNestingEngine::SizeOrder::CheckFrontier(const std::vector<CDtl>& parts) const
+{
+    std::vector<std::pair<float, float>> fresh;
+    std::vector<int> owners;
+    size_t split = 0;
+    for (const bool turned : {false, true}) {
+        const PartOrder& order = turned ? widTurnable : len;
+        float least = 0;
+        bool have = false;
+        for (int p : order.parts) {
+            if (!order.Live(p)) continue;
+            const CDtl& d = parts[static_cast<size_t>(p)];
+            const float b = turned ? d.m_fLength : d.m_fWidth;
+            if (have && !(b < least)) continue;
+            least = b;
+            have = true;
+            fresh.emplace_back(turned ? d.m_fWidth : d.m_fLength, b);
+            owners.push_back(p);
+        }
+        if (!turned) split = fresh.size();
+    }
+    bool ok = fresh == frontier && owners == frontierParts && split == frontierSplit;
+    std::vector<char> owned(onFrontier.size(), 0);
+    for (int p : owners) owned[static_cast<size_t>(p)] = 1;
+    ok = ok && owned == onFrontier;
+    if (!ok) {
+        std::fprintf(stderr, "nesting engine: the smallest-size frontier went wrong\n");
+        std::abort();
+    }
+}
+#endif
 
 unsigned CNestingEngine::SizeOrder::FitVersion() const
 {
@@ -491,8 +677,8 @@ void CNestingEngine::PartViews::UpdateRunLimits()
     auto least = [&](const PartOrder& a, const std::vector<float>& av, const PartOrder& b,
                      const std::vector<float>& bv) {
         float m = 1e30f;
-        if (!a.Empty()) m = std::min(m, av[static_cast<size_t>(a.parts.front())]);
-        if (!b.Empty()) m = std::min(m, bv[static_cast<size_t>(b.parts.front())]);
+        if (!a.Empty()) m = std::min(m, av[static_cast<size_t>(a.Front())]);
+        if (!b.Empty()) m = std::min(m, bv[static_cast<size_t>(b.Front())]);
         return m;
     };
     cache.minX = least(o.len, c.len, o.widTurnable, c.wid);
@@ -586,11 +772,12 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (before.m_bFree) {
         const bool usable = v.order.usable;
-        v.cache.Place(part);  // the window lists pass over it from now on
-        v.order.Place(p, part);  // the run limits follow when the orders settle
         // What fits changes only with the smallest sizes: a part off their
         // frontier leaves every fit answer as it was.
-        if (v.order.FrontierStale() || v.order.usable != usable) ++m_nFitGen;
+        if (v.order.OnFrontier(part)) ++m_nFitGen;
+        v.cache.Place(part);  // the window lists pass over it from now on
+        v.order.Place(p, part);  // the run limits follow when the orders settle
+        if (v.order.usable != usable) ++m_nFitGen;
     } else {
         v.RemoveFromPlan(before.m_nCart, part);
     }
@@ -613,7 +800,10 @@ void CNestingEngine::PartResized(int part, const CDtl& before)
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     // The orders take the new sizes when the views are next used, and the
     // run limits follow them there.
-    if (p.m_bFree) v.order.Resize(before, p, part);
+    if (p.m_bFree)
+        v.order.Resize(before, p, part);
+    else
+        v.order.DropLeft();  // the scans read a listed part by its sizes
     v.order.MarkUnsettled();
 }
 
@@ -636,7 +826,7 @@ void CNestingEngine::CheckViews(const PartViews& v) const
             ok = ok && c.NextFree(static_cast<int>(i)) == static_cast<int>(i);
         }
     }
-    ok = ok && c.freeList.size() == free && v.order.byLen.size() == plain &&
+    ok = ok && c.freeList.size() == free && v.order.len.Size() == plain &&
          v.order.nanFree == static_cast<int>(free - plain);
     if (!ok) {
         std::fprintf(stderr, "nesting engine: the parts changed outside the engine\n");

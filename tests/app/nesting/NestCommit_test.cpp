@@ -58,6 +58,47 @@ TEST(NestCommit, PlanNumbersAndOpenedSheets)
     EXPECT_EQ(e.m_nCommits, 3);
 }
 
+// Equal fresh sheets offered one per item: a commit into one of them leaves
+// the list as if that very item had gone, the rest of the run unchanged in
+// front of the later areas, and the engine goes on from there.
+TEST(NestCommit, CommitIntoARunOfEqualSheetsKeepsTheListOrder)
+{
+    const CStockItem rest(500, 500, 0, 0, 2, -1, 17), sheet = FreshArea(1000, 1000, 0, 0, 4),
+        other(600, 600, 0, 0, 5, -1, 18);
+    CNestingEngine e = MakeEngine(Kerf(0), std::vector<CDtl>(4, MakePart(100, 100, false)),
+                                  {rest, sheet, sheet, sheet, other});
+    e.m_nSheetBudget = 3;
+    auto same = [](const CStockItem& a, const CStockItem& b) {
+        return a.m_fLength == b.m_fLength && a.m_fWidth == b.m_fWidth && a.m_fX == b.m_fX &&
+               a.m_fY == b.m_fY && a.m_nIndex == b.m_nIndex && a.m_nPlan == b.m_nPlan &&
+               a.m_nRest == b.m_nRest && a.m_nCommit == b.m_nCommit;
+    };
+    for (int commit = 1; commit <= 2; ++commit) {
+        e.m_layouts = {RowStrip({commit - 1}, e, 0)};
+        e.PlaceStrips(1);  // the first sheet of the run
+        const size_t sheets = static_cast<size_t>(3 - commit);
+        ASSERT_GT(e.m_areas.size(), sheets + 2);
+        EXPECT_TRUE(same(e.m_areas[0], rest));
+        for (size_t i = 1; i <= sheets; ++i) EXPECT_TRUE(same(e.m_areas[i], sheet)) << commit << " " << i;
+        EXPECT_TRUE(same(e.m_areas[sheets + 1], other)) << commit;
+        for (size_t i = sheets + 2; i < e.m_areas.size(); ++i) {
+            EXPECT_GE(e.m_areas[i].m_nPlan, 1) << commit << " " << i;
+            EXPECT_EQ(e.m_areas[i].m_nIndex, 4) << commit << " " << i;
+        }
+        EXPECT_EQ(e.m_parts[static_cast<size_t>(commit - 1)].m_nCart, commit);
+        EXPECT_EQ(e.m_parts[static_cast<size_t>(commit - 1)].m_nStock, 4);
+    }
+    EXPECT_EQ(e.m_nSheetsOpened, 2);
+    // The strategies and merges read the list as it now is.
+    e.MergeFreeAreas();
+    e.CalcMinPartSize();
+    int area = -1;
+    ASSERT_GT(e.NestFast(&area), 0);
+    ASSERT_GE(area, 0);
+    e.PlaceStrips(area);
+    EXPECT_EQ(e.m_parts[2].m_bFree, 0);
+}
+
 TEST(NestCommit, PlaceStripsStaircase)
 {
     CNestingEngine e = TwoPartRow();
