@@ -25,6 +25,7 @@ void CNestingEngine::SetSettings(const CNestSettings& settings)
 {
     m_settings = settings;
     ++m_nSettingsGen;
+    ++m_nFitGen;  // the kerf counts in every fit
     ForgetDeadAreas();  // the kerf counts in every fit
     m_fTolerance = ToleranceFor(settings.nUnits, settings.nUnitSize);
 }

@@ -176,6 +176,9 @@ private:
                      Proposal* best) const;
     int FinishProposal(const Proposal& best, bool fillTarget);
     void TurnAndPublish(const std::vector<Strip>& strips);
+    void TurnAndPublish(const Strip& strip);
+    // Publishes m_publishing (sorted in place).
+    void PublishKept();
     // Empties m_layouts, keeping the layouts for the next proposal.
     void ClearLayouts();
     struct FastSeed {
@@ -207,9 +210,9 @@ private:
     // The free parts whose cross size (as they lie or, turnable, turned) lies
     // in [lo, hi], in index order: the only ones a strip on that window can
     // take. Null when the size orders are not usable. Kept until a part
-    // changes its sizes other than by turning; a part placed since stays
-    // listed, and every scan passes over the parts that are no longer free.
-    // Valid until the next call (or while PartViews::windowGen stays).
+    // changes its sizes other than by turning (a turnable part is listed by
+    // either size); a part placed since stays listed, and every scan passes
+    // over the parts that are no longer free. Valid until the next call.
     const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
     // The members a fast strip may take from a window list, for one seed:
     // a member joins when its running size fits the room left, so a tree
@@ -319,8 +322,18 @@ private:
         // stay usable until the parts are loaded anew (which drops the marks).
         if (static_cast<size_t>(i) < m_areaDead.size() && m_areaDead[static_cast<size_t>(i)])
             return true;
+        if (AreaKeptFitting(i)) return false;
 #endif
         return FindAreaHoldsNothing(i);
+    }
+    // Whether area i was found to take a part with the free parts and the
+    // kerf as they are now.
+    bool AreaKeptFitting(int i) const
+    {
+        if (static_cast<size_t>(i) >= m_areaFits.size()) return false;
+        const AreaFit& f = m_areaFits[static_cast<size_t>(i)];
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        return f.gen == m_nFitGen && f.length == A.m_fLength && f.width == A.m_fWidth;
     }
     bool FindAreaHoldsNothing(int i) const;
     void ForgetDeadAreas() const;
@@ -352,19 +365,76 @@ private:
     };
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
-    // Strips: the area sizes (bits of length and width) examined in a pass,
-    // with what was found; an open table, emptied by Begin.
-    struct SeenSizes {
+    std::vector<Strip> m_publishing;        // the strips being published (storage kept)
+    // Bits by 64-bit key, emptied in one step and keeping its storage: an
+    // open table for the many short passes that mark a few keys each.
+    class KeyMarks {
+    public:
+        void Clear()
+        {
+            count = 0;
+            if (++now == 0) {  // the stamps wrapped: every slot is made free
+                std::fill(stamp.begin(), stamp.end(), 0u);
+                now = 1;
+            }
+        }
+        uint8_t Get(uint64_t key) const
+        {
+            if (count == 0) return 0;
+            for (size_t i = Slot(key);; i = (i + 1) & mask) {
+                if (stamp[i] != now) return 0;
+                if (keys[i] == key) return marks[i];
+            }
+        }
+        void Mark(uint64_t key, uint8_t bits)
+        {
+            if (2 * (count + 1) > stamp.size()) Grow();
+            for (size_t i = Slot(key);; i = (i + 1) & mask) {
+                if (stamp[i] != now) {
+                    stamp[i] = now;
+                    keys[i] = key;
+                    marks[i] = bits;
+                    ++count;
+                    return;
+                }
+                if (keys[i] == key) {
+                    marks[i] = static_cast<uint8_t>(marks[i] | bits);
+                    return;
+                }
+            }
+        }
+
+    private:
+        size_t Slot(uint64_t key) const
+        {
+            return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        }
+        void Grow()
+        {
+            std::vector<uint64_t> oldKeys;
+            std::vector<uint8_t> oldMarks;
+            std::vector<unsigned> oldStamp;
+            oldKeys.swap(keys);
+            oldMarks.swap(marks);
+            oldStamp.swap(stamp);
+            const size_t size = oldStamp.empty() ? 16 : 2 * oldStamp.size();
+            keys.assign(size, 0);
+            marks.assign(size, 0);
+            stamp.assign(size, 0u);
+            mask = size - 1;
+            const unsigned was = now;
+            now = 1;
+            count = 0;
+            for (size_t i = 0; i < oldStamp.size(); ++i)
+                if (oldStamp[i] == was) Mark(oldKeys[i], oldMarks[i]);
+        }
         std::vector<uint64_t> keys;
-        std::vector<unsigned> marks;  // a place is in use when it carries `mark`
-        std::vector<uint8_t> bits;
-        unsigned mark = 0;
-        // Starts a pass of at most `most` sizes.
-        void Begin(size_t most);
-        // The bits of a size (0 when new).
-        uint8_t& At(uint64_t key);
+        std::vector<uint8_t> marks;
+        std::vector<unsigned> stamp;  // a slot is in use when it holds `now`
+        size_t mask = 0, count = 0;
+        unsigned now = 1;
     };
-    SeenSizes m_seenSizes;
+    KeyMarks m_seenSizes;  // strips: area sizes examined in a pass
     // The merges' plan index (storage reused between calls) and, per merge
     // pass, the plans known to give nothing; caches, kept only for speed.
     struct PlanIndexHolder {
@@ -382,4 +452,21 @@ private:
     mutable std::pair<const CStockItem*, size_t> m_areasSeen{nullptr, 0};
     mutable std::vector<std::pair<int, int>> m_areaRuns;  // [first, end) of equal fresh items
     mutable std::vector<char> m_areaDead;  // by area: no free part fits (missing: not known)
+    // By area: the last answer that some free part fits, with what it was
+    // found under. It holds while the area has that size and the fit
+    // answers, the kerf and the views are the same, whatever place the area
+    // has taken in the list since.
+    struct AreaFit {
+        float length = 0, width = 0;  // the area's size (a NaN size is never kept)
+        uint32_t kerf = 0;            // as bits
+        unsigned fits = 0;   // the size orders' version of the fit answers
+        unsigned views = 0;  // m_nViewsBuilt; 0: no answer
+        unsigned gen = 0;    // m_nFitGen
+    };
+    mutable std::vector<AreaFit> m_areaFits;
+    mutable unsigned m_nViewsBuilt = 0;  // views made since the engine was made
+    // Counts up whenever a part is placed or turned, the parts are loaded
+    // anew or the kerf may have changed: an answer found under the same
+    // count holds without asking the size orders.
+    mutable unsigned m_nFitGen = 1;
 };

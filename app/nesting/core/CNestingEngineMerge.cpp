@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "CNestingEngine.h"
@@ -223,7 +224,31 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
 #endif
         return true;
     }
-    if (order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) return false;
+#ifndef NDEBUG
+    if (AreaKeptFitting(i) && !order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
+        std::fprintf(stderr, "nesting engine: an area kept as fitting takes no part\n");
+        std::abort();
+    }
+#endif
+    // Between commits every strategy asks again for the same areas, and a
+    // commit seldom changes what fits.
+    if (m_areaFits.size() < m_areas.size()) m_areaFits.resize(m_areas.size());
+    AreaFit& memo = m_areaFits[a];
+    uint32_t kerf;
+    std::memcpy(&kerf, &m_settings.fWidCut, sizeof kerf);
+    const AreaFit now{A.m_fLength, A.m_fWidth, kerf, order.FitVersion(), m_nViewsBuilt, m_nFitGen};
+    const bool kept = memo.views == now.views && memo.fits == now.fits &&
+                      memo.length == now.length && memo.width == now.width && memo.kerf == now.kerf;
+#ifndef NDEBUG
+    if (kept && !order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
+        std::fprintf(stderr, "nesting engine: an area kept as fitting takes no part\n");
+        std::abort();
+    }
+#endif
+    if (kept || order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
+        memo = now;
+        return false;
+    }
     m_areaDead[a] = 1;
     return true;
 }

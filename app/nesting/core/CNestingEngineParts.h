@@ -153,6 +153,12 @@ struct CNestingEngine::SizeOrder {
     bool AnyFits(float L, float W, float k) const;
     // Counts up whenever the answers of AnyFits may have changed.
     unsigned FitVersion() const;
+    // Whether part p makes a point of the frontier as last made (or may:
+    // the marks of parts that left since are cleared when it is made again).
+    bool OnFrontier(int p) const
+    {
+        return static_cast<size_t>(p) < onFrontier.size() && onFrontier[static_cast<size_t>(p)];
+    }
 
     // Ascending in the first size with the second falling: every free part
     // is at least as large both ways as one of these. Made again when a part
@@ -303,6 +309,32 @@ struct CNestingEngine::PartViews {
         bool made = false;
     };
     mutable std::unordered_map<uint64_t, SpanMemo> spanMemos;
+    // The takes of the long-part search for one usable sheet length: the
+    // free parts long for it, as they lie and then the turnable ones turned,
+    // in index order. Kept across calls until a part turns or the kerf
+    // changes; the parts placed since leave them when they are next read.
+    struct LongTake {
+        int part;
+        float a, b;       // sizes along x and y as tried
+        float ak, bk;     // the same with the kerf
+        float bigk;       // the larger size with the kerf
+        bool turnable;
+    };
+    struct LongTakes {
+        uint32_t length = 0, kerf = 0;  // bits of the usable length and the kerf
+        uint64_t turns = 0;
+        unsigned call = 0;              // the call that last brought it up to date
+        std::vector<LongTake> takes;
+        // The smallest sizes of the takes: an area shorter or narrower
+        // (kerf added) than these fits none of them.
+        float minA = 1e30f, minB = 1e30f;
+    };
+    mutable std::vector<LongTakes> longTakes;
+    mutable unsigned longCall = 0;
+    // Storage of the spanning-part search: the places (turned, part) it tries.
+    mutable std::vector<uint64_t> spanTries;
+    // The best single strip of the long-part and spanning-part searches.
+    mutable Strip single;
     void ForgetStrips() const
     {
         stripMemos.clear();
@@ -363,6 +395,15 @@ struct CNestingEngine::PartViews {
         return data == parts.data() && count == parts.size();
     }
 };
+
+inline CNestingEngine::PartViews& CNestingEngine::KeptViews() const
+{
+    if (m_views.p && m_views.p->For(m_parts)) {
+        m_views.p->Settle();
+        return *m_views.p;
+    }
+    return Views();
+}
 
 // Skips runs of equal-sized areas: true when this area repeats the last one
 // examined in the same loop.

@@ -22,51 +22,66 @@ int CNestingEngine::NestLongPart(int* area)
     if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
     const float k = m_settings.fWidCut;
     float bestSpan = 0, bestFill = 0;
-    Strip best;
     int bestArea = -1;
     SizeRun run;
     // Whether a part is long depends on the sheet's usable length only: the
-    // long parts are listed once per length, as they lie and then the
-    // turnable ones turned, in the order they are tried on every area.
-    struct LongTake {
-        int part;
-        float a, b;  // sizes along x and y as tried
-        float big;   // the larger size
-        bool turnable;
-    };
-    struct LongParts {
-        float U;
-        std::vector<LongTake> takes;
-        // The smallest sizes of the takes: an area shorter or narrower
-        // (kerf added) than these fits none of them.
-        float minA = 1e30f, minB = 1e30f;
-    };
-    std::vector<LongParts> longParts;
+    // long parts are listed per length, in the order they are tried on
+    // every area, and kept across calls.
+    using LongTake = PartViews::LongTake;
+    using LongTakes = PartViews::LongTakes;
     const PartViews& views = Views();
-    const SizeOrder& fits = views.order;
-    auto longFor = [&](float U) -> const LongParts& {
-        for (const LongParts& l : longParts)
-            if (l.U == U) return l;
-        LongParts l{U, {}};
-        for (int turned = 0; turned < 2; ++turned) {
-            for (int f : views.cache.freeList) {
-                const CDtl& d = m_parts[static_cast<size_t>(f)];
-                if (!(U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) continue;
-                if (turned && !d.m_bRotate) continue;
-                const float big = std::max(d.m_fLength, d.m_fWidth);
-                const bool turnable = d.m_bRotate != 0;
-                if (turned)
-                    l.takes.push_back({f, d.m_fWidth, d.m_fLength, big, turnable});
-                else
-                    l.takes.push_back({f, d.m_fLength, d.m_fWidth, big, turnable});
+    const PartCache& pc = views.cache;
+    Strip& best = views.single;  // storage kept
+    best.entries.clear();
+    const unsigned call = ++views.longCall;
+    auto bits = [](float f) {
+        uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
+    const uint32_t kBits = bits(k);
+    auto longFor = [&](float U) -> const LongTakes& {
+        const uint32_t uBits = bits(U);
+        std::vector<LongTakes>& kept = views.longTakes;
+        LongTakes* l = nullptr;
+        for (LongTakes& t : kept)
+            if (t.length == uBits) l = &t;
+        if (l && l->call == call) return *l;
+        if (l && l->kerf == kBits && l->turns == views.turns) {
+            // The parts placed since leave the list; the rest keep their order.
+            const auto end = std::remove_if(l->takes.begin(), l->takes.end(),
+                                            [&](const LongTake& t) { return !pc.free[t.part]; });
+            l->call = call;
+            if (end == l->takes.end()) return *l;
+            l->takes.erase(end, l->takes.end());
+        } else {
+            if (!l) {
+                if (kept.size() >= 64) kept.clear();
+                l = &kept.emplace_back();
+                l->length = uBits;
+            }
+            l->kerf = kBits;
+            l->turns = views.turns;
+            l->takes.clear();
+            for (int turned = 0; turned < 2; ++turned) {
+                for (int f : pc.freeList) {
+                    const CDtl& d = m_parts[static_cast<size_t>(f)];
+                    if (!(U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) continue;
+                    if (turned && !d.m_bRotate) continue;
+                    const float a = turned ? d.m_fWidth : d.m_fLength;
+                    const float b = turned ? d.m_fLength : d.m_fWidth;
+                    const float big = std::max(d.m_fLength, d.m_fWidth);
+                    l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+                }
             }
         }
-        for (const LongTake& t : l.takes) {
-            if (t.a < l.minA) l.minA = t.a;
-            if (t.b < l.minB) l.minB = t.b;
+        l->call = call;
+        l->minA = l->minB = 1e30f;
+        for (const LongTake& t : l->takes) {
+            if (t.a < l->minA) l->minA = t.a;
+            if (t.b < l->minB) l->minB = t.b;
         }
-        longParts.push_back(std::move(l));
-        return longParts.back();
+        return *l;
     };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
@@ -83,28 +98,27 @@ int CNestingEngine::NestLongPart(int* area)
         const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                         m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
-        // A long part must fit the area as well.
-        if (!fits.AnyFits(L, W, k)) continue;
+        // A long part must fit the area as well: an area that holds
+        // something has a free part that fits.
         const float shorter = std::min(L, W);
         // Used before the next longFor call, which may move the list.
-        const LongParts& lp = longFor(U);
+        const LongTakes& lp = longFor(U);
         if (!(lp.minA + k <= L && lp.minB + k <= W)) continue;
         for (const LongTake& t : lp.takes) {
             // A turnable part that fits across either way is left to the strips.
-            if (t.turnable && t.big + k < shorter) continue;
-            const float a = t.a, b = t.b;
-            if (!(a + k <= L && b + k <= W)) continue;
-            const float span = std::max((b + k) / W, (a + k) / L);
-            const float fill = (a + k) * (b + k) / (L * W);
+            if (!(t.ak <= L && t.bk <= W)) continue;
+            if (t.turnable && t.bigk < shorter) continue;
+            const float span = std::max(t.bk / W, t.ak / L);
+            const float fill = t.ak * t.bk / (L * W);
             if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
             bestSpan = span;
             bestFill = fill;
             bestArea = i;
-            best.entries.assign(1, Entry{t.part, a, b});
+            best.entries.assign(1, Entry{t.part, t.a, t.b});
             best.orientation = 2;
-            best.length = a + k;
-            best.thickness = a + k;
-            best.width = b + k;
+            best.length = t.ak;
+            best.thickness = t.ak;
+            best.width = t.bk;
         }
     }
     if (bestArea < 0) return 0;
@@ -119,44 +133,73 @@ int CNestingEngine::NestSpanningPart(int* area)
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
-    Strip best;
     int bestArea = -1;
     SizeRun run;
     const PartViews& views = Views();
+    Strip& best = views.single;  // storage kept
+    best.entries.clear();
     const std::vector<int>& freeParts = views.cache.freeList;
-    const SizeOrder& fits = views.order;
+    const PartCache& pc = views.cache;
+    const SizeOrder& o = views.order;
+    std::vector<uint64_t>& tries = views.spanTries;
+    auto consider = [&](int i, float L, float W, int turned, size_t p) {
+        const CDtl& d = m_parts[p];
+        if (turned && !d.m_bRotate) return;
+        const float a = turned ? d.m_fWidth : d.m_fLength;
+        const float b = turned ? d.m_fLength : d.m_fWidth;
+        if (!(a + k <= L && b + k <= W)) return;
+        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return;
+        const float fill = d.m_fLength * d.m_fWidth / (L * W);
+        if (!(fill > bestFill)) return;
+        bestFill = fill;
+        bestArea = i;
+        best.entries.assign(1, Entry{static_cast<int>(p), a, b});
+        best.orientation = 1;
+        best.length = a + k;
+        best.thickness = b + k;
+        const float minDist = m_settings.fWidCutMin;
+        best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
+    };
+    // The parts of an order whose size s (as tried along a side of length
+    // S) spans that side and fits it: (s + k) / S rises with s for S > 0,
+    // so they lie in one run of the order.
+    auto addSpanning = [&](const PartOrder& order, const std::vector<float>& size, float S,
+                           uint64_t turned) {
+        const std::vector<int>& list = order.parts;
+        auto spans = [&](int p) { return (size[static_cast<size_t>(p)] + k) / S >= kSpan; };
+        auto fits = [&](int p) { return size[static_cast<size_t>(p)] + k <= S; };
+        const auto first = std::partition_point(list.begin(), list.end(), [&](int p) { return !spans(p); });
+        const auto last = std::partition_point(first, list.end(), fits);
+        for (auto it = first; it != last; ++it)  // the orders may still list parts placed since
+            if (pc.free[*it]) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
+    };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
          i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
+        // An area that holds something has a free part that fits, as a
+        // spanning part must.
         if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened >= m_nSheetBudget) continue;
         if (run.Repeats(A)) continue;
         const float L = A.m_fLength, W = A.m_fWidth;
-        if (!fits.AnyFits(L, W, k)) continue;  // a spanning part must fit too
-        for (int turned = 0; turned < 2; ++turned) {
-            for (int f : freeParts) {
-                const size_t p = static_cast<size_t>(f);
-                const CDtl& d = m_parts[p];
-                if (turned && !d.m_bRotate) continue;
-                const float a = turned ? d.m_fWidth : d.m_fLength;
-                const float b = turned ? d.m_fLength : d.m_fWidth;
-                if (!(a + k <= L && b + k <= W)) continue;
-                if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) continue;
-                const float fill = d.m_fLength * d.m_fWidth / (L * W);
-                if (!(fill > bestFill)) continue;
-                bestFill = fill;
-                bestArea = i;
-                best.entries.assign(1, Entry{static_cast<int>(p), a, b});
-                best.orientation = 1;
-                best.length = a + k;
-                best.thickness = b + k;
-                const float minDist = m_settings.fWidCutMin;
-                best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W)
-                                 ? minDist : b + k;
-            }
+        if (!(o.usable && L > 0 && W > 0)) {
+            for (int turned = 0; turned < 2; ++turned)
+                for (int f : freeParts) consider(i, L, W, turned, static_cast<size_t>(f));
+            continue;
         }
+        // Only a part that spans a side can pass: those are tried, in the
+        // order of the scan above (as they lie, then turned, by index).
+        tries.clear();
+        addSpanning(o.len, pc.len, L, 0);
+        addSpanning(o.wid, pc.wid, W, 0);
+        addSpanning(o.widTurnable, pc.wid, L, 1);
+        addSpanning(o.lenTurnable, pc.len, W, 1);
+        std::sort(tries.begin(), tries.end());
+        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+        for (uint64_t t : tries)
+            consider(i, L, W, static_cast<int>(t >> 32), static_cast<size_t>(t & 0xffffffffu));
     }
     if (bestArea < 0) return 0;
     if (area) *area = bestArea;

@@ -50,6 +50,7 @@ void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
     runEnd.assign(count, 0);
     next.assign(count + 1, 0);
     freeList.clear();
+    freeList.reserve(count);
     leaving.clear();
     for (int i = 0; i < n; ++i) {
         const CDtl& p = parts[static_cast<size_t>(i)];
@@ -649,6 +650,7 @@ void CNestingEngine::PartViews::Build(const std::vector<CDtl>& parts)
     ForgetStrips();
     resized.clear();
     spanMemos.clear();
+    longTakes.clear();
     byPlan.clear();
     plansComplete = true;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -692,6 +694,7 @@ void CNestingEngine::PartViews::AddToPlan(int plan, int p)
     const size_t q = static_cast<size_t>(plan);
     if (byPlan.size() <= q) byPlan.resize(q + 1);
     std::vector<int>& list = byPlan[q];
+    if (list.capacity() == 0) list.reserve(16);  // a plan mostly takes several parts
     list.insert(std::upper_bound(list.begin(), list.end(), p), p);
 }
 
@@ -729,6 +732,8 @@ CNestingEngine::PartViews& CNestingEngine::Views() const
     PartViews& v = *m_views.p;
     if (!v.For(m_parts)) {
         v.Build(m_parts);
+        ++m_nViewsBuilt;
+        ++m_nFitGen;
         ForgetMerges();
         ForgetDeadAreas();
     }
@@ -748,30 +753,31 @@ std::vector<int> CNestingEngine::PartsOfPlan(int plan) const
     return out;
 }
 
-CNestingEngine::PartViews& CNestingEngine::KeptViews() const
-{
-    if (m_views.p && m_views.p->For(m_parts)) {
-        m_views.p->Settle();
-        return *m_views.p;
-    }
-    return Views();
-}
 
 void CNestingEngine::DropViews()
 {
     m_views.p.reset();
+    ++m_nFitGen;
     ForgetMerges();  // the memos name plans of the parts' placements
     ForgetDeadAreas();  // new parts may fit where none did
 }
 
 void CNestingEngine::PartPlaced(int part, const CDtl& before)
 {
-    if (!m_views.p || !m_views.p->For(m_parts)) return;
+    if (!m_views.p || !m_views.p->For(m_parts)) {
+        ++m_nFitGen;
+        return;
+    }
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (before.m_bFree) {
+        const bool usable = v.order.usable;
+        // What fits changes only with the smallest sizes: a part off their
+        // frontier leaves every fit answer as it was.
+        if (v.order.OnFrontier(part)) ++m_nFitGen;
         v.cache.Place(part);  // the window lists pass over it from now on
         v.order.Place(p, part);  // the run limits follow when the orders settle
+        if (v.order.usable != usable) ++m_nFitGen;
     } else {
         v.RemoveFromPlan(before.m_nCart, part);
     }
@@ -780,14 +786,16 @@ void CNestingEngine::PartPlaced(int part, const CDtl& before)
 
 void CNestingEngine::PartResized(int part, const CDtl& before)
 {
+    ++m_nFitGen;
     if (!m_views.p || !m_views.p->For(m_parts)) return;
     PartViews& v = *m_views.p;
     const CDtl& p = m_parts[static_cast<size_t>(part)];
     if (p.m_fLength == before.m_fLength && p.m_fWidth == before.m_fWidth) return;
     // A window list takes a turnable part by either size, so turning one
-    // leaves every list as it is.
-    if (!(p.m_bRotate && p.m_fLength == before.m_fWidth && p.m_fWidth == before.m_fLength))
-        v.ForgetWindows();
+    // leaves every list as it is; any other change of sizes drops them.
+    const bool turned = p.m_bRotate && before.m_bRotate && p.m_fLength == before.m_fWidth &&
+                        p.m_fWidth == before.m_fLength;
+    if (!turned) v.ForgetWindows();
     v.PartTurned(part);
     v.cache.Resize(part, p.m_fLength, p.m_fWidth);
     // The orders take the new sizes when the views are next used, and the

@@ -103,35 +103,6 @@ bool CNestingEngine::IsStripCandidate(const StripRules& rules, const CStockItem&
     return false;
 }
 
-void CNestingEngine::SeenSizes::Begin(size_t most)
-{
-    if (keys.size() < 2 * most + 16) {
-        size_t size = 64;
-        while (size < 2 * most + 16) size *= 2;
-        keys.assign(size, 0);
-        marks.assign(size, 0);
-        bits.assign(size, 0);
-        mark = 0;
-    }
-    if (++mark == 0) {
-        std::fill(marks.begin(), marks.end(), 0);
-        mark = 1;
-    }
-}
-
-uint8_t& CNestingEngine::SeenSizes::At(uint64_t key)
-{
-    const size_t mask = keys.size() - 1;
-    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    while (marks[i] == mark && keys[i] != key) i = (i + 1) & mask;
-    if (marks[i] != mark) {
-        marks[i] = mark;
-        keys[i] = key;
-        bits[i] = 0;
-    }
-    return bits[i];
-}
-
 int CNestingEngine::NestStrips(const StripRules& rules, int* area)
 {
     ClearLayouts();
@@ -149,8 +120,8 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         // Strips depend only on the area's size and edge position: an area
         // equal to one already examined in this pass cannot beat it.
         // By size: bit 0 (edge off) or 2 (at the edge) when examined, bit 1 or 3 when it had strips.
-        SeenSizes& seen = m_seenSizes;
-        seen.Begin(static_cast<size_t>(n));
+        KeyMarks& seen = m_seenSizes;
+        seen.Clear();
         size_t areaRun = 0;
         for (int i = walk.Live(0, &areaRun, n); i < n;
              i = walk.Live(walk.Next(i, &areaRun), &areaRun, n)) {
@@ -166,13 +137,15 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
             const bool comparable = !std::isnan(a.m_fLength) && !std::isnan(a.m_fWidth);
             const uint64_t key = static_cast<uint64_t>(SizeBits(a.m_fLength)) << 32 | SizeBits(a.m_fWidth);
             const uint8_t seenBit = edge ? 4 : 1, foundBit = edge ? 8 : 2;
-            uint8_t* bits = comparable ? &seen.At(key) : nullptr;
-            if (bits && (*bits & seenBit)) {
-                if (rules.areas == AreaRule::OpenPlans && (*bits & foundBit)) planLimit = a.m_nPlan;
-                continue;
+            if (comparable) {
+                const uint8_t marks = seen.Get(key);
+                if (marks & seenBit) {
+                    if (rules.areas == AreaRule::OpenPlans && (marks & foundBit)) planLimit = a.m_nPlan;
+                    continue;
+                }
             }
             const std::vector<Strip>& strips = AreaStrips(rules, pc, fits, a, pass, edge);
-            if (bits) *bits |= static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit));
+            if (comparable) seen.Mark(key, static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit)));
             if (strips.empty()) continue;
             if (rules.areas == AreaRule::OpenPlans) planLimit = a.m_nPlan;
             if (rules.single)
@@ -631,13 +604,42 @@ void CNestingEngine::ClearLayouts()
     m_layouts.clear();
 }
 
+namespace {
+// std::stable_sort, without its buffer for the few elements a proposal
+// mostly has (an insertion sort is stable as well).
+template <typename It, typename Less>
+void StableSortFew(It first, It last, Less less)
+{
+    if (last - first > 16) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    for (It i = first; i != last; ++i) {
+        for (It j = i; j != first && less(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+    }
+}
+}  // namespace
+
 void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
 {
-    std::vector<Strip> sorted = strips;
+    m_publishing.assign(strips.begin(), strips.end());
+    PublishKept();
+}
+
+void CNestingEngine::TurnAndPublish(const Strip& strip)
+{
+    m_publishing.resize(1);
+    m_publishing[0] = strip;
+    PublishKept();
+}
+
+void CNestingEngine::PublishKept()
+{
+    std::vector<Strip>& sorted = m_publishing;
     const bool rows = !sorted.empty() && sorted[0].orientation == 1;
     // Stable descending order: equal neighbours keep their order.
     if (sorted.size() > 1) {
-        std::stable_sort(sorted.begin(), sorted.end(), [rows](const Strip& x, const Strip& y) {
+        StableSortFew(sorted.begin(), sorted.end(), [rows](const Strip& x, const Strip& y) {
             return rows ? x.length > y.length : x.width > y.width;
         });
     }
@@ -654,7 +656,7 @@ void CNestingEngine::TurnAndPublish(const std::vector<Strip>& strips)
     }
     size_t next = 0;
     for (Strip& s : sorted) {
-        std::stable_sort(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
+        StableSortFew(s.entries.begin(), s.entries.end(), [rows](const Entry& x, const Entry& y) {
             return rows ? x.y > y.y : x.x > y.x;
         });
         CNestLayout& l = m_layouts[next++];

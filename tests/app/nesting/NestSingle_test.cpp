@@ -65,6 +65,91 @@ TEST(NestSingle, LongPartWithRestsAfterSheetsLooksAtNothing)
     EXPECT_EQ(none.NestLongPart(&area), 0);
 }
 
+// The long-part search keeps its takes between calls: a new kerf changes
+// which parts are long, and a placed part is no longer offered.
+TEST(NestSingle, LongPartTakesFollowTheKerfAndThePlacedParts)
+{
+    const std::vector<CSheet> sheets = {CSheet(2800, 2070, 16, 0, 0, 5)};
+    auto settings = [](float k) {
+        CNestSettings s = Kerf(k);
+        s.fDistBorderLeft = s.fDistBorderRight = s.fDistBorderTop = s.fDistBorderBottom = 10;
+        return s;
+    };
+    // Usable length 2780: part 0 is long only with the kerf (2 x 1389 + 4),
+    // and spans more of the area than part 1.
+    CNestingEngine e = MakeEngine(settings(4), {MakePart(1389, 1300, false), MakePart(1400, 300, false)},
+                                  {FreshArea(2784, 2054, 8, 8, 0), FreshArea(2784, 2054, 8, 8, 0)});
+    e.SetSheetCatalogue(&sheets);
+    e.m_nSheetBudget = 2;
+    int area = -1;
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    EXPECT_EQ(e.m_layouts[0].m_parts[0].m_nId, 0);
+    e.SetSettings(settings(0));
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    EXPECT_EQ(e.m_layouts[0].m_parts[0].m_nId, 1);
+    e.SetSettings(settings(4));
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    ASSERT_EQ(e.m_layouts[0].m_parts[0].m_nId, 0);
+    e.PlaceStrips(area);
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    EXPECT_EQ(e.m_layouts[0].m_parts[0].m_nId, 1);
+    e.PlaceStrips(area);
+    EXPECT_EQ(e.NestLongPart(&area), 0);
+}
+
+// A proposal that turns a part leaves the engine's kept lists as they are:
+// every strategy then proposes what an engine with fresh views proposes.
+TEST(NestSingle, TurnedPartKeepsEveryStrategyAsFresh)
+{
+    const std::vector<CSheet> sheets = {CSheet(2800, 2070, 16, 0, 0, 5)};
+    CNestingEngine e = LongPartEngine({MakePart(600, 2100, true), MakePart(500, 600, false),
+                                       MakePart(500, 600, false), MakePart(610, 400, true),
+                                       MakePart(590, 1000, true)},
+                                      &sheets);
+    e.m_nSheetBudget = 1;
+    int area = -1;
+    ASSERT_GT(e.NestStripsUnlimited(&area), 0);  // makes the lists of the windows near 600
+    ASSERT_EQ(e.NestLongPart(&area), 1);
+    ASSERT_EQ(e.m_layouts[0].m_parts[0].m_nId, 0);
+    ASSERT_EQ(e.m_parts[0].m_fLength, 2100);  // turned: it lies across the sheet now
+    auto layouts = [](const CNestingEngine& x) {
+        std::vector<std::vector<float>> out;
+        for (const CNestLayout& l : x.m_layouts) {
+            std::vector<float> v = {l.m_fLength, l.m_fWidth, l.m_fThickness,
+                                    static_cast<float>(l.m_nOrientation)};
+            for (int i = 0; i < l.m_nParts; ++i) {
+                const CDtl& d = l.m_parts[static_cast<size_t>(i)];
+                v.insert(v.end(), {static_cast<float>(d.m_nId), d.m_fLength, d.m_fWidth});
+            }
+            out.push_back(v);
+        }
+        return out;
+    };
+    using Strategy = int (CNestingEngine::*)(int*);
+    for (Strategy s : {&CNestingEngine::NestStripsFillTarget, &CNestingEngine::NestStripsUnlimited,
+                       &CNestingEngine::NestStripsFull, &CNestingEngine::NestStripsRatio,
+                       &CNestingEngine::NestSpanningPart, &CNestingEngine::NestFast}) {
+        CNestingEngine fresh = e;  // a copy makes its views anew
+        int a = -1, b = -1;
+        const int n = (e.*s)(&a);
+        EXPECT_EQ(n, (fresh.*s)(&b));
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(layouts(e), layouts(fresh));
+    }
+}
+
+// An area found to take a part is asked again once the kerf changes.
+TEST(NestSingle, AreaFitFollowsTheKerf)
+{
+    CNestingEngine e = MakeEngine(Kerf(4), {MakePart(990, 100, false)}, {FreshArea(1000, 600)});
+    int area = -1;
+    for (float k : {4.0f, 20.0f, 4.0f, 10.0f, 12.0f}) {
+        e.SetSettings(Kerf(k));
+        EXPECT_EQ(e.NestSpanningPart(&area), 990 + k <= 1000 ? 1 : 0) << k;
+        EXPECT_EQ(e.NestLongPart(&area), 0) << k;  // no catalogue: nothing is long
+    }
+}
+
 TEST(NestSingle, SpanningPartCoversNinetyFivePercent)
 {
     struct Case {
