@@ -202,6 +202,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
         if (window) known = {loBits, hiBits, views.windowGen, window};
     }
     const bool listed = window != nullptr;
+    bool placedListed = false;  // the list still holds parts placed since it was made
     size_t w = 0;
     for (int m = 0;;) {
         if (listed) {
@@ -214,6 +215,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
         if (R + minRun + k > room) break;
         if (!pc.free[m]) {
             if (!listed) m = pc.NextFree(m);  // placed parts never join
+            placedListed = true;
             continue;
         }
         if (m == s || taken[static_cast<size_t>(m)] == stamp) {
@@ -234,21 +236,32 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
             m = pc.runEnd[m];
             continue;
         }
-        bool ok = rules.memberAreaLimit <= 0 || (L * W) / (ml * mw) <= rules.memberAreaLimit;
+        // The room tests first: they fail most often and cost least.
+        bool ok = rows ? c + k <= W && R + r + k <= L : c + k <= L && r + k <= W && R + r + k <= W;
         ok = ok && (rows ? sizesAgree(c, b) : sizesAgree(a, c));
         ok = ok && (!cutMax || CheckCutLength(R, r));
-        if (rows)
-            ok = ok && c + k <= W && R + r + k <= L;
-        else
-            ok = ok && c + k <= L && r + k <= W && R + r + k <= W;
+        ok = ok && (rules.memberAreaLimit <= 0 || (L * W) / (ml * mw) <= rules.memberAreaLimit);
         if (!ok) {
             m = pc.runEnd[m];  // equal parts fail alike while R stays
+            // They follow in the list too (it is in index order).
+            if (listed)
+                while (w < window->size() && (*window)[w] < m) ++w;
             continue;
         }
         strip->Take(m, r, c, rows, k, R, T);
         ++m;
     }
     strip->Close(rows, R, T);
+    // A placed part stays placed while the lists are kept, and every walk
+    // over a list passes over placed parts: they leave it, so that the next
+    // seeds of the window do not walk over them again. The lists themselves
+    // are kept in the views' mutable store.
+    if (listed && placedListed) {
+        auto& list = const_cast<std::vector<int>&>(*window);
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&pc](int p) { return !pc.free[static_cast<size_t>(p)]; }),
+                   list.end());
+    }
 }
 
 const std::vector<CNestingEngine::Strip>& CNestingEngine::AreaStrips(
