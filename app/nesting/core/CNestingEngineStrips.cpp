@@ -470,6 +470,8 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                         head[p] = static_cast<int>(holders.size() - 1);
                     }
                 }
+                // Mostly below the best (or NaN): passed over with one test.
+                if (!(slot.q >= bestQ)) continue;
                 bool better = slot.q > bestQ;
                 if (better) {
                     tied = false;
