@@ -243,9 +243,6 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
         ok = ok && (rules.memberAreaLimit <= 0 || (L * W) / (ml * mw) <= rules.memberAreaLimit);
         if (!ok) {
             m = pc.runEnd[m];  // equal parts fail alike while R stays
-            // They follow in the list too (it is in index order).
-            if (listed)
-                while (w < window->size() && (*window)[w] < m) ++w;
             continue;
         }
         strip->Take(m, r, c, rows, k, R, T);
