@@ -40,6 +40,8 @@ public:
     bool empty() const { return m_size == 0; }
     // The elements it holds room for, inline ones included.
     size_t capacity() const { return m_cap; }
+    // The elements it holds room for on the heap (0 while they are inline).
+    size_t heap_capacity() const { return OnHeap() ? m_cap : 0; }
     T* begin() { return m_data; }
     T* end() { return m_data + m_size; }
     const T* begin() const { return m_data; }
