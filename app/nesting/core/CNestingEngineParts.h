@@ -61,7 +61,11 @@ struct CNestingEngine::PartOrder {
     std::vector<int> parts;
     void Clear();
     // While building: room for parts [0, n), then the members in any order.
-    void Reserve(size_t n) { if (n > 0) Grow(static_cast<int>(n) - 1); }
+    void Reserve(size_t n)
+    {
+        if (n > 0) Grow(static_cast<int>(n) - 1);
+        building.reserve(n);
+    }
     void Add(float value, int p);
     void Sort();
     void Insert(float value, int p);
