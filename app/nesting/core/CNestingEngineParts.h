@@ -68,6 +68,9 @@ struct CNestingEngine::PartOrder {
     }
     void Add(float value, int p);
     void Sort();
+    // As Sort, for members that are all members of `whole` with the same
+    // values, `whole` sorted already.
+    void SortAs(const PartOrder& whole);
     void Insert(float value, int p);
     void Erase(int p);
     // Takes p out of the order: it stays listed as left.

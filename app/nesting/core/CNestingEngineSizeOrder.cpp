@@ -165,6 +165,20 @@ void CNestingEngine::PartOrder::Sort()
     head = 0;
 }
 
+void CNestingEngine::PartOrder::SortAs(const PartOrder& whole)
+{
+    // Same values give the same keys: the order of `whole` is theirs.
+    parts.clear();
+    parts.reserve(building.size());
+    for (int p : whole.parts) {
+        if (!member[static_cast<size_t>(p)]) continue;
+        parts.push_back(p);
+        state[static_cast<size_t>(p)] = kLive;
+    }
+    building.clear();
+    head = 0;
+}
+
 size_t CNestingEngine::PartOrder::Place(int p) const
 {
     return static_cast<size_t>(std::lower_bound(parts.begin(), parts.end(), KeyOf(p),
@@ -408,7 +422,10 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
         areaOf[i] = p.m_fLength * p.m_fWidth;
         if (p.m_bFree) Add(p, static_cast<int>(i), true);
     }
-    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Sort();
+    for (PartOrder* o : {&len, &wid, &area}) o->Sort();
+    // The turnable parts are listed by the same values as in the orders of all parts.
+    lenTurnable.SortAs(len);
+    widTurnable.SortAs(wid);
     usable = nanFree == 0;
     onFrontier.assign(parts.size(), 0);
     frontierParts.clear();
