@@ -147,7 +147,7 @@ void CNestingEngine::PartOrder::Clear()
 
 void CNestingEngine::PartOrder::Add(float value, int p)
 {
-    Grow(p);
+    if (member.size() <= static_cast<size_t>(p)) Grow(p);  // mostly reserved
     valueOf[static_cast<size_t>(p)] = value;
     member[static_cast<size_t>(p)] = 1;
     building.push_back(Key(value, p));
