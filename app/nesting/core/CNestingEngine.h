@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CInlineVector.h"
 #include "CNestLayout.h"
 #include "CNestSettings.h"
 #include "CStockItem.h"
@@ -106,7 +107,8 @@ private:
         float y;
     };
     struct Strip {
-        std::vector<Entry> entries;
+        // Most strips hold one to three parts: those take no allocation.
+        CInlineVector<Entry, 4> entries;
         float length = 0, width = 0, thickness = 0;
         int orientation = 1;
 

@@ -518,6 +518,11 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     pass.everyPlan = !memo;
     pass.last = key;
     if (pass.everyPlan) pass.changed.clear();
+    // The list keeps its storage for the plans changed before the next call.
+    if (pass.changed.empty()) {
+        changed.clear();
+        pass.changed.swap(changed);
+    }
     return rounds;
 }
 

@@ -232,11 +232,12 @@ struct CNestingEngine::StripMemo {
     size_t resizes = 0;  // parts turned before it was made (length of the log)
     unsigned settings = 0;
     bool tieFree = false;  // the same strips under the other tie rule
-    // The storage it holds, in entries.
+    // The storage it holds, in entries: a strip counts once with the entries
+    // it holds inline, and then the ones it holds on the heap.
     size_t Weight() const
     {
         size_t w = 1 + touched.capacity() + strips.capacity();
-        for (const Strip& s : strips) w += s.entries.capacity();
+        for (const Strip& s : strips) w += s.entries.heap_capacity();
         return w;
     }
 };

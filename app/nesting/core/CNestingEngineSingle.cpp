@@ -262,15 +262,19 @@ const std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float h
     std::vector<int>& out = lists[key];
     // Rows take a part by its width, or a turnable one by its length;
     // columns the other way. A turnable part turned so stays in the same lists.
-    auto addRange = [&](const std::vector<int>& order, const std::vector<float>& size) {
+    using Range = std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator>;
+    auto range = [&](const std::vector<int>& order, const std::vector<float>& size) {
         auto below = [&](int p) { return size[static_cast<size_t>(p)] < lo; };
         auto within = [&](int p) { return size[static_cast<size_t>(p)] <= hi; };
         const auto first = std::partition_point(order.begin(), order.end(), below);
-        const auto last = std::partition_point(first, order.end(), within);
-        out.insert(out.end(), first, last);
+        return Range{first, std::partition_point(first, order.end(), within)};
     };
-    addRange(rows ? o.byWid : o.byLen, rows ? pc.wid : pc.len);
-    addRange(rows ? o.lenTurnable.parts : o.widTurnable.parts, rows ? pc.len : pc.wid);
+    const Range lying = range(rows ? o.byWid : o.byLen, rows ? pc.wid : pc.len);
+    const Range turning = range(rows ? o.lenTurnable.parts : o.widTurnable.parts, rows ? pc.len : pc.wid);
+    // Both ranges in one allocation.
+    out.reserve(static_cast<size_t>((lying.second - lying.first) + (turning.second - turning.first)));
+    out.insert(out.end(), lying.first, lying.second);
+    out.insert(out.end(), turning.first, turning.second);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     v.windowEntries += out.size() + 1;
