@@ -61,9 +61,16 @@ struct CNestingEngine::PartOrder {
     std::vector<int> parts;
     void Clear();
     // While building: room for parts [0, n), then the members in any order.
-    void Reserve(size_t n) { if (n > 0) Grow(static_cast<int>(n) - 1); }
+    void Reserve(size_t n)
+    {
+        if (n > 0) Grow(static_cast<int>(n) - 1);
+        building.reserve(n);
+    }
     void Add(float value, int p);
     void Sort();
+    // As Sort, for members that are all members of `whole` with the same
+    // values, `whole` sorted already.
+    void SortAs(const PartOrder& whole);
     void Insert(float value, int p);
     void Erase(int p);
     // Takes p out of the order: it stays listed as left.

@@ -147,7 +147,7 @@ void CNestingEngine::PartOrder::Clear()
 
 void CNestingEngine::PartOrder::Add(float value, int p)
 {
-    Grow(p);
+    if (member.size() <= static_cast<size_t>(p)) Grow(p);  // mostly reserved
     valueOf[static_cast<size_t>(p)] = value;
     member[static_cast<size_t>(p)] = 1;
     building.push_back(Key(value, p));
@@ -160,6 +160,20 @@ void CNestingEngine::PartOrder::Sort()
     for (size_t i = 0; i < building.size(); ++i) {
         parts[i] = static_cast<int>(building[i] & 0xffffffffu);
         state[static_cast<size_t>(parts[i])] = kLive;
+    }
+    building.clear();
+    head = 0;
+}
+
+void CNestingEngine::PartOrder::SortAs(const PartOrder& whole)
+{
+    // Same values give the same keys: the order of `whole` is theirs.
+    parts.clear();
+    parts.reserve(building.size());
+    for (int p : whole.parts) {
+        if (!member[static_cast<size_t>(p)]) continue;
+        parts.push_back(p);
+        state[static_cast<size_t>(p)] = kLive;
     }
     building.clear();
     head = 0;
@@ -408,7 +422,10 @@ void CNestingEngine::SizeOrder::Build(const std::vector<CDtl>& parts)
         areaOf[i] = p.m_fLength * p.m_fWidth;
         if (p.m_bFree) Add(p, static_cast<int>(i), true);
     }
-    for (PartOrder* o : {&len, &wid, &area, &lenTurnable, &widTurnable}) o->Sort();
+    for (PartOrder* o : {&len, &wid, &area}) o->Sort();
+    // The turnable parts are listed by the same values as in the orders of all parts.
+    lenTurnable.SortAs(len);
+    widTurnable.SortAs(wid);
     usable = nanFree == 0;
     onFrontier.assign(parts.size(), 0);
     frontierParts.clear();
