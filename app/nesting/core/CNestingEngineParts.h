@@ -44,6 +44,25 @@ struct CNestingEngine::PartCache {
     {
         return len[i] == len[j] && wid[i] == wid[j] && rot[i] == rot[j];
     }
+    // How part m lies in a strip of rows (or columns) whose cross sizes run
+    // from lo to hi: its cross size *c and running size *r as it lies or,
+    // turnable, turned. False when neither way lies in the window.
+    bool LiesInWindow(int m, bool rows, float lo, float hi, float* c, float* r) const
+    {
+        const float along = rows ? wid[m] : len[m];
+        const float across = rows ? len[m] : wid[m];
+        if (along >= lo && along <= hi) {
+            *c = along;
+            *r = across;
+            return true;
+        }
+        if (rot[m] && across >= lo && across <= hi) {
+            *c = across;
+            *r = along;
+            return true;
+        }
+        return false;
+    }
 
 private:
     // Union-find over the indices: a placed index points past itself.

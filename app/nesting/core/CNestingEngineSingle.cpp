@@ -317,16 +317,8 @@ int CNestingEngine::FastTrial(const PartCache& pc, const std::vector<int>* windo
             ++m;
             continue;
         }
-        const float along = rows ? pc.wid[m] : pc.len[m];
-        const float across = rows ? pc.len[m] : pc.wid[m];
         float c, r;
-        if (along >= lo && along <= hi) {
-            c = along;
-            r = across;
-        } else if (pc.rot[m] && across >= lo && across <= hi) {
-            c = across;
-            r = along;
-        } else {
+        if (!pc.LiesInWindow(m, rows, lo, hi, &c, &r)) {
             m = pc.runEnd[m];
             continue;
         }
@@ -362,18 +354,8 @@ void CNestingEngine::BuildFastMembers(const PartCache& pc, const std::vector<int
     for (const int m : window) {
         // The list may still hold parts placed since it was made.
         if (m == seed || !pc.free[m]) continue;
-        const float along = rows ? pc.wid[m] : pc.len[m];
-        const float across = rows ? pc.len[m] : pc.wid[m];
         float c, r;
-        if (along >= lo && along <= hi) {
-            c = along;
-            r = across;
-        } else if (pc.rot[m] && across >= lo && across <= hi) {
-            c = across;
-            r = along;
-        } else {
-            continue;
-        }
+        if (!pc.LiesInWindow(m, rows, lo, hi, &c, &r)) continue;
         // The tests that do not depend on the room left.
         bool ok = !difMin || (rows ? CheckSizeDifference(c, b) : CheckSizeDifference(a, c));
         ok = ok && (rows ? c + k <= W : c + k <= L);

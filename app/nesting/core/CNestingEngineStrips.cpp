@@ -27,11 +27,6 @@ uint32_t SizeBits(float v)
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
 }
-
-bool InWindow(float v, float lo, float hi)
-{
-    return v >= lo && v <= hi;
-}
 }  // namespace
 
 int CNestingEngine::NestStripsFillTarget(int* area)
@@ -224,15 +219,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
         }
         const float ml = pc.len[m], mw = pc.wid[m];
         float c, r;  // cross size and running size
-        const float along = rows ? mw : ml;
-        const float across = rows ? ml : mw;
-        if (InWindow(along, lo, hi)) {
-            c = along;
-            r = across;
-        } else if (pc.rot[m] && InWindow(across, lo, hi)) {
-            c = across;
-            r = along;
-        } else {
+        if (!pc.LiesInWindow(m, rows, lo, hi, &c, &r)) {
             m = pc.runEnd[m];
             continue;
         }
