@@ -214,8 +214,9 @@ private:
     // take. Null when the size orders are not usable. Kept until a part
     // changes its sizes other than by turning (a turnable part is listed by
     // either size); a part placed since stays listed, and every scan passes
-    // over the parts that are no longer free. Valid until the next call.
-    const std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
+    // over the parts that are no longer free (a walk may take them out).
+    // Valid until the next call.
+    std::vector<int>* WindowParts(bool rows, float lo, float hi) const;
     // The members a fast strip may take from a window list, for one seed:
     // a member joins when its running size fits the room left, so a tree
     // of the smallest running sizes finds the next one without a scan.

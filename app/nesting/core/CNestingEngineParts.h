@@ -397,7 +397,7 @@ struct CNestingEngine::PartViews {
     struct SeedWindow {
         uint32_t lo = 0, hi = 0;
         unsigned gen = 0;
-        const std::vector<int>* list = nullptr;
+        std::vector<int>* list = nullptr;
     };
     mutable std::vector<SeedWindow> seedWindows;
     // Placed parts by plan number, each list in index order.

@@ -246,7 +246,7 @@ int CNestingEngine::NestFast(int* area)
     return static_cast<int>(proposal.entries.size());
 }
 
-const std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) const
+std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) const
 {
     const PartViews& v = KeptViews();
     const SizeOrder& o = v.order;

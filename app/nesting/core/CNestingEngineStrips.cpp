@@ -188,7 +188,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     uint32_t loBits, hiBits;
     std::memcpy(&loBits, &lo, sizeof loBits);
     std::memcpy(&hiBits, &hi, sizeof hiBits);
-    const std::vector<int>* window;
+    std::vector<int>* window;
     if (known.gen == views.windowGen && known.lo == loBits && known.hi == hiBits) {
         window = known.list;
     } else {
@@ -238,10 +238,9 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     strip->Close(rows, R, T);
     // A placed part stays placed while the lists are kept, and every walk
     // over a list passes over placed parts: they leave it, so that the next
-    // seeds of the window do not walk over them again. The lists themselves
-    // are kept in the views' mutable store.
+    // seeds of the window do not walk over them again.
     if (listed && placedListed) {
-        auto& list = const_cast<std::vector<int>&>(*window);
+        std::vector<int>& list = *window;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&pc](int p) { return !pc.free[static_cast<size_t>(p)]; }),
                    list.end());
