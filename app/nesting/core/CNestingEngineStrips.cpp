@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <unordered_map>
 
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
