@@ -236,9 +236,12 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
     AreaFit& memo = m_areaFits[a];
     uint32_t kerf;
     std::memcpy(&kerf, &m_settings.fWidCut, sizeof kerf);
-    const AreaFit now{A.m_fLength, A.m_fWidth, kerf, order.FitVersion(), m_nViewsBuilt, m_nFitGen};
-    const bool kept = memo.views == now.views && memo.fits == now.fits &&
-                      memo.length == now.length && memo.width == now.width && memo.kerf == now.kerf;
+    // The version is asked only for a memo of the same sizes; otherwise the
+    // fit test makes the frontier (if it is due) and the version is then
+    // read as it stands.
+    const bool sameArea = memo.views == m_nViewsBuilt && memo.length == A.m_fLength &&
+                          memo.width == A.m_fWidth && memo.kerf == kerf;
+    const bool kept = sameArea && memo.fits == order.FitVersion();
 #ifndef NDEBUG
     if (kept && !order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
         std::fprintf(stderr, "nesting engine: an area kept as fitting takes no part\n");
@@ -246,7 +249,7 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
     }
 #endif
     if (kept || order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
-        memo = now;
+        memo = AreaFit{A.m_fLength, A.m_fWidth, kerf, order.FitVersion(), m_nViewsBuilt, m_nFitGen};
         return false;
     }
     m_areaDead[a] = 1;
@@ -303,6 +306,8 @@ void CNestingEngine::BuildAreaRuns() const
 void CNestingEngine::AreaErased(size_t area)
 {
     if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
+    // The fit memos stay with their areas.
+    if (area < m_areaFits.size()) m_areaFits.erase(m_areaFits.begin() + static_cast<long>(area));
     if (m_planIndex.p && m_planIndex.p->valid) m_planIndex.p->Erased(area);
     const int a = static_cast<int>(area);
     for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
