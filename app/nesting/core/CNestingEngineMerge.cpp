@@ -17,6 +17,7 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 // more than any real list needs and keeps degenerate input from looping.
 constexpr size_t kRoundsPerArea = 64;
 constexpr float kCutEps = 0.01f;
+constexpr size_t kFitMemosMoved = 256;
 
 bool SameArea(const CStockItem& a, const CStockItem& b)
 {
@@ -306,8 +307,11 @@ void CNestingEngine::BuildAreaRuns() const
 void CNestingEngine::AreaErased(size_t area)
 {
     if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
-    // The fit memos stay with their areas.
-    if (area < m_areaFits.size()) m_areaFits.erase(m_areaFits.begin() + static_cast<long>(area));
+    // The fit memos move down with their areas, unless that moves so many
+    // that it costs more than asking again (the memos hold sizes, so one
+    // found at another area's place is only passed over).
+    if (area < m_areaFits.size() && m_areaFits.size() - area <= kFitMemosMoved)
+        m_areaFits.erase(m_areaFits.begin() + static_cast<long>(area));
     if (m_planIndex.p && m_planIndex.p->valid) m_planIndex.p->Erased(area);
     const int a = static_cast<int>(area);
     for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
