@@ -251,6 +251,7 @@ private:
         bool built = false;
         const SizeOrder* order = nullptr;
         std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
+        unsigned asks = 0;  // fit questions answered so far
         bool Fits(const CNestingEngine& e, const CStockItem& a);
         void BuildFrontier(const CNestingEngine& e);
     };
@@ -265,6 +266,7 @@ private:
     // A plan in which a merge pass found nothing, and under what.
     struct MergeMemo {
         bool valid = false;
+        bool fitFree = false;  // no fit question was asked: the fit answers do not count
         MergeKey key;
         uint64_t state = 0;
         bool Clean(const MergeKey& now, uint64_t state) const;
@@ -349,7 +351,7 @@ private:
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
     size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
-                      Find find);
+                      const FitMemo* fits, Find find);
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
     bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);

@@ -392,6 +392,7 @@ bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
     // The free parts do not change while areas merge. A part fits when some
     // part at least as small in both directions does, so the smallest ones
     // (as they lie and, when turnable, turned) answer for all.
+    ++asks;
     if (!built) {
         order = &e.Views().order;
         if (!order->usable) BuildFrontier(e);
@@ -455,8 +456,9 @@ CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
 
 bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 {
-    return valid && now.usable && key.fit == now.fit && key.w0 == now.w0 &&
-           key.tolerance == now.tolerance && key.settings == now.settings && this->state == state;
+    // A wider least width leaves fewer areas to join: nothing still.
+    return valid && this->state == state && now.w0 >= key.w0 && key.tolerance == now.tolerance &&
+           key.settings == now.settings && (fitFree || (now.usable && key.fit == now.fit));
 }
 
 // Merges within each plan until none is left, skipping the plans whose
@@ -464,7 +466,7 @@ bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 // nothing in them.
 template <typename Find>
 size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key,
-                                  size_t cap, Find find)
+                                  size_t cap, const FitMemo* fits, Find find)
 {
     size_t rounds = 0;
     const bool memo = Views().plansComplete;
@@ -489,10 +491,22 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
 #endif
             return;
         }
-        bool merged = false;
-        while (rounds++ < cap && find(plan)) merged = true;
+        bool merged = false, capped = false;
+        unsigned asked = 0;  // fit questions of the last search
+        for (;;) {
+            if (!(rounds++ < cap)) {
+                capped = true;
+                break;
+            }
+            const unsigned before = fits ? fits->asks : 0;
+            const bool found = find(plan);
+            asked = fits ? fits->asks - before : 0;
+            if (!found) break;
+            merged = true;
+        }
         if (merged) PlanChanged(plan);
         m.valid = memo;
+        m.fitFree = !capped && asked == 0;
         m.key = key;
         m.state = PlanState(plan);
     };
@@ -500,7 +514,7 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     // clean unless it changed since (or is new): the others are passed over
     // as the memo would pass over them.
     const MergeKey& was = pass.last;
-    const bool sameKey = key.usable && was.usable && key.fit == was.fit && key.w0 == was.w0 &&
+    const bool sameKey = key.usable && was.usable && key.fit == was.fit && key.w0 >= was.w0 &&
                          key.tolerance == was.tolerance && key.settings == was.settings;
     std::vector<int> changed;
     changed.swap(pass.changed);
@@ -601,9 +615,9 @@ int CNestingEngine::MergeFreeAreas()
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap,
+    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap, &fits,
                [&](int plan) { return MergeFindA(fits, plans, plan); });
-    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap,
+    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap, nullptr,
                [&](int plan) { return MergeFindB(plans, plan); });
     plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
@@ -649,7 +663,7 @@ int CNestingEngine::MergeUnusableAreas()
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap,
+    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap, &fits,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
     plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
