@@ -32,27 +32,26 @@ struct Box {
 
 // True when the boxes can be told apart by straight cuts through the whole
 // piece, recursively: the layout of a plan can be cut by guillotine cuts.
-bool Separable(std::vector<Box> boxes)
+// Sorts the boxes; each group between two cuts is looked at in place as
+// soon as the scan has passed it.
+bool Separable(Box* boxes, size_t n)
 {
-    if (boxes.size() <= 1) return true;
+    if (n <= 1) return true;
     for (int axis = 0; axis < 2; ++axis) {
         auto lo = [axis](const Box& b) { return axis == 0 ? b.x0 : b.y0; };
         auto hi = [axis](const Box& b) { return axis == 0 ? b.x1 : b.y1; };
-        std::sort(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) { return lo(a) < lo(b); });
-        std::vector<size_t> starts = {0};
+        std::sort(boxes, boxes + n, [&](const Box& a, const Box& b) { return lo(a) < lo(b); });
+        size_t start = 0;
         float end = hi(boxes[0]);
-        for (size_t i = 1; i < boxes.size(); ++i) {
-            if (lo(boxes[i]) >= end - kCutEps) starts.push_back(i);
+        for (size_t i = 1; i < n; ++i) {
+            if (lo(boxes[i]) >= end - kCutEps) {
+                if (!Separable(boxes + start, i - start)) return false;
+                start = i;
+            }
             end = std::max(end, hi(boxes[i]));
         }
-        if (starts.size() < 2) continue;
-        starts.push_back(boxes.size());
-        for (size_t g = 0; g + 1 < starts.size(); ++g) {
-            std::vector<Box> part(boxes.begin() + static_cast<long>(starts[g]),
-                                  boxes.begin() + static_cast<long>(starts[g + 1]));
-            if (!Separable(std::move(part))) return false;
-        }
-        return true;
+        if (start == 0) continue;
+        return Separable(boxes + start, n - start);
     }
     return false;
 }
@@ -352,7 +351,7 @@ bool CNestingEngine::MergeKeepsCuttable(const PlanIndex& plans, size_t i, const 
         if (a.m_nPlan != plan || !(a.m_fLength > 0) || !(a.m_fWidth > 0)) continue;
         boxes.push_back({a.m_fX, a.m_fY, a.m_fX + a.m_fLength, a.m_fY + a.m_fWidth});
     }
-    return Separable(std::move(boxes));
+    return Separable(boxes.data(), boxes.size());
 }
 
 bool CNestingEngine::IsPair(const CStockItem& i, const CStockItem& j) const
