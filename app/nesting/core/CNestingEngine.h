@@ -278,6 +278,9 @@ private:
         std::vector<int> changed;
         bool everyPlan = true;  // the next call looks at every plan
         MergeKey last;
+        // The fit version is asked only when a memo depends on it.
+        size_t fitBound = 0;   // valid memos that do
+        bool lastFit = false;  // last.fit was asked
     };
     static constexpr int kMaxMemoPlan = 1 << 20;
     uint64_t PlanState(int plan) const;

@@ -177,6 +177,7 @@ void CNestingEngine::ForgetMerges() const
         m.memos.clear();
         m.changed.clear();
         m.everyPlan = true;
+        m.fitBound = 0;
     }
 }
 
@@ -445,8 +446,9 @@ CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
     MergeKey k;
     const SizeOrder& order = Views().order;
     // Without usable orders the fit test changes with every part: no memo then.
+    // The fit version is left to the pass, which asks it only when needed.
     k.usable = !withFits || order.usable;
-    k.fit = withFits ? order.FitVersion() : 0;
+    k.fit = 0;
     k.w0 = m_fMinWidth + m_settings.fWidCut;
     k.tolerance = m_fTolerance;
     k.settings = m_nSettingsGen;
@@ -464,9 +466,18 @@ bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 // areas and conditions are as they were when the same merge last found
 // nothing in them.
 template <typename Find>
-size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key,
+size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& conditions,
                                   size_t cap, const FitMemo* fits, Find find)
 {
+    // With fit questions the fit version belongs to the conditions; it is
+    // asked when a memo depends on it (most searches ask no fit question).
+    MergeKey key = conditions;
+    bool fitKnown = !fits;
+    auto knowFit = [&] {
+        if (fitKnown) return;
+        key.fit = Views().order.FitVersion();
+        fitKnown = true;
+    };
     size_t rounds = 0;
     const bool memo = Views().plansComplete;
     const int count = std::min(plans.PlanCount(), kMaxMemoPlan + 1);
@@ -481,6 +492,8 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
             return;
         }
         MergeMemo& m = memos[static_cast<size_t>(plan)];
+        const bool bound = m.valid && !m.fitFree;
+        if (bound) knowFit();
         if (memo && m.Clean(key, PlanState(plan))) {
 #ifndef NDEBUG
             if (find(plan)) {
@@ -506,15 +519,21 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
         if (merged) PlanChanged(plan);
         m.valid = memo;
         m.fitFree = !capped && asked == 0;
+        if (m.valid && !m.fitFree) knowFit();
         m.key = key;
         m.state = PlanState(plan);
+        pass.fitBound = pass.fitBound + (m.valid && !m.fitFree) - bound;
     };
     // Under the conditions of the last call every plan it looked at is
     // clean unless it changed since (or is new): the others are passed over
     // as the memo would pass over them.
     const MergeKey& was = pass.last;
-    const bool sameKey = key.usable && was.usable && key.fit == was.fit && key.w0 >= was.w0 &&
-                         key.tolerance == was.tolerance && key.settings == was.settings;
+    bool sameKey = key.usable && was.usable && key.w0 >= was.w0 && key.tolerance == was.tolerance &&
+                   key.settings == was.settings;
+    if (sameKey && pass.fitBound > 0) {
+        knowFit();
+        sameKey = pass.lastFit && key.fit == was.fit;
+    }
     std::vector<int> changed;
     changed.swap(pass.changed);
     if (!memo || pass.everyPlan || !sameKey) {
@@ -539,6 +558,7 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     }
     pass.everyPlan = !memo;
     pass.last = key;
+    pass.lastFit = fitKnown;
     if (pass.everyPlan) pass.changed.clear();
     // The list keeps its storage for the plans changed before the next call.
     if (pass.changed.empty()) {
