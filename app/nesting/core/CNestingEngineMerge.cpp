@@ -18,6 +18,7 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 constexpr size_t kRoundsPerArea = 64;
 constexpr float kCutEps = 0.01f;
 constexpr size_t kFitMemosMoved = 256;
+constexpr size_t kAreasAhead = 16;
 
 bool SameArea(const CStockItem& a, const CStockItem& b)
 {
@@ -65,6 +66,7 @@ bool Separable(Box* boxes, size_t n)
 // call ends, so the indices stay valid meanwhile.
 struct CNestingEngine::PlanIndex {
     static constexpr size_t kGone = static_cast<size_t>(-1);
+    static constexpr size_t kPlanAreas = 16;
     std::vector<std::vector<size_t>> lists;  // by plan; kGone: dropped by a merge
     std::vector<size_t> dropped;
     bool valid = false;
@@ -87,7 +89,9 @@ struct CNestingEngine::PlanIndex {
         if (plan < 0) return;
         const size_t p = static_cast<size_t>(plan);
         if (lists.size() <= p) lists.resize(p + 1);
-        lists[p].push_back(area);
+        std::vector<size_t>& l = lists[p];
+        if (l.capacity() == 0) l.reserve(kPlanAreas);  // grown once for most plans
+        l.push_back(area);
     }
     // Area `area` left the list: later areas move down one.
     void Erased(size_t area)
@@ -214,7 +218,8 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
     const SizeOrder& order = KeptViews().order;
     if (!order.usable) return false;
     const size_t a = static_cast<size_t>(i);
-    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size(), 0);
+    // Both tables grow ahead of the list: a commit adds an area or two.
+    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size() + kAreasAhead, 0);
     const CStockItem& A = m_areas[a];
     if (m_areaDead[a]) {
 #ifndef NDEBUG
@@ -233,7 +238,7 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
 #endif
     // Between commits every strategy asks again for the same areas, and a
     // commit seldom changes what fits.
-    if (m_areaFits.size() < m_areas.size()) m_areaFits.resize(m_areas.size());
+    if (m_areaFits.size() < m_areas.size()) m_areaFits.resize(m_areas.size() + kAreasAhead);
     AreaFit& memo = m_areaFits[a];
     uint32_t kerf;
     std::memcpy(&kerf, &m_settings.fWidCut, sizeof kerf);
