@@ -97,12 +97,18 @@ struct CNestingEngine::PlanIndex {
     void Erased(size_t area)
     {
         if (!gone) {
-            // Each list is in list order: only its tail from `area` on changes.
+            // Each list is in list order: only its tail from `area` on
+            // changes, walked from the back.
             for (std::vector<size_t>& l : lists) {
                 if (l.empty() || l.back() < area) continue;
-                auto it = std::lower_bound(l.begin(), l.end(), area);
-                if (*it == area) it = l.erase(it);
-                for (; it != l.end(); ++it) --*it;
+                size_t* const b = l.data();
+                const size_t n = l.size();
+                size_t k = n;
+                for (; k > 0 && b[k - 1] > area; --k) --b[k - 1];
+                if (k > 0 && b[k - 1] == area) {
+                    std::copy(b + k, b + n, b + k - 1);
+                    l.pop_back();
+                }
             }
             return;
         }
