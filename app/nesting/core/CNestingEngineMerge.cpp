@@ -88,7 +88,7 @@ struct CNestingEngine::PlanIndex {
     {
         if (plan < 0) return;
         const size_t p = static_cast<size_t>(plan);
-        if (lists.size() <= p) lists.resize(p + 1);
+        while (lists.size() <= p) lists.emplace_back();
         std::vector<size_t>& l = lists[p];
         if (l.capacity() == 0) l.reserve(kPlanAreas);  // grown once for most plans
         l.push_back(area);
@@ -439,7 +439,7 @@ void CNestingEngine::PlanChanged(int plan)
 {
     if (plan < 0 || plan > kMaxMemoPlan) return;
     const size_t p = static_cast<size_t>(plan);
-    if (m_planGen.size() <= p) m_planGen.resize(p + 1, 0);
+    while (m_planGen.size() <= p) m_planGen.push_back(0);
     ++m_planGen[p];
     for (MergeMemos& m : m_mergeMemo) {
         if (m.everyPlan) continue;
@@ -494,7 +494,8 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     const int count = std::min(plans.PlanCount(), kMaxMemoPlan + 1);
     std::vector<MergeMemo>& memos = pass.memos;
     const size_t known = memos.size();
-    if (memos.size() < static_cast<size_t>(count)) memos.resize(static_cast<size_t>(count));
+    // Plans come one or two at a time: grown in place, not by a resize call.
+    while (memos.size() < static_cast<size_t>(count)) memos.emplace_back();
     auto mergePlan = [&](int plan) {
         const auto [first, last] = plans.Plan(plan);
         if (first == last) return;
