@@ -2,6 +2,7 @@
 // built in cycles for every candidate area, then combined (or judged one by
 // one) into a proposal for the best area.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -335,6 +336,38 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         strips->clear();
         return;
     }
+    const bool defer = pc.whole && PartCache::Whole(L) && PartCache::Whole(W) &&
+                       PartCache::Whole(m_settings.fWidCut);
+    ChooseAreaStrips(rules, pc, A, pass, defer, strips, touched, tieFree);
+#ifndef NDEBUG
+    if (defer) {
+        // Debug builds check the strips against building every strip.
+        std::vector<Strip> all;
+        bool allTieFree = true;
+        ChooseAreaStrips(rules, pc, A, pass, false, &all, nullptr, &allTieFree);
+        assert(all.size() == strips->size());
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Strip& x = all[i];
+            const Strip& y = (*strips)[i];
+            assert(x.entries.size() == y.entries.size());
+            for (size_t e = 0; e < x.entries.size(); ++e)
+                assert(x.entries[e].part == y.entries[e].part && x.entries[e].x == y.entries[e].x &&
+                       x.entries[e].y == y.entries[e].y);
+            assert(x.length == y.length && x.width == y.width && x.thickness == y.thickness &&
+                   x.orientation == y.orientation);
+        }
+        // Strips left to build may hide a tie, never show one.
+        assert(!(tieFree && *tieFree) || allTieFree);
+    }
+#endif
+}
+
+void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& pc,
+                                      const CStockItem& A, int pass, bool defer,
+                                      std::vector<Strip>* strips, std::vector<int>* touched,
+                                      bool* tieFree) const
+{
+    const float L = A.m_fLength, W = A.m_fWidth;
     // The chosen strips are moved into the storage of the earlier ones.
     size_t count = 0;
     // Parts taken by this area's strips carry the area's stamp in `taken`;
@@ -396,6 +429,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             const size_t n = used[turned]++;
             SeedSlot& slot = slotAt[turned][n];
             slot.pos = pos;
+            slot.seed = freeAt[pos];
             slot.prev = pos;
             slot.afterSame = pos > 0 && pc.Same(freeAt[pos - 1], freeAt[pos]);
             slot.built = false;
@@ -407,10 +441,14 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     const unsigned* takenAt = taken.data();
     const bool tieByFill = rules.single && pass == 1;
     const float room = pass == 1 ? L : W;
+    // Only where the fuller strip does not win a tie: a strip left to
+    // build could then at best tie with one that fills its room.
+    defer = defer && !tieByFill;
     for (;;) {
         SeedSlot* best = nullptr;
         float bestQ = 0, bestFill = 0;
         bool tied = false;  // a later strip of the best running fill fills more
+        bool left = false;  // strips left to build may hide such a tie
         for (uint32_t turned = 0; turned < 2; ++turned) {
             SeedSlot* list = slotAt[turned];
             uint32_t* ids = live[turned].data();
@@ -419,20 +457,27 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             for (size_t i = 0; i < idCount; ++i) {
                 const uint32_t id = ids[i];
                 SeedSlot& slot = list[id];
-                const int s = freeAt[slot.pos];
+                const int s = slot.seed;
                 if (takenAt[s] == stamp) continue;  // taken for good
                 ids[kept++] = id;
                 // An equal free neighbour before it (passing over the taken
-                // parts) builds the same strip and wins ties.
-                size_t prev = slot.prev;  // taken parts stay taken: go on from the last cycle
-                if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
-                    do --prev;
-                    while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
-                    slot.prev = prev;
-                    slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
-                }
-                if (slot.afterSame) continue;
+                // parts) builds the same strip and wins ties. A strip built
+                // is what would be built now: where such a neighbour came
+                // before, it is that neighbour's and changes nothing.
                 if (!slot.built) {
+                    size_t prev = slot.prev;  // taken parts stay taken: go on from the last look
+                    if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
+                        do --prev;
+                        while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
+                        slot.prev = prev;
+                        slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
+                    }
+                    if (slot.afterSame) continue;
+                    // The best so far fills its room: no strip passes it.
+                    if (defer && bestQ >= 1.0f) {
+                        left = true;
+                        continue;
+                    }
                     Strip& cand = slot.strip;
                     BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
                     slot.built = true;
@@ -469,7 +514,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             live[turned].resize(kept);
         }
         if (!best) break;
-        if (tied && tieFree) *tieFree = false;
+        if ((tied || left) && tieFree) *tieFree = false;
         // Its parts are taken: every strip that holds one is built again
         // when next looked at.
         for (const Entry& e : best->strip.entries) {
