@@ -111,6 +111,15 @@ private:
         float length = 0, width = 0, thickness = 0;
         int orientation = 1;
 
+        friend void swap(Strip& a, Strip& b) noexcept
+        {
+            swap(a.entries, b.entries);
+            std::swap(a.length, b.length);
+            std::swap(a.width, b.width);
+            std::swap(a.thickness, b.thickness);
+            std::swap(a.orientation, b.orientation);
+        }
+
         // Takes part m lying r along the strip and c across it; R is the
         // running length and T the thickness so far, each with the kerf k.
         void Take(int m, float r, float c, bool rows, float k, float& R, float& T)

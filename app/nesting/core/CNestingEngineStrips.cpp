@@ -532,7 +532,7 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
         if (count == strips->size())
             strips->push_back(best->strip);
         else
-            std::swap((*strips)[count], best->strip);
+            swap((*strips)[count], best->strip);
         Strip& chosen = (*strips)[count++];
         const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
