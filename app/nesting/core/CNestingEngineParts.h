@@ -309,7 +309,7 @@ struct CNestingEngine::PartViews {
     // The seeds of the current area as they lie and turned (storage kept
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
-    mutable std::vector<uint32_t> liveSlots[2];  // the slots whose seed is not taken, in order
+    mutable std::vector<uint32_t> liveSlots[2];  // room for the slots whose seed is not taken, in order
     // The strips that held a part while the current area's strips were
     // built: a list per part (from holderHead, valid where touchMark
     // carries the stamp) of slots (turned in the top bit) and the version

@@ -395,8 +395,6 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
     std::vector<SeedSlot>* slots = views.seedSlots;
     // The slots whose seed is not taken yet, in order.
     std::vector<uint32_t>* live = views.liveSlots;
-    live[0].clear();
-    live[1].clear();
     // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
     const float k = m_settings.fWidCut;
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
@@ -418,7 +416,7 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
     size_t used[2] = {0, 0};
     for (int turned = 0; turned < 2; ++turned) {
         if (slots[turned].size() < freeCount) slots[turned].resize(freeCount);
-        live[turned].resize(freeCount);
+        if (live[turned].size() < freeCount) live[turned].resize(freeCount);
     }
     SeedSlot* slotAt[2] = {slots[0].data(), slots[1].data()};
     uint32_t* liveAt[2] = {live[0].data(), live[1].data()};
@@ -436,8 +434,7 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
             liveAt[turned][n] = static_cast<uint32_t>(n);
         }
     }
-    live[0].resize(used[0]);
-    live[1].resize(used[1]);
+    size_t liveCount[2] = {used[0], used[1]};  // the first of live[turned] in use
     const unsigned* takenAt = taken.data();
     const bool tieByFill = rules.single && pass == 1;
     const float room = pass == 1 ? L : W;
@@ -452,7 +449,7 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
         for (uint32_t turned = 0; turned < 2; ++turned) {
             SeedSlot* list = slotAt[turned];
             uint32_t* ids = live[turned].data();
-            const size_t idCount = live[turned].size();
+            const size_t idCount = liveCount[turned];
             size_t kept = 0;
             for (size_t i = 0; i < idCount; ++i) {
                 const uint32_t id = ids[i];
@@ -511,7 +508,7 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
                 bestQ = slot.q;
                 bestFill = slot.fill;
             }
-            live[turned].resize(kept);
+            liveCount[turned] = kept;
         }
         if (!best) break;
         if ((tied || left) && tieFree) *tieFree = false;
