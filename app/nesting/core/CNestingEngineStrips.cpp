@@ -198,22 +198,26 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     }
     const bool listed = window != nullptr;
     bool placedListed = false;  // the list still holds parts placed since it was made
+    const int* listAt = listed ? window->data() : nullptr;
+    const size_t listSize = listed ? window->size() : 0;
+    const char* freeAt = pc.free.data();
+    const unsigned* takenAt = taken.data();
     size_t w = 0;
     for (int m = 0;;) {
         if (listed) {
-            if (w == window->size()) break;
-            m = (*window)[w++];
+            if (w == listSize) break;
+            m = listAt[w++];
         } else if (m >= pc.n) {
             break;
         }
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
-        if (!pc.free[m]) {
+        if (!freeAt[m]) {
             if (!listed) m = pc.NextFree(m);  // placed parts never join
             placedListed = true;
             continue;
         }
-        if (m == s || taken[static_cast<size_t>(m)] == stamp) {
+        if (m == s || takenAt[m] == stamp) {
             ++m;
             continue;
         }
@@ -565,18 +569,20 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
     // Strip q and then every other that still fits, in order (as
     // CheckCutLength when the cut length is limited); `take` sees each
     // strip taken after q.
+    const std::pair<float, float>* sizeAt = sizes.data();
+    const size_t count = sizes.size();
     auto combine = [&](size_t q, auto take) {
-        float S = sizes[q].first;
-        float U = sizes[q].second;
+        float S = sizeAt[q].first;
+        float U = sizeAt[q].second;
         // Once not even the smallest strip fits, none does.
-        for (size_t x = 0; x < sizes.size() && S + least <= room; ++x) {
+        for (size_t x = 0; x < count && S + least <= room; ++x) {
             if (x == q) continue;
-            const float xs = sizes[x].first;
+            const float xs = sizeAt[x].first;
             if (cutMax && !(S + xs + k <= cutLimit)) continue;
             if (!(S + xs <= room)) continue;
             take(x);
             S += xs;
-            U += sizes[x].second;
+            U += sizeAt[x].second;
         }
         return U;
     };
