@@ -14,6 +14,9 @@
 
 namespace {
 constexpr float kWindow = 0.04f;        // cross sizes within 4 % share a strip
+// At least (1 + kWindow) / (1 - kWindow), with room for rounding: the most a
+// strip's thickness can pass the cross size of any part in it, kerf included.
+constexpr double kCoverSpread = 1.09;
 constexpr float kFillTarget = 0.92f;
 constexpr float kSingleFill = 0.95f;
 constexpr float kSingleStep = 0.001f;
@@ -109,6 +112,31 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
     int planLimit = kAreaRulePlanLimit;
     const int n = m_nAreas;
     const AreaWalk walk = Areas();
+    // An area out of the best's reach is passed over: its combinations
+    // cover at most what its strips cover, and a strip at most what its
+    // parts cover with the kerf, times the spread of cross sizes a strip
+    // takes (its thickest part against its thinnest, within the window).
+    // Not for a single strip, nor where a strip may be widened to the least
+    // cut distance, nor where the plan rule reads which areas had strips,
+    // nor for sizes that are not all positive.
+    const float k = m_settings.fWidCut;
+    const bool reachable = !rules.single && rules.areas != AreaRule::OpenPlans && !m_settings.bWidCutMin &&
+                           k >= 0 && pc.minX > 0 && pc.minY > 0 && fits.usable;
+    auto outOfReach = [&](const CStockItem& a) {
+        if (!reachable || best.area < 0) return false;
+        const float L = a.m_fLength, W = a.m_fWidth;
+        // What the free parts that fit the area may cover, up to what the best covers.
+        const double reach = static_cast<double>(best.ratio) * L * W / kCoverSpread;
+        if (!(reach > 0)) return false;
+        double covered = 0;
+        for (int p : pc.freeList) {
+            const float l = pc.len[p], w = pc.wid[p];
+            if (!((l + k <= L && w + k <= W) || (pc.rot[p] && w + k <= L && l + k <= W))) continue;
+            covered += (static_cast<double>(l) + k) * (static_cast<double>(w) + k);
+            if (covered >= reach) return false;
+        }
+        return true;
+    };
     for (int pass = 1; pass <= 2; ++pass) {
         bool haveLast = false;
         float lastL = 0, lastW = 0;
@@ -138,6 +166,16 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
                     if (rules.areas == AreaRule::OpenPlans && (marks & foundBit)) planLimit = a.m_nPlan;
                     continue;
                 }
+            }
+            if (outOfReach(a)) {
+                // No strips could beat the best here, as for an equal area later.
+#ifndef NDEBUG
+                Proposal check = best;
+                JudgeCombination(AreaStrips(rules, pc, fits, a, pass, edge), a, pass, i, &check);
+                assert(check.area == best.area && check.ratio == best.ratio);
+#endif
+                if (comparable) seen.Mark(key, seenBit);
+                continue;
             }
             const std::vector<Strip>& strips = AreaStrips(rules, pc, fits, a, pass, edge);
             if (comparable) seen.Mark(key, static_cast<uint8_t>(seenBit | (strips.empty() ? 0 : foundBit)));
