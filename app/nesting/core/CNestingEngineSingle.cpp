@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "CInlineVector.h"
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
 
@@ -23,7 +24,6 @@ int CNestingEngine::NestLongPart(int* area)
     const float k = m_settings.fWidCut;
     float bestSpan = 0, bestFill = 0;
     int bestArea = -1;
-    SizeRun run;
     // Whether a part is long depends on the sheet's usable length only: the
     // long parts are listed per length, in the order they are tried on
     // every area, and kept across calls.
@@ -83,45 +83,91 @@ int CNestingEngine::NestLongPart(int* area)
         }
         return *l;
     };
+    // An area that holds nothing is passed over, and an area the size of
+    // the last one examined repeats it. Whether an area holds nothing is
+    // asked only where it matters: an area a long part fits holds
+    // something, and an area none fits gives nothing, so it is asked only
+    // of the areas before one a long part fits, back to the last area known
+    // to hold something, to find which of them that one repeats.
+    bool haveLast = false;  // the last area known to hold something
+    float lastL = 0, lastW = 0;
+    // The areas examined since, not known to hold something; each of
+    // another size than the one before it.
+    CInlineVector<int, 16> unsure;
+    auto same = [](const CStockItem& a, float L, float W) { return a.m_fLength == L && a.m_fWidth == W; };
+    LongTake winner{};
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
          i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
-        if (AreaHoldsNothing(i)) continue;
         const CStockItem& A = m_areas[static_cast<size_t>(i)];
         if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
             continue;
-        if (run.Repeats(A)) continue;
-        // An area whose sheet is not in the catalogue has no usable length to test.
-        if (!m_pSheets || A.m_nIndex < 0 || A.m_nIndex >= static_cast<int>(m_pSheets->size()))
-            continue;
-        const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
-                        m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
         const float L = A.m_fLength, W = A.m_fWidth;
-        // A long part must fit the area as well: an area that holds
-        // something has a free part that fits.
-        const float shorter = std::min(L, W);
-        // Used before the next longFor call, which may move the list.
-        const LongTakes& lp = longFor(U);
-        if (!(lp.minA + k <= L && lp.minB + k <= W)) continue;
-        for (const LongTake& t : lp.takes) {
-            // A turnable part that fits across either way is left to the strips.
-            if (!(t.ak <= L && t.bk <= W)) continue;
-            if (t.turnable && t.bigk < shorter) continue;
-            const float span = std::max(t.bk / W, t.ak / L);
-            const float fill = t.ak * t.bk / (L * W);
-            if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
-            bestSpan = span;
-            bestFill = fill;
-            bestArea = i;
-            best.entries.assign(1, Entry{t.part, t.a, t.b});
-            best.orientation = 2;
-            best.length = t.ak;
-            best.thickness = t.ak;
-            best.width = t.bk;
+        // The size of the area before: it holds something if this one does,
+        // so this one repeats it or holds nothing.
+        if (unsure.empty() ? haveLast && lastL == L && lastW == W
+                           : same(m_areas[static_cast<size_t>(unsure.back())], L, W))
+            continue;
+        // An area whose sheet is not in the catalogue has no usable length to test.
+        const LongTake* take = nullptr;  // the best of this area, when it beats the best so far
+        float takeSpan = bestSpan, takeFill = bestFill;
+        bool fits = false;
+        if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
+            const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
+                            m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
+            // A long part must fit the area as well.
+            const float shorter = std::min(L, W);
+            // Used before the next longFor call, which may move the list.
+            const LongTakes& lp = longFor(U);
+            if (lp.minA + k <= L && lp.minB + k <= W) {
+                for (const LongTake& t : lp.takes) {
+                    // A turnable part that fits across either way is left to the strips.
+                    if (!(t.ak <= L && t.bk <= W)) continue;
+                    if (t.turnable && t.bigk < shorter) continue;
+                    fits = true;
+                    const float span = std::max(t.bk / W, t.ak / L);
+                    const float fill = t.ak * t.bk / (L * W);
+                    if (!(span > takeSpan || (span == takeSpan && fill > takeFill))) continue;
+                    takeSpan = span;
+                    takeFill = fill;
+                    take = &t;
+                }
+            }
         }
+        if (!fits) {
+            unsure.push_back(i);
+            continue;
+        }
+        // This area holds something: it repeats the last area before it that does.
+        bool repeats = haveLast && lastL == L && lastW == W;
+        for (size_t u = unsure.size(); u-- > 0;) {
+            // One of the same size holds something as this one does.
+            if (same(m_areas[static_cast<size_t>(unsure[u])], L, W)) {
+                repeats = true;
+                break;
+            }
+            if (!AreaHoldsNothing(unsure[u])) {
+                repeats = false;
+                break;
+            }
+        }
+        unsure.clear();
+        haveLast = true;
+        lastL = L;
+        lastW = W;
+        if (repeats || !take) continue;
+        bestSpan = takeSpan;
+        bestFill = takeFill;
+        bestArea = i;
+        winner = *take;
     }
     if (bestArea < 0) return 0;
+    best.entries.assign(1, Entry{winner.part, winner.a, winner.b});
+    best.orientation = 2;
+    best.length = winner.ak;
+    best.thickness = winner.ak;
+    best.width = winner.bk;
     if (area) *area = bestArea;
     TurnAndPublish({best});
     return 1;
