@@ -358,6 +358,24 @@ struct CNestingEngine::PartViews {
     };
     mutable std::vector<LongTakes> longTakes;
     mutable unsigned longCall = 0;
+    // ---- what the long-part search found per area ----
+    // The best take of an area (bits of its length, width and usable sheet
+    // length) as found with the takes of a kerf, a count of turns and the
+    // views made: until a part turns the takes only lose the parts placed,
+    // so the best stays the best while its part is free, and an area no
+    // take fits stays so. Kept in a table by a hash of the sizes.
+    struct LongBest {
+        uint32_t length = 0, width = 0, usable = 0, kerf = 0;
+        uint64_t turns = 0;
+        unsigned views = 0;  // m_nViewsBuilt; 0: nothing kept
+        bool fits = false;   // some take fits the area
+        bool found = false;  // `take` is the best
+        LongTake take{};
+        float span = 0, fill = 0;
+    };
+    mutable std::vector<LongBest> longBests;
+    mutable size_t longBestsKept = 0;  // bests stored since the table was made
+    // ---- end of the long-part search's own ----
     // Storage of the spanning-part search: the places (turned, part) it tries.
     mutable std::vector<uint64_t> spanTries;
     // The best single strip of the long-part and spanning-part searches.

@@ -121,18 +121,72 @@ int CNestingEngine::NestLongPart(int* area)
             // Used before the next longFor call, which may move the list.
             const LongTakes& lp = longFor(U);
             if (lp.minA + k <= L && lp.minB + k <= W) {
-                for (const LongTake& t : lp.takes) {
-                    // A turnable part that fits across either way is left to the strips.
-                    if (!(t.ak <= L && t.bk <= W)) continue;
-                    if (t.turnable && t.bigk < shorter) continue;
-                    fits = true;
-                    const float span = std::max(t.bk / W, t.ak / L);
-                    const float fill = t.ak * t.bk / (L * W);
-                    if (!(span > takeSpan || (span == takeSpan && fill > takeFill))) continue;
-                    takeSpan = span;
-                    takeFill = fill;
-                    take = &t;
+                // With finite sizes every span and fill is finite: the pairs
+                // are in a strict order, so the best of the area alone, found
+                // once and kept, decides whether it beats the best so far.
+                const bool keep = L > 0 && W > 0 && std::isfinite(L * W);
+                PartViews::LongBest* kept = nullptr;
+                bool known = false;
+                if (keep) {
+                    std::vector<PartViews::LongBest>& bests = views.longBests;
+                    // One place per size by its hash; the table doubles
+                    // when as many sizes were kept as it has half places.
+                    if (2 * views.longBestsKept >= bests.size()) {
+                        bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
+                        views.longBestsKept = 0;
+                    }
+                    const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
+                    const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
+                                       (ub * 0x165667B19E3779F9ull);
+                    kept = &bests[(h >> 32) & (bests.size() - 1)];
+                    known = kept->views == m_nViewsBuilt && kept->turns == views.turns &&
+                            kept->kerf == kBits && kept->length == lb && kept->width == wb &&
+                            kept->usable == ub &&
+                            (!kept->fits || (kept->found && pc.free[kept->take.part]));
+                    if (!known) {
+                        ++views.longBestsKept;
+                        *kept = PartViews::LongBest{};
+                        kept->length = lb;
+                        kept->width = wb;
+                        kept->usable = ub;
+                    }
                 }
+                if (known) {
+                    fits = kept->fits;
+                    if (kept->found) {
+                        take = &kept->take;
+                        takeSpan = kept->span;
+                        takeFill = kept->fill;
+                    }
+                } else {
+                    if (keep) takeSpan = takeFill = 0;
+                    for (const LongTake& t : lp.takes) {
+                        // A turnable part that fits across either way is left to the strips.
+                        if (!(t.ak <= L && t.bk <= W)) continue;
+                        if (t.turnable && t.bigk < shorter) continue;
+                        fits = true;
+                        const float span = std::max(t.bk / W, t.ak / L);
+                        const float fill = t.ak * t.bk / (L * W);
+                        if (!(span > takeSpan || (span == takeSpan && fill > takeFill))) continue;
+                        takeSpan = span;
+                        takeFill = fill;
+                        take = &t;
+                    }
+                    if (keep) {
+                        kept->kerf = kBits;
+                        kept->turns = views.turns;
+                        kept->views = m_nViewsBuilt;
+                        kept->fits = fits;
+                        kept->found = take != nullptr;
+                        if (take) kept->take = *take;
+                        kept->span = takeSpan;
+                        kept->fill = takeFill;
+                        if (take) take = &kept->take;
+                    }
+                }
+                if (keep && take &&
+                    !(takeSpan > bestSpan || (takeSpan == bestSpan && takeFill > bestFill)))
+                    take = nullptr;
             }
         }
         if (!fits) {
