@@ -352,6 +352,7 @@ struct CNestingEngine::PartViews {
         uint64_t turns = 0;
         unsigned call = 0;              // the call that last brought it up to date
         std::vector<LongTake> takes;
+        size_t split = 0;  // where the turned takes begin
         // The smallest sizes of the takes: an area shorter or narrower
         // (kerf added) than these fits none of them.
         float minA = 1e30f, minB = 1e30f;

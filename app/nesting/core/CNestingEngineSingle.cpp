@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -40,6 +42,58 @@ int CNestingEngine::NestLongPart(int* area)
         return b;
     };
     const uint32_t kBits = bits(k);
+    auto isLong = [&](float U, const CDtl& d) { return U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k; };
+    auto makeTakes = [&](float U, LongTakes* l) {
+        l->kerf = kBits;
+        l->turns = views.turns;
+        l->takes.clear();
+        l->minA = l->minB = 1e30f;
+        for (int turned = 0; turned < 2; ++turned) {
+            if (turned) l->split = l->takes.size();
+            for (int f : pc.freeList) {
+                const CDtl& d = m_parts[static_cast<size_t>(f)];
+                if (!isLong(U, d)) continue;
+                if (turned && !d.m_bRotate) continue;
+                const float a = turned ? d.m_fWidth : d.m_fLength;
+                const float b = turned ? d.m_fLength : d.m_fWidth;
+                const float big = std::max(d.m_fLength, d.m_fWidth);
+                l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+                if (a < l->minA) l->minA = a;
+                if (b < l->minB) l->minB = b;
+            }
+        }
+    };
+    // The parts turned since a list was brought up to date swap their two
+    // takes (as they lie, turned), which leaves the list as it would be
+    // made now; false when some change is no such turn.
+    auto followTurns = [&](LongTakes& l, float U) {
+        const uint64_t count = views.turns - l.turns;
+        const std::vector<int>& log = views.resized;
+        if (count > 16 || count > log.size()) return false;
+        std::vector<LongTake>& takes = l.takes;
+        const auto split = takes.begin() + static_cast<long>(l.split);
+        auto byPart = [](const LongTake& t, int p) { return t.part < p; };
+        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+            const int p = log[r];
+            const CDtl& d = m_parts[static_cast<size_t>(p)];
+            const auto lying = std::lower_bound(takes.begin(), split, p, byPart);
+            if (lying == split || lying->part != p) {
+                // Not listed: placed, or not long (which a turn keeps).
+                if (pc.free[p] && isLong(U, d)) return false;
+                continue;
+            }
+            if (lying->a == d.m_fLength && lying->b == d.m_fWidth) continue;
+            const auto turned = std::lower_bound(split, takes.end(), p, byPart);
+            if (turned == takes.end() || turned->part != p || lying->a != d.m_fWidth ||
+                lying->b != d.m_fLength)
+                return false;
+            std::swap(lying->a, turned->a);
+            std::swap(lying->b, turned->b);
+            std::swap(lying->ak, turned->ak);
+            std::swap(lying->bk, turned->bk);
+        }
+        return true;
+    };
     auto longFor = [&](float U) -> const LongTakes& {
         const uint32_t uBits = bits(U);
         std::vector<LongTakes>& kept = views.longTakes;
@@ -47,41 +101,107 @@ int CNestingEngine::NestLongPart(int* area)
         for (LongTakes& t : kept)
             if (t.length == uBits) l = &t;
         if (l && l->call == call) return *l;
-        if (l && l->kerf == kBits && l->turns == views.turns) {
-            // The parts placed since leave the list; the rest keep their order.
-            const auto end = std::remove_if(l->takes.begin(), l->takes.end(),
-                                            [&](const LongTake& t) { return !pc.free[t.part]; });
-            l->call = call;
-            if (end == l->takes.end()) return *l;
-            l->takes.erase(end, l->takes.end());
-        } else {
-            if (!l) {
-                if (kept.size() >= 64) kept.clear();
-                l = &kept.emplace_back();
-                l->length = uBits;
-            }
-            l->kerf = kBits;
+        if (l && l->kerf == kBits && (l->turns == views.turns || followTurns(*l, U))) {
+            // The parts placed since leave the list; the rest keep their
+            // order. A turn swaps sizes between two takes, which leaves the
+            // least sizes as they were.
             l->turns = views.turns;
-            l->takes.clear();
-            for (int turned = 0; turned < 2; ++turned) {
-                for (int f : pc.freeList) {
-                    const CDtl& d = m_parts[static_cast<size_t>(f)];
-                    if (!(U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) continue;
-                    if (turned && !d.m_bRotate) continue;
-                    const float a = turned ? d.m_fWidth : d.m_fLength;
-                    const float b = turned ? d.m_fLength : d.m_fWidth;
-                    const float big = std::max(d.m_fLength, d.m_fWidth);
-                    l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+            l->call = call;
+            std::vector<LongTake>& takes = l->takes;
+            auto placed = [&](const LongTake& t) { return !pc.free[t.part]; };
+            const size_t n = takes.size();
+            const size_t first = static_cast<size_t>(std::find_if(takes.begin(), takes.end(), placed) - takes.begin());
+            if (first < n) {
+                const size_t old = l->split;
+                size_t out = first, split = old <= first ? old : n + 1;
+                for (size_t r = first; r < n; ++r) {
+                    if (r == old) split = out;
+                    if (!placed(takes[r])) takes[out++] = takes[r];
+                }
+                takes.resize(out);
+                l->split = split > n ? out : split;
+                l->minA = l->minB = 1e30f;
+                for (const LongTake& t : takes) {
+                    if (t.a < l->minA) l->minA = t.a;
+                    if (t.b < l->minB) l->minB = t.b;
                 }
             }
+#ifndef NDEBUG
+            LongTakes fresh;
+            makeTakes(U, &fresh);
+            bool same = fresh.split == l->split && fresh.takes.size() == takes.size() &&
+                        fresh.minA == l->minA && fresh.minB == l->minB;
+            for (size_t t = 0; same && t < takes.size(); ++t) {
+                const LongTake &x = fresh.takes[t], &y = takes[t];
+                same = x.part == y.part && bits(x.a) == bits(y.a) && bits(x.b) == bits(y.b) &&
+                       bits(x.ak) == bits(y.ak) && bits(x.bk) == bits(y.bk) &&
+                       bits(x.bigk) == bits(y.bigk) && x.turnable == y.turnable;
+            }
+            if (!same) {
+                std::fprintf(stderr, "nesting engine: the long-part takes went wrong\n");
+                std::abort();
+            }
+#endif
+            return *l;
         }
+        if (!l) {
+            if (kept.size() >= 64) kept.clear();
+            l = &kept.emplace_back();
+            l->length = uBits;
+        }
+        makeTakes(U, l);
         l->call = call;
-        l->minA = l->minB = 1e30f;
-        for (const LongTake& t : l->takes) {
-            if (t.a < l->minA) l->minA = t.a;
-            if (t.b < l->minB) l->minB = t.b;
-        }
         return *l;
+    };
+    // The best take for an area of L x W from the given span and fill on
+    // (the first of the best ones); `fits` tells whether any take fits.
+    auto scan = [&](const LongTakes& lp, float L, float W, bool* fits, float* bestS,
+                    float* bestF) -> const LongTake* {
+        const LongTake* found = nullptr;
+        const float shorter = std::min(L, W);
+        bool any = false;
+        float s = *bestS, f = *bestF;
+        for (const LongTake& t : lp.takes) {
+            // A turnable part that fits across either way is left to the strips.
+            if (!(t.ak <= L && t.bk <= W)) continue;
+            if (t.turnable && t.bigk < shorter) continue;
+            any = true;
+            const float span = std::max(t.bk / W, t.ak / L);
+            const float fill = t.ak * t.bk / (L * W);
+            if (!(span > s || (span == s && fill > f))) continue;
+            s = span;
+            f = fill;
+            found = &t;
+        }
+        *fits = any;
+        *bestS = s;
+        *bestF = f;
+        return found;
+    };
+    // The place kept for an area size: its answer when `views` is set, else
+    // cleared for one.
+    auto keptBest = [&](float L, float W, float U) -> PartViews::LongBest& {
+        std::vector<PartViews::LongBest>& bests = views.longBests;
+        // One place per size by its hash; the table doubles when as many
+        // sizes were kept as it has half places.
+        if (2 * views.longBestsKept >= bests.size()) {
+            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
+            views.longBestsKept = 0;
+        }
+        const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
+        const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
+                           (ub * 0x165667B19E3779F9ull);
+        PartViews::LongBest& b = bests[(h >> 32) & (bests.size() - 1)];
+        if (b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
+            b.length == lb && b.width == wb && b.usable == ub &&
+            (!b.fits || (b.found && pc.free[b.take.part])))
+            return b;
+        ++views.longBestsKept;
+        b = PartViews::LongBest{};
+        b.length = lb;
+        b.width = wb;
+        b.usable = ub;
+        return b;
     };
     // An area that holds nothing is passed over, and an area the size of
     // the last one examined repeats it. Whether an area holds nothing is
@@ -116,75 +236,51 @@ int CNestingEngine::NestLongPart(int* area)
         if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
             const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
                             m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
-            // A long part must fit the area as well.
-            const float shorter = std::min(L, W);
             // Used before the next longFor call, which may move the list.
             const LongTakes& lp = longFor(U);
+            // A long part must fit the area as well.
             if (lp.minA + k <= L && lp.minB + k <= W) {
                 // With finite sizes every span and fill is finite: the pairs
                 // are in a strict order, so the best of the area alone, found
                 // once and kept, decides whether it beats the best so far.
-                const bool keep = L > 0 && W > 0 && std::isfinite(L * W);
                 PartViews::LongBest* kept = nullptr;
-                bool known = false;
-                if (keep) {
-                    std::vector<PartViews::LongBest>& bests = views.longBests;
-                    // One place per size by its hash; the table doubles
-                    // when as many sizes were kept as it has half places.
-                    if (2 * views.longBestsKept >= bests.size()) {
-                        bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
-                        views.longBestsKept = 0;
-                    }
-                    const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
-                    const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
-                                       (ub * 0x165667B19E3779F9ull);
-                    kept = &bests[(h >> 32) & (bests.size() - 1)];
-                    known = kept->views == m_nViewsBuilt && kept->turns == views.turns &&
-                            kept->kerf == kBits && kept->length == lb && kept->width == wb &&
-                            kept->usable == ub &&
-                            (!kept->fits || (kept->found && pc.free[kept->take.part]));
-                    if (!known) {
-                        ++views.longBestsKept;
-                        *kept = PartViews::LongBest{};
-                        kept->length = lb;
-                        kept->width = wb;
-                        kept->usable = ub;
-                    }
-                }
-                if (known) {
+                if (L > 0 && W > 0 && std::isfinite(L * W)) kept = &keptBest(L, W, U);
+                if (kept && kept->views) {
                     fits = kept->fits;
                     if (kept->found) {
                         take = &kept->take;
                         takeSpan = kept->span;
                         takeFill = kept->fill;
                     }
+#ifndef NDEBUG
+                    bool f = false;
+                    float s = 0, v = 0;
+                    const LongTake* t = scan(lp, L, W, &f, &s, &v);
+                    if (f != fits || (t != nullptr) != kept->found ||
+                        (t && (t->part != take->part || bits(t->a) != bits(take->a) ||
+                               bits(s) != bits(takeSpan) || bits(v) != bits(takeFill)))) {
+                        std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
+                        std::abort();
+                    }
+#endif
+                } else if (kept) {
+                    takeSpan = takeFill = 0;
+                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
+                    kept->kerf = kBits;
+                    kept->turns = views.turns;
+                    kept->views = m_nViewsBuilt;
+                    kept->fits = fits;
+                    kept->found = take != nullptr;
+                    if (take) {
+                        kept->take = *take;
+                        take = &kept->take;
+                    }
+                    kept->span = takeSpan;
+                    kept->fill = takeFill;
                 } else {
-                    if (keep) takeSpan = takeFill = 0;
-                    for (const LongTake& t : lp.takes) {
-                        // A turnable part that fits across either way is left to the strips.
-                        if (!(t.ak <= L && t.bk <= W)) continue;
-                        if (t.turnable && t.bigk < shorter) continue;
-                        fits = true;
-                        const float span = std::max(t.bk / W, t.ak / L);
-                        const float fill = t.ak * t.bk / (L * W);
-                        if (!(span > takeSpan || (span == takeSpan && fill > takeFill))) continue;
-                        takeSpan = span;
-                        takeFill = fill;
-                        take = &t;
-                    }
-                    if (keep) {
-                        kept->kerf = kBits;
-                        kept->turns = views.turns;
-                        kept->views = m_nViewsBuilt;
-                        kept->fits = fits;
-                        kept->found = take != nullptr;
-                        if (take) kept->take = *take;
-                        kept->span = takeSpan;
-                        kept->fill = takeFill;
-                        if (take) take = &kept->take;
-                    }
+                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
                 }
-                if (keep && take &&
+                if (kept && take &&
                     !(takeSpan > bestSpan || (takeSpan == bestSpan && takeFill > bestFill)))
                     take = nullptr;
             }
