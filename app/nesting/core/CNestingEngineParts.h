@@ -359,7 +359,7 @@ struct CNestingEngine::PartViews {
     };
     mutable std::vector<LongTakes> longTakes;
     mutable unsigned longCall = 0;
-    // ---- what the long-part search found per area ----
+    // ---- what the long-part and spanning-part searches found per area ----
     // The best take of an area (bits of its length, width and usable sheet
     // length) as found with the takes of a kerf, a count of turns and the
     // views made: until a part turns the takes only lose the parts placed,
@@ -376,7 +376,19 @@ struct CNestingEngine::PartViews {
     };
     mutable std::vector<LongBest> longBests;
     mutable size_t longBestsKept = 0;  // bests stored since the table was made
-    // ---- end of the long-part search's own ----
+    // The same for the spanning-part search, by area size alone.
+    struct SpanBest {
+        uint32_t length = 0, width = 0, kerf = 0;
+        uint64_t turns = 0;
+        unsigned views = 0;  // m_nViewsBuilt; 0: nothing kept
+        bool found = false;  // `part` (turned or not) is the best
+        bool turned = false;
+        int part = -1;
+        float fill = 0;
+    };
+    mutable std::vector<SpanBest> spanBests;
+    mutable size_t spanBestsKept = 0;
+    // ---- end of the single-part searches' own ----
     // Storage of the spanning-part search: the places (turned, part) it tries.
     mutable std::vector<uint64_t> spanTries;
     // The best single strip of the long-part and spanning-part searches.

@@ -329,7 +329,8 @@ int CNestingEngine::NestSpanningPart(int* area)
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
-    int bestArea = -1;
+    int bestArea = -1, bestPart = -1;
+    bool bestTurned = false;
     SizeRun run;
     const PartViews& views = Views();
     Strip& best = views.single;  // storage kept
@@ -338,23 +339,25 @@ int CNestingEngine::NestSpanningPart(int* area)
     const PartCache& pc = views.cache;
     const SizeOrder& o = views.order;
     std::vector<uint64_t>& tries = views.spanTries;
-    auto consider = [&](int i, float L, float W, int turned, size_t p) {
+    uint32_t kBits;
+    std::memcpy(&kBits, &k, sizeof kBits);
+    // The fill of part p (turned or not) when it spans area L x W and fits it; 0 if not.
+    auto spanFill = [&](float L, float W, bool turned, size_t p) {
         const CDtl& d = m_parts[p];
-        if (turned && !d.m_bRotate) return;
+        if (turned && !d.m_bRotate) return 0.0f;
         const float a = turned ? d.m_fWidth : d.m_fLength;
         const float b = turned ? d.m_fLength : d.m_fWidth;
-        if (!(a + k <= L && b + k <= W)) return;
-        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return;
-        const float fill = d.m_fLength * d.m_fWidth / (L * W);
+        if (!(a + k <= L && b + k <= W)) return 0.0f;
+        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return 0.0f;
+        return d.m_fLength * d.m_fWidth / (L * W);
+    };
+    auto consider = [&](int i, float L, float W, bool turned, size_t p) {
+        const float fill = spanFill(L, W, turned, p);
         if (!(fill > bestFill)) return;
         bestFill = fill;
         bestArea = i;
-        best.entries.assign(1, Entry{static_cast<int>(p), a, b});
-        best.orientation = 1;
-        best.length = a + k;
-        best.thickness = b + k;
-        const float minDist = m_settings.fWidCutMin;
-        best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
+        bestPart = static_cast<int>(p);
+        bestTurned = turned;
     };
     // The parts of an order whose size s (as tried along a side of length
     // S) spans that side and fits it: (s + k) / S rises with s for S > 0,
@@ -369,6 +372,56 @@ int CNestingEngine::NestSpanningPart(int* area)
         for (auto it = first; it != last; ++it)  // the orders may still list parts placed since
             if (pc.free[*it]) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
     };
+    // The best part of an area alone (the first of the largest fill), kept
+    // by area size as the long-part search keeps its own: the fill is one
+    // number, so the best of the area decides whether it beats the best so far.
+    auto spanBest = [&](float L, float W) -> const PartViews::SpanBest& {
+        uint32_t lb, wb;
+        std::memcpy(&lb, &L, sizeof lb);
+        std::memcpy(&wb, &W, sizeof wb);
+        std::vector<PartViews::SpanBest>& bests = views.spanBests;
+        if (2 * views.spanBestsKept >= bests.size()) {
+            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::SpanBest{});
+            views.spanBestsKept = 0;
+        }
+        const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full);
+        PartViews::SpanBest& b = bests[(h >> 32) & (bests.size() - 1)];
+        const bool valid = b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
+                           b.length == lb && b.width == wb && (!b.found || pc.free[b.part]);
+#ifdef NDEBUG
+        if (valid) return b;
+#endif
+        // Only a part that spans a side can pass: those are tried, in the
+        // order of the full scan (as they lie, then turned, by index).
+        tries.clear();
+        addSpanning(o.len, pc.len, L, 0);
+        addSpanning(o.wid, pc.wid, W, 0);
+        addSpanning(o.widTurnable, pc.wid, L, 1);
+        addSpanning(o.lenTurnable, pc.len, W, 1);
+        std::sort(tries.begin(), tries.end());
+        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+        PartViews::SpanBest fresh{lb, wb, kBits, views.turns, m_nViewsBuilt};
+        for (uint64_t t : tries) {
+            const bool turned = (t >> 32) != 0;
+            const size_t p = static_cast<size_t>(t & 0xffffffffu);
+            const float fill = spanFill(L, W, turned, p);
+            if (!(fill > fresh.fill)) continue;
+            fresh.fill = fill;
+            fresh.found = true;
+            fresh.turned = turned;
+            fresh.part = static_cast<int>(p);
+        }
+#ifndef NDEBUG
+        if (valid && (fresh.found != b.found ||
+                      (b.found && (b.part != fresh.part || b.turned != fresh.turned || b.fill != fresh.fill)))) {
+            std::fprintf(stderr, "nesting engine: a kept spanning-part best went wrong\n");
+            std::abort();
+        }
+#endif
+        if (!valid) ++views.spanBestsKept;
+        b = fresh;
+        return b;
+    };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
@@ -382,22 +435,28 @@ int CNestingEngine::NestSpanningPart(int* area)
         const float L = A.m_fLength, W = A.m_fWidth;
         if (!(o.usable && L > 0 && W > 0)) {
             for (int turned = 0; turned < 2; ++turned)
-                for (int f : freeParts) consider(i, L, W, turned, static_cast<size_t>(f));
+                for (int f : freeParts) consider(i, L, W, turned != 0, static_cast<size_t>(f));
             continue;
         }
-        // Only a part that spans a side can pass: those are tried, in the
-        // order of the scan above (as they lie, then turned, by index).
-        tries.clear();
-        addSpanning(o.len, pc.len, L, 0);
-        addSpanning(o.wid, pc.wid, W, 0);
-        addSpanning(o.widTurnable, pc.wid, L, 1);
-        addSpanning(o.lenTurnable, pc.len, W, 1);
-        std::sort(tries.begin(), tries.end());
-        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-        for (uint64_t t : tries)
-            consider(i, L, W, static_cast<int>(t >> 32), static_cast<size_t>(t & 0xffffffffu));
+        const PartViews::SpanBest& b = spanBest(L, W);
+        if (b.found && b.fill > bestFill) {
+            bestFill = b.fill;
+            bestArea = i;
+            bestPart = b.part;
+            bestTurned = b.turned;
+        }
     }
     if (bestArea < 0) return 0;
+    const CDtl& d = m_parts[static_cast<size_t>(bestPart)];
+    const float a = bestTurned ? d.m_fWidth : d.m_fLength;
+    const float b = bestTurned ? d.m_fLength : d.m_fWidth;
+    const float W = m_areas[static_cast<size_t>(bestArea)].m_fWidth;
+    best.entries.assign(1, Entry{bestPart, a, b});
+    best.orientation = 1;
+    best.length = a + k;
+    best.thickness = b + k;
+    const float minDist = m_settings.fWidCutMin;
+    best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
     if (area) *area = bestArea;
     TurnAndPublish({best});
     return 1;
