@@ -4,6 +4,7 @@
 // best proposal found so far.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -408,21 +409,72 @@ struct CNestingEngine::PartViews {
         resized.push_back(p);
         ++turns;
     }
+    // ---- the window lists ----
+    // Lists by key in an open table whose places carry the generation they
+    // were filled in (the others are free). A list keeps its address until
+    // the lists are dropped; dropped lists are made again in the storage of
+    // the old ones, so that making lists takes no allocation.
+    struct WindowLists {
+        struct Place {
+            uint64_t key = 0;
+            uint32_t list = 0;
+            unsigned gen = 0;
+        };
+        std::vector<Place> places;  // a power of two of them, at most half in use
+        std::deque<std::vector<int>> lists;
+        size_t used = 0;  // lists of the generation `gen`
+        unsigned gen = 0;
+        size_t At(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (places.size() - 1); }
+        std::vector<int>* Find(uint64_t key, unsigned now)
+        {
+            if (gen != now) return nullptr;
+            for (size_t i = At(key);; i = (i + 1) & (places.size() - 1)) {
+                const Place& p = places[i];
+                if (p.gen != now) return nullptr;
+                if (p.key == key) return &lists[p.list];
+            }
+        }
+        // An empty list for a key not in the table.
+        std::vector<int>& Add(uint64_t key, unsigned now)
+        {
+            if (gen != now) {
+                gen = now;
+                used = 0;
+            }
+            if (2 * (used + 1) > places.size()) {
+                std::vector<Place> old(std::max<size_t>(64, 2 * places.size()));
+                old.swap(places);
+                for (const Place& p : old)
+                    if (p.gen == now) Put(p.key, p.list, now);
+            }
+            if (used == lists.size()) lists.emplace_back();
+            const uint32_t list = static_cast<uint32_t>(used++);
+            Put(key, list, now);
+            lists[list].clear();
+            return lists[list];
+        }
+        void Put(uint64_t key, uint32_t list, unsigned now)
+        {
+            size_t i = At(key);
+            while (places[i].gen == now) i = (i + 1) & (places.size() - 1);
+            places[i] = {key, list, now};
+        }
+    };
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).
-    mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];
+    mutable WindowLists windows[2];
     mutable size_t windowEntries = 0;
     mutable unsigned windowGen = 1;  // counts up when the lists are dropped (never 0)
     void ForgetWindows() const
     {
-        windows[0].clear();
-        windows[1].clear();
         windowEntries = 0;
         if (++windowGen == 0) {
             windowGen = 1;
             seedWindows.clear();
+            for (WindowLists& w : windows) w = WindowLists{};
         }
     }
+    // ---- end of the window lists ----
     // The window list of a seed by part, turned and rows/columns, with the
     // window it was looked up for and the generation of the lists.
     struct SeedWindow {

@@ -510,11 +510,11 @@ std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) con
     std::memcpy(&lb, &lo, sizeof lb);
     std::memcpy(&hb, &hi, sizeof hb);
     const uint64_t key = static_cast<uint64_t>(lb) << 32 | hb;
-    auto& lists = v.windows[rows ? 0 : 1];
-    if (const auto it = lists.find(key); it != lists.end()) return &it->second;
+    PartViews::WindowLists& lists = v.windows[rows ? 0 : 1];
+    if (std::vector<int>* known = lists.Find(key, v.windowGen)) return known;
     if (v.windowEntries > 8 * static_cast<size_t>(v.cache.n) + 1024) v.ForgetWindows();
     const PartCache& pc = v.cache;
-    std::vector<int>& out = lists[key];
+    std::vector<int>& out = lists.Add(key, v.windowGen);
     // Rows take a part by its width, or a turnable one by its length;
     // columns the other way. A turnable part turned so stays in the same lists.
     using Range = std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator>;
