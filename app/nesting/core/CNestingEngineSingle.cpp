@@ -114,16 +114,23 @@ int CNestingEngine::NestLongPart(int* area)
             if (first < n) {
                 const size_t old = l->split;
                 size_t out = first, split = old <= first ? old : n + 1;
+                bool least = false;  // a take that leaves may have held a least size
                 for (size_t r = first; r < n; ++r) {
                     if (r == old) split = out;
-                    if (!placed(takes[r])) takes[out++] = takes[r];
+                    const LongTake& t = takes[r];
+                    if (!placed(t))
+                        takes[out++] = t;
+                    else
+                        least = least || t.a <= l->minA || t.b <= l->minB;
                 }
                 takes.resize(out);
                 l->split = split > n ? out : split;
-                l->minA = l->minB = 1e30f;
-                for (const LongTake& t : takes) {
-                    if (t.a < l->minA) l->minA = t.a;
-                    if (t.b < l->minB) l->minB = t.b;
+                if (least) {
+                    l->minA = l->minB = 1e30f;
+                    for (const LongTake& t : takes) {
+                        if (t.a < l->minA) l->minA = t.a;
+                        if (t.b < l->minB) l->minB = t.b;
+                    }
                 }
             }
 #ifndef NDEBUG
