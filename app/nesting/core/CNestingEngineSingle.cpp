@@ -189,8 +189,8 @@ int CNestingEngine::NestLongPart(int* area)
     // cleared for one.
     auto keptBest = [&](float L, float W, float U) -> PartViews::LongBest& {
         std::vector<PartViews::LongBest>& bests = views.longBests;
-        // One place per size by its hash; the table doubles when as many
-        // sizes were kept as it has half places.
+        // A table by a hash of the sizes, emptied and doubled when as many
+        // answers were stored as it has half places.
         if (2 * views.longBestsKept >= bests.size()) {
             bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
             views.longBestsKept = 0;
@@ -198,7 +198,14 @@ int CNestingEngine::NestLongPart(int* area)
         const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
         const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
                            (ub * 0x165667B19E3779F9ull);
-        PartViews::LongBest& b = bests[(h >> 32) & (bests.size() - 1)];
+        // Two places a size: its own, else one not of these views and turns.
+        PartViews::LongBest* two = &bests[(h >> 32) & (bests.size() - 2)];
+        auto mine = [&](const PartViews::LongBest& x) { return x.length == lb && x.width == wb && x.usable == ub; };
+        auto now = [&](const PartViews::LongBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
+        PartViews::LongBest& b = mine(two[0])   ? two[0]
+                                 : mine(two[1]) ? two[1]
+                                 : now(two[0])  ? two[1]
+                                                : two[0];
         if (b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
             b.length == lb && b.width == wb && b.usable == ub &&
             (!b.fits || (b.found && pc.free[b.take.part])))
@@ -392,7 +399,13 @@ int CNestingEngine::NestSpanningPart(int* area)
             views.spanBestsKept = 0;
         }
         const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full);
-        PartViews::SpanBest& b = bests[(h >> 32) & (bests.size() - 1)];
+        PartViews::SpanBest* two = &bests[(h >> 32) & (bests.size() - 2)];
+        auto mine = [&](const PartViews::SpanBest& x) { return x.length == lb && x.width == wb; };
+        auto now = [&](const PartViews::SpanBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
+        PartViews::SpanBest& b = mine(two[0])   ? two[0]
+                                 : mine(two[1]) ? two[1]
+                                 : now(two[0])  ? two[1]
+                                                : two[0];
         const bool valid = b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
                            b.length == lb && b.width == wb && (!b.found || pc.free[b.part]);
 #ifdef NDEBUG
