@@ -36,6 +36,36 @@ public:
         return *this;
     }
 
+    // Heap storage changes hands; inline elements are copied whole, which
+    // costs no more than a few moves.
+    friend void swap(CInlineVector& a, CInlineVector& b) noexcept
+    {
+        if (a.OnHeap() && b.OnHeap()) {
+            std::swap(a.m_data, b.m_data);
+            std::swap(a.m_size, b.m_size);
+            std::swap(a.m_cap, b.m_cap);
+            return;
+        }
+        if (!a.OnHeap() && !b.OnHeap()) {
+            T held[N];
+            std::memcpy(held, a.m_inline, sizeof held);
+            std::memcpy(a.m_inline, b.m_inline, sizeof held);
+            std::memcpy(b.m_inline, held, sizeof held);
+            std::swap(a.m_size, b.m_size);
+            return;
+        }
+        CInlineVector& heap = a.OnHeap() ? a : b;
+        CInlineVector& local = a.OnHeap() ? b : a;
+        T* const data = heap.m_data;
+        const size_t size = heap.m_size, cap = heap.m_cap;
+        std::memcpy(heap.m_inline, local.m_inline, sizeof heap.m_inline);
+        heap.m_data = heap.m_inline;
+        heap.m_size = local.m_size;
+        heap.m_cap = N;
+        local.m_data = data;
+        local.m_size = size;
+        local.m_cap = cap;
+    }
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     // The elements it holds room for, inline ones included.
@@ -119,6 +149,11 @@ private:
     // Copies keep the storage they have where the elements fit, as std::vector does.
     void CopyFrom(const CInlineVector& o)
     {
+        if (!OnHeap() && !o.OnHeap()) {  // inline to inline: the whole buffer at once
+            std::memcpy(m_inline, o.m_inline, sizeof m_inline);
+            m_size = o.m_size;
+            return;
+        }
         m_size = 0;
         if (o.m_size > m_cap) {
             Release();
@@ -146,5 +181,5 @@ private:
     T* m_data = m_inline;
     size_t m_size = 0;
     size_t m_cap = N;
-    T m_inline[N];
+    T m_inline[N]{};
 };

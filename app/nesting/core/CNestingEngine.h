@@ -111,6 +111,15 @@ private:
         float length = 0, width = 0, thickness = 0;
         int orientation = 1;
 
+        friend void swap(Strip& a, Strip& b) noexcept
+        {
+            swap(a.entries, b.entries);
+            std::swap(a.length, b.length);
+            std::swap(a.width, b.width);
+            std::swap(a.thickness, b.thickness);
+            std::swap(a.orientation, b.orientation);
+        }
+
         // Takes part m lying r along the strip and c across it; R is the
         // running length and T the thickness so far, each with the kerf k.
         void Take(int m, float r, float c, bool rows, float k, float& R, float& T)
@@ -131,6 +140,7 @@ private:
     // A seed of the strips of one area and the strip it built last.
     struct SeedSlot {
         size_t pos = 0;   // in the free list
+        int seed = 0;     // the part at pos
         size_t prev = 0;  // the free parts from here to pos are taken
         bool afterSame = false;  // the free part before prev equals the seed
         bool built = false;  // the strip is built and none of its parts is taken
@@ -167,6 +177,13 @@ private:
     void BuildAreaStrips(const StripRules& rules, const PartCache& pc, const SizeOrder& fits,
                          const CStockItem& a, int pass, std::vector<Strip>* strips,
                          std::vector<int>* touched, bool* tieFree) const;
+    // The same once a seed fits. With `defer` (whole sizes only: no strip
+    // then runs past its room) a cycle whose best so far fills its room
+    // leaves the strips after it to build later, as none of them can be
+    // chosen: the strips come out the same.
+    void ChooseAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
+                          int pass, bool defer, std::vector<Strip>* strips,
+                          std::vector<int>* touched, bool* tieFree) const;
     // The strip seed s (turned or not) builds of the free parts whose stamp
     // in views.taken is not `stamp`.
     void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,

@@ -28,6 +28,12 @@ struct CNestingEngine::PartCache {
     // once the room left is below it no further member can fit. A lower
     // bound is enough: it only ends scans that would find nothing.
     float minX = 1e30f, minY = 1e30f;
+    // Every size is a whole number from 0 to kWholeLimit: sums of a few
+    // sizes are then exact, so a strip's running size never passes the
+    // room it was tested against.
+    bool whole = true;
+    static constexpr float kWholeLimit = 4194304.0f;  // 2^22
+    static bool Whole(float v) { return v >= 0 && v <= kWholeLimit && v == static_cast<float>(static_cast<int32_t>(v)); }
 
     void Build(const std::vector<CDtl>& parts);
     // First free index at or after i (n: none).
@@ -304,7 +310,7 @@ struct CNestingEngine::PartViews {
     // The seeds of the current area as they lie and turned (storage kept
     // between areas; the first seedCount are in use).
     mutable std::vector<SeedSlot> seedSlots[2];
-    mutable std::vector<uint32_t> liveSlots[2];  // the slots whose seed is not taken, in order
+    mutable std::vector<uint32_t> liveSlots[2];  // room for the slots whose seed is not taken, in order
     // The strips that held a part while the current area's strips were
     // built: a list per part (from holderHead, valid where touchMark
     // carries the stamp) of slots (turned in the top bit) and the version

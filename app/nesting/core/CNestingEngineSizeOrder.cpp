@@ -52,10 +52,12 @@ void CNestingEngine::PartCache::Build(const std::vector<CDtl>& parts)
     freeList.clear();
     freeList.reserve(count);
     leaving.clear();
+    whole = true;
     for (int i = 0; i < n; ++i) {
         const CDtl& p = parts[static_cast<size_t>(i)];
         len[i] = p.m_fLength;
         wid[i] = p.m_fWidth;
+        whole = whole && Whole(p.m_fLength) && Whole(p.m_fWidth);
         rot[i] = p.m_bRotate ? 1 : 0;
         free[i] = p.m_bFree ? 1 : 0;
         if (free[i]) freeList.push_back(i);
@@ -112,6 +114,7 @@ void CNestingEngine::PartCache::Resize(int p, float length, float width)
 {
     len[p] = length;
     wid[p] = width;
+    whole = whole && Whole(length) && Whole(width);
     // The run that reached over p now ends before it; p starts its own.
     for (int j = p - 1; j >= 0 && runEnd[j] > p; --j) runEnd[j] = p;
     runEnd[p] = (p + 1 < n && Same(p, p + 1)) ? runEnd[p + 1] : p + 1;

@@ -2,6 +2,7 @@
 // built in cycles for every candidate area, then combined (or judged one by
 // one) into a proposal for the best area.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -197,22 +198,26 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     }
     const bool listed = window != nullptr;
     bool placedListed = false;  // the list still holds parts placed since it was made
+    const int* listAt = listed ? window->data() : nullptr;
+    const size_t listSize = listed ? window->size() : 0;
+    const char* freeAt = pc.free.data();
+    const unsigned* takenAt = taken.data();
     size_t w = 0;
     for (int m = 0;;) {
         if (listed) {
-            if (w == window->size()) break;
-            m = (*window)[w++];
+            if (w == listSize) break;
+            m = listAt[w++];
         } else if (m >= pc.n) {
             break;
         }
         if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
         if (R + minRun + k > room) break;
-        if (!pc.free[m]) {
+        if (!freeAt[m]) {
             if (!listed) m = pc.NextFree(m);  // placed parts never join
             placedListed = true;
             continue;
         }
-        if (m == s || taken[static_cast<size_t>(m)] == stamp) {
+        if (m == s || takenAt[m] == stamp) {
             ++m;
             continue;
         }
@@ -335,6 +340,38 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         strips->clear();
         return;
     }
+    const bool defer = pc.whole && PartCache::Whole(L) && PartCache::Whole(W) &&
+                       PartCache::Whole(m_settings.fWidCut);
+    ChooseAreaStrips(rules, pc, A, pass, defer, strips, touched, tieFree);
+#ifndef NDEBUG
+    if (defer) {
+        // Debug builds check the strips against building every strip.
+        std::vector<Strip> all;
+        bool allTieFree = true;
+        ChooseAreaStrips(rules, pc, A, pass, false, &all, nullptr, &allTieFree);
+        assert(all.size() == strips->size());
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Strip& x = all[i];
+            const Strip& y = (*strips)[i];
+            assert(x.entries.size() == y.entries.size());
+            for (size_t e = 0; e < x.entries.size(); ++e)
+                assert(x.entries[e].part == y.entries[e].part && x.entries[e].x == y.entries[e].x &&
+                       x.entries[e].y == y.entries[e].y);
+            assert(x.length == y.length && x.width == y.width && x.thickness == y.thickness &&
+                   x.orientation == y.orientation);
+        }
+        // Strips left to build may hide a tie, never show one.
+        assert(!(tieFree && *tieFree) || allTieFree);
+    }
+#endif
+}
+
+void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& pc,
+                                      const CStockItem& A, int pass, bool defer,
+                                      std::vector<Strip>* strips, std::vector<int>* touched,
+                                      bool* tieFree) const
+{
+    const float L = A.m_fLength, W = A.m_fWidth;
     // The chosen strips are moved into the storage of the earlier ones.
     size_t count = 0;
     // Parts taken by this area's strips carry the area's stamp in `taken`;
@@ -362,8 +399,6 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     std::vector<SeedSlot>* slots = views.seedSlots;
     // The slots whose seed is not taken yet, in order.
     std::vector<uint32_t>* live = views.liveSlots;
-    live[0].clear();
-    live[1].clear();
     // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
     const float k = m_settings.fWidCut;
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
@@ -385,7 +420,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
     size_t used[2] = {0, 0};
     for (int turned = 0; turned < 2; ++turned) {
         if (slots[turned].size() < freeCount) slots[turned].resize(freeCount);
-        live[turned].resize(freeCount);
+        if (live[turned].size() < freeCount) live[turned].resize(freeCount);
     }
     SeedSlot* slotAt[2] = {slots[0].data(), slots[1].data()};
     uint32_t* liveAt[2] = {live[0].data(), live[1].data()};
@@ -396,43 +431,54 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
             const size_t n = used[turned]++;
             SeedSlot& slot = slotAt[turned][n];
             slot.pos = pos;
+            slot.seed = freeAt[pos];
             slot.prev = pos;
             slot.afterSame = pos > 0 && pc.Same(freeAt[pos - 1], freeAt[pos]);
             slot.built = false;
             liveAt[turned][n] = static_cast<uint32_t>(n);
         }
     }
-    live[0].resize(used[0]);
-    live[1].resize(used[1]);
+    size_t liveCount[2] = {used[0], used[1]};  // the first of live[turned] in use
     const unsigned* takenAt = taken.data();
     const bool tieByFill = rules.single && pass == 1;
     const float room = pass == 1 ? L : W;
+    // Only where the fuller strip does not win a tie: a strip left to
+    // build could then at best tie with one that fills its room.
+    defer = defer && !tieByFill;
     for (;;) {
         SeedSlot* best = nullptr;
         float bestQ = 0, bestFill = 0;
         bool tied = false;  // a later strip of the best running fill fills more
+        bool left = false;  // strips left to build may hide such a tie
         for (uint32_t turned = 0; turned < 2; ++turned) {
             SeedSlot* list = slotAt[turned];
             uint32_t* ids = live[turned].data();
-            const size_t idCount = live[turned].size();
+            const size_t idCount = liveCount[turned];
             size_t kept = 0;
             for (size_t i = 0; i < idCount; ++i) {
                 const uint32_t id = ids[i];
                 SeedSlot& slot = list[id];
-                const int s = freeAt[slot.pos];
+                const int s = slot.seed;
                 if (takenAt[s] == stamp) continue;  // taken for good
                 ids[kept++] = id;
                 // An equal free neighbour before it (passing over the taken
-                // parts) builds the same strip and wins ties.
-                size_t prev = slot.prev;  // taken parts stay taken: go on from the last cycle
-                if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
-                    do --prev;
-                    while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
-                    slot.prev = prev;
-                    slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
-                }
-                if (slot.afterSame) continue;
+                // parts) builds the same strip and wins ties. A strip built
+                // is what would be built now: where such a neighbour came
+                // before, it is that neighbour's and changes nothing.
                 if (!slot.built) {
+                    size_t prev = slot.prev;  // taken parts stay taken: go on from the last look
+                    if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
+                        do --prev;
+                        while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
+                        slot.prev = prev;
+                        slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
+                    }
+                    if (slot.afterSame) continue;
+                    // The best so far fills its room: no strip passes it.
+                    if (defer && bestQ >= 1.0f) {
+                        left = true;
+                        continue;
+                    }
                     Strip& cand = slot.strip;
                     BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
                     slot.built = true;
@@ -466,10 +512,10 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
                 bestQ = slot.q;
                 bestFill = slot.fill;
             }
-            live[turned].resize(kept);
+            liveCount[turned] = kept;
         }
         if (!best) break;
-        if (tied && tieFree) *tieFree = false;
+        if ((tied || left) && tieFree) *tieFree = false;
         // Its parts are taken: every strip that holds one is built again
         // when next looked at.
         for (const Entry& e : best->strip.entries) {
@@ -487,7 +533,7 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         if (count == strips->size())
             strips->push_back(best->strip);
         else
-            std::swap((*strips)[count], best->strip);
+            swap((*strips)[count], best->strip);
         Strip& chosen = (*strips)[count++];
         const float T = chosen.thickness;
         const float minDist = m_settings.fWidCutMin;
@@ -523,18 +569,20 @@ void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CS
     // Strip q and then every other that still fits, in order (as
     // CheckCutLength when the cut length is limited); `take` sees each
     // strip taken after q.
+    const std::pair<float, float>* sizeAt = sizes.data();
+    const size_t count = sizes.size();
     auto combine = [&](size_t q, auto take) {
-        float S = sizes[q].first;
-        float U = sizes[q].second;
+        float S = sizeAt[q].first;
+        float U = sizeAt[q].second;
         // Once not even the smallest strip fits, none does.
-        for (size_t x = 0; x < sizes.size() && S + least <= room; ++x) {
+        for (size_t x = 0; x < count && S + least <= room; ++x) {
             if (x == q) continue;
-            const float xs = sizes[x].first;
+            const float xs = sizeAt[x].first;
             if (cutMax && !(S + xs + k <= cutLimit)) continue;
             if (!(S + xs <= room)) continue;
             take(x);
             S += xs;
-            U += sizes[x].second;
+            U += sizeAt[x].second;
         }
         return U;
     };

@@ -34,7 +34,7 @@ std::vector<int> Expected(int n, int base)
 }
 }  // namespace
 
-// Copies and moves between every pair of states (empty, inline, full inline,
+// Copies, moves and swaps between every pair of states (empty, inline, full inline,
 // on the heap): the target holds the source's elements in order, and a moved-
 // from vector is empty and usable again.
 TEST(InlineVector, CopyAndMoveKeepTheElementsAcrossInlineAndHeapStorage)
@@ -62,6 +62,18 @@ TEST(InlineVector, CopyAndMoveKeepTheElementsAcrossInlineAndHeapStorage)
             EXPECT_EQ(Keys(constructed), Expected(from, 100));
             std::swap(constructed, copied);
             EXPECT_EQ(Keys(copied), Expected(from, 100));
+
+            // Swapped both ways, through every pair of storages.
+            Small left = Filled(from, 100), right = Filled(to, 0);
+            swap(left, right);
+            EXPECT_EQ(Keys(left), Expected(to, 0));
+            EXPECT_EQ(Keys(right), Expected(from, 100));
+            left.push_back({7, 0});
+            right.push_back({8, 0});
+            EXPECT_EQ(Keys(left).back(), 7);
+            EXPECT_EQ(Keys(right).back(), 8);
+            EXPECT_EQ(left.size(), static_cast<size_t>(to + 1));
+            EXPECT_EQ(right.size(), static_cast<size_t>(from + 1));
         }
     }
 }

@@ -158,3 +158,26 @@ TEST(NestDigest, FurnitureOrdersKeepTheirLayouts)
     for (bool fibre : {true, false}) groups.emplace_back(FurnitureGroup(g, 150, fibre, 0), false);
     EXPECT_EQ(RunAll(groups), 0x16fdb2f318c9b2dfull);
 }
+
+TEST(NestDigest, GroupsWithFractionalSizesKeepTheirLayouts)
+{
+    // Whole sizes let the engine leave strips unbuilt that cannot be
+    // chosen; fractional sizes and kerfs take the way that builds them all.
+    Lcg g(4711);
+    std::vector<std::pair<NestScenario, bool>> groups;
+    for (int n = 0; n < 300; ++n) {
+        NestScenario s = SmallGroup(g);
+        s.settings.fWidCut += 0.5f;
+        for (COrder& o : s.lines) {
+            o.m_fLength += 0.25f * static_cast<float>(g.Int(0, 3));
+            o.m_fWidth += 0.25f * static_cast<float>(g.Int(0, 3));
+        }
+        groups.emplace_back(std::move(s), g.Coin());
+    }
+    for (bool fibre : {true, false}) {
+        NestScenario s = FurnitureGroup(g, 150, fibre, 0);
+        s.settings.fWidCut = 3.5f;
+        groups.emplace_back(std::move(s), false);
+    }
+    EXPECT_EQ(RunAll(groups), 0x729991db7f1c158cull);
+}
