@@ -230,6 +230,9 @@ int CNestingEngine::NestLongPart(int* area)
     CInlineVector<int, 16> unsure;
     auto same = [](const CStockItem& a, float L, float W) { return a.m_fLength == L && a.m_fWidth == W; };
     LongTake winner{};
+    int sheetOfTakes = -1;  // the sheet whose usable length U is and whose takes sheetTakes are
+    float U = 0;
+    const LongTakes* sheetTakes = nullptr;
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
@@ -248,10 +251,15 @@ int CNestingEngine::NestLongPart(int* area)
         float takeSpan = bestSpan, takeFill = bestFill;
         bool fits = false;
         if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
-            const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
-                            m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
-            // Used before the next longFor call, which may move the list.
-            const LongTakes& lp = longFor(U);
+            // The takes of the sheet of the area before serve while the sheet
+            // is the same; another sheet's are looked up, which may move them.
+            if (A.m_nIndex != sheetOfTakes) {
+                sheetOfTakes = A.m_nIndex;
+                U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
+                    m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
+                sheetTakes = &longFor(U);
+            }
+            const LongTakes& lp = *sheetTakes;
             // A long part must fit the area as well.
             if (lp.minA + k <= L && lp.minB + k <= W) {
                 // With finite sizes every span and fill is finite: the pairs
