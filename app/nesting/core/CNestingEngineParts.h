@@ -360,6 +360,7 @@ struct CNestingEngine::PartViews {
         unsigned call = 0;              // the call that last brought it up to date
         std::vector<LongTake> takes;
         size_t split = 0;  // where the turned takes begin
+        unsigned made = 0;  // longMade when the list was made
         // The smallest sizes of the takes: an area shorter or narrower
         // (kerf added) than these fits none of them.
         float minA = 1e30f, minB = 1e30f;
@@ -368,13 +369,16 @@ struct CNestingEngine::PartViews {
     mutable unsigned longCall = 0;
     // ---- what the long-part and spanning-part searches found per area ----
     // The best take of an area (bits of its length, width and usable sheet
-    // length) as found with the takes of a kerf, a count of turns and the
-    // views made: until a part turns the takes only lose the parts placed,
-    // so the best stays the best while its part is free, and an area no
-    // take fits stays so. Kept in a table by a hash of the sizes.
+    // length) as found with the takes of a kerf, a list of takes, a count of
+    // turns and the views made: while the list is not made anew its takes
+    // only lose the parts placed and swap those of the parts turned, so the
+    // best stays the best while its part is free (and no turned part ties
+    // it), and an area no take fits stays so. Kept in a table by a hash of
+    // the sizes.
     struct LongBest {
         uint32_t length = 0, width = 0, usable = 0, kerf = 0;
         uint64_t turns = 0;
+        unsigned made = 0;   // the takes' `made`
         unsigned views = 0;  // m_nViewsBuilt; 0: nothing kept
         bool fits = false;   // some take fits the area
         bool found = false;  // `take` is the best
@@ -383,6 +387,7 @@ struct CNestingEngine::PartViews {
     };
     mutable std::vector<LongBest> longBests;
     mutable size_t longBestsKept = 0;  // bests stored since the table was made
+    mutable unsigned longMade = 0;     // lists of takes made
     // The same for the spanning-part search, by area size alone.
     struct SpanBest {
         uint32_t length = 0, width = 0, kerf = 0;

@@ -44,6 +44,7 @@ int CNestingEngine::NestLongPart(int* area)
     const uint32_t kBits = bits(k);
     auto isLong = [&](float U, const CDtl& d) { return U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k; };
     auto makeTakes = [&](float U, LongTakes* l) {
+        l->made = ++views.longMade;
         l->kerf = kBits;
         l->turns = views.turns;
         l->takes.clear();
@@ -185,9 +186,34 @@ int CNestingEngine::NestLongPart(int* area)
         *bestF = f;
         return found;
     };
+    // Whether the best kept for an area holds after the turns since it was
+    // found, with the same takes (only turned, the list not made anew): a
+    // turn moves a part's two takes, so the first of the best ones stays
+    // first unless a turned part is the best or has a take as good.
+    auto turnsKeep = [&](const PartViews::LongBest& b, float L, float W, float U) {
+        const uint64_t count = views.turns - b.turns;
+        const std::vector<int>& log = views.resized;
+        if (count > 16 || count > log.size()) return false;
+        if (!b.found) return true;  // no take fits, and the takes are the same
+        const float shorter = std::min(L, W);
+        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+            const int p = log[r];
+            if (p == b.take.part) return false;
+            const CDtl& d = m_parts[static_cast<size_t>(p)];
+            if (!pc.free[p] || !isLong(U, d)) continue;  // not among the takes
+            for (int turned = 0; turned < (d.m_bRotate ? 2 : 1); ++turned) {
+                const float ak = (turned ? d.m_fWidth : d.m_fLength) + k;
+                const float bk = (turned ? d.m_fLength : d.m_fWidth) + k;
+                if (!(ak <= L && bk <= W)) continue;
+                if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < shorter) continue;
+                if (std::max(bk / W, ak / L) == b.span && ak * bk / (L * W) == b.fill) return false;
+            }
+        }
+        return true;
+    };
     // The place kept for an area size: its answer when `views` is set, else
     // cleared for one.
-    auto keptBest = [&](float L, float W, float U) -> PartViews::LongBest& {
+    auto keptBest = [&](const LongTakes& lp, float L, float W, float U) -> PartViews::LongBest& {
         std::vector<PartViews::LongBest>& bests = views.longBests;
         // A table by a hash of the sizes, emptied and doubled when as many
         // answers were stored as it has half places.
@@ -206,10 +232,12 @@ int CNestingEngine::NestLongPart(int* area)
                                  : mine(two[1]) ? two[1]
                                  : now(two[0])  ? two[1]
                                                 : two[0];
-        if (b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
-            b.length == lb && b.width == wb && b.usable == ub &&
-            (!b.fits || (b.found && pc.free[b.take.part])))
+        if (b.views == m_nViewsBuilt && b.made == lp.made && b.kerf == kBits && b.length == lb &&
+            b.width == wb && b.usable == ub && (!b.fits || (b.found && pc.free[b.take.part])) &&
+            (b.turns == views.turns || turnsKeep(b, L, W, U))) {
+            b.turns = views.turns;
             return b;
+        }
         ++views.longBestsKept;
         b = PartViews::LongBest{};
         b.length = lb;
@@ -266,7 +294,7 @@ int CNestingEngine::NestLongPart(int* area)
                 // are in a strict order, so the best of the area alone, found
                 // once and kept, decides whether it beats the best so far.
                 PartViews::LongBest* kept = nullptr;
-                if (L > 0 && W > 0 && std::isfinite(L * W)) kept = &keptBest(L, W, U);
+                if (L > 0 && W > 0 && std::isfinite(L * W)) kept = &keptBest(lp, L, W, U);
                 if (kept && kept->views) {
                     fits = kept->fits;
                     if (kept->found) {
@@ -289,6 +317,7 @@ int CNestingEngine::NestLongPart(int* area)
                     takeSpan = takeFill = 0;
                     take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
                     kept->kerf = kBits;
+                    kept->made = lp.made;
                     kept->turns = views.turns;
                     kept->views = m_nViewsBuilt;
                     kept->fits = fits;
