@@ -268,6 +268,7 @@ private:
         bool built = false;
         const SizeOrder* order = nullptr;
         std::vector<std::pair<float, float>> frontier;  // without an order: smallest sizes
+        unsigned asks = 0;  // fit questions answered so far
         bool Fits(const CNestingEngine& e, const CStockItem& a);
         void BuildFrontier(const CNestingEngine& e);
     };
@@ -282,6 +283,7 @@ private:
     // A plan in which a merge pass found nothing, and under what.
     struct MergeMemo {
         bool valid = false;
+        bool fitFree = false;  // no fit question was asked: the fit answers do not count
         MergeKey key;
         uint64_t state = 0;
         bool Clean(const MergeKey& now, uint64_t state) const;
@@ -293,6 +295,9 @@ private:
         std::vector<int> changed;
         bool everyPlan = true;  // the next call looks at every plan
         MergeKey last;
+        // The fit version is asked only when a memo depends on it.
+        size_t fitBound = 0;   // valid memos that do
+        bool lastFit = false;  // last.fit was asked
     };
     static constexpr int kMaxMemoPlan = 1 << 20;
     uint64_t PlanState(int plan) const;
@@ -366,7 +371,7 @@ private:
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
     size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
-                      Find find);
+                      const FitMemo* fits, Find find);
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
     bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);

@@ -17,6 +17,8 @@ constexpr float kLowerEdgeSpread = 54.0f;  // pass B: lower edges within 54 tole
 // more than any real list needs and keeps degenerate input from looping.
 constexpr size_t kRoundsPerArea = 64;
 constexpr float kCutEps = 0.01f;
+constexpr size_t kFitMemosMoved = 256;
+constexpr size_t kAreasAhead = 16;
 
 bool SameArea(const CStockItem& a, const CStockItem& b)
 {
@@ -31,27 +33,26 @@ struct Box {
 
 // True when the boxes can be told apart by straight cuts through the whole
 // piece, recursively: the layout of a plan can be cut by guillotine cuts.
-bool Separable(std::vector<Box> boxes)
+// Sorts the boxes; each group between two cuts is looked at in place as
+// soon as the scan has passed it.
+bool Separable(Box* boxes, size_t n)
 {
-    if (boxes.size() <= 1) return true;
+    if (n <= 1) return true;
     for (int axis = 0; axis < 2; ++axis) {
         auto lo = [axis](const Box& b) { return axis == 0 ? b.x0 : b.y0; };
         auto hi = [axis](const Box& b) { return axis == 0 ? b.x1 : b.y1; };
-        std::sort(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) { return lo(a) < lo(b); });
-        std::vector<size_t> starts = {0};
+        std::sort(boxes, boxes + n, [&](const Box& a, const Box& b) { return lo(a) < lo(b); });
+        size_t start = 0;
         float end = hi(boxes[0]);
-        for (size_t i = 1; i < boxes.size(); ++i) {
-            if (lo(boxes[i]) >= end - kCutEps) starts.push_back(i);
+        for (size_t i = 1; i < n; ++i) {
+            if (lo(boxes[i]) >= end - kCutEps) {
+                if (!Separable(boxes + start, i - start)) return false;
+                start = i;
+            }
             end = std::max(end, hi(boxes[i]));
         }
-        if (starts.size() < 2) continue;
-        starts.push_back(boxes.size());
-        for (size_t g = 0; g + 1 < starts.size(); ++g) {
-            std::vector<Box> part(boxes.begin() + static_cast<long>(starts[g]),
-                                  boxes.begin() + static_cast<long>(starts[g + 1]));
-            if (!Separable(std::move(part))) return false;
-        }
-        return true;
+        if (start == 0) continue;
+        return Separable(boxes + start, n - start);
     }
     return false;
 }
@@ -65,6 +66,7 @@ bool Separable(std::vector<Box> boxes)
 // call ends, so the indices stay valid meanwhile.
 struct CNestingEngine::PlanIndex {
     static constexpr size_t kGone = static_cast<size_t>(-1);
+    static constexpr size_t kPlanAreas = 16;
     std::vector<std::vector<size_t>> lists;  // by plan; kGone: dropped by a merge
     std::vector<size_t> dropped;
     bool valid = false;
@@ -86,19 +88,27 @@ struct CNestingEngine::PlanIndex {
     {
         if (plan < 0) return;
         const size_t p = static_cast<size_t>(plan);
-        if (lists.size() <= p) lists.resize(p + 1);
-        lists[p].push_back(area);
+        while (lists.size() <= p) lists.emplace_back();
+        std::vector<size_t>& l = lists[p];
+        if (l.capacity() == 0) l.reserve(kPlanAreas);  // grown once for most plans
+        l.push_back(area);
     }
     // Area `area` left the list: later areas move down one.
     void Erased(size_t area)
     {
         if (!gone) {
-            // Each list is in list order: only its tail from `area` on changes.
+            // Each list is in list order: only its tail from `area` on
+            // changes, walked from the back.
             for (std::vector<size_t>& l : lists) {
                 if (l.empty() || l.back() < area) continue;
-                auto it = std::lower_bound(l.begin(), l.end(), area);
-                if (*it == area) it = l.erase(it);
-                for (; it != l.end(); ++it) --*it;
+                size_t* const b = l.data();
+                const size_t n = l.size();
+                size_t k = n;
+                for (; k > 0 && b[k - 1] > area; --k) --b[k - 1];
+                if (k > 0 && b[k - 1] == area) {
+                    std::copy(b + k, b + n, b + k - 1);
+                    l.pop_back();
+                }
             }
             return;
         }
@@ -177,6 +187,7 @@ void CNestingEngine::ForgetMerges() const
         m.memos.clear();
         m.changed.clear();
         m.everyPlan = true;
+        m.fitBound = 0;
     }
 }
 
@@ -213,7 +224,8 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
     const SizeOrder& order = KeptViews().order;
     if (!order.usable) return false;
     const size_t a = static_cast<size_t>(i);
-    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size(), 0);
+    // Both tables grow ahead of the list: a commit adds an area or two.
+    if (m_areaDead.size() < m_areas.size()) m_areaDead.resize(m_areas.size() + kAreasAhead, 0);
     const CStockItem& A = m_areas[a];
     if (m_areaDead[a]) {
 #ifndef NDEBUG
@@ -232,13 +244,16 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
 #endif
     // Between commits every strategy asks again for the same areas, and a
     // commit seldom changes what fits.
-    if (m_areaFits.size() < m_areas.size()) m_areaFits.resize(m_areas.size());
+    if (m_areaFits.size() < m_areas.size()) m_areaFits.resize(m_areas.size() + kAreasAhead);
     AreaFit& memo = m_areaFits[a];
     uint32_t kerf;
     std::memcpy(&kerf, &m_settings.fWidCut, sizeof kerf);
-    const AreaFit now{A.m_fLength, A.m_fWidth, kerf, order.FitVersion(), m_nViewsBuilt, m_nFitGen};
-    const bool kept = memo.views == now.views && memo.fits == now.fits &&
-                      memo.length == now.length && memo.width == now.width && memo.kerf == now.kerf;
+    // The version is asked only for a memo of the same sizes; otherwise the
+    // fit test makes the frontier (if it is due) and the version is then
+    // read as it stands.
+    const bool sameArea = memo.views == m_nViewsBuilt && memo.length == A.m_fLength &&
+                          memo.width == A.m_fWidth && memo.kerf == kerf;
+    const bool kept = sameArea && memo.fits == order.FitVersion();
 #ifndef NDEBUG
     if (kept && !order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
         std::fprintf(stderr, "nesting engine: an area kept as fitting takes no part\n");
@@ -246,7 +261,7 @@ bool CNestingEngine::FindAreaHoldsNothing(int i) const
     }
 #endif
     if (kept || order.AnyFits(A.m_fLength, A.m_fWidth, m_settings.fWidCut)) {
-        memo = now;
+        memo = AreaFit{A.m_fLength, A.m_fWidth, kerf, order.FitVersion(), m_nViewsBuilt, m_nFitGen};
         return false;
     }
     m_areaDead[a] = 1;
@@ -303,6 +318,11 @@ void CNestingEngine::BuildAreaRuns() const
 void CNestingEngine::AreaErased(size_t area)
 {
     if (area < m_areaDead.size()) m_areaDead.erase(m_areaDead.begin() + static_cast<long>(area));
+    // The fit memos move down with their areas, unless that moves so many
+    // that it costs more than asking again (the memos hold sizes, so one
+    // found at another area's place is only passed over).
+    if (area < m_areaFits.size() && m_areaFits.size() - area <= kFitMemosMoved)
+        m_areaFits.erase(m_areaFits.begin() + static_cast<long>(area));
     if (m_planIndex.p && m_planIndex.p->valid) m_planIndex.p->Erased(area);
     const int a = static_cast<int>(area);
     for (auto it = m_areaRuns.begin(); it != m_areaRuns.end();) {
@@ -343,7 +363,7 @@ bool CNestingEngine::MergeKeepsCuttable(const PlanIndex& plans, size_t i, const 
         if (a.m_nPlan != plan || !(a.m_fLength > 0) || !(a.m_fWidth > 0)) continue;
         boxes.push_back({a.m_fX, a.m_fY, a.m_fX + a.m_fLength, a.m_fY + a.m_fWidth});
     }
-    return Separable(std::move(boxes));
+    return Separable(boxes.data(), boxes.size());
 }
 
 bool CNestingEngine::IsPair(const CStockItem& i, const CStockItem& j) const
@@ -383,6 +403,7 @@ bool CNestingEngine::FitMemo::Fits(const CNestingEngine& e, const CStockItem& a)
     // The free parts do not change while areas merge. A part fits when some
     // part at least as small in both directions does, so the smallest ones
     // (as they lie and, when turnable, turned) answer for all.
+    ++asks;
     if (!built) {
         order = &e.Views().order;
         if (!order->usable) BuildFrontier(e);
@@ -418,7 +439,7 @@ void CNestingEngine::PlanChanged(int plan)
 {
     if (plan < 0 || plan > kMaxMemoPlan) return;
     const size_t p = static_cast<size_t>(plan);
-    if (m_planGen.size() <= p) m_planGen.resize(p + 1, 0);
+    while (m_planGen.size() <= p) m_planGen.push_back(0);
     ++m_planGen[p];
     for (MergeMemos& m : m_mergeMemo) {
         if (m.everyPlan) continue;
@@ -436,8 +457,9 @@ CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
     MergeKey k;
     const SizeOrder& order = Views().order;
     // Without usable orders the fit test changes with every part: no memo then.
+    // The fit version is left to the pass, which asks it only when needed.
     k.usable = !withFits || order.usable;
-    k.fit = withFits ? order.FitVersion() : 0;
+    k.fit = 0;
     k.w0 = m_fMinWidth + m_settings.fWidCut;
     k.tolerance = m_fTolerance;
     k.settings = m_nSettingsGen;
@@ -446,23 +468,34 @@ CNestingEngine::MergeKey CNestingEngine::MergeConditions(bool withFits) const
 
 bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 {
-    return valid && now.usable && key.fit == now.fit && key.w0 == now.w0 &&
-           key.tolerance == now.tolerance && key.settings == now.settings && this->state == state;
+    // A wider least width leaves fewer areas to join: nothing still.
+    return valid && this->state == state && now.w0 >= key.w0 && key.tolerance == now.tolerance &&
+           key.settings == now.settings && (fitFree || (now.usable && key.fit == now.fit));
 }
 
 // Merges within each plan until none is left, skipping the plans whose
 // areas and conditions are as they were when the same merge last found
 // nothing in them.
 template <typename Find>
-size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key,
-                                  size_t cap, Find find)
+size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& conditions,
+                                  size_t cap, const FitMemo* fits, Find find)
 {
+    // With fit questions the fit version belongs to the conditions; it is
+    // asked when a memo depends on it (most searches ask no fit question).
+    MergeKey key = conditions;
+    bool fitKnown = !fits;
+    auto knowFit = [&] {
+        if (fitKnown) return;
+        key.fit = Views().order.FitVersion();
+        fitKnown = true;
+    };
     size_t rounds = 0;
     const bool memo = Views().plansComplete;
     const int count = std::min(plans.PlanCount(), kMaxMemoPlan + 1);
     std::vector<MergeMemo>& memos = pass.memos;
     const size_t known = memos.size();
-    if (memos.size() < static_cast<size_t>(count)) memos.resize(static_cast<size_t>(count));
+    // Plans come one or two at a time: grown in place, not by a resize call.
+    while (memos.size() < static_cast<size_t>(count)) memos.emplace_back();
     auto mergePlan = [&](int plan) {
         const auto [first, last] = plans.Plan(plan);
         if (first == last) return;
@@ -471,6 +504,8 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
             return;
         }
         MergeMemo& m = memos[static_cast<size_t>(plan)];
+        const bool bound = m.valid && !m.fitFree;
+        if (bound) knowFit();
         if (memo && m.Clean(key, PlanState(plan))) {
 #ifndef NDEBUG
             if (find(plan)) {
@@ -480,19 +515,37 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
 #endif
             return;
         }
-        bool merged = false;
-        while (rounds++ < cap && find(plan)) merged = true;
+        bool merged = false, capped = false;
+        unsigned asked = 0;  // fit questions of the last search
+        for (;;) {
+            if (!(rounds++ < cap)) {
+                capped = true;
+                break;
+            }
+            const unsigned before = fits ? fits->asks : 0;
+            const bool found = find(plan);
+            asked = fits ? fits->asks - before : 0;
+            if (!found) break;
+            merged = true;
+        }
         if (merged) PlanChanged(plan);
         m.valid = memo;
+        m.fitFree = !capped && asked == 0;
+        if (m.valid && !m.fitFree) knowFit();
         m.key = key;
         m.state = PlanState(plan);
+        pass.fitBound = pass.fitBound + (m.valid && !m.fitFree) - bound;
     };
     // Under the conditions of the last call every plan it looked at is
     // clean unless it changed since (or is new): the others are passed over
     // as the memo would pass over them.
     const MergeKey& was = pass.last;
-    const bool sameKey = key.usable && was.usable && key.fit == was.fit && key.w0 == was.w0 &&
-                         key.tolerance == was.tolerance && key.settings == was.settings;
+    bool sameKey = key.usable && was.usable && key.w0 >= was.w0 && key.tolerance == was.tolerance &&
+                   key.settings == was.settings;
+    if (sameKey && pass.fitBound > 0) {
+        knowFit();
+        sameKey = pass.lastFit && key.fit == was.fit;
+    }
     std::vector<int> changed;
     changed.swap(pass.changed);
     if (!memo || pass.everyPlan || !sameKey) {
@@ -517,6 +570,7 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     }
     pass.everyPlan = !memo;
     pass.last = key;
+    pass.lastFit = fitKnown;
     if (pass.everyPlan) pass.changed.clear();
     // The list keeps its storage for the plans changed before the next call.
     if (pass.changed.empty()) {
@@ -592,9 +646,9 @@ int CNestingEngine::MergeFreeAreas()
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap,
+    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap, &fits,
                [&](int plan) { return MergeFindA(fits, plans, plan); });
-    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap,
+    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap, nullptr,
                [&](int plan) { return MergeFindB(plans, plan); });
     plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
@@ -640,7 +694,7 @@ int CNestingEngine::MergeUnusableAreas()
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
     const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap,
+    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap, &fits,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
     plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());

@@ -203,15 +203,19 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
     const char* freeAt = pc.free.data();
     const unsigned* takenAt = taken.data();
     size_t w = 0;
-    for (int m = 0;;) {
+    // The strip is full, or no free part fits the room left: both change
+    // only where a part joins.
+    auto done = [&] {
+        return strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts) || R + minRun + k > room;
+    };
+    const bool open = !done();
+    for (int m = 0; open;) {
         if (listed) {
             if (w == listSize) break;
             m = listAt[w++];
         } else if (m >= pc.n) {
             break;
         }
-        if (strip->entries.size() >= static_cast<size_t>(CNestLayout::kMaxParts)) break;
-        if (R + minRun + k > room) break;
         if (!freeAt[m]) {
             if (!listed) m = pc.NextFree(m);  // placed parts never join
             placedListed = true;
@@ -237,6 +241,7 @@ void CNestingEngine::BuildSeedStrip(const StripRules& rules, const PartViews& vi
             continue;
         }
         strip->Take(m, r, c, rows, k, R, T);
+        if (done()) break;
         ++m;
     }
     strip->Close(rows, R, T);

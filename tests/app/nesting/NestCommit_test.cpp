@@ -229,6 +229,35 @@ TEST(NestMerge, PassAHandsAnUnusableNeighbourToTheLeftArea)
     ExpectArea(e.m_areas[1], {500, 0, 30, 100}, "j");
 }
 
+// A plan in which a merge found nothing is searched again when what the
+// search depended on changes: a narrower least width, a part that fitted
+// the neighbour leaving.
+TEST(NestMerge, RepeatedMergesSearchAgainWhenTheirConditionsChange)
+{
+    CNestingEngine e = MakeEngine(Kerf(4), {}, {PlanArea(500, 200, 0, 100, 1), PlanArea(300, 190, 500, 110, 1)});
+    e.m_fMinWidth = 300;  // both areas too narrow to take over a neighbour
+    EXPECT_EQ(e.MergeFreeAreas(), 2);
+    e.m_fMinWidth = 400;
+    EXPECT_EQ(e.MergeFreeAreas(), 2);
+    e.m_fMinWidth = 100;
+    EXPECT_EQ(e.MergeFreeAreas(), 1);
+    ExpectArea(e.m_areas[0], {0, 110, 800, 190}, "narrower");
+
+    // j (30 long) first takes the 20 x 20 part; once that lies on another
+    // sheet, only the 50 x 50 part is left and i takes over j's upper half.
+    CNestingEngine f = MakeEngine(Kerf(2), {MakePart(20, 20, false), MakePart(50, 50, false)},
+                                  {PlanArea(500, 100, 0, 100, 1), PlanArea(30, 200, 500, 0, 1), FreshArea(1000, 1000)});
+    f.m_nPlans = 1;
+    EXPECT_EQ(f.MergeFreeAreas(), 3);
+    EXPECT_EQ(f.MergeUnusableAreas(), 3);
+    f.m_layouts = {RowStrip({0}, f, 2)};
+    f.PlaceStrips(2);
+    ASSERT_EQ(f.m_parts[0].m_nCart, 2);
+    f.MergeFreeAreas();
+    ExpectArea(f.m_areas[0], {0, 100, 530, 100}, "i");
+    ExpectArea(f.m_areas[1], {500, 0, 30, 100}, "j");
+}
+
 TEST(NestMerge, MaximumCutLengthKeepsAreasOfDifferentCutsApart)
 {
     CNestSettings s = Kerf(4);
