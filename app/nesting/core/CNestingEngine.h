@@ -390,6 +390,7 @@ private:
     mutable ViewsHolder m_views;  // a cache: kept only for speed
     std::vector<CNestLayout> m_layoutPool;  // layouts of an earlier proposal, for reuse
     std::vector<Strip> m_publishing;        // the strips being published (storage kept)
+    std::vector<CStockItem> m_remainders;   // the rectangles a commit leaves (storage kept)
     // Bits by 64-bit key, emptied in one step and keeping its storage: an
     // open table for the many short passes that mark a few keys each.
     class KeyMarks {

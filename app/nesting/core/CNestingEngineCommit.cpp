@@ -82,7 +82,8 @@ void CNestingEngine::PlaceStrips(int area)
     if (area < 0 || area >= static_cast<int>(m_areas.size()) || m_layouts.empty()) return;
     CStockItem A;
     const int n = BeginCommit(area, &A);
-    std::vector<CStockItem> out;
+    std::vector<CStockItem>& out = m_remainders;
+    out.clear();
     if (m_layouts[0].m_nOrientation == 2)
         PlaceColumns(A, n, &out);
     else
@@ -193,7 +194,8 @@ void CNestingEngine::PlaceStripsEx(int area)
     CStockItem A;
     const int n = BeginCommit(area, &A);
     const float k = m_settings.fWidCut;
-    std::vector<CStockItem> out;
+    std::vector<CStockItem>& out = m_remainders;
+    out.clear();
     // The pre-cut keeps what the strips need: their longest run for rows,
     // the whole row of parts for columns (the first strip for the
     // strategies' own proposals, which are sorted longest first).

@@ -4,6 +4,7 @@
 // best proposal found so far.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -358,12 +359,48 @@ struct CNestingEngine::PartViews {
         uint64_t turns = 0;
         unsigned call = 0;              // the call that last brought it up to date
         std::vector<LongTake> takes;
+        size_t split = 0;  // where the turned takes begin
+        unsigned made = 0;  // longMade when the list was made
         // The smallest sizes of the takes: an area shorter or narrower
         // (kerf added) than these fits none of them.
         float minA = 1e30f, minB = 1e30f;
     };
     mutable std::vector<LongTakes> longTakes;
     mutable unsigned longCall = 0;
+    // ---- what the long-part and spanning-part searches found per area ----
+    // The best take of an area (bits of its length, width and usable sheet
+    // length) as found with the takes of a kerf, a list of takes, a count of
+    // turns and the views made: while the list is not made anew its takes
+    // only lose the parts placed and swap those of the parts turned, so the
+    // best stays the best while its part is free (and no turned part ties
+    // it), and an area no take fits stays so. Kept in a table by a hash of
+    // the sizes.
+    struct LongBest {
+        uint32_t length = 0, width = 0, usable = 0, kerf = 0;
+        uint64_t turns = 0;
+        unsigned made = 0;   // the takes' `made`
+        unsigned views = 0;  // m_nViewsBuilt; 0: nothing kept
+        bool fits = false;   // some take fits the area
+        bool found = false;  // `take` is the best
+        LongTake take{};
+        float span = 0, fill = 0;
+    };
+    mutable std::vector<LongBest> longBests;
+    mutable size_t longBestsKept = 0;  // bests stored since the table was made
+    mutable unsigned longMade = 0;     // lists of takes made
+    // The same for the spanning-part search, by area size alone.
+    struct SpanBest {
+        uint32_t length = 0, width = 0, kerf = 0;
+        uint64_t turns = 0;
+        unsigned views = 0;  // m_nViewsBuilt; 0: nothing kept
+        bool found = false;  // `part` (turned or not) is the best
+        bool turned = false;
+        int part = -1;
+        float fill = 0;
+    };
+    mutable std::vector<SpanBest> spanBests;
+    mutable size_t spanBestsKept = 0;
+    // ---- end of the single-part searches' own ----
     // Storage of the spanning-part search: the places (turned, part) it tries.
     mutable std::vector<uint64_t> spanTries;
     // The best single strip of the long-part and spanning-part searches.
@@ -383,21 +420,72 @@ struct CNestingEngine::PartViews {
         resized.push_back(p);
         ++turns;
     }
+    // ---- the window lists ----
+    // Lists by key in an open table whose places carry the generation they
+    // were filled in (the others are free). A list keeps its address until
+    // the lists are dropped; dropped lists are made again in the storage of
+    // the old ones, so that making lists takes no allocation.
+    struct WindowLists {
+        struct Place {
+            uint64_t key = 0;
+            uint32_t list = 0;
+            unsigned gen = 0;
+        };
+        std::vector<Place> places;  // a power of two of them, at most half in use
+        std::deque<std::vector<int>> lists;
+        size_t used = 0;  // lists of the generation `gen`
+        unsigned gen = 0;
+        size_t At(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (places.size() - 1); }
+        std::vector<int>* Find(uint64_t key, unsigned now)
+        {
+            if (gen != now) return nullptr;
+            for (size_t i = At(key);; i = (i + 1) & (places.size() - 1)) {
+                const Place& p = places[i];
+                if (p.gen != now) return nullptr;
+                if (p.key == key) return &lists[p.list];
+            }
+        }
+        // An empty list for a key not in the table.
+        std::vector<int>& Add(uint64_t key, unsigned now)
+        {
+            if (gen != now) {
+                gen = now;
+                used = 0;
+            }
+            if (2 * (used + 1) > places.size()) {
+                std::vector<Place> old(std::max<size_t>(64, 2 * places.size()));
+                old.swap(places);
+                for (const Place& p : old)
+                    if (p.gen == now) Put(p.key, p.list, now);
+            }
+            if (used == lists.size()) lists.emplace_back();
+            const uint32_t list = static_cast<uint32_t>(used++);
+            Put(key, list, now);
+            lists[list].clear();
+            return lists[list];
+        }
+        void Put(uint64_t key, uint32_t list, unsigned now)
+        {
+            size_t i = At(key);
+            while (places[i].gen == now) i = (i + 1) & (places.size() - 1);
+            places[i] = {key, list, now};
+        }
+    };
     // The lists of WindowParts by rows/columns and window (bits of lo and
     // hi), with the number of entries they hold (kept linear in the parts).
-    mutable std::unordered_map<uint64_t, std::vector<int>> windows[2];
+    mutable WindowLists windows[2];
     mutable size_t windowEntries = 0;
     mutable unsigned windowGen = 1;  // counts up when the lists are dropped (never 0)
     void ForgetWindows() const
     {
-        windows[0].clear();
-        windows[1].clear();
         windowEntries = 0;
         if (++windowGen == 0) {
             windowGen = 1;
             seedWindows.clear();
+            for (WindowLists& w : windows) w = WindowLists{};
         }
     }
+    // ---- end of the window lists ----
     // The window list of a seed by part, turned and rows/columns, with the
     // window it was looked up for and the generation of the lists.
     struct SeedWindow {

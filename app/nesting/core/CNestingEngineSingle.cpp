@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "CInlineVector.h"
 #include "CNestingEngine.h"
 #include "CNestingEngineParts.h"
 
@@ -23,7 +26,6 @@ int CNestingEngine::NestLongPart(int* area)
     const float k = m_settings.fWidCut;
     float bestSpan = 0, bestFill = 0;
     int bestArea = -1;
-    SizeRun run;
     // Whether a part is long depends on the sheet's usable length only: the
     // long parts are listed per length, in the order they are tried on
     // every area, and kept across calls.
@@ -40,6 +42,59 @@ int CNestingEngine::NestLongPart(int* area)
         return b;
     };
     const uint32_t kBits = bits(k);
+    auto isLong = [&](float U, const CDtl& d) { return U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k; };
+    auto makeTakes = [&](float U, LongTakes* l) {
+        l->made = ++views.longMade;
+        l->kerf = kBits;
+        l->turns = views.turns;
+        l->takes.clear();
+        l->minA = l->minB = 1e30f;
+        for (int turned = 0; turned < 2; ++turned) {
+            if (turned) l->split = l->takes.size();
+            for (int f : pc.freeList) {
+                const CDtl& d = m_parts[static_cast<size_t>(f)];
+                if (!isLong(U, d)) continue;
+                if (turned && !d.m_bRotate) continue;
+                const float a = turned ? d.m_fWidth : d.m_fLength;
+                const float b = turned ? d.m_fLength : d.m_fWidth;
+                const float big = std::max(d.m_fLength, d.m_fWidth);
+                l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+                if (a < l->minA) l->minA = a;
+                if (b < l->minB) l->minB = b;
+            }
+        }
+    };
+    // The parts turned since a list was brought up to date swap their two
+    // takes (as they lie, turned), which leaves the list as it would be
+    // made now; false when some change is no such turn.
+    auto followTurns = [&](LongTakes& l, float U) {
+        const uint64_t count = views.turns - l.turns;
+        const std::vector<int>& log = views.resized;
+        if (count > 16 || count > log.size()) return false;
+        std::vector<LongTake>& takes = l.takes;
+        const auto split = takes.begin() + static_cast<long>(l.split);
+        auto byPart = [](const LongTake& t, int p) { return t.part < p; };
+        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+            const int p = log[r];
+            const CDtl& d = m_parts[static_cast<size_t>(p)];
+            const auto lying = std::lower_bound(takes.begin(), split, p, byPart);
+            if (lying == split || lying->part != p) {
+                // Not listed: placed, or not long (which a turn keeps).
+                if (pc.free[p] && isLong(U, d)) return false;
+                continue;
+            }
+            if (lying->a == d.m_fLength && lying->b == d.m_fWidth) continue;
+            const auto turned = std::lower_bound(split, takes.end(), p, byPart);
+            if (turned == takes.end() || turned->part != p || lying->a != d.m_fWidth ||
+                lying->b != d.m_fLength)
+                return false;
+            std::swap(lying->a, turned->a);
+            std::swap(lying->b, turned->b);
+            std::swap(lying->ak, turned->ak);
+            std::swap(lying->bk, turned->bk);
+        }
+        return true;
+    };
     auto longFor = [&](float U) -> const LongTakes& {
         const uint32_t uBits = bits(U);
         std::vector<LongTakes>& kept = views.longTakes;
@@ -47,81 +102,273 @@ int CNestingEngine::NestLongPart(int* area)
         for (LongTakes& t : kept)
             if (t.length == uBits) l = &t;
         if (l && l->call == call) return *l;
-        if (l && l->kerf == kBits && l->turns == views.turns) {
-            // The parts placed since leave the list; the rest keep their order.
-            const auto end = std::remove_if(l->takes.begin(), l->takes.end(),
-                                            [&](const LongTake& t) { return !pc.free[t.part]; });
-            l->call = call;
-            if (end == l->takes.end()) return *l;
-            l->takes.erase(end, l->takes.end());
-        } else {
-            if (!l) {
-                if (kept.size() >= 64) kept.clear();
-                l = &kept.emplace_back();
-                l->length = uBits;
-            }
-            l->kerf = kBits;
+        if (l && l->kerf == kBits && (l->turns == views.turns || followTurns(*l, U))) {
+            // The parts placed since leave the list; the rest keep their
+            // order. A turn swaps sizes between two takes, which leaves the
+            // least sizes as they were.
             l->turns = views.turns;
-            l->takes.clear();
-            for (int turned = 0; turned < 2; ++turned) {
-                for (int f : pc.freeList) {
-                    const CDtl& d = m_parts[static_cast<size_t>(f)];
-                    if (!(U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k)) continue;
-                    if (turned && !d.m_bRotate) continue;
-                    const float a = turned ? d.m_fWidth : d.m_fLength;
-                    const float b = turned ? d.m_fLength : d.m_fWidth;
-                    const float big = std::max(d.m_fLength, d.m_fWidth);
-                    l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+            l->call = call;
+            std::vector<LongTake>& takes = l->takes;
+            auto placed = [&](const LongTake& t) { return !pc.free[t.part]; };
+            const size_t n = takes.size();
+            const size_t first = static_cast<size_t>(std::find_if(takes.begin(), takes.end(), placed) - takes.begin());
+            if (first < n) {
+                const size_t old = l->split;
+                size_t out = first, split = old <= first ? old : n + 1;
+                bool least = false;  // a take that leaves may have held a least size
+                for (size_t r = first; r < n; ++r) {
+                    if (r == old) split = out;
+                    const LongTake& t = takes[r];
+                    if (!placed(t))
+                        takes[out++] = t;
+                    else
+                        least = least || t.a <= l->minA || t.b <= l->minB;
+                }
+                takes.resize(out);
+                l->split = split > n ? out : split;
+                if (least) {
+                    l->minA = l->minB = 1e30f;
+                    for (const LongTake& t : takes) {
+                        if (t.a < l->minA) l->minA = t.a;
+                        if (t.b < l->minB) l->minB = t.b;
+                    }
                 }
             }
+#ifndef NDEBUG
+            LongTakes fresh;
+            makeTakes(U, &fresh);
+            bool same = fresh.split == l->split && fresh.takes.size() == takes.size() &&
+                        fresh.minA == l->minA && fresh.minB == l->minB;
+            for (size_t t = 0; same && t < takes.size(); ++t) {
+                const LongTake &x = fresh.takes[t], &y = takes[t];
+                same = x.part == y.part && bits(x.a) == bits(y.a) && bits(x.b) == bits(y.b) &&
+                       bits(x.ak) == bits(y.ak) && bits(x.bk) == bits(y.bk) &&
+                       bits(x.bigk) == bits(y.bigk) && x.turnable == y.turnable;
+            }
+            if (!same) {
+                std::fprintf(stderr, "nesting engine: the long-part takes went wrong\n");
+                std::abort();
+            }
+#endif
+            return *l;
         }
+        if (!l) {
+            if (kept.size() >= 64) kept.clear();
+            l = &kept.emplace_back();
+            l->length = uBits;
+        }
+        makeTakes(U, l);
         l->call = call;
-        l->minA = l->minB = 1e30f;
-        for (const LongTake& t : l->takes) {
-            if (t.a < l->minA) l->minA = t.a;
-            if (t.b < l->minB) l->minB = t.b;
-        }
         return *l;
     };
-    const AreaWalk walk = Areas();
-    size_t areaRun = 0;
-    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
-         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
-        if (AreaHoldsNothing(i)) continue;
-        const CStockItem& A = m_areas[static_cast<size_t>(i)];
-        if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
-            continue;
-        if (run.Repeats(A)) continue;
-        // An area whose sheet is not in the catalogue has no usable length to test.
-        if (!m_pSheets || A.m_nIndex < 0 || A.m_nIndex >= static_cast<int>(m_pSheets->size()))
-            continue;
-        const float U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
-                        m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
-        const float L = A.m_fLength, W = A.m_fWidth;
-        // A long part must fit the area as well: an area that holds
-        // something has a free part that fits.
+    // The best take for an area of L x W from the given span and fill on
+    // (the first of the best ones); `fits` tells whether any take fits.
+    auto scan = [&](const LongTakes& lp, float L, float W, bool* fits, float* bestS,
+                    float* bestF) -> const LongTake* {
+        const LongTake* found = nullptr;
         const float shorter = std::min(L, W);
-        // Used before the next longFor call, which may move the list.
-        const LongTakes& lp = longFor(U);
-        if (!(lp.minA + k <= L && lp.minB + k <= W)) continue;
+        bool any = false;
+        float s = *bestS, f = *bestF;
         for (const LongTake& t : lp.takes) {
             // A turnable part that fits across either way is left to the strips.
             if (!(t.ak <= L && t.bk <= W)) continue;
             if (t.turnable && t.bigk < shorter) continue;
+            any = true;
             const float span = std::max(t.bk / W, t.ak / L);
             const float fill = t.ak * t.bk / (L * W);
-            if (!(span > bestSpan || (span == bestSpan && fill > bestFill))) continue;
-            bestSpan = span;
-            bestFill = fill;
-            bestArea = i;
-            best.entries.assign(1, Entry{t.part, t.a, t.b});
-            best.orientation = 2;
-            best.length = t.ak;
-            best.thickness = t.ak;
-            best.width = t.bk;
+            if (!(span > s || (span == s && fill > f))) continue;
+            s = span;
+            f = fill;
+            found = &t;
         }
+        *fits = any;
+        *bestS = s;
+        *bestF = f;
+        return found;
+    };
+    // Whether the best kept for an area holds after the turns since it was
+    // found, with the same takes (only turned, the list not made anew): a
+    // turn moves a part's two takes, so the first of the best ones stays
+    // first unless a turned part is the best or has a take as good.
+    auto turnsKeep = [&](const PartViews::LongBest& b, float L, float W, float U) {
+        const uint64_t count = views.turns - b.turns;
+        const std::vector<int>& log = views.resized;
+        if (count > 16 || count > log.size()) return false;
+        if (!b.found) return true;  // no take fits, and the takes are the same
+        const float shorter = std::min(L, W);
+        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+            const int p = log[r];
+            if (p == b.take.part) return false;
+            const CDtl& d = m_parts[static_cast<size_t>(p)];
+            if (!pc.free[p] || !isLong(U, d)) continue;  // not among the takes
+            for (int turned = 0; turned < (d.m_bRotate ? 2 : 1); ++turned) {
+                const float ak = (turned ? d.m_fWidth : d.m_fLength) + k;
+                const float bk = (turned ? d.m_fLength : d.m_fWidth) + k;
+                if (!(ak <= L && bk <= W)) continue;
+                if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < shorter) continue;
+                if (std::max(bk / W, ak / L) == b.span && ak * bk / (L * W) == b.fill) return false;
+            }
+        }
+        return true;
+    };
+    // The place kept for an area size: its answer when `views` is set, else
+    // cleared for one.
+    auto keptBest = [&](const LongTakes& lp, float L, float W, float U) -> PartViews::LongBest& {
+        std::vector<PartViews::LongBest>& bests = views.longBests;
+        // A table by a hash of the sizes, emptied and doubled when as many
+        // answers were stored as it has half places.
+        if (2 * views.longBestsKept >= bests.size()) {
+            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
+            views.longBestsKept = 0;
+        }
+        const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
+        const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
+                           (ub * 0x165667B19E3779F9ull);
+        // Two places a size: its own, else one not of these views and turns.
+        PartViews::LongBest* two = &bests[(h >> 32) & (bests.size() - 2)];
+        auto mine = [&](const PartViews::LongBest& x) { return x.length == lb && x.width == wb && x.usable == ub; };
+        auto now = [&](const PartViews::LongBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
+        PartViews::LongBest& b = mine(two[0])   ? two[0]
+                                 : mine(two[1]) ? two[1]
+                                 : now(two[0])  ? two[1]
+                                                : two[0];
+        if (b.views == m_nViewsBuilt && b.made == lp.made && b.kerf == kBits && b.length == lb &&
+            b.width == wb && b.usable == ub && (!b.fits || (b.found && pc.free[b.take.part])) &&
+            (b.turns == views.turns || turnsKeep(b, L, W, U))) {
+            b.turns = views.turns;
+            return b;
+        }
+        ++views.longBestsKept;
+        b = PartViews::LongBest{};
+        b.length = lb;
+        b.width = wb;
+        b.usable = ub;
+        return b;
+    };
+    // An area that holds nothing is passed over, and an area the size of
+    // the last one examined repeats it. Whether an area holds nothing is
+    // asked only where it matters: an area a long part fits holds
+    // something, and an area none fits gives nothing, so it is asked only
+    // of the areas before one a long part fits, back to the last area known
+    // to hold something, to find which of them that one repeats.
+    bool haveLast = false;  // the last area known to hold something
+    float lastL = 0, lastW = 0;
+    // The areas examined since, not known to hold something; each of
+    // another size than the one before it.
+    CInlineVector<int, 16> unsure;
+    auto same = [](const CStockItem& a, float L, float W) { return a.m_fLength == L && a.m_fWidth == W; };
+    LongTake winner{};
+    int sheetOfTakes = -1;  // the sheet whose usable length U is and whose takes sheetTakes are
+    float U = 0;
+    const LongTakes* sheetTakes = nullptr;
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
+            continue;
+        const float L = A.m_fLength, W = A.m_fWidth;
+        // The size of the area before: it holds something if this one does,
+        // so this one repeats it or holds nothing.
+        if (unsure.empty() ? haveLast && lastL == L && lastW == W
+                           : same(m_areas[static_cast<size_t>(unsure.back())], L, W))
+            continue;
+        // An area whose sheet is not in the catalogue has no usable length to test.
+        const LongTake* take = nullptr;  // the best of this area, when it beats the best so far
+        float takeSpan = bestSpan, takeFill = bestFill;
+        bool fits = false;
+        if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
+            // The takes of the sheet of the area before serve while the sheet
+            // is the same; another sheet's are looked up, which may move them.
+            if (A.m_nIndex != sheetOfTakes) {
+                sheetOfTakes = A.m_nIndex;
+                U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
+                    m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
+                sheetTakes = &longFor(U);
+            }
+            const LongTakes& lp = *sheetTakes;
+            // A long part must fit the area as well.
+            if (lp.minA + k <= L && lp.minB + k <= W) {
+                // With finite sizes every span and fill is finite: the pairs
+                // are in a strict order, so the best of the area alone, found
+                // once and kept, decides whether it beats the best so far.
+                PartViews::LongBest* kept = nullptr;
+                if (L > 0 && W > 0 && std::isfinite(L * W)) kept = &keptBest(lp, L, W, U);
+                if (kept && kept->views) {
+                    fits = kept->fits;
+                    if (kept->found) {
+                        take = &kept->take;
+                        takeSpan = kept->span;
+                        takeFill = kept->fill;
+                    }
+#ifndef NDEBUG
+                    bool f = false;
+                    float s = 0, v = 0;
+                    const LongTake* t = scan(lp, L, W, &f, &s, &v);
+                    if (f != fits || (t != nullptr) != kept->found ||
+                        (t && (t->part != take->part || bits(t->a) != bits(take->a) ||
+                               bits(s) != bits(takeSpan) || bits(v) != bits(takeFill)))) {
+                        std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
+                        std::abort();
+                    }
+#endif
+                } else if (kept) {
+                    takeSpan = takeFill = 0;
+                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
+                    kept->kerf = kBits;
+                    kept->made = lp.made;
+                    kept->turns = views.turns;
+                    kept->views = m_nViewsBuilt;
+                    kept->fits = fits;
+                    kept->found = take != nullptr;
+                    if (take) {
+                        kept->take = *take;
+                        take = &kept->take;
+                    }
+                    kept->span = takeSpan;
+                    kept->fill = takeFill;
+                } else {
+                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
+                }
+                if (kept && take &&
+                    !(takeSpan > bestSpan || (takeSpan == bestSpan && takeFill > bestFill)))
+                    take = nullptr;
+            }
+        }
+        if (!fits) {
+            unsure.push_back(i);
+            continue;
+        }
+        // This area holds something: it repeats the last area before it that does.
+        bool repeats = haveLast && lastL == L && lastW == W;
+        for (size_t u = unsure.size(); u-- > 0;) {
+            // One of the same size holds something as this one does.
+            if (same(m_areas[static_cast<size_t>(unsure[u])], L, W)) {
+                repeats = true;
+                break;
+            }
+            if (!AreaHoldsNothing(unsure[u])) {
+                repeats = false;
+                break;
+            }
+        }
+        unsure.clear();
+        haveLast = true;
+        lastL = L;
+        lastW = W;
+        if (repeats || !take) continue;
+        bestSpan = takeSpan;
+        bestFill = takeFill;
+        bestArea = i;
+        winner = *take;
     }
     if (bestArea < 0) return 0;
+    best.entries.assign(1, Entry{winner.part, winner.a, winner.b});
+    best.orientation = 2;
+    best.length = winner.ak;
+    best.thickness = winner.ak;
+    best.width = winner.bk;
     if (area) *area = bestArea;
     TurnAndPublish({best});
     return 1;
@@ -133,7 +380,8 @@ int CNestingEngine::NestSpanningPart(int* area)
     m_nAreas = static_cast<int>(m_areas.size());
     const float k = m_settings.fWidCut;
     float bestFill = 0;
-    int bestArea = -1;
+    int bestArea = -1, bestPart = -1;
+    bool bestTurned = false;
     SizeRun run;
     const PartViews& views = Views();
     Strip& best = views.single;  // storage kept
@@ -142,23 +390,25 @@ int CNestingEngine::NestSpanningPart(int* area)
     const PartCache& pc = views.cache;
     const SizeOrder& o = views.order;
     std::vector<uint64_t>& tries = views.spanTries;
-    auto consider = [&](int i, float L, float W, int turned, size_t p) {
+    uint32_t kBits;
+    std::memcpy(&kBits, &k, sizeof kBits);
+    // The fill of part p (turned or not) when it spans area L x W and fits it; 0 if not.
+    auto spanFill = [&](float L, float W, bool turned, size_t p) {
         const CDtl& d = m_parts[p];
-        if (turned && !d.m_bRotate) return;
+        if (turned && !d.m_bRotate) return 0.0f;
         const float a = turned ? d.m_fWidth : d.m_fLength;
         const float b = turned ? d.m_fLength : d.m_fWidth;
-        if (!(a + k <= L && b + k <= W)) return;
-        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return;
-        const float fill = d.m_fLength * d.m_fWidth / (L * W);
+        if (!(a + k <= L && b + k <= W)) return 0.0f;
+        if (!((a + k) / L >= kSpan || (b + k) / W >= kSpan)) return 0.0f;
+        return d.m_fLength * d.m_fWidth / (L * W);
+    };
+    auto consider = [&](int i, float L, float W, bool turned, size_t p) {
+        const float fill = spanFill(L, W, turned, p);
         if (!(fill > bestFill)) return;
         bestFill = fill;
         bestArea = i;
-        best.entries.assign(1, Entry{static_cast<int>(p), a, b});
-        best.orientation = 1;
-        best.length = a + k;
-        best.thickness = b + k;
-        const float minDist = m_settings.fWidCutMin;
-        best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
+        bestPart = static_cast<int>(p);
+        bestTurned = turned;
     };
     // The parts of an order whose size s (as tried along a side of length
     // S) spans that side and fits it: (s + k) / S rises with s for S > 0,
@@ -173,6 +423,62 @@ int CNestingEngine::NestSpanningPart(int* area)
         for (auto it = first; it != last; ++it)  // the orders may still list parts placed since
             if (pc.free[*it]) tries.push_back(turned << 32 | static_cast<uint32_t>(*it));
     };
+    // The best part of an area alone (the first of the largest fill), kept
+    // by area size as the long-part search keeps its own: the fill is one
+    // number, so the best of the area decides whether it beats the best so far.
+    auto spanBest = [&](float L, float W) -> const PartViews::SpanBest& {
+        uint32_t lb, wb;
+        std::memcpy(&lb, &L, sizeof lb);
+        std::memcpy(&wb, &W, sizeof wb);
+        std::vector<PartViews::SpanBest>& bests = views.spanBests;
+        if (2 * views.spanBestsKept >= bests.size()) {
+            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::SpanBest{});
+            views.spanBestsKept = 0;
+        }
+        const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full);
+        PartViews::SpanBest* two = &bests[(h >> 32) & (bests.size() - 2)];
+        auto mine = [&](const PartViews::SpanBest& x) { return x.length == lb && x.width == wb; };
+        auto now = [&](const PartViews::SpanBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
+        PartViews::SpanBest& b = mine(two[0])   ? two[0]
+                                 : mine(two[1]) ? two[1]
+                                 : now(two[0])  ? two[1]
+                                                : two[0];
+        const bool valid = b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
+                           b.length == lb && b.width == wb && (!b.found || pc.free[b.part]);
+#ifdef NDEBUG
+        if (valid) return b;
+#endif
+        // Only a part that spans a side can pass: those are tried, in the
+        // order of the full scan (as they lie, then turned, by index).
+        tries.clear();
+        addSpanning(o.len, pc.len, L, 0);
+        addSpanning(o.wid, pc.wid, W, 0);
+        addSpanning(o.widTurnable, pc.wid, L, 1);
+        addSpanning(o.lenTurnable, pc.len, W, 1);
+        std::sort(tries.begin(), tries.end());
+        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+        PartViews::SpanBest fresh{lb, wb, kBits, views.turns, m_nViewsBuilt};
+        for (uint64_t t : tries) {
+            const bool turned = (t >> 32) != 0;
+            const size_t p = static_cast<size_t>(t & 0xffffffffu);
+            const float fill = spanFill(L, W, turned, p);
+            if (!(fill > fresh.fill)) continue;
+            fresh.fill = fill;
+            fresh.found = true;
+            fresh.turned = turned;
+            fresh.part = static_cast<int>(p);
+        }
+#ifndef NDEBUG
+        if (valid && (fresh.found != b.found ||
+                      (b.found && (b.part != fresh.part || b.turned != fresh.turned || b.fill != fresh.fill)))) {
+            std::fprintf(stderr, "nesting engine: a kept spanning-part best went wrong\n");
+            std::abort();
+        }
+#endif
+        if (!valid) ++views.spanBestsKept;
+        b = fresh;
+        return b;
+    };
     const AreaWalk walk = Areas();
     size_t areaRun = 0;
     for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
@@ -186,22 +492,28 @@ int CNestingEngine::NestSpanningPart(int* area)
         const float L = A.m_fLength, W = A.m_fWidth;
         if (!(o.usable && L > 0 && W > 0)) {
             for (int turned = 0; turned < 2; ++turned)
-                for (int f : freeParts) consider(i, L, W, turned, static_cast<size_t>(f));
+                for (int f : freeParts) consider(i, L, W, turned != 0, static_cast<size_t>(f));
             continue;
         }
-        // Only a part that spans a side can pass: those are tried, in the
-        // order of the scan above (as they lie, then turned, by index).
-        tries.clear();
-        addSpanning(o.len, pc.len, L, 0);
-        addSpanning(o.wid, pc.wid, W, 0);
-        addSpanning(o.widTurnable, pc.wid, L, 1);
-        addSpanning(o.lenTurnable, pc.len, W, 1);
-        std::sort(tries.begin(), tries.end());
-        tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-        for (uint64_t t : tries)
-            consider(i, L, W, static_cast<int>(t >> 32), static_cast<size_t>(t & 0xffffffffu));
+        const PartViews::SpanBest& b = spanBest(L, W);
+        if (b.found && b.fill > bestFill) {
+            bestFill = b.fill;
+            bestArea = i;
+            bestPart = b.part;
+            bestTurned = b.turned;
+        }
     }
     if (bestArea < 0) return 0;
+    const CDtl& d = m_parts[static_cast<size_t>(bestPart)];
+    const float a = bestTurned ? d.m_fWidth : d.m_fLength;
+    const float b = bestTurned ? d.m_fLength : d.m_fWidth;
+    const float W = m_areas[static_cast<size_t>(bestArea)].m_fWidth;
+    best.entries.assign(1, Entry{bestPart, a, b});
+    best.orientation = 1;
+    best.length = a + k;
+    best.thickness = b + k;
+    const float minDist = m_settings.fWidCutMin;
+    best.width = (m_settings.bWidCutMin && b + k < minDist && minDist <= W) ? minDist : b + k;
     if (area) *area = bestArea;
     TurnAndPublish({best});
     return 1;
@@ -255,11 +567,11 @@ std::vector<int>* CNestingEngine::WindowParts(bool rows, float lo, float hi) con
     std::memcpy(&lb, &lo, sizeof lb);
     std::memcpy(&hb, &hi, sizeof hb);
     const uint64_t key = static_cast<uint64_t>(lb) << 32 | hb;
-    auto& lists = v.windows[rows ? 0 : 1];
-    if (const auto it = lists.find(key); it != lists.end()) return &it->second;
+    PartViews::WindowLists& lists = v.windows[rows ? 0 : 1];
+    if (std::vector<int>* known = lists.Find(key, v.windowGen)) return known;
     if (v.windowEntries > 8 * static_cast<size_t>(v.cache.n) + 1024) v.ForgetWindows();
     const PartCache& pc = v.cache;
-    std::vector<int>& out = lists[key];
+    std::vector<int>& out = lists.Add(key, v.windowGen);
     // Rows take a part by its width, or a turnable one by its length;
     // columns the other way. A turnable part turned so stays in the same lists.
     using Range = std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator>;

@@ -139,6 +139,36 @@ TEST(NestSingle, TurnedPartKeepsEveryStrategyAsFresh)
 }
 
 // An area found to take a part is asked again once the kerf changes.
+// Both searches keep what they found for an area size between calls. In a
+// square area a turnable part ties with itself turned and the way it lies
+// wins; once a proposal for another area has turned it, the square area must
+// take it the new way it lies, as an engine with fresh views does.
+TEST(NestSingle, SingleSearchesTakeATurnedPartAsFresh)
+{
+    const std::vector<CSheet> sheets = {CSheet(2800, 2070, 16, 0, 0, 5)};
+    using Strategy = int (CNestingEngine::*)(int*);
+    for (Strategy search : {&CNestingEngine::NestLongPart, &CNestingEngine::NestSpanningPart}) {
+        CNestingEngine e = LongPartEngine({MakePart(2050, 600, true)}, &sheets);
+        const CStockItem square = FreshArea(2054, 2054, 8, 8, 0), narrow = FreshArea(700, 2054, 8, 8, 0);
+        int area = -1;
+        e.SetAreas({square});
+        ASSERT_EQ((e.*search)(&area), 1);
+        ASSERT_EQ(e.m_parts[0].m_fLength, 2050);  // as it lies
+        e.SetAreas({narrow});
+        ASSERT_EQ((e.*search)(&area), 1);
+        ASSERT_EQ(e.m_parts[0].m_fLength, 600);  // turned to fit across
+        e.SetAreas({square});
+        CNestingEngine fresh = e;  // a copy makes its views anew
+        int b = -1;
+        ASSERT_EQ((e.*search)(&area), 1);
+        ASSERT_EQ((fresh.*search)(&b), 1);
+        EXPECT_EQ(e.m_parts[0].m_fLength, 600);  // taken the way it lies now
+        EXPECT_EQ(e.m_parts[0].m_fLength, fresh.m_parts[0].m_fLength);
+        EXPECT_EQ(e.m_layouts[0].m_fLength, fresh.m_layouts[0].m_fLength);
+        EXPECT_EQ(e.m_layouts[0].m_fWidth, fresh.m_layouts[0].m_fWidth);
+    }
+}
+
 TEST(NestSingle, AreaFitFollowsTheKerf)
 {
     CNestingEngine e = MakeEngine(Kerf(4), {MakePart(990, 100, false)}, {FreshArea(1000, 600)});
