@@ -128,10 +128,22 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
         // What the free parts that fit the area may cover, up to what the best covers.
         const double reach = static_cast<double>(best.ratio) * L * W / kCoverSpread;
         if (!(reach > 0)) return false;
+        // The parts short enough as they lie, then the turnable ones narrow
+        // enough to lie turned that do not fit as they lie (each once).
         double covered = 0;
-        for (int p : pc.freeList) {
+        for (int p : fits.byLen) {
+            if (!pc.free[p]) continue;  // placed parts keep their place a while
             const float l = pc.len[p], w = pc.wid[p];
-            if (!((l + k <= L && w + k <= W) || (pc.rot[p] && w + k <= L && l + k <= W))) continue;
+            if (!(l + k <= L)) break;
+            if (!(w + k <= W)) continue;
+            covered += (static_cast<double>(l) + k) * (static_cast<double>(w) + k);
+            if (covered >= reach) return false;
+        }
+        for (int p : fits.widTurnable.parts) {
+            if (!pc.free[p]) continue;
+            const float l = pc.len[p], w = pc.wid[p];
+            if (!(w + k <= L)) break;
+            if (!(l + k <= W) || (l + k <= L && w + k <= W)) continue;
             covered += (static_cast<double>(l) + k) * (static_cast<double>(w) + k);
             if (covered >= reach) return false;
         }
