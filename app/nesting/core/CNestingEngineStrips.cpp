@@ -2,9 +2,10 @@
 // built in cycles for every candidate area, then combined (or judged one by
 // one) into a proposal for the best area.
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -184,7 +185,10 @@ int CNestingEngine::NestStrips(const StripRules& rules, int* area)
 #ifndef NDEBUG
                 Proposal check = best;
                 JudgeCombination(AreaStrips(rules, pc, fits, a, pass, edge), a, pass, i, &check);
-                assert(check.area == best.area && check.ratio == best.ratio);
+                if (check.area != best.area || check.ratio != best.ratio) {
+                    std::fprintf(stderr, "nesting engine: an area passed over would have been better\n");
+                    std::abort();
+                }
 #endif
                 if (comparable) seen.Mark(key, seenBit);
                 continue;
@@ -404,19 +408,21 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
         std::vector<Strip> all;
         bool allTieFree = true;
         ChooseAreaStrips(rules, pc, A, pass, false, &all, nullptr, &allTieFree);
-        assert(all.size() == strips->size());
-        for (size_t i = 0; i < all.size(); ++i) {
+        bool same = all.size() == strips->size();
+        for (size_t i = 0; same && i < all.size(); ++i) {
             const Strip& x = all[i];
             const Strip& y = (*strips)[i];
-            assert(x.entries.size() == y.entries.size());
-            for (size_t e = 0; e < x.entries.size(); ++e)
-                assert(x.entries[e].part == y.entries[e].part && x.entries[e].x == y.entries[e].x &&
-                       x.entries[e].y == y.entries[e].y);
-            assert(x.length == y.length && x.width == y.width && x.thickness == y.thickness &&
-                   x.orientation == y.orientation);
+            same = x.entries.size() == y.entries.size() && x.length == y.length && x.width == y.width &&
+                   x.thickness == y.thickness && x.orientation == y.orientation;
+            for (size_t e = 0; same && e < x.entries.size(); ++e)
+                same = x.entries[e].part == y.entries[e].part && x.entries[e].x == y.entries[e].x &&
+                       x.entries[e].y == y.entries[e].y;
         }
         // Strips left to build may hide a tie, never show one.
-        assert(!(tieFree && *tieFree) || allTieFree);
+        if (!same || (tieFree && *tieFree && !allTieFree)) {
+            std::fprintf(stderr, "nesting engine: strips left unbuilt changed the choice\n");
+            std::abort();
+        }
     }
 #endif
 }
