@@ -385,8 +385,27 @@ struct CNestingEngine::PartViews {
         LongTake take{};
         float span = 0, fill = 0;
     };
-    mutable std::vector<LongBest> longBests;
-    mutable size_t longBestsKept = 0;  // bests stored since the table was made
+    // Answers of the single-part searches by area size: two places a hash
+    // of the sizes, the table emptied and doubled when as many answers were
+    // stored as it has half places. An answer tells which size it is for and
+    // whether it is of the current views.
+    template <typename Answer>
+    struct KeptBySize {
+        std::vector<Answer> places;
+        size_t stored = 0;  // answers stored since the table was made
+        // The place for a size: its own, else one not current.
+        template <typename Mine, typename Current>
+        Answer& Place(uint64_t hash, Mine mine, Current current)
+        {
+            if (2 * stored >= places.size()) {
+                places.assign(std::max<size_t>(64, 2 * places.size()), Answer{});
+                stored = 0;
+            }
+            Answer* two = &places[(hash >> 32) & (places.size() - 2)];
+            return mine(two[0]) ? two[0] : mine(two[1]) ? two[1] : current(two[0]) ? two[1] : two[0];
+        }
+    };
+    mutable KeptBySize<LongBest> longBests;
     mutable unsigned longMade = 0;     // lists of takes made
     // The same for the spanning-part search, by area size alone.
     struct SpanBest {
@@ -398,8 +417,7 @@ struct CNestingEngine::PartViews {
         int part = -1;
         float fill = 0;
     };
-    mutable std::vector<SpanBest> spanBests;
-    mutable size_t spanBestsKept = 0;
+    mutable KeptBySize<SpanBest> spanBests;
     // ---- end of the single-part searches' own ----
     // Storage of the spanning-part search: the places (turned, part) it tries.
     mutable std::vector<uint64_t> spanTries;

@@ -214,31 +214,19 @@ int CNestingEngine::NestLongPart(int* area)
     // The place kept for an area size: its answer when `views` is set, else
     // cleared for one.
     auto keptBest = [&](const LongTakes& lp, float L, float W, float U) -> PartViews::LongBest& {
-        std::vector<PartViews::LongBest>& bests = views.longBests;
-        // A table by a hash of the sizes, emptied and doubled when as many
-        // answers were stored as it has half places.
-        if (2 * views.longBestsKept >= bests.size()) {
-            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::LongBest{});
-            views.longBestsKept = 0;
-        }
         const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
         const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
                            (ub * 0x165667B19E3779F9ull);
-        // Two places a size: its own, else one not of these views and turns.
-        PartViews::LongBest* two = &bests[(h >> 32) & (bests.size() - 2)];
         auto mine = [&](const PartViews::LongBest& x) { return x.length == lb && x.width == wb && x.usable == ub; };
         auto now = [&](const PartViews::LongBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
-        PartViews::LongBest& b = mine(two[0])   ? two[0]
-                                 : mine(two[1]) ? two[1]
-                                 : now(two[0])  ? two[1]
-                                                : two[0];
+        PartViews::LongBest& b = views.longBests.Place(h, mine, now);
         if (b.views == m_nViewsBuilt && b.made == lp.made && b.kerf == kBits && b.length == lb &&
             b.width == wb && b.usable == ub && (!b.fits || (b.found && pc.free[b.take.part])) &&
             (b.turns == views.turns || turnsKeep(b, L, W, U))) {
             b.turns = views.turns;
             return b;
         }
-        ++views.longBestsKept;
+        ++views.longBests.stored;
         b = PartViews::LongBest{};
         b.length = lb;
         b.width = wb;
@@ -430,19 +418,10 @@ int CNestingEngine::NestSpanningPart(int* area)
         uint32_t lb, wb;
         std::memcpy(&lb, &L, sizeof lb);
         std::memcpy(&wb, &W, sizeof wb);
-        std::vector<PartViews::SpanBest>& bests = views.spanBests;
-        if (2 * views.spanBestsKept >= bests.size()) {
-            bests.assign(std::max<size_t>(64, 2 * bests.size()), PartViews::SpanBest{});
-            views.spanBestsKept = 0;
-        }
         const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full);
-        PartViews::SpanBest* two = &bests[(h >> 32) & (bests.size() - 2)];
         auto mine = [&](const PartViews::SpanBest& x) { return x.length == lb && x.width == wb; };
         auto now = [&](const PartViews::SpanBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
-        PartViews::SpanBest& b = mine(two[0])   ? two[0]
-                                 : mine(two[1]) ? two[1]
-                                 : now(two[0])  ? two[1]
-                                                : two[0];
+        PartViews::SpanBest& b = views.spanBests.Place(h, mine, now);
         const bool valid = b.views == m_nViewsBuilt && b.turns == views.turns && b.kerf == kBits &&
                            b.length == lb && b.width == wb && (!b.found || pc.free[b.part]);
 #ifdef NDEBUG
@@ -475,7 +454,7 @@ int CNestingEngine::NestSpanningPart(int* area)
             std::abort();
         }
 #endif
-        if (!valid) ++views.spanBestsKept;
+        if (!valid) ++views.spanBests.stored;
         b = fresh;
         return b;
     };
