@@ -40,7 +40,7 @@ QAbstractButton* HelpButton(QWidget* window)
             help && box->window() == window && help->isVisible() && help->isEnabled())
             return help;
     for (auto* button : window->findChildren<QAbstractButton*>())
-        if (button->window() == window && button->objectName().contains(QLatin1String("help"), Qt::CaseInsensitive) &&
+        if (button->window() == window && button->objectName().endsWith(QLatin1String("help"), Qt::CaseInsensitive) &&
             button->isVisible() && button->isEnabled())
             return button;
     return nullptr;
@@ -63,33 +63,47 @@ void ShowCommandHelp(int command)
 
 } // namespace
 
-CHelpKey::CHelpKey() { qApp->installEventFilter(this); }
-
-CHelpKey::~CHelpKey() { qApp->removeEventFilter(this); }
-
-QWidget* CHelpKey::HelpWindowNow()
+CHelpKey::CHelpKey()
 {
+    if (qApp) qApp->installEventFilter(this);
+}
+
+CHelpKey::~CHelpKey()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+QWidget* CHelpKey::HelpWindowNow(QWidget* receiver)
+{
+    // The window the key went to; else the one that has the keyboard.
+    if (receiver && receiver->window()) return receiver->window();
     QWidget* window = QApplication::activeModalWidget();
     if (!window) window = QApplication::activeWindow();
     return window ? window->window() : nullptr;
 }
 
-bool CHelpKey::Handles()
+bool CHelpKey::Handles(QWidget* receiver)
 {
     if (MenuCommand()) return true;
-    QWidget* window = HelpWindowNow();
+    QWidget* window = HelpWindowNow(receiver);
     // The main window's F1 is its Help Topics accelerator.
     return window && !qobject_cast<QMainWindow*>(window);
 }
 
-bool CHelpKey::Help()
+bool CHelpKey::Help(QWidget* receiver)
 {
     if (const int command = MenuCommand()) {
         ShowCommandHelp(command);
         return true;
     }
-    QWidget* window = HelpWindowNow();
+    QWidget* window = HelpWindowNow(receiver);
     if (!window || qobject_cast<QMainWindow*>(window)) return false;
+    if (qobject_cast<QMenu*>(window)) {
+        // A menu with no item highlighted: the contents, as in the main window.
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        Platform().ShowHelp(0);
+        return true;
+    }
     if (QAbstractButton* help = HelpButton(window)) {
         help->click();
         return true;
@@ -131,9 +145,9 @@ bool CHelpKey::eventFilter(QObject* watched, QEvent* event)
     if (!IsF1(event) || !watched->isWidgetType()) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Taken here, F1 reaches no accelerator and comes back as a key press.
-        if (!Handles()) return false;
+        if (!Handles(static_cast<QWidget*>(watched))) return false;
         event->accept();
         return true;
     }
-    return Help();
+    return Help(static_cast<QWidget*>(watched));
 }

@@ -18,14 +18,15 @@ public:
     CHelpKey();
     ~CHelpKey() override;
 
-    // What F1 does now; false when it is left to the window's accelerators.
-    static bool Help();
+    // What F1 pressed in `receiver` (or in the active window) does; false
+    // when it is left to the window's accelerators.
+    static bool Help(QWidget* receiver = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool Handles();
+    static bool Handles(QWidget* receiver);
     static bool WhatsThis(QWidget* widget, const QPoint& pos);
-    static QWidget* HelpWindowNow();
+    static QWidget* HelpWindowNow(QWidget* receiver);
 };

@@ -194,6 +194,16 @@ TEST_F(HelpTest, WhatsThisOnAToolbarButtonOpensItsCommandsPage)
     EXPECT_EQ(Page(), "new-order.html");
 }
 
+TEST_F(HelpTest, F1InTheHelpWindowOpensThePageOnUsingTheHelp)
+{
+    CHelpWindow& help = Help();
+    help.Open("sheets.html");
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.Browser(), Qt::Key_F1);
+    EXPECT_EQ(Page(), "using-help.html");
+}
+
 TEST_F(HelpTest, ATopicWithoutAPageOpensTheIndexAndSaysSo)
 {
     platform.ShowHelp(HelpTopics::kDialogBase + 9999);
