@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QWhatsThis>
 
@@ -108,9 +109,15 @@ bool CHelpKey::Help(QWidget* receiver)
         help->click();
         return true;
     }
+    // The page shown of a sheet of pages (the options, the catalogues) first, then the window.
     std::vector<std::string> classes;
-    for (const QMetaObject* meta = window->metaObject(); meta; meta = meta->superClass())
-        classes.push_back(meta->className());
+    auto addClasses = [&classes](const QObject* object) {
+        for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
+            classes.push_back(meta->className());
+    };
+    for (auto* stack : window->findChildren<QStackedWidget*>())
+        if (stack->window() == window && stack->currentWidget()) addClasses(stack->currentWidget());
+    addClasses(window);
     CHelpWindow::Shared().ShowWindowTopic(classes);
     return true;
 }

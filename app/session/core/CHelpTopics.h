@@ -27,7 +27,8 @@ struct WindowTopic {
 // The contexts that have their own entry (dialogs, prompts, messages and the
 // Help menu's topics); a command's context is answered by CommandPage.
 std::span<const Topic> Topics();
-// Windows answered by their class when F1 finds no Help button in them.
+// Windows answered by their class when F1 finds no Help button in them (the
+// page shown of a sheet of pages before the sheet itself).
 std::span<const WindowTopic> WindowTopics();
 
 // The page of a command id (a menu item or toolbar button), empty for none.
