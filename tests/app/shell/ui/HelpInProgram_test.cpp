@@ -1,7 +1,10 @@
 // F1 in the program's own dialogs: in a dialog with a Help button it asks the
 // platform for that dialog's topic, in a sheet of pages it opens the page of
 // the page shown.
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include "CDataBase.h"
@@ -80,4 +83,25 @@ TEST_F(HelpInProgramTest, F1InTheOptionsOpensThePageShown)
         EXPECT_EQ(CHelpWindow::Existing()->CurrentPage(), expected) << "page " << page;
         EXPECT_TRUE(m_platform.HelpCalls().empty());
     }
+}
+
+TEST_F(HelpInProgramTest, PicturesOfTheManual)
+{
+    // Pictures for the manual, refreshed by scripts/help-pictures; text keeps
+    // well in 256 colours.
+    QString folder = qEnvironmentVariable("KORVO_ARTEFACTS");
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/artefacts";
+    QDir().mkpath(folder);
+    const auto keep = [&](int command, const char* name) {
+        ModalDriver driver([&](QWidget* modal) {
+            const QImage image = modal->grab().toImage().convertToFormat(QImage::Format_Indexed8);
+            EXPECT_TRUE(image.save(folder + "/" + name)) << name;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_TRUE(m_frame->ExecuteCommand(command));
+        EXPECT_TRUE(driver.Done()) << name;
+    };
+    keep(C::NewOrder, "help-new-order.png");
+    keep(C::Options, "help-options.png");
+    keep(C::Catalogues, "help-catalogues.png");
 }
