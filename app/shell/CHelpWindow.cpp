@@ -251,12 +251,16 @@ void CHelpWindow::ShowOnTop()
 bool CHelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_owner && event->type() == QEvent::Hide) {
-        // The dialog goes: the help stays, on its own.
+        // The dialog goes: the help stays, on the modal dialog under it if
+        // there is one (a message over a dialog), else on its own.
         const bool shown = isVisible();
         const QRect place = geometry();
+        QWidget* under = m_owner->parentWidget() ? m_owner->parentWidget()->window() : nullptr;
+        if (under && !(under->isVisible() && under->isModal())) under = nullptr;
         m_owner->removeEventFilter(this);
-        m_owner = nullptr;
-        setParent(nullptr, Qt::Window);
+        m_owner = under;
+        setParent(under, Qt::Window);
+        if (under) under->installEventFilter(this);
         setGeometry(place);
         if (shown) show();
     }

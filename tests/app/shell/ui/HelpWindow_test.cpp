@@ -133,6 +133,31 @@ TEST_F(HelpTest, TheHelpButtonOfAMessageOpensItsPageAndLeavesTheMessageOpen)
     EXPECT_TRUE(Help().isVisible());
 }
 
+TEST_F(HelpTest, HelpFromAMessageOverADialogStaysUsableWhileTheDialogIsUp)
+{
+    CAboutDlg about;
+    QWidget* ownerAfterMessage = nullptr;
+    ModalDriver driver([&](QWidget* dialog) {
+        KMessage message;
+        message.text = LoadStr(StrId::MsgNoCuttingRoute);
+        message.helpId = HelpTopics::kPromptBase + StrId::MsgNoCuttingRoute;
+        ModalDriver inner([](QWidget* box) {
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Help)->click();
+            PressMessageBoxButton(box, QMessageBox::Ok);
+        });
+        platform.ShowMessage(message);
+        EXPECT_TRUE(inner.Done());
+        ownerAfterMessage = Help().parentWidget();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    about.exec();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(ownerAfterMessage, &about);
+    EXPECT_EQ(Page(), "cutting-route.html");
+    EXPECT_EQ(Help().parentWidget(), nullptr);
+    EXPECT_TRUE(Help().isVisible());
+}
+
 TEST_F(HelpTest, HelpTopicsAndF1OpenTheIndexF1OnAMenuItemOpensTheCommandsPage)
 {
     CMainFrame frame;
