@@ -101,6 +101,7 @@ QAction* CMainFrame::MenuAction(int id, const char* text, QWidget* owner)
 {
     const CommandInfo* info = FindCommand(id);
     auto* action = new QAction(MenuText(text), owner);
+    action->setProperty("commandId", id);   // F1 on the item opens the command's help
     if (info) {
         action->setCheckable(info->checkable);
         action->setStatusTip(PromptPart(info->promptId, 0));
@@ -205,6 +206,7 @@ QToolBar* CMainFrame::BuildToolBar(int toolbarId, Qt::ToolBarArea area)
         action->setCheckable(info->checkable);
         action->setStatusTip(PromptPart(info->promptId, 0));
         action->setToolTip(PromptPart(info->promptId, 1));
+        action->setProperty("commandId", id);   // What's This? on the button opens the command's help
         connect(action, &QAction::triggered, this, [this, action, id] {
             ExecuteCommand(id);
             UpdateAction(action, id);

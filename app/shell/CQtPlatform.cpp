@@ -1,5 +1,6 @@
 #include "CQtPlatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -7,10 +8,15 @@
 #include <QSpacerItem>
 
 #include "CBrowseDlg.h"
+#include "CHelpKey.h"
+#include "CHelpWindow.h"
 #include "RcrStringIds.h"
 #include "RcrStrings.h"
 
-CQtPlatform::CQtPlatform() : m_settings(std::make_unique<QSettings>("Vettamo", "korvo")) {}
+CQtPlatform::CQtPlatform()
+    : m_settings(std::make_unique<QSettings>("Vettamo", "korvo")), m_helpKey(std::make_unique<CHelpKey>())
+{
+}
 
 CQtPlatform::~CQtPlatform() = default;
 
@@ -49,6 +55,12 @@ int CQtPlatform::ShowMessage(const KMessage& message)
 {
     QMessageBox box(QApplication::activeWindow());
     SetUpMessageBox(box, message);
+    if (QAbstractButton* help = box.button(QMessageBox::Help)) {
+        // Help shows the topic and leaves the box open, as the platform's does.
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        const int topic = message.helpId;
+        QObject::connect(help, &QAbstractButton::clicked, help, [this, topic] { ShowHelp(topic); });
+    }
     for (;;) {
         const int result = box.exec();
         switch (result) {
@@ -59,7 +71,7 @@ int CQtPlatform::ShowMessage(const KMessage& message)
         case QMessageBox::Retry: return IDRETRY;
         case QMessageBox::Abort: return IDABORT;
         case QMessageBox::Ignore: return IDIGNORE;
-        case QMessageBox::Help: ShowHelp(message.helpId); continue;
+        case QMessageBox::Help: continue;   // Help keeps the box open
         default: return IDCANCEL;
         }
     }
@@ -88,9 +100,7 @@ void CQtPlatform::SetSetting(const std::string& section, const std::string& key,
 
 void CQtPlatform::ShowHelp(int contextId)
 {
-    // No help file ships with the program; tell the user which topic was asked for.
-    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(LoadStr(StrId::AppTitle)),
-                             QObject::tr("Help topic %1 is not available.").arg(contextId));
+    CHelpWindow::Shared().ShowTopic(contextId);
 }
 
 std::string CQtPlatform::ChooseFolder(const std::string& title, const std::string& start)

@@ -1,11 +1,13 @@
 #pragma once
 // The desktop services of the window-free code, on Qt: message boxes,
-// QSettings in place of the registry, the resource library's strings, help.
+// QSettings in place of the registry, the resource library's strings, help
+// (the program's manual in its help window, and F1).
 #include <QSettings>
 #include <memory>
 
 #include "KPlatform.h"
 
+class CHelpKey;
 class QMessageBox;
 class QWidget;
 
@@ -30,4 +32,5 @@ public:
 
 private:
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<CHelpKey> m_helpKey;   // F1 of every window
 };
