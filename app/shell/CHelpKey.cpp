@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -83,12 +85,23 @@ QWidget* CHelpKey::HelpWindowNow(QWidget* receiver)
     return window ? window->window() : nullptr;
 }
 
+QWidget* CHelpKey::ActivePlanWindow(QWidget* window)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main) return nullptr;
+    for (auto* area : main->findChildren<QMdiArea*>())
+        if (QMdiSubWindow* sub = area->activeSubWindow()) return sub;
+    return nullptr;
+}
+
 bool CHelpKey::Handles(QWidget* receiver)
 {
     if (MenuCommand()) return true;
     QWidget* window = HelpWindowNow(receiver);
-    // The main window's F1 is its Help Topics accelerator.
-    return window && !qobject_cast<QMainWindow*>(window);
+    // In the main window F1 is the page of the active plan window; with none
+    // it is the Help Topics accelerator.
+    if (qobject_cast<QMainWindow*>(window)) return ActivePlanWindow(window) != nullptr;
+    return window != nullptr;
 }
 
 bool CHelpKey::Help(QWidget* receiver)
@@ -98,7 +111,8 @@ bool CHelpKey::Help(QWidget* receiver)
         return true;
     }
     QWidget* window = HelpWindowNow(receiver);
-    if (!window || qobject_cast<QMainWindow*>(window)) return false;
+    if (qobject_cast<QMainWindow*>(window)) window = ActivePlanWindow(window);
+    if (!window) return false;
     if (qobject_cast<QMenu*>(window)) {
         // A menu with no item highlighted: the contents, as in the main window.
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();

@@ -29,4 +29,6 @@ private:
     static bool Handles(QWidget* receiver);
     static bool WhatsThis(QWidget* widget, const QPoint& pos);
     static QWidget* HelpWindowNow(QWidget* receiver);
+    // The active plan window of a main window, null for none.
+    static QWidget* ActivePlanWindow(QWidget* window);
 };

@@ -22,6 +22,8 @@
 #include "CTipOfDayDlg.h"
 #include "TempDir.h"
 #include "CChildFrame.h"
+#include "CHelpKey.h"
+#include "CHelpWindow.h"
 #include "CHyperLink.h"
 #include "CKorvoApp.h"
 #include "CListCtrlSort.h"
@@ -684,4 +686,30 @@ TEST_F(AppCommandsTest, DoubleClickInThePrintListOpensThePrintOptionsAndStays)
         qobject_cast<QDialog*>(modal)->reject();
     });
     EXPECT_TRUE(optionsShown);
+}
+
+// F1 in the main window: the page of the active plan window; with no plan
+// window open, the contents (the Help Topics accelerator).
+TEST_F(AppCommandsTest, F1InTheMainWindowOpensTheActivePlanWindowsPage)
+{
+    StartWithPlans(1);
+    CHelpKey f1;
+    m_frame->show();
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    QWidget* plan = m_korvo->OpenPlanWindow(0);
+    ASSERT_NE(plan, nullptr);
+    QApplication::processEvents();
+    QTest::keyClick(m_frame, Qt::Key_F1);
+    ASSERT_NE(CHelpWindow::Existing(), nullptr);
+    EXPECT_EQ(CHelpWindow::Existing()->CurrentPage(), "plan-window.html");
+    EXPECT_TRUE(m_platform.HelpCalls().empty());
+    CHelpWindow::Existing()->hide();
+
+    ASSERT_TRUE(CChildFrame::CloseAllQuietly(m_frame->MdiArea()));
+    QApplication::processEvents();
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    QTest::keyClick(m_frame, Qt::Key_F1);
+    EXPECT_EQ(m_platform.HelpCalls(), std::vector<int>{0});
 }
