@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CCuttingValues.h"
 #include "DbFile.h"
 #include "Records.h"
 
@@ -155,6 +156,9 @@ public:
     // Loads the cutting values of material i into the block; false when i is
     // not an index of the material catalogue.
     bool GetMaterialParam(int i);
+    // The cutting values of material i as a value, the block left alone; an
+    // index outside the catalogue gives the block's own values.
+    CCuttingValues CuttingValuesOf(int material) const;
 
     // ---- Database password (field m_szPassword) ----
     bool HasPassword() const { return m_szPassword[0] != 0; }
