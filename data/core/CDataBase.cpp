@@ -96,6 +96,12 @@ CCuttingValues CDataBase::CuttingValuesOf(int material) const
     return v;
 }
 
+CCuttingValues CDataBase::LoadCuttingValues(int material)
+{
+    GetMaterialParam(material);
+    return CuttingValuesOf(material);
+}
+
 void CDataBase::DataBaseInit()
 {
     // Temporary files a killed write left behind; a live writer's are kept.
