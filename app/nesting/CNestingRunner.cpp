@@ -45,6 +45,7 @@ void CNestingRunner::Work()
     {
         CNestingRun run(m_db, m_order, *m_user, m_state);
         run.Run();
+        m_nLastMaterial = run.LastMaterial();
     }
     m_bWorkerDone.store(true);
     // The worker's last act: the window learns that the state is final.
@@ -58,6 +59,8 @@ void CNestingRunner::OnNestingDone()
     m_bEnded = true;
     delete m_dialog.data();
     StopWorker();
+    // As a plan window does, the run leaves its last material's values in the block.
+    if (m_nLastMaterial >= 0) m_db.LoadCuttingValues(m_nLastMaterial);
     if (m_frame) m_main.SetRunInProgress(false);
     const int state = m_state.load();
     if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();

@@ -61,6 +61,7 @@ private:
     IPlatform* m_previousPlatform = nullptr;
     std::thread m_worker;
     std::atomic<bool> m_bWorkerDone{false};
+    int m_nLastMaterial = -1;  // written by the worker before m_bWorkerDone, read after
     bool m_bEnded = false;
 };
 

@@ -242,7 +242,7 @@ void CChildFrame::OnActivated(QMdiSubWindow* active)
         return;
     }
     // The cutting values in the parameter block follow the active plan.
-    if (pDB) pDB->GetMaterialParam(m_doc->m_plan.m_nMaterial);
+    if (pDB) pDB->LoadCuttingValues(m_doc->m_plan.m_nMaterial);
     m_pMain->AddCommandTarget(m_view, RoutePlace::View);
     m_pMain->AddCommandTarget(m_doc.get(), RoutePlace::Document);
     m_pMain->AddCommandTarget(this, RoutePlace::PlanWindow);

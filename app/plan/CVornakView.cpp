@@ -103,7 +103,7 @@ void CVornakView::SyncParts()
 void CVornakView::OnInitialUpdate()
 {
     // The edit commands and the rests work with this plan's cutting values.
-    if (pDB) pDB->GetMaterialParam(m_pDoc->m_plan.m_nMaterial);
+    if (pDB) pDB->LoadCuttingValues(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
     m_bySelected.fill(0);
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
@@ -242,7 +242,7 @@ void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
 CPlanEdit CVornakView::Editor()
 {
     // The plan's material was loaded into the block when the view became active.
-    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(CuttingValues()) : CPlanEditValues{};
     return CPlanEdit(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, values);
 }
 
@@ -273,7 +273,7 @@ void CVornakView::OnPartProperties()
             others.push_back({v->m_pDoc, &v->m_partRects, v->m_byFibre, &v->m_undo});
             views.push_back(v);
         }
-    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
+    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(CuttingValues()) : CPlanEditValues{};
     NewPartLineAsker ask;
     if (pApp->m_askNewPartLine)
         ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
@@ -317,10 +317,15 @@ KPoint Device(const QMouseEvent* event)
 
 } // namespace
 
+CCuttingValues CVornakView::CuttingValues() const
+{
+    return pDB ? pDB->CuttingValuesOf(m_pDoc->m_plan.m_nMaterial) : CCuttingValues{};
+}
+
 CPlanMouseValues CVornakView::MouseValues() const
 {
     const bool alongAxes = pApp && pApp->m_bShiftAlongAxes;
-    return pDB ? CPlanMouseValues::FromParams(*pDB, alongAxes) : CPlanMouseValues{};
+    return pDB ? CPlanMouseValues::FromParams(*pDB, CuttingValues(), alongAxes) : CPlanMouseValues{};
 }
 
 void CVornakView::SetPrompt(const std::string& text)

@@ -138,6 +138,9 @@ public:
     void ZoomAtPoint(KPoint device) override;
 
 protected:
+    // The cutting values of the plan's material, for the edit commands.
+    CCuttingValues CuttingValues() const;
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "CDataBase.h"
@@ -82,12 +83,8 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         CEdge edge;
         return pDB && pDB->GetData(i, &edge) ? edge.m_strName : std::string();
     };
-    // Cut labels give the pieces less the kerf of the plan's own material.
-    m_source.kerf = [](int material) {
-        CMaterial m;
-        if (pDB && pDB->GetData(material, &m)) return m.m_fWidCut;
-        return pDB ? pDB->m_fWidCut : 0.0f;
-    };
+    // Cut lines and their labels follow the plan's own material.
+    m_source.cuttingValues = [](int material) { return pDB ? pDB->CuttingValuesOf(material) : CCuttingValues{}; };
     // The Order Specification lists the edging the order uses, worked out afresh.
     m_source.edgeUse = [this] {
         std::vector<CEdgeUse> use;
@@ -130,6 +127,10 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     if (job.kind != kPrintInvoice)
         for (uint32_t item : m_app.m_printList)
             if (item < m_app.m_plans.size()) job.items.push_back(static_cast<int>(item));
+    // A specification job prints its one plan of the list.
+    if (job.kind == kPrintPlanSpec &&
+        std::find(job.items.begin(), job.items.end(), m_app.m_nPrintPlan) != job.items.end())
+        job.items = {m_app.m_nPrintPlan};
     job.plansPerPage = m_app.m_nPlansPerPage;
     job.orderName = m_app.m_strOrderName;
     const QDateTime now = QDateTime::currentDateTime();
@@ -207,23 +208,47 @@ bool CPrintDriver::PrintJob()
     return ok;
 }
 
+std::vector<int> CPrintDriver::PlansWithoutRoute(const std::vector<int>& plans) const
+{
+    std::vector<int> without;
+    for (int plan : plans)
+        if (plan >= 0 && static_cast<size_t>(plan) < m_app.m_plans.size() &&
+            (static_cast<size_t>(plan) >= m_app.m_routes.size() || m_app.m_routes[static_cast<size_t>(plan)].empty()))
+            without.push_back(plan);
+    return without;
+}
+
 bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
 {
     m_app.m_printList.assign(plans.begin(), plans.end());
     const CPrintSettings s = CPrintSettings::Current(&m_app);
+    // A cutting plan without its route shows the sheet alone: nobody should
+    // cut from such a page without knowing.
+    if (s.setCuttingPlans) {
+        const std::vector<int> without = PlansWithoutRoute(plans);
+        if (!without.empty()) {
+            std::string numbers;
+            for (int plan : without) numbers += (numbers.empty() ? "" : ", ") + std::to_string(plan + 1);
+            KMessageBox(StrId::MsgPrintPlansWithoutRoute, MsgIcon::Information, MsgButtons::Ok, 0, numbers);
+        }
+    }
+    // Outlines, cutting plans, a specification of each plan on its own,
+    // labels; a cancelled dialog ends the batch.
     struct Step {
-        bool on;
         int kind;
+        int plan;  // the plan of a specification
     };
-    const Step steps[] = {{s.setPlans, kPrintPlans},
-                          {s.setPlanSpecs, kPrintPlanSpec},
-                          {s.setCuttingPlans, kPrintCuttingPlans},
-                          {s.setLabels, kPrintLabels}};
+    std::vector<Step> steps;
+    if (s.setPlans) steps.push_back({kPrintPlans, -1});
+    if (s.setCuttingPlans) steps.push_back({kPrintCuttingPlans, -1});
+    if (s.setPlanSpecs)
+        for (int plan : plans) steps.push_back({kPrintPlanSpec, plan});
+    if (s.setLabels) steps.push_back({kPrintLabels, -1});
     bool ok = true;
     for (const Step& step : steps) {
-        if (!step.on) continue;
         m_app.m_nPrintKind = step.kind;
         m_app.m_nPlansPerPage = s.plansPerPage;
+        if (step.kind == kPrintPlanSpec) m_app.m_nPrintPlan = step.plan;
         if (!PrintJob()) {
             ok = false;
             break;

@@ -54,6 +54,8 @@ public:
 
 private:
     void SetOrientation();
+    // Of `plans`, those whose cutting route is empty.
+    std::vector<int> PlansWithoutRoute(const std::vector<int>& plans) const;
     void ResetBatch();
 
     CVornakApp& m_app;

@@ -13,12 +13,19 @@ int PartCount(const CCart& cart) { return std::clamp(cart.m_nAmDtl, 0, CCart::kM
 
 float CCart::CalcCutLength(std::vector<CCut>* route)
 {
+    // Only a route still to be computed takes up the plan's material.
+    const bool computes = m_nAmDtl > 0 && (!route || route->empty());
+    return CalcCutLength(computes ? pDB->LoadCuttingValues(m_nMaterial) : CCuttingValues{}, route);
+}
+
+float CCart::CalcCutLength(const CCuttingValues& cutting, std::vector<CCut>* route)
+{
     m_fCutLength = 0;
     if (m_nAmDtl < 1) return 0.0f;
     std::vector<CCut> own;
     std::vector<CCut>& cuts = route ? *route : own;
     const bool computed = cuts.empty();
-    if (computed) CalcMar(&cuts);
+    if (computed) CalcMar(cutting, &cuts);
 
     // Summed in double: a route has hundreds of cuts of thousands of units.
     double sum = 0;
@@ -31,8 +38,12 @@ float CCart::CalcCutLength(std::vector<CCut>* route)
 
 void CCart::CalcSquareDtl(float& area, float& used) const
 {
-    pDB->GetMaterialParam(m_nMaterial);
-    const float k = pDB->m_fWidCut;
+    CalcSquareDtl(pDB->LoadCuttingValues(m_nMaterial), area, used);
+}
+
+void CCart::CalcSquareDtl(const CCuttingValues& cutting, float& area, float& used) const
+{
+    const float k = cutting.m_fWidCut;
     double parts = 0;
     double kerfStrips = 0;
     for (int i = 0; i < PartCount(*this); ++i) {
@@ -41,9 +52,9 @@ void CCart::CalcSquareDtl(float& area, float& used) const
         kerfStrips += (static_cast<double>(p.m_fWidth) + p.m_fLength) * k;
     }
     double border = 0;
-    if (m_bWaste == 0 || pDB->m_bCutEdgeWaste != 0) {
-        const double t = pDB->m_fDistBorderTop, b = pDB->m_fDistBorderBottom;
-        const double l = pDB->m_fDistBorderLeft, r = pDB->m_fDistBorderRight;
+    if (cutting.Trims(m_bWaste != 0)) {
+        const double t = cutting.m_fDistBorderTop, b = cutting.m_fDistBorderBottom;
+        const double l = cutting.m_fDistBorderLeft, r = cutting.m_fDistBorderRight;
         // The top and bottom strips less the kerf already counted along the
         // length; never below nothing, so an untrimmed sheet adds no
         // negative border.

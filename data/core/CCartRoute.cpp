@@ -16,36 +16,37 @@ std::vector<CDtl> Parts(const CCart& cart)
     return std::vector<CDtl>(cart.m_dtl.begin(), cart.m_dtl.begin() + PartCount(cart));
 }
 
-RouteSplitValues SplitValuesOfBlock()
+RouteSplitValues SplitValuesOf(const CCuttingValues& values)
 {
     RouteSplitValues v;
-    v.kerf = pDB->m_fWidCut;
-    v.nestDirect = pDB->m_nNestDirect;
+    v.kerf = values.m_fWidCut;
+    v.nestDirect = values.m_nNestDirect;
     return v;
 }
 
 // The four edge trims, each a cut across the whole sheet that moves one edge
-// of the first fragment. A plan on a rest is trimmed only when the block
-// asks for it.
-void AppendTrims(const CCart& plan, float k, RouteFragment& f, std::vector<CCut>& route)
+// of the first fragment. A plan on a rest is trimmed only when rests are
+// trimmed too.
+void AppendTrims(const CCart& plan, const CCuttingValues& v, float k, RouteFragment& f,
+                 std::vector<CCut>& route)
 {
-    const bool trimming = plan.m_bWaste == 0 || pDB->m_bCutEdgeWaste != 0;
+    const bool trimming = v.Trims(plan.m_bWaste != 0);
     const float len = plan.m_fLength;
     const float wid = plan.m_fWidth;
-    if (trimming && pDB->m_fDistBorderTop > 0) {
-        f.top = wid - pDB->m_fDistBorderTop + k / 2;
+    if (trimming && v.m_fDistBorderTop > 0) {
+        f.top = wid - v.m_fDistBorderTop + k / 2;
         route.emplace_back(f.top, f.top, 0.0f, len);
     }
-    if (trimming && pDB->m_fDistBorderBottom > 0) {
-        f.bottom = pDB->m_fDistBorderBottom - k / 2;
+    if (trimming && v.m_fDistBorderBottom > 0) {
+        f.bottom = v.m_fDistBorderBottom - k / 2;
         route.emplace_back(f.bottom, f.bottom, 0.0f, len);
     }
-    if (trimming && pDB->m_fDistBorderLeft > 0) {
-        f.left = pDB->m_fDistBorderLeft - k / 2;
+    if (trimming && v.m_fDistBorderLeft > 0) {
+        f.left = v.m_fDistBorderLeft - k / 2;
         route.emplace_back(wid, 0.0f, f.left, f.left);
     }
-    if (trimming && pDB->m_fDistBorderRight > 0) {
-        f.right = len - pDB->m_fDistBorderRight + k / 2;
+    if (trimming && v.m_fDistBorderRight > 0) {
+        f.right = len - v.m_fDistBorderRight + k / 2;
         route.emplace_back(wid, 0.0f, f.right, f.right);
     }
 }
@@ -53,9 +54,9 @@ void AppendTrims(const CCart& plan, float k, RouteFragment& f, std::vector<CCut>
 // Left sides of parts that no cut of the route runs along yet (within one
 // kerf of the side's cut line, covering the whole side). Cuts appended here
 // count for the parts that follow.
-void AppendLeftSides(const CCart& plan, float k, std::vector<CCut>& route)
+void AppendLeftSides(const CCart& plan, const CCuttingValues& v, float k, std::vector<CCut>& route)
 {
-    const float limit = pDB->m_fDistBorderLeft + k / 2;
+    const float limit = v.m_fDistBorderLeft + k / 2;
     for (int i = 0; i < PartCount(plan); ++i) {
         const CDtl& p = plan.m_dtl[static_cast<size_t>(i)];
         if (!(p.m_fX > limit)) continue;
@@ -72,9 +73,9 @@ void AppendLeftSides(const CCart& plan, float k, std::vector<CCut>& route)
 }
 
 // Bottom sides, the same way.
-void AppendBottomSides(const CCart& plan, float k, std::vector<CCut>& route)
+void AppendBottomSides(const CCart& plan, const CCuttingValues& v, float k, std::vector<CCut>& route)
 {
-    const float limit = pDB->m_fDistBorderBottom + k / 2;
+    const float limit = v.m_fDistBorderBottom + k / 2;
     for (int i = 0; i < PartCount(plan); ++i) {
         const CDtl& p = plan.m_dtl[static_cast<size_t>(i)];
         if (!(p.m_fY > limit)) continue;
@@ -95,9 +96,13 @@ void AppendBottomSides(const CCart& plan, float k, std::vector<CCut>& route)
 void CCart::CalcMar(std::vector<CCut>* route) const
 {
     if (!route) return;
-    // An unknown material leaves the values of the block in force.
-    pDB->GetMaterialParam(m_nMaterial);
-    const RouteSplitValues values = SplitValuesOfBlock();
+    CalcMar(pDB->LoadCuttingValues(m_nMaterial), route);
+}
+
+void CCart::CalcMar(const CCuttingValues& cutting, std::vector<CCut>* route) const
+{
+    if (!route) return;
+    const RouteSplitValues values = SplitValuesOf(cutting);
     const float k = values.kerf;
 
     RouteFragment f;
@@ -110,16 +115,16 @@ void CCart::CalcMar(std::vector<CCut>* route) const
     f.parts.assign(m_dtl.begin(), m_dtl.begin() + n);
     for (const CDtl& p : f.parts) f.minDim = std::min(f.minDim, std::min(p.m_fLength, p.m_fWidth));
 
-    AppendTrims(*this, k, f, *route);
+    AppendTrims(*this, cutting, k, f, *route);
     SplitRouteFragment(std::move(f), values, *route);
-    AppendLeftSides(*this, k, *route);
-    AppendBottomSides(*this, k, *route);
+    AppendLeftSides(*this, cutting, k, *route);
+    AppendBottomSides(*this, cutting, k, *route);
 }
 
-void CCart::CutFragment(CCart& fragment, std::vector<CCut>* route) const
+void CCart::CutFragment(const CCuttingValues& cutting, CCart& fragment, std::vector<CCut>* route) const
 {
     if (!route) return;
-    SplitRouteFragment(FragmentFromCart(fragment), SplitValuesOfBlock(), *route);
+    SplitRouteFragment(FragmentFromCart(fragment), SplitValuesOf(cutting), *route);
 }
 
 float CCart::Interception(int part, const CCart& fragment, float c, unsigned int direction,

@@ -86,6 +86,22 @@ bool CDataBase::GetMaterialParam(int i)
     return true;
 }
 
+CCuttingValues CDataBase::CuttingValuesOf(int material) const
+{
+    CCuttingValues v;
+    CopyCuttingValues(*this, v);
+    CMaterial m;
+    if (GetData(material, &m)) CopyCuttingValues(m, v);
+    v.m_bCutEdgeWaste = m_bCutEdgeWaste;
+    return v;
+}
+
+CCuttingValues CDataBase::LoadCuttingValues(int material)
+{
+    GetMaterialParam(material);
+    return CuttingValuesOf(material);
+}
+
 void CDataBase::DataBaseInit()
 {
     // Temporary files a killed write left behind; a live writer's are kept.

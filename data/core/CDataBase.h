@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CCuttingValues.h"
 #include "DbFile.h"
 #include "Records.h"
 
@@ -155,6 +156,15 @@ public:
     // Loads the cutting values of material i into the block; false when i is
     // not an index of the material catalogue.
     bool GetMaterialParam(int i);
+    // The cutting values of material i as a value, the block left alone; an
+    // index outside the catalogue gives the block's own values.
+    CCuttingValues CuttingValuesOf(int material) const;
+    // The one step that loads a material's cutting values into the block, on
+    // the window thread where a plan's material is taken up (plan window,
+    // route, measures, rests, the end of a nesting run): the block then holds
+    // the values of the material worked on last, the defaults of new
+    // materials and of the next write of the parameter file. Returns them.
+    CCuttingValues LoadCuttingValues(int material);
 
     // ---- Database password (field m_szPassword) ----
     bool HasPassword() const { return m_szPassword[0] != 0; }

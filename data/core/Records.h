@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "CCuttingValues.h"
+
 class CInfo {
 public:
     static constexpr size_t kImageSize = 224;
@@ -185,18 +187,21 @@ public:
     void FromImage(const uint8_t* image);
 
     // ---- Cutting route and plan measures (CCartRoute.cpp, CCartMeasures.cpp) ----
-    // Each of these first loads the plan material's cutting values into the
-    // parameter block where it needs them, so the block then holds them.
+    // Each computes with the cutting values it is given. The forms without
+    // them are for the window thread: they load the plan material's values
+    // (CDataBase::LoadCuttingValues, so the parameter block then holds them)
+    // and compute with those.
 
     // Appends the cutting route of the plan to *route, in cutting order: edge
     // trims, the guillotine split, then cuts along part sides the split left
     // uncut.
+    void CalcMar(const CCuttingValues& cutting, std::vector<CCut>* route) const;
     void CalcMar(std::vector<CCut>* route) const;
     // Splits a fragment and its pieces, appending one cut per split. The
     // fragment's edges are m_fCutLength (left), m_fUse (bottom), m_fLength
     // (right) and m_fWidth (top); m_nReserved44 holds the bits of a float, the
     // smallest part dimension of the plan; its parts are m_dtl[0..m_nAmDtl).
-    void CutFragment(CCart& fragment, std::vector<CCut>* route) const;
+    void CutFragment(const CCuttingValues& cutting, CCart& fragment, std::vector<CCut>* route) const;
     // Ray test from part `part` of `fragment` along x = c (directions 1 up,
     // 3 down) or y = c (0 right, 2 left): the position of the route cut or
     // fragment edge it reaches. *blocked (may be null) is set when another
@@ -207,9 +212,11 @@ public:
     // Total length of the cuts of *route in the cut-length unit, also kept in
     // m_fCutLength. An empty route is computed for the sum and handed back
     // empty; a plan without parts gives 0 without a route.
+    float CalcCutLength(const CCuttingValues& cutting, std::vector<CCut>* route);
     float CalcCutLength(std::vector<CCut>* route);
     // Area of the parts and area used (parts, their kerf strips and the
     // trimmed border), both in the area unit.
+    void CalcSquareDtl(const CCuttingValues& cutting, float& area, float& used) const;
     void CalcSquareDtl(float& area, float& used) const;
     // Number of placed parts that come from order line `id`.
     int GetAmDtl(int id) const;

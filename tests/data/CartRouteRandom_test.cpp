@@ -120,7 +120,6 @@ TEST_F(CartRouteTest, SplitOfRandomGuillotinePlansIsGuillotineInOrder)
     for (int n = 0; n < 300; ++n) {
         const RandomPlan r = maker.Make();
         UseMaterial(r.values);
-        pDB->GetMaterialParam(0);
         CCart fragment = r.plan;
         fragment.m_fCutLength = 0;
         fragment.m_fUse = 0;
@@ -129,7 +128,7 @@ TEST_F(CartRouteTest, SplitOfRandomGuillotinePlansIsGuillotineInOrder)
             minDim = std::min({minDim, r.plan.m_dtl[size_t(i)].m_fLength, r.plan.m_dtl[size_t(i)].m_fWidth});
         fragment.m_nReserved44 = std::bit_cast<int32_t>(minDim);
         std::vector<CCut> split;
-        r.plan.CutFragment(fragment, &split);
+        r.plan.CutFragment(pDB->CuttingValuesOf(0), fragment, &split);
         RouteCheckOptions o;
         o.kerf = r.values.kerf;
         o.freed = false;

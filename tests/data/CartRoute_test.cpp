@@ -228,11 +228,10 @@ TEST_F(CartInterceptionTest, RayReachesEdgeCutOrIsBlocked)
 TEST_F(CartInterceptionTest, CutFragmentSplitsTheGivenRectangleOnly)
 {
     UseMaterial({});
-    pDB->GetMaterialParam(0);
     const CCart plan;
     CCart f = Fragment(100, 50, 600, 450, {{100, 50, 200, 100}});
     std::vector<CCut> route;
-    plan.CutFragment(f, &route);
+    plan.CutFragment(pDB->CuttingValuesOf(0), f, &route);
     ExpectRoute(route, {VCut(302, 50, 450), HCut(152, 100, 302)});
 }
 

@@ -4,21 +4,29 @@
 
 CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
 {
+    CCuttingValues block;
+    CopyCuttingValues(db, block);
+    block.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
+    return FromDataBase(db, block);
+}
+
+CNestSettings CNestSettings::FromDataBase(const CDataBase& db, const CCuttingValues& cutting)
+{
     CNestSettings s;
-    s.fWidCut = db.m_fWidCut;
-    s.nNestDirect = db.m_nNestDirect;
-    s.bDifMin = db.m_bDifMin != 0;
-    s.fDifMin = db.m_fDifMin;
-    s.bCutMax = db.m_bCutMax != 0;
-    s.fCutMax = db.m_fCutMax;
-    s.bWidCutMin = db.m_bWidCutMin != 0;
-    s.fWidCutMin = db.m_fWidCutMin;
-    s.fDistBorderTop = db.m_fDistBorderTop;
-    s.fDistBorderBottom = db.m_fDistBorderBottom;
-    s.fDistBorderLeft = db.m_fDistBorderLeft;
-    s.fDistBorderRight = db.m_fDistBorderRight;
-    s.bCutEdgeWaste = db.m_bCutEdgeWaste != 0;
-    s.bThroughCut = db.m_bThroughCut != 0;
+    s.fWidCut = cutting.m_fWidCut;
+    s.nNestDirect = cutting.m_nNestDirect;
+    s.bDifMin = cutting.m_bDifMin != 0;
+    s.fDifMin = cutting.m_fDifMin;
+    s.bCutMax = cutting.m_bCutMax != 0;
+    s.fCutMax = cutting.m_fCutMax;
+    s.bWidCutMin = cutting.m_bWidCutMin != 0;
+    s.fWidCutMin = cutting.m_fWidCutMin;
+    s.fDistBorderTop = cutting.m_fDistBorderTop;
+    s.fDistBorderBottom = cutting.m_fDistBorderBottom;
+    s.fDistBorderLeft = cutting.m_fDistBorderLeft;
+    s.fDistBorderRight = cutting.m_fDistBorderRight;
+    s.bCutEdgeWaste = cutting.m_bCutEdgeWaste != 0;
+    s.bThroughCut = cutting.m_bThroughCut != 0;
     s.bNestQuick = db.m_bNestQuick != 0;
     s.bWasteNest = db.m_bWasteNest != 0;
     s.bWasteNestPrior = db.m_bWasteNestPrior != 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The cutting values and options the nesting engine and its group runner read:
-// a snapshot of the parameter block, taken after the group's material values
-// were loaded into it, so the engine never reads the block while it works.
+// the group material's cutting values and a snapshot of the system's options,
+// so the engine never reads the parameter block while it works.
+
+#include "CCuttingValues.h"
 
 class CDataBase;
 
@@ -26,6 +28,10 @@ struct CNestSettings {
     int nUnits = 0;              // 0 metric, 1 inch
     int nUnitSize = 0;           // length unit within the system
 
+    // The system's settings of `db` with the cutting values of the group's
+    // material.
+    static CNestSettings FromDataBase(const CDataBase& db, const CCuttingValues& cutting);
+    // The same with the cutting values the parameter block holds.
     static CNestSettings FromDataBase(const CDataBase& db);
     // Writes the one option a run may change (fast nesting) back to the block.
     void StoreFastNesting(CDataBase* db) const;

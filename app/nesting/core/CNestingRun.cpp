@@ -137,9 +137,9 @@ bool CNestingRun::JoinsGroup(const COrder& leader, const COrder& line) const
     if (line.m_bNest != 1 || line.m_nAmRemain < 1) return false;
     if (line.m_fThick != leader.m_fThick || line.m_nMaterial != leader.m_nMaterial) return false;
     if ((leader.m_byFibre == kFibreWithout) != (line.m_byFibre == kFibreWithout)) return false;
-    if (m_db.m_bCutMax) {
-        const float k = m_db.m_fWidCut;
-        if (!(line.m_fLength + k < m_db.m_fCutMax) || !(line.m_fWidth + k < m_db.m_fCutMax))
+    if (m_cutting.m_bCutMax) {
+        const float k = m_cutting.m_fWidCut;
+        if (!(line.m_fLength + k < m_cutting.m_fCutMax) || !(line.m_fWidth + k < m_cutting.m_fCutMax))
             return false;
     }
     return true;
@@ -175,13 +175,15 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
 {
     const COrder leader = (*m_order.lines)[static_cast<size_t>(leaderIndex)];
     // The leader's cutting values first: the maximum-cut filter of the
-    // grouping must judge the lines by this material, not by the one loaded
-    // for the group before.
-    m_db.GetMaterialParam(leader.m_nMaterial);
+    // grouping must judge the lines by this material, not by the one of the
+    // group before. The parameter block is the window thread's: it takes up
+    // the last group's material when the run has ended (LastMaterial).
+    m_cutting = m_db.CuttingValuesOf(leader.m_nMaterial);
+    m_nLastMaterial = leader.m_nMaterial;
     const float groupArea = FormGroup(leaderIndex);
     if (m_engine.GetPartCount() < 1) return PassEnd::Next;
 
-    const CNestSettings settings = CNestSettings::FromDataBase(m_db);
+    const CNestSettings settings = CNestSettings::FromDataBase(m_db, m_cutting);
     const CNestGroupKey key{leader.m_fThick, leader.m_nMaterial, leader.m_byFibre};
     std::vector<CStockItem> rests;
     if (settings.bWasteNest)

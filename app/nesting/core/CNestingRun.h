@@ -68,6 +68,9 @@ public:
     const CNestingRunWrites& WriteResults() const { return m_writes; }
     // Time the group runners took, summed over the groups (CNestGroupRunner::EngineMilliseconds).
     double EngineMilliseconds() const { return m_fEngineMs; }
+    // The material of the last group nested, -1 when none was: the window
+    // thread loads its cutting values into the parameter block after the run.
+    int LastMaterial() const { return m_nLastMaterial; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -123,6 +126,8 @@ private:
     INestingRunUser& m_user;
     std::atomic<uint8_t>& m_state;
     CNestingEngine m_engine;
+    CCuttingValues m_cutting;  // of the group being nested
+    int m_nLastMaterial = -1;
     bool m_bPlaced = false;
     bool m_bShowPlans = false;
     double m_fPercent = 0;

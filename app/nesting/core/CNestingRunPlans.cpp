@@ -40,7 +40,7 @@ void CNestingRun::BuildPlans()
         plan.m_bWaste = first->m_bWaste;
         plan.m_fCutLength = 0;
         float partsArea = 0, used = 0;
-        plan.CalcSquareDtl(partsArea, used);
+        plan.CalcSquareDtl(m_cutting, partsArea, used);
         const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_db.m_nUnits, m_db.m_nUnits,
                                             m_db.m_nUnitSize, m_db.m_nUnitSquare, kKindArea);
         plan.m_fUse = sheetArea > 0 ? 100.0f * used / sheetArea : 0.0f;

@@ -43,14 +43,14 @@ bool HasTurnableSelection(const CCart& plan, std::span<const int> selected, std:
     return false;
 }
 
-CPlanEditValues CPlanEditValues::FromParams(const CDataBase& db)
+CPlanEditValues CPlanEditValues::FromParams(const CCuttingValues& cutting)
 {
     CPlanEditValues v;
-    v.kerf = db.m_fWidCut;
-    v.trimTop = db.m_fDistBorderTop;
-    v.trimBottom = db.m_fDistBorderBottom;
-    v.trimLeft = db.m_fDistBorderLeft;
-    v.trimRight = db.m_fDistBorderRight;
+    v.kerf = cutting.m_fWidCut;
+    v.trimTop = cutting.m_fDistBorderTop;
+    v.trimBottom = cutting.m_fDistBorderBottom;
+    v.trimLeft = cutting.m_fDistBorderLeft;
+    v.trimRight = cutting.m_fDistBorderRight;
     return v;
 }
 

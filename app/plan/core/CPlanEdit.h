@@ -25,7 +25,8 @@ struct CPlanEditValues {
     float trimLeft = 0;
     float trimRight = 0;
 
-    static CPlanEditValues FromParams(const CDataBase& db);
+    // Kerf and trims of the plan's material.
+    static CPlanEditValues FromParams(const CCuttingValues& cutting);
 };
 
 // A part's new placement.

@@ -52,11 +52,12 @@ std::string Dimension(float value, int digits) { return FixedText(value, 5, std:
 
 } // namespace
 
-CPlanMouseValues CPlanMouseValues::FromParams(const CDataBase& db, bool shiftAlongAxes)
+CPlanMouseValues CPlanMouseValues::FromParams(const CDataBase& db, const CCuttingValues& cutting,
+                                              bool shiftAlongAxes)
 {
     CPlanMouseValues v;
-    v.edit = CPlanEditValues::FromParams(db);
-    v.cutEdgeWaste = db.m_bCutEdgeWaste != 0;
+    v.edit = CPlanEditValues::FromParams(cutting);
+    v.cutEdgeWaste = cutting.m_bCutEdgeWaste != 0;
     v.lenWaste = db.m_fLenWaste;
     v.widWaste = db.m_fWidWaste;
     v.wasteView = db.m_bWasteView != 0;

@@ -39,7 +39,9 @@ struct CPlanMouseValues {
     int digitSize = 1;
     bool shiftAlongAxes = false;  // a move keeps to one axis
 
-    static CPlanMouseValues FromParams(const CDataBase& db, bool shiftAlongAxes);
+    // The system's rest and view settings of `db`, the kerf and trims of the
+    // plan's material.
+    static CPlanMouseValues FromParams(const CDataBase& db, const CCuttingValues& cutting, bool shiftAlongAxes);
 };
 
 // What the controller asks of its window.

@@ -143,17 +143,17 @@ struct RestFinder {
 
 } // namespace
 
-CRestValues CRestValues::FromParams(const CDataBase& db)
+CRestValues CRestValues::FromParams(const CDataBase& db, const CCuttingValues& cutting)
 {
     CRestValues v;
     v.lenWaste = db.m_fLenWaste;
     v.widWaste = db.m_fWidWaste;
-    v.kerf = db.m_fWidCut;
-    v.trimTop = db.m_fDistBorderTop;
-    v.trimBottom = db.m_fDistBorderBottom;
-    v.trimLeft = db.m_fDistBorderLeft;
-    v.trimRight = db.m_fDistBorderRight;
-    v.cutEdgeWaste = db.m_bCutEdgeWaste != 0;
+    v.kerf = cutting.m_fWidCut;
+    v.trimTop = cutting.m_fDistBorderTop;
+    v.trimBottom = cutting.m_fDistBorderBottom;
+    v.trimLeft = cutting.m_fDistBorderLeft;
+    v.trimRight = cutting.m_fDistBorderRight;
+    v.cutEdgeWaste = cutting.m_bCutEdgeWaste != 0;
     return v;
 }
 

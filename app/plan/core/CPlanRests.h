@@ -20,7 +20,8 @@ struct CRestValues {
     float trimRight = 0;
     bool cutEdgeWaste = false;  // a plan on a rest is trimmed too
 
-    static CRestValues FromParams(const CDataBase& db);
+    // The minimum rest sizes of `db`, the kerf and trims of the plan's material.
+    static CRestValues FromParams(const CDataBase& db, const CCuttingValues& cutting);
 };
 
 // The rests found from `route` of `plan` (top, bottom, left, right), in

@@ -55,11 +55,9 @@ void CVornakDocData::OnCalculateRests()
         RepaintViews();
     }
     if (m_plan.m_nAmDtl <= 0 || !pDB) return;
-    if (m_route.empty())
-        KeepingRouteView([this] { OnCalculateRoute(); });
-    else
-        pDB->GetMaterialParam(m_plan.m_nMaterial);
-    m_rests = CalcRests(m_plan, m_route, CRestValues::FromParams(*pDB));
+    if (m_route.empty()) KeepingRouteView([this] { OnCalculateRoute(); });
+    const CCuttingValues cutting = pDB->LoadCuttingValues(m_plan.m_nMaterial);
+    m_rests = CalcRests(m_plan, m_route, CRestValues::FromParams(*pDB, cutting));
     if (m_rests.empty()) return;
     m_bRestsChanged = 1;
     pDB->m_bWasteView = 1;
@@ -69,7 +67,7 @@ void CVornakDocData::OnCalculateRests()
 bool CVornakDocData::CalcRestsInArea(int x, int y)
 {
     if (!pDB) return false;
-    const std::optional<CCut> rest = CalcRestInArea(m_plan, m_rests, x, y, CRestValues::FromParams(*pDB));
+    const std::optional<CCut> rest = CalcRestInArea(m_plan, m_rests, x, y, CRestValues::FromParams(*pDB, pDB->CuttingValuesOf(m_plan.m_nMaterial)));
     if (!rest) return false;
     m_bRestsChanged = 1;
     m_rests.push_back(*rest);
@@ -118,7 +116,7 @@ bool CVornakDocData::OnCalculateRoute()
     }
     const bool hadRoute = !m_route.empty();
     m_route.clear();
-    if (m_plan.m_nAmDtl > 0 && pDB) m_plan.CalcMar(&m_route);
+    if (m_plan.m_nAmDtl > 0 && pDB) m_plan.CalcMar(pDB->LoadCuttingValues(m_plan.m_nMaterial), &m_route);
     if (!m_route.empty()) {
         m_bRouteChanged = 1;
         if (pDB) pDB->m_bMarView = 1;

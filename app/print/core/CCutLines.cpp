@@ -24,19 +24,26 @@ bool Overlap(const KRect& a, const KRect& b)
 
 } // namespace
 
-CCutLines::CCutLines(CPrintCanvas& canvas, std::function<KPoint(float, float)> toPage, float kerf, int digitSize,
-                     std::vector<KRect>& labelRects)
-    : m_canvas(canvas), m_toPage(std::move(toPage)), m_kerf(kerf), m_nDigitSize(digitSize), m_labelRects(labelRects)
+// Positions computed in single precision by the route and again here agree
+// to well within this.
+constexpr float kSame = 0.01f;
+
+CCutLines::CCutLines(CPrintCanvas& canvas, std::function<KPoint(float, float)> toPage, const CCuttingValues& values,
+                     int digitSize, std::vector<KRect>& labelRects)
+    : m_canvas(canvas), m_toPage(std::move(toPage)), m_values(values), m_kerf(values.m_fWidCut),
+      m_tolerance(values.m_fWidCut * 0.5f + kSame), m_nDigitSize(digitSize), m_labelRects(labelRects)
 {
 }
 
-void CCutLines::Draw(std::vector<CCut> route, float length, float width)
+void CCutLines::Draw(std::vector<CCut> route, float length, float width, bool onRest)
 {
     m_route = std::move(route);
     if (m_route.empty()) return;
-    const CCut area = PrintTrimCuts(length, width);
+    m_all = m_route;
+    const CCut area = PrintTrimCuts(length, width, onRest);
     PrintHorizontalCuts(area, true);
     PrintVerticalCuts(area, true);
+    PrintRemainingCuts(area);
 }
 
 KRect CCutLines::LineRect(const CCut& c) const
@@ -52,23 +59,30 @@ void CCutLines::DrawLine(const KRect& r)
     m_canvas.Line(r.left, r.top, r.right, r.bottom, BlackPen());
 }
 
-CCut CCutLines::PrintTrimCuts(float L, float W)
+CCut CCutLines::PrintTrimCuts(float L, float W, bool onRest)
 {
     CCut area(W, 0, 0, L);
+    if (!m_values.Trims(onRest)) return area;
+    const float k = m_kerf;
     struct Edge {
-        bool horizontal;
         Side side;
+        float trim;
+        float at;  // where the route puts the trim cut's middle line
     };
-    const Edge edges[] = {{true, Side::Above}, {true, Side::Below}, {false, Side::Left}, {false, Side::Right}};
+    const Edge edges[] = {{Side::Above, m_values.m_fDistBorderTop, W - m_values.m_fDistBorderTop + k / 2},
+                          {Side::Below, m_values.m_fDistBorderBottom, m_values.m_fDistBorderBottom - k / 2},
+                          {Side::Left, m_values.m_fDistBorderLeft, m_values.m_fDistBorderLeft - k / 2},
+                          {Side::Right, m_values.m_fDistBorderRight, L - m_values.m_fDistBorderRight + k / 2}};
     for (const Edge& e : edges) {
+        if (!(e.trim > 0)) continue;
+        const bool horizontal = e.side == Side::Above || e.side == Side::Below;
+        // A trim runs along the whole sheet.
         const auto it = std::find_if(m_route.begin(), m_route.end(), [&](const CCut& c) {
-            if (e.horizontal != IsHorizontal(c) || (!e.horizontal && !IsVertical(c))) return false;
-            switch (e.side) {
-            case Side::Above: return c.m_fTop >= W - 5;
-            case Side::Below: return c.m_fTop <= 5;
-            case Side::Left: return c.m_fLeft <= 5;
-            default: return c.m_fLeft >= L - 5;
-            }
+            if (horizontal)
+                return IsHorizontal(c) && std::fabs(c.m_fTop - e.at) <= kSame && c.m_fLeft <= kSame &&
+                       c.m_fRight >= L - kSame;
+            return IsVertical(c) && std::fabs(c.m_fLeft - e.at) <= kSame && c.m_fBottom <= kSame &&
+                   c.m_fTop >= W - kSame;
         });
         if (it == m_route.end()) continue;
         switch (e.side) {
@@ -79,16 +93,51 @@ CCut CCutLines::PrintTrimCuts(float L, float W)
         }
         const KRect r = LineRect(*it);
         DrawLine(r);
-        // The detection distance, not the measured trim.
-        PrintCutDimension(r, 5, e.side);
+        PrintCutDimension(r, e.trim, e.side);
         m_route.erase(it);
     }
     return area;
 }
 
+void CCutLines::PrintRemainingCuts(const CCut& area)
+{
+    // Each cut the walk left, labelled with the smaller of the pieces
+    // between it and the nearest cut or trimmed edge on either side.
+    for (const CCut& c : m_route) {
+        const bool horizontal = IsHorizontal(c);
+        if (!horizontal && !IsVertical(c)) continue;
+        const float at = horizontal ? c.m_fTop : c.m_fLeft;
+        const float mid = horizontal ? (c.m_fLeft + c.m_fRight) / 2 : (c.m_fBottom + c.m_fTop) / 2;
+        float low = horizontal ? area.m_fBottom : area.m_fLeft;
+        float high = horizontal ? area.m_fTop : area.m_fRight;
+        for (const CCut& o : m_all) {
+            if (horizontal ? !IsHorizontal(o) : !IsVertical(o)) continue;
+            const float p = horizontal ? o.m_fTop : o.m_fLeft;
+            const bool across = horizontal ? o.m_fLeft <= mid && mid <= o.m_fRight : o.m_fBottom <= mid && mid <= o.m_fTop;
+            if (!across) continue;
+            if (p < at - kSame) low = std::max(low, p);
+            if (p > at + kSame) high = std::min(high, p);
+        }
+        const KRect r = LineRect(c);
+        DrawLine(r);
+        const float below = at - low, above = high - at;
+        if (horizontal) {
+            if (below < above)
+                PrintCutDimension(r, below - m_kerf, Side::Below);
+            else
+                PrintCutDimension(r, above - m_kerf, Side::Above);
+        } else if (above > below) {
+            PrintCutDimension(r, below - m_kerf, Side::Left);
+        } else {
+            PrintCutDimension(r, above - m_kerf, Side::Right);
+        }
+    }
+    m_route.clear();
+}
+
 void CCutLines::PrintHorizontalCuts(CCut A, bool again)
 {
-    const float tolerance = m_kerf * 0.5f;
+    const float tolerance = m_tolerance;
     for (;;) {
         auto best = m_route.end();
         for (auto it = m_route.begin(); it != m_route.end(); ++it) {
@@ -121,7 +170,7 @@ void CCutLines::PrintHorizontalCuts(CCut A, bool again)
 
 void CCutLines::PrintVerticalCuts(CCut A, bool again)
 {
-    const float tolerance = m_kerf * 0.5f;
+    const float tolerance = m_tolerance;
     for (;;) {
         auto best = m_route.end();
         for (auto it = m_route.begin(); it != m_route.end(); ++it) {

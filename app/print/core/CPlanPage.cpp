@@ -291,8 +291,9 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
                       cuttingPlans, &m_labelRects);
     }
     if (cuttingPlans) {
-        const float kerf = m_source.kerf ? m_source.kerf(plan.m_nMaterial) : 0.0f;
-        CCutLines(m_canvas, toPage, kerf, m_set.digitSize, m_labelRects).Draw(route, plan.m_fLength, plan.m_fWidth);
+        const CCuttingValues values = m_source.cuttingValues ? m_source.cuttingValues(plan.m_nMaterial) : CCuttingValues{};
+        CCutLines(m_canvas, toPage, values, m_set.digitSize, m_labelRects)
+            .Draw(route, plan.m_fLength, plan.m_fWidth, plan.m_bWaste != 0);
     }
     DrawCaption(planIndex, plan, cell, fit, {x0, y0});
 }

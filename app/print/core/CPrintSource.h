@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CCuttingValues.h"
 #include "CInvoice.h"
 #include "CMaterialsReport.h"
 #include "CVornakDocStore.h"
@@ -28,7 +29,7 @@ struct CPrintSource {
     int planCount = 0;
     std::string orderInfo;                       // the order's additional information
     std::function<std::string(int)> edgingName;  // by edging-material index, empty when unknown
-    std::function<float(int)> kerf;              // saw kerf of a material
+    std::function<CCuttingValues(int)> cuttingValues;  // of a material, by index
     std::function<std::vector<CEdgeUse>()> edgeUse;  // edging of the order, in catalogue order
     std::function<std::vector<CPrintLine>()> lines;  // the order's part lines
     // The stock of the materials chosen for the list of materials available.

@@ -2,6 +2,7 @@
 // the fast-nesting advice, the maximum-cut filter of the grouping, a group
 // with rests but no sheet, plan merging, the closing texts.
 #include "NestingRunFixture.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -251,3 +252,38 @@ TEST(NestingRunBooking, SheetsAndRestsAreFoundByIdentity)
 }
 
 }  // namespace
+
+// Two groups of materials with different kerfs and trims, in either order:
+// each plan's used area is its own material's, and the run leaves the
+// parameter block alone (the window thread loads the last group's material
+// after the run).
+class NestingRunMaterialsTest : public NestingRunRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NestingRunMaterialsTest, EachGroupNestsWithItsOwnMaterialsCuttingValues)
+{
+    const int first = GetParam() ? kOak : kPine, second = GetParam() ? kPine : kOak;
+    m_db.m_arMaterial[kPine] = CMaterial("Pine", 1.0f, 0, 5, 5, 5, 3.2f, 0, 0, 0, 0, 0, 0);
+    m_db.m_fWidCut = 9;
+    m_db.m_fDistBorderTop = 20;
+    m_lines = {Line("1", "Desk", 600.5f, 300.25f, 16, first, 3), Line("2", "Desk", 600.5f, 300.25f, 16, second, 3)};
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
+    EXPECT_EQ(m_db.WriteSheet(), 1);
+    EXPECT_EQ(m_db.WriteWaste(), 1);
+    CNestingRun run(m_db, Order(), m_user, m_state);
+    run.Run();
+    ASSERT_EQ(m_plans.size(), 2u);
+    for (const CCart& plan : m_plans) {
+        SCOPED_TRACE("material " + std::to_string(plan.m_nMaterial));
+        float area = 0, used = 0;
+        plan.CalcSquareDtl(m_db.CuttingValuesOf(plan.m_nMaterial), area, used);
+        EXPECT_NEAR(plan.m_fUse, 100.0f * used / (plan.m_fLength * plan.m_fWidth), 1e-3);
+        const float trim = plan.m_nMaterial == kOak ? 10.0f : 5.0f;
+        for (int i = 0; i < plan.m_nAmDtl; ++i) EXPECT_GE(plan.m_dtl[static_cast<size_t>(i)].m_fX, trim);
+    }
+    EXPECT_NE(m_plans[0].m_fUse, m_plans[1].m_fUse);
+    EXPECT_EQ(run.LastMaterial(), second);
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 9.0f) << "the worker left the block alone";
+    EXPECT_FLOAT_EQ(m_db.m_fDistBorderTop, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, NestingRunMaterialsTest, ::testing::Bool());

@@ -103,7 +103,7 @@ TEST(PlanRests, TrimsOfWholeSheetsAndRests)
         plan.m_nMaterial = 999;  // no such material: the block's values stay
         std::vector<CCut> route;
         plan.CalcMar(&route);
-        EXPECT_EQ(Text(CalcRests(plan, route, CRestValues::FromParams(*pDB))), Text(c.expected));
+        EXPECT_EQ(Text(CalcRests(plan, route, CRestValues::FromParams(*pDB, pDB->CuttingValuesOf(plan.m_nMaterial)))), Text(c.expected));
     }
 }
 

@@ -208,7 +208,11 @@ TEST_F(PlanPages, CuttingPlanNumbersInBlueAndCutsLabelledWithThePlanMaterialsKer
     CCart plan = Sheet(2000, 1000);
     AddPart(plan, Placed(0, 0, 0, 600, 1000));
     order.AddPlan(plan, {CCut(1000, 0, 600, 600)});
-    order.source.kerf = [](int material) { return material == 0 ? 3.0f : 9.0f; };
+    order.source.cuttingValues = [](int material) {
+        CCuttingValues v;
+        v.m_fWidCut = material == 0 ? 3.0f : 9.0f;
+        return v;
+    };
     s.structPrint = CPrintSettings::kNumbers;
     const KDrawList page = Document(kPrintCuttingPlans, {0}, 1).Page(1);
     bool blueNumber = false;

@@ -68,7 +68,11 @@ struct PrintOrder {
         store.orderName = "Kitchen";
         store.lines.push_back(PartLine("- not in article -", "7", 600, 400, "Door"));
         source.store = &store;
-        source.kerf = [](int) { return 4.0f; };
+        source.cuttingValues = [](int) {
+            CCuttingValues v;
+            v.m_fWidCut = 4.0f;
+            return v;
+        };
         source.edgingName = [](int i) { return "Edge" + std::to_string(i); };
     }
     void AddPlan(const CCart& plan, std::vector<CCut> route = {})

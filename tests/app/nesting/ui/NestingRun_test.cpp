@@ -158,6 +158,21 @@ TEST_F(NestingRunUiTest, RunFromTheMenuStoresThePlansAndRestoresTheMenus)
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_runner.isNull(); }, 5000));
 }
 
+// The worker leaves the parameter block alone; when the run has ended the
+// window thread loads the last group's material into it, as a plan window does.
+TEST_F(NestingRunUiTest, TheBlockTakesUpTheLastGroupsMaterialAfterTheRun)
+{
+    m_db.m_arMaterial[kPine].m_fWidCut = 3.2f;
+    m_db.m_arMaterial[kPine].m_fDistBorderTop = 5;
+    m_db.m_fWidCut = 9;
+    m_platform.ExpectMessage(195, IDNO);
+    TriggerRunNesting();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 3.2f);
+    EXPECT_FLOAT_EQ(m_db.m_fDistBorderTop, 5.0f);
+    EXPECT_EQ(m_lines[1].m_nAmRemain, 0);
+}
+
 TEST_F(NestingRunUiTest, AnswerNoEndsWithoutOpeningThePlans)
 {
     m_platform.ExpectMessage(195, IDNO);

@@ -14,6 +14,7 @@
 #include "CScriptedPlatform.h"
 #include "CVornakApp.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 #include "TempDir.h"
 
 namespace {
@@ -122,7 +123,12 @@ struct PrintDriver : ::testing::Test {
 TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
 {
     app.m_nPlanOrientation = 2;
+    // Plan 2 has no route: the user hears of it before the cutting plans print.
+    platform.ExpectMessage(StrId::MsgPrintPlansWithoutRoute);
     ASSERT_TRUE(driver.PrintPlanList({0, 1}));
+    EXPECT_TRUE(platform.AllExpectedShown());
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_TRUE(platform.Shown()[0].text.ends_with(": 2")) << platform.Shown()[0].text;
     EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Mar.prn", "Mark.prn"}));
     EXPECT_EQ(titles[0], QStringLiteral("Print nesting plans outlines to file"));
@@ -148,6 +154,34 @@ TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
     const QString labelText = PdfText(labels);
     EXPECT_TRUE(labelText.contains(QStringLiteral("800 x 500"))) << labelText.toStdString();
     EXPECT_FALSE(labelText.contains(QStringLiteral("Cupboard:12")));
+}
+
+TEST_F(PrintDriver, BatchPrintsOutlinesCuttingPlansEachSpecificationThenLabels)
+{
+    db.m_bComplectSpecCart = 1;
+    app.m_routes[1] = app.m_routes[0];
+    // Each save gets a file of its own, numbered in the order asked.
+    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+        proposed.push_back(name);
+        return QString::fromStdString((dir.Path() / (std::to_string(proposed.size()) + name.toStdString())).string());
+    };
+    ASSERT_TRUE(driver.PrintPlanList({0, 1}));
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Mar.prn", "Spec.prn", "Spec.prn", "Mark.prn"}));
+    const QString first = PdfText(dir.Path() / "3Spec.prn"), second = PdfText(dir.Path() / "4Spec.prn");
+    EXPECT_TRUE(first.contains(QStringLiteral("plan No 1"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("plan No 2")));
+    EXPECT_TRUE(second.contains(QStringLiteral("plan No 2"))) << second.toStdString();
+    EXPECT_EQ(PdfPages(dir.Path() / "3Spec.prn"), 1);
+
+    // A cancelled save ends the batch there.
+    proposed.clear();
+    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+        proposed.push_back(name);
+        return proposed.size() == 3 ? QString() : QString::fromStdString((dir.Path() / "y.pdf").string());
+    };
+    EXPECT_FALSE(driver.PrintPlanList({0, 1}));
+    EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn", "Mar.prn", "Spec.prn"}));
 }
 
 TEST_F(PrintDriver, PagesChosenInThePrintDialogAreTheOnesPrinted)
@@ -208,6 +242,7 @@ TEST_F(PrintDriver, CancelledDialogsPrintNothing)
         proposed.push_back(name);
         return QString();
     };
+    platform.ExpectMessage(StrId::MsgPrintPlansWithoutRoute);
     EXPECT_FALSE(driver.PrintPlanList({0, 1}));
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn"}));
     EXPECT_EQ(app.m_bPrinterChosen, 0);
