@@ -26,6 +26,7 @@
 #include "CVornakDoc.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -411,4 +412,39 @@ TEST_F(PlanWindows, ClosingManyUnchangedPlanWindowsDoesNotWalkTheActivationThrou
     EXPECT_TRUE(CChildFrame::PlanFrames(main.MdiArea()).isEmpty());
     EXPECT_TRUE(main.OpenedPlans().isEmpty());
     EXPECT_EQ(store.planWrites, 0);
+}
+
+TEST_F(PlanWindows, CloseAllAsksTheEditedPlansThenClosesEveryWindowAtOnce)
+{
+    // One edited plan among many made every other window close one by one,
+    // each handing the activation on to the next.
+    for (int i = 0; i < 40; ++i) store.plans.push_back(store.plans[1]);
+    for (int i = 0; i < 40; ++i) CChildFrame::OpenPlan(&main, store, i + 2);
+    QCoreApplication::processEvents();
+    QList<CChildFrame*> frames = CChildFrame::PlanFrames(main.MdiArea());
+    CChildFrame* edited = frames[20];
+    const int plan = edited->Document()->m_nPlan;
+    edited->Document()->m_plan.m_dtl[0].m_fX = 5;
+    edited->Document()->m_bPartsChanged = 1;
+
+    // Cancel keeps the edited window and those after it open.
+    platform.ExpectMessage(StrId::NestingPlan, IDCANCEL);
+    ASSERT_TRUE(main.ExecuteCommand(C::WindowCloseAll));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frames = CChildFrame::PlanFrames(main.MdiArea());
+    EXPECT_EQ(frames.size(), 20);
+    EXPECT_TRUE(frames.contains(edited));
+    EXPECT_EQ(main.OpenedPlans().size(), 20);
+
+    // Yes saves it; the others close without a word and without walking the
+    // activation through them.
+    QSignalSpy activations(main.MdiArea(), &QMdiArea::subWindowActivated);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    ASSERT_TRUE(main.CloseAllPlans());
+    EXPECT_LE(activations.count(), 2);
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.OpenedPlans().isEmpty());
+    EXPECT_EQ(store.planWrites, 1);
+    EXPECT_EQ(store.plans[static_cast<size_t>(plan)].m_dtl[0].m_fX, 5);
 }
