@@ -1,4 +1,5 @@
 #include "CPartProperties.h"
+#include "CPlanGeometry.h"
 #include "RcrStringIds.h"
 
 #include <algorithm>
@@ -28,8 +29,6 @@ bool ReadSize(const std::string& text, const std::string& shown, float stored, f
     value = v;
     return true;
 }
-
-CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
 
 int PartCount(const CCart& p) { return std::clamp(p.m_nAmDtl, 0, CCart::kMaxDtl); }
 

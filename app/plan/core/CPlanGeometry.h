@@ -20,6 +20,11 @@
 #include "CPlanViewport.h"
 #include "Records.h"
 
+// A placed part's rectangle in plan units.
+CCut RectOf(const CDtl& part);
+// `into` grown to hold `r` too; `r` itself when `into` is empty.
+void Unite(std::optional<CCut>& into, const CCut& r);
+
 class CPlanGeometry {
 public:
     // Level 0 shows the whole sheet; at most nine zoom steps lie above it.

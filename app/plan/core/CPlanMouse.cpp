@@ -1,4 +1,5 @@
 #include "CPlanMouse.h"
+#include "CPlanGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,6 @@ public:
 private:
     const CPlanGeometry& m_geo;
 };
-
-CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
 
 bool IsDragCommand(int command)
 {
