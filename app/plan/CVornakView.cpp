@@ -273,12 +273,10 @@ void CVornakView::OnPartProperties()
             others.push_back({v->m_pDoc, &v->m_partRects, v->m_byFibre, &v->m_undo});
             views.push_back(v);
         }
-    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(*pDB) : CPlanEditValues{};
     NewPartLineAsker ask;
     if (pApp->m_askNewPartLine)
         ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
-    ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, m_bySelected, others,
-                        m_clipOrder, values, ask);
+    ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, others, m_clipOrder, ask);
     update();
     for (CVornakView* v : views) v->update();
 }
