@@ -129,6 +129,7 @@ void CVornakView::UpdateScrollBars()
         bar->setSingleStep(std::max(1, s.line));
         bar->setPageStep(std::max(1, s.page));
         bar->setValue(s.pos);
+        bar->setEnabled(m_geo.CanScroll(which));
     };
     set(m_hBar, CPlanViewport::kBarHorz);
     set(m_vBar, CPlanViewport::kBarVert);
@@ -136,10 +137,9 @@ void CVornakView::UpdateScrollBars()
 
 void CVornakView::OnScroll(int bar, int code, int thumbPos)
 {
-    if (m_geo.Scroll(bar, code, thumbPos)) {
-        UpdateScrollBars();
-        update();
-    }
+    if (m_geo.Scroll(bar, code, thumbPos)) update();
+    // Also when nothing moved: a dragged thumb goes back to where the view is.
+    UpdateScrollBars();
 }
 
 void CVornakView::Changed(bool changed)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -261,6 +262,35 @@ TEST_F(PlanWindows, WheelAndKeysScrollAndCtrlWheelZooms)
 
     wheel(-120, Qt::ControlModifier);
     EXPECT_EQ(view->Geometry().GetLevel(), 0);
+}
+
+TEST_F(PlanWindows, AtTheWholeSheetTheViewStaysOnTheSheet)
+{
+    CChildFrame* f = Open(0);
+    CVornakView* view = f->View();
+    const CPlanRect whole = view->Geometry().GetViewRect();
+    const QPointF at(view->width() / 2.0, view->height() / 2.0);
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
+        QCoreApplication::sendEvent(view, &e);
+    }
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Right}) QTest::keyClick(view, key);
+    EXPECT_EQ(view->Geometry().GetViewRect(), whole);
+    const QList<QScrollBar*> bars = f->findChildren<QScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (QScrollBar* bar : bars) EXPECT_FALSE(bar->isEnabled());
+    EXPECT_FALSE(main.ExecuteCommand(C::ShowAll)) << "all of the sheet is shown";
+
+    // Zoomed in, the bars scroll and Show All comes back to the whole sheet.
+    QWheelEvent zoom(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &zoom);
+    for (QScrollBar* bar : bars) EXPECT_TRUE(bar->isEnabled());
+    QTest::keyClick(view, Qt::Key_End);
+    ASSERT_TRUE(main.ExecuteCommand(C::ShowAll));
+    view->repaint();
+    EXPECT_EQ(view->Geometry().GetViewRect(), whole);
 }
 
 TEST_F(PlanWindows, DrawnPlanShowsFillsHatchesRouteAndIsKept)
