@@ -116,13 +116,13 @@ TEST_F(PlanEditWindow, CalculateRestsRotateUndoAndSave)
     view->SetSelected(0, 1);
     ASSERT_TRUE(main.ExecuteCommand(C::Rotate));
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fLength, 200);
-    EXPECT_FLOAT_EQ(view->m_partRects[0].m_fTop, 300);
+    EXPECT_FLOAT_EQ(view->Edit().m_partRects[0].m_fTop, 300);
     EXPECT_TRUE(doc->m_route.empty());  // the route was cut for the old placement
 
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fLength, 300);
-    EXPECT_FLOAT_EQ(view->m_partRects[0].m_fTop, 200);
+    EXPECT_FLOAT_EQ(view->Edit().m_partRects[0].m_fTop, 200);
     EXPECT_FALSE(main.ExecuteCommand(C::EditUndo));
     EXPECT_TRUE(main.ExecuteCommand(C::EditRedo));
     EXPECT_TRUE(main.ExecuteCommand(C::EditUndo));
@@ -206,7 +206,7 @@ TEST_F(PlanEditWindow, DraggingAPartMovesItDeletesTheRouteAndUndoes)
     EXPECT_GT(moved, 0);
     EXPECT_NEAR(doc->m_plan.m_dtl[0].m_fX, moved, 0.01);
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fY, 0);
-    EXPECT_NEAR(view->m_partRects[0].m_fLeft, moved, 0.01);
+    EXPECT_NEAR(view->Edit().m_partRects[0].m_fLeft, moved, 0.01);
     EXPECT_TRUE(doc->m_route.empty());
     EXPECT_TRUE(doc->m_bPartsChanged);
     EXPECT_TRUE(view->m_mouse.Figure().Empty());
@@ -369,7 +369,7 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 650);
         EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fLength, 650);
         EXPECT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
-        EXPECT_FLOAT_EQ(other->View()->m_partRects[0].m_fRight, 650);
+        EXPECT_FLOAT_EQ(other->View()->Edit().m_partRects[0].m_fRight, 650);
 
         CDataBase reader;
         reader.m_strPathDb = folder.Folder();

@@ -296,7 +296,7 @@ TEST_F(PlanWindows, AtTheWholeSheetTheViewStaysOnTheSheet)
 TEST_F(PlanWindows, DrawnPlanShowsFillsHatchesRouteAndIsKept)
 {
     CChildFrame* f = Open(0);
-    f->View()->m_bySelected[1] = 1;
+    f->View()->Edit().m_bySelected[1] = 1;
     const QImage image = Draw(f);
     ASSERT_FALSE(image.isNull());
     ASSERT_TRUE(image.save(ArtefactPath("plan.png")));
@@ -330,9 +330,9 @@ TEST_F(PlanWindows, TurnedPartGetsItsEdgesOnTheTurnedSides)
     store.plans[0].m_dtl[3] = MakePart(0, 2100.3f, 10, 600, 1200);
     store.plans[0].m_dtl[0] = MakePart(0, 862.3895f, 620, 1200, 600);
     CChildFrame* f = Open(0);
-    const CCut& r = f->View()->m_partRects[3];
+    const CCut& r = f->View()->Edit().m_partRects[3];
     EXPECT_TRUE(CPlanDraw::IsTurned(r.m_fRight - r.m_fLeft, 1200));
-    const CCut& straight = f->View()->m_partRects[0];
+    const CCut& straight = f->View()->Edit().m_partRects[0];
     EXPECT_FALSE(CPlanDraw::IsTurned(straight.m_fRight - straight.m_fLeft, 1200));
     // Its extent is 1200.000122, not 1200: an exact comparison took it as turned.
     EXPECT_NE(straight.m_fRight - straight.m_fLeft, 1200.0f);
@@ -423,7 +423,7 @@ TEST(PlanWindowApp, OpensTheApplicationsPlansAndSurvivesItsMainFrame)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(app.m_openPlans, (std::vector<uint16_t>{0}));
     EXPECT_EQ(app.m_pActivePlanDoc, f->Document());
-    EXPECT_EQ(f->View()->m_byFibre[0], 0);
+    EXPECT_EQ(f->View()->Edit().m_byFibre[0], 0);
     delete main;  // with the plan window still open
     EXPECT_TRUE(app.m_openPlans.empty());
     EXPECT_EQ(app.m_pActivePlanDoc, nullptr);
