@@ -3,6 +3,7 @@
 #include "RcrStringIds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "CVornakDocData.h"
@@ -47,7 +48,8 @@ public:
     // Turned: placed across the line's own placement.
     bool Turned(const CDtl& d) const
     {
-        return m_natLength != m_natWidth && d.m_fLength == m_natWidth && d.m_fWidth == m_natLength;
+        auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        return !same(m_natLength, m_natWidth) && same(d.m_fLength, m_natWidth) && same(d.m_fWidth, m_natLength);
     }
     void Place(CDtl& d) const
     {
@@ -108,6 +110,8 @@ struct CChangedCopies {
         };
         for (size_t w = 0; w < windows.size(); ++w)
             if (!check(windows[w]->doc->m_plan, shown[w], windows[w]->doc->m_nPlan)) return false;
+        // The stored plans too: they are written at once, whatever a window
+        // does with its unsaved moves.
         for (size_t p = 0; p < plans.size(); ++p)
             if (!check(plans[p], stored[p], static_cast<int>(p))) return false;
         return true;
