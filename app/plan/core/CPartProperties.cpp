@@ -8,7 +8,6 @@
 
 #include "CVornakDocData.h"
 #include "KCaptionMessage.h"
-#include "KPlatform.h"
 #include "NumberText.h"
 
 namespace {
@@ -80,15 +79,8 @@ private:
 // Tells the user that a copy on plan `plan` would no longer fit its sheet.
 void TellNoLongerFits(int plan)
 {
-    std::string text = LoadStr(StrId::MsgPartNoLongerFits);
-    const size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(plan + 1));
-    KMessage m;
-    m.stringId = StrId::MsgPartNoLongerFits;
-    m.text = text;
-    m.caption = LoadStr(StrId::CaptionPartProps);
-    m.icon = MsgIcon::Exclamation;
-    Platform().ShowMessage(m);
+    KMessageBoxCaption(StrId::MsgPartNoLongerFits, StrId::CaptionPartProps, MsgIcon::Exclamation, MsgButtons::Ok, 0,
+                       " " + std::to_string(plan + 1) + ".");
 }
 
 // The copies a change reaches: marked per plan of the order, and per open

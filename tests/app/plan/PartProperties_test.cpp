@@ -335,6 +335,8 @@ TEST_F(TwoCopies, ACopyThatWouldNoLongerFitOnItsSheetIsReportedAndNothingChanges
         platform.ExpectMessage(StrId::MsgPartNoLongerFits, IDOK);
         EXPECT_TRUE(ApplyPartProperties(m, 0, w.Parts(), {}, order2, Number).empty());
         EXPECT_TRUE(platform.AllExpectedShown());
+        ASSERT_FALSE(platform.Shown().empty());
+        EXPECT_TRUE(platform.Shown().back().text.ends_with("nesting plan 1.")) << platform.Shown().back().text;
         ASSERT_EQ(store.lines.size(), 1u);
         EXPECT_FLOAT_EQ(store.lines[0].m_fWidth, lines[0].m_fWidth);
         EXPECT_EQ(store.lines[0].m_nAmount, lines[0].m_nAmount);
