@@ -4,7 +4,8 @@
 
 #include "CArticleEditModel.h"
 #include "CVornakApp.h"
-#include "KDrawQt.h"
+#include "CPlanLayout.h"
+#include "KDrawPainter.h"
 
 CPartPreview::CPartPreview(QWidget* parent) : QFrame(parent)
 {
@@ -40,17 +41,6 @@ void CPartPreview::paintEvent(QPaintEvent* event)
     if (r.empty) return;
     QPainter painter(this);
     painter.translate(area.topLeft());
-    const QRect rect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-    if (m_app) {
-        const KBrush* brushes[4] = {&m_app->m_brushFibreLength, &m_app->m_brushFibreWidth, &m_app->m_brushFibreAny,
-                                    &m_app->m_brushNoFibre};
-        painter.setPen(ToQPen(m_app->m_penPart));
-        painter.setBrush(ToQBrush(*brushes[m_nFibre >= 0 && m_nFibre < 4 ? m_nFibre : 3]));
-    }
-    painter.drawRect(rect);
-    painter.setPen(m_app ? ToQPen(m_app->m_penSelected) : QPen(Qt::red));
-    if (m_edged[0]) painter.drawLine(r.left, r.top + 5, r.right, r.top + 5);
-    if (m_edged[1]) painter.drawLine(r.left, r.bottom - 5, r.right, r.bottom - 5);
-    if (m_edged[2]) painter.drawLine(r.left + 5, r.top, r.left + 5, r.bottom);
-    if (m_edged[3]) painter.drawLine(r.right - 5, r.top, r.right - 5, r.bottom);
+    KDrawPainter().Paint(painter, CPlanLayout::LayOutPartPreview({r.left, r.top, r.right, r.bottom}, m_nFibre, m_edged,
+                                                                 CPartPreviewStyle::FromApp(m_app)));
 }

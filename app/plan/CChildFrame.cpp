@@ -197,22 +197,45 @@ QList<CChildFrame*> CChildFrame::PlanFrames(QMdiArea* area)
     return frames;
 }
 
-bool CChildFrame::CloseAllQuietly(QMdiArea* area)
+CChildFrame::CloseAllResult CChildFrame::CloseAll(QMdiArea* area)
 {
-    const QList<QMdiSubWindow*> windows = area->subWindowList();
-    for (QMdiSubWindow* w : windows) {
+    for (QMdiSubWindow* w : area->subWindowList()) {
         auto* plan = qobject_cast<CChildFrame*>(w);
-        if (!plan || !plan->m_doc || !plan->m_doc->ClosesQuietly()) return false;
+        if (!plan || !plan->m_doc) return CloseAllResult::NotPlans;
     }
-    for (QMdiSubWindow* w : windows) area->removeSubWindow(w);
-    qDeleteAll(windows);
-    // As after the last window closed by hand: no common scale is left.
-    if (pDB && pDB->m_bScaleCommon) {
+    // The questions first; a window that asks is shown active while it does.
+    const QList<CChildFrame*> frames = PlanFrames(area);
+    QList<QMdiSubWindow*> closing;
+    bool refused = false;
+    for (CChildFrame* frame : frames) {
+        if (!frame->m_doc->ClosesQuietly()) {
+            if (area->activeSubWindow() != frame) area->setActiveSubWindow(frame);
+            if (!frame->m_doc->QueryClose()) {
+                refused = true;
+                break;
+            }
+        }
+        closing.append(frame);
+    }
+    // The active window goes last, so that the area hands the activation on
+    // once at most, not from each closed window to the next.
+    if (QMdiSubWindow* active = area->activeSubWindow(); closing.removeOne(active)) closing.append(active);
+    for (QMdiSubWindow* w : closing) area->removeSubWindow(w);
+    qDeleteAll(closing);
+    // As after the last window closed by hand: the common scale of the
+    // windows left, none when all are gone.
+    if (pDB && pDB->m_bScaleCommon && !closing.isEmpty()) {
+        const QList<CChildFrame*> remaining = PlanFrames(area);
         CPlanScaleOptions options = CPlanScaleOptions::FromParams(*pDB);
-        CPlanGeometry::AfterPlanClosed({}, &options);
+        const bool changed = CPlanGeometry::AfterPlanClosed(Geometries(remaining), &options);
         options.StoreTo(pDB);
+        if (changed)
+            for (CChildFrame* frame : remaining) {
+                frame->m_view->UpdateScrollBars();
+                frame->m_view->update();
+            }
     }
-    return true;
+    return refused ? CloseAllResult::Refused : CloseAllResult::Closed;
 }
 
 bool CChildFrame::ActivatePlan(QMdiArea* area, int plan)

@@ -36,11 +36,16 @@ public:
     // The plan windows of an MDI area, the active one first, then the others
     // in the order they were opened after it.
     static QList<CChildFrame*> PlanFrames(QMdiArea* area);
-    // Closes every window of the area at once when none of them would ask a
-    // question on closing; false, closing nothing, when one would. Closing
-    // them one by one makes the area activate each next window and draw all
-    // titles again, which with hundreds of plans takes seconds.
-    static bool CloseAllQuietly(QMdiArea* area);
+    // Closes the plan windows of the area in one step: first each window that
+    // would ask a question on closing asks it (the active one first, in
+    // window order), then every window that agreed closes at once, and the
+    // common scale of those left is settled once. Closing them one by one
+    // makes the area activate each next window and draw all titles again,
+    // which with hundreds of plans takes seconds. Refused when one window
+    // would not close (those before it in the order are closed); NotPlans,
+    // closing nothing, when the area holds a window that is no plan window.
+    enum class CloseAllResult { Closed, Refused, NotPlans };
+    static CloseAllResult CloseAll(QMdiArea* area);
     // Activates the window that shows plan `plan`; false when none does.
     static bool ActivatePlan(QMdiArea* area, int plan);
     // The window title: string 59087 with the plan number and its sheets.

@@ -8,15 +8,11 @@
 #include <set>
 
 #include "CListCtrlSort.h"
-#include "CNestingPlanListPreview.h"
+#include "CPlanLayout.h"
+#include "KDrawPainter.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
 #include "ui_CNestingPlanListDlg.h"
-
-namespace {
-const QColor kPartColour(250, 170, 50);
-
-}  // namespace
 
 CNestingPlanListDlg::CNestingPlanListDlg(CVornakApp& app, QWidget* parent)
     : QDialog(parent), m_app(app), ui(new Ui::CNestingPlanListDlg)
@@ -144,13 +140,7 @@ void CNestingPlanListDlg::PaintPreview()
     painter.fillRect(ui->preview->rect(), palette().window());
     CCart plan;
     if (GetPlanOfRow(CurrentRow(), &plan) < 0) return;
-    const auto rects = CNestingPlanListPreview::Layout(plan, ui->preview->width(), ui->preview->height());
-    painter.setPen(QPen(Qt::black, 0));
-    for (size_t i = 0; i < rects.size(); ++i) {
-        const auto& r = rects[i];
-        painter.setBrush(i == 0 ? QBrush(Qt::white) : QBrush(kPartColour));
-        painter.drawRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
-    }
+    KDrawPainter().Paint(painter, CPlanLayout::LayOutPlanPreview(plan, ui->preview->width(), ui->preview->height()));
 }
 
 void CNestingPlanListDlg::keyPressEvent(QKeyEvent* event)

@@ -47,8 +47,7 @@ CVornakView::CVornakView(CVornakDoc* doc, CChildFrame* frame, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_pDoc->SetView(this);
     m_geo.SetDeviceResolution(PixelsPerUnit(), PixelsPerUnit());
-    m_mouseCtl = std::make_unique<CPlanMouse>(*m_pDoc, m_geo, m_mouse, m_partRects, m_bySelected, m_byFibre,
-                                              m_undo, *this);
+    m_mouseCtl = Edit().Mouse(*m_pDoc, m_geo, m_mouse, *this);
 }
 
 CVornakView::~CVornakView()
@@ -87,25 +86,17 @@ void CVornakView::SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical)
     connectBar(m_vBar, CPlanViewport::kBarVert);
 }
 
-void CVornakView::SyncParts()
-{
-    const CCart& plan = m_pDoc->m_plan;
-    const int count = std::clamp(static_cast<int>(plan.m_nAmDtl), 0, CCart::kMaxDtl);
-    m_partRects.clear();
-    for (int i = 0; i < count; ++i) {
-        const CDtl& d = plan.m_dtl[i];
-        m_partRects.emplace_back(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength);
-        const COrder* line = m_pDoc->Store().GetOrderLine(d.m_nId);
-        m_byFibre[i] = line ? line->m_byFibre : 0;
-    }
-}
+CPlanEditState& CVornakView::Edit() { return m_pDoc->m_edit; }
+const CPlanEditState& CVornakView::Edit() const { return m_pDoc->m_edit; }
+
+void CVornakView::SyncParts() { Edit().SyncParts(m_pDoc->m_plan, m_pDoc->Store()); }
 
 void CVornakView::OnInitialUpdate()
 {
     // The edit commands and the rests work with this plan's cutting values.
     if (pDB) pDB->LoadCuttingValues(m_pDoc->m_plan.m_nMaterial);
     SyncParts();
-    m_bySelected.fill(0);
+    Edit().ClearSelection();
     m_geo.SetSheet(m_pDoc->m_plan.m_fLength, m_pDoc->m_plan.m_fWidth);
     FitToWindow();
     m_pDoc->m_bViewReady = true;
@@ -129,6 +120,7 @@ void CVornakView::UpdateScrollBars()
         bar->setSingleStep(std::max(1, s.line));
         bar->setPageStep(std::max(1, s.page));
         bar->setValue(s.pos);
+        bar->setEnabled(m_geo.CanScroll(which));
     };
     set(m_hBar, CPlanViewport::kBarHorz);
     set(m_vBar, CPlanViewport::kBarVert);
@@ -136,10 +128,9 @@ void CVornakView::UpdateScrollBars()
 
 void CVornakView::OnScroll(int bar, int code, int thumbPos)
 {
-    if (m_geo.Scroll(bar, code, thumbPos)) {
-        UpdateScrollBars();
-        update();
-    }
+    if (m_geo.Scroll(bar, code, thumbPos)) update();
+    // Also when nothing moved: a dragged thumb goes back to where the view is.
+    UpdateScrollBars();
 }
 
 void CVornakView::Changed(bool changed)
@@ -172,7 +163,7 @@ void CVornakView::PrepareScale()
 
 void CVornakView::RenderPlan(QPainter& painter)
 {
-    CPlanDrawState state{&m_partRects, &m_bySelected, &m_byFibre};
+    CPlanDrawState state{&Edit().m_partRects, &Edit().m_bySelected, &Edit().m_byFibre};
     CPlanDraw draw(painter, m_geo, PixelsPerUnit(), *m_pDoc, state, CPlanDrawSettings::FromParams(), &m_drawBack);
     draw.Draw(&m_mouse.Figure());
 }
@@ -241,22 +232,21 @@ void CVornakView::ZoomAtPoint(const QPoint& devicePoint)
 
 CPlanEdit CVornakView::Editor()
 {
-    // The plan's material was loaded into the block when the view became active.
+    // The edits keep the kerf and trims of the plan's own material.
     const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(CuttingValues()) : CPlanEditValues{};
-    return CPlanEdit(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, values);
+    return Edit().Editor(*m_pDoc, values);
 }
 
 CPartClip CVornakView::Clipboard()
 {
-    return CPartClip(*m_pDoc, m_partRects, m_bySelected, m_byFibre, m_undo, m_clipOrder);
+    return Edit().Clipboard(*m_pDoc, m_clipOrder);
 }
 
 void CVornakView::OnPartProperties()
 {
     CCart& plan = m_pDoc->m_plan;
-    if (!pApp || SelectedPartCount(plan, m_bySelected) != 1) return;
-    int part = 0;
-    while (m_bySelected[static_cast<size_t>(part)] <= 0) ++part;
+    const int part = Edit().SingleSelected(plan);
+    if (!pApp || part < 0) return;
     const int line = plan.m_dtl[static_cast<size_t>(part)].m_nId;
     if (line < 0 || line >= pApp->GetOrderPartCount()) return;
     const COrder& order = pApp->m_orderParts[static_cast<size_t>(line)];
@@ -270,15 +260,13 @@ void CVornakView::OnPartProperties()
         for (CChildFrame* f : CChildFrame::PlanFrames(m_pFrame->mdiArea())) {
             CVornakView* v = f->View();
             if (!v || v == this) continue;
-            others.push_back({v->m_pDoc, &v->m_partRects, v->m_byFibre, &v->m_undo});
+            others.push_back(v->Edit().Parts(*v->m_pDoc));
             views.push_back(v);
         }
-    const CPlanEditValues values = pDB ? CPlanEditValues::FromParams(CuttingValues()) : CPlanEditValues{};
     NewPartLineAsker ask;
     if (pApp->m_askNewPartLine)
         ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
-    ApplyPartProperties(dlg.m_data, part, {m_pDoc, &m_partRects, m_byFibre, &m_undo}, m_bySelected, others,
-                        m_clipOrder, values, ask);
+    ApplyPartProperties(dlg.m_data, part, Edit().Parts(*m_pDoc), others, m_clipOrder, ask);
     update();
     for (CVornakView* v : views) v->update();
 }
@@ -395,7 +383,8 @@ void CVornakView::contextMenuEvent(QContextMenuEvent* event)
         m_mouseCtl->RightButtonUp({event->pos().x(), event->pos().y()}, Keys(event->modifiers()));
     }
     const bool clip = pApp && pApp->m_clip.m_nCount > 0;
-    const CPlanContextMenuState state = CPlanContextMenuState::For(m_pDoc->m_plan, m_bySelected, m_byFibre, clip);
+    const CPlanContextMenuState state =
+        CPlanContextMenuState::For(m_pDoc->m_plan, Edit().m_bySelected, Edit().m_byFibre, clip);
     main->PopupPlanContextMenu(event->globalPos().x(), event->globalPos().y(),
                                [state](int id) { return state.IsEnabled(id); });
     event->accept();
@@ -458,15 +447,9 @@ void CVornakView::keyPressEvent(QKeyEvent* event)
 
 // ---- document's view ----
 
-int CVornakView::GetSelected(int part) const
-{
-    return part >= 0 && part < CCart::kMaxDtl ? m_bySelected[part] : 0;
-}
+int CVornakView::GetSelected(int part) const { return Edit().GetSelected(part); }
 
-void CVornakView::SetSelected(int part, int number)
-{
-    if (part >= 0 && part < CCart::kMaxDtl) m_bySelected[part] = number;
-}
+void CVornakView::SetSelected(int part, int number) { Edit().SetSelected(part, number); }
 
 // ---- commands ----
 
@@ -513,20 +496,12 @@ bool CVornakView::IsCommandEnabled(int id) const
     case CommandId::PreviousScale: return m_geo.CanPreviousScale();
     case CommandId::ShowAll: return m_geo.CanShowAll();
     case CommandId::Scale: case CommandId::Zoom: case CommandId::ScaleFactoring: return true;
-    case CommandId::Rotate: return HasTurnableSelection(plan, m_bySelected, m_byFibre);
-    case CommandId::AlignTop: case CommandId::AlignBottom: case CommandId::AlignLeft: case CommandId::AlignRight:
-    case CommandId::CombineVertically: case CommandId::CombineHorizontally:
-        return SelectedPartCount(plan, m_bySelected) >= 2;
-    case CommandId::ShiftUp: case CommandId::ShiftDown: case CommandId::ShiftLeft: case CommandId::ShiftRight:
-        return SelectedPartCount(plan, m_bySelected) >= 1;
     case CommandId::PlacingControl: case CommandId::Select: return true;
-    case CommandId::EditUndo: return m_undo.CanUndo();
-    case CommandId::EditRedo: return m_undo.CanRedo();
     case CommandId::IndicateRests: return m_pDoc->OnUpdateIndicateRests();
-    case CommandId::RemoveParts: return pApp && CanRemoveParts(plan, m_bySelected);
+    // The two change the order, which only the application's order gives.
+    case CommandId::RemoveParts: case CommandId::PartProperties: return pApp && Edit().IsEnabled(id, plan);
     case CommandId::EditPaste: return pApp && CanPasteParts(plan, pApp->m_clip);
-    case CommandId::PartProperties: return pApp && SelectedPartCount(plan, m_bySelected) == 1;
-    default: return false;
+    default: return Edit().IsEnabled(id, plan);
     }
 }
 

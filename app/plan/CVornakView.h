@@ -1,8 +1,9 @@
 #pragma once
-// The view of a plan window: draws the plan of its document, keeps the
-// per-part state that mirrors the plan (rectangles, selection numbers,
-// fibre codes), the zoom levels and scrolling of the window's geometry,
-// the state of the running mouse command, and the zoom commands.
+// The view of a plan window: draws the plan of its document and the
+// document's edit state (part rectangles, selection, fibre codes), keeps the
+// zoom levels and scrolling of the window's geometry and the state of the
+// running mouse command, and forwards the user's input and commands to the
+// edit commands over the document's edit state.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@
 #include "ICommandTarget.h"
 #include "KDrawPainter.h"
 #include "Records.h"
-#include "CUndoHistory.h"
+#include "CPlanEditState.h"
 
 class CChildFrame;
 class CVornakDoc;
@@ -38,6 +39,9 @@ public:
     ~CVornakView() override;
 
     CVornakDoc* GetDocument() const { return m_pDoc; }
+    // The document's selection, part state and undo history.
+    CPlanEditState& Edit();
+    const CPlanEditState& Edit() const;
     CPlanGeometry& Geometry() { return m_geo; }
     const CPlanGeometry& Geometry() const { return m_geo; }
     // The plan window's scroll bars, which this view drives.
@@ -79,8 +83,8 @@ public:
     void OnShiftRight() { ShowEditResult(Editor().ShiftRight()); }
     void OnPlacingControl() { ShowEditResult(Editor().PlacingControl()); }
     // The history's group and record, for the commands that move parts.
-    void BeginUndoGroup() { m_undo.BeginUndoGroup(); }
-    void SaveUndo(const CCart& plan, int part) { m_undo.SaveUndo(plan, part); }
+    void BeginUndoGroup() { Edit().m_undo.BeginUndoGroup(); }
+    void SaveUndo(const CCart& plan, int part) { Edit().m_undo.SaveUndo(plan, part); }
     void OnEditUndo() { ShowEditResult(Editor().Undo()); }
     void OnEditRedo() { ShowEditResult(Editor().Redo()); }
     // The part clipboard commands on this view's plan and the current order.
@@ -104,17 +108,13 @@ public:
     // CPlanGeometry::kSb* code).
     void OnScroll(int bar, int code, int thumbPos);
 
-    std::vector<CCut> m_partRects;
-    std::array<int, CCart::kMaxDtl> m_bySelected{};
-    std::array<uint8_t, CCart::kMaxDtl> m_byFibre{};
     CMouseInterface m_mouse;
-    CUndoHistory m_undo;  // part placements of this view, lost when it closes
     CPartClipAppOrder m_clipOrder;
 
     // IVornakDocView
     int GetSelected(int part) const override;
     void SetSelected(int part, int number) override;
-    void ClearSelection() override { m_bySelected.fill(0); }
+    void ClearSelection() override { Edit().ClearSelection(); }
     void RepaintAll() override { update(); }
 
     // ICommandTarget

@@ -491,7 +491,11 @@ bool CMainFrame::CloseEveryPlan()
         bool& flag;
         ~Reset() { flag = false; }
     } reset{m_bClosingAll};
-    if (CChildFrame::CloseAllQuietly(m_mdi)) return true;
+    switch (CChildFrame::CloseAll(m_mdi)) {
+    case CChildFrame::CloseAllResult::Closed: return true;
+    case CChildFrame::CloseAllResult::Refused: return false;
+    case CChildFrame::CloseAllResult::NotPlans: break;
+    }
     // The active plan window first, again and again, until none is left or
     // one refuses to close.
     for (;;) {

@@ -1,4 +1,5 @@
 #include "CPartClip.h"
+#include "CPlanGeometry.h"
 #include "RcrStringIds.h"
 
 #include <algorithm>
@@ -9,20 +10,6 @@
 #include "CVornakDocData.h"
 
 namespace {
-
-void Unite(std::optional<CCut>& into, const CCut& r)
-{
-    if (!into) {
-        into = r;
-        return;
-    }
-    into->m_fLeft = std::min(into->m_fLeft, r.m_fLeft);
-    into->m_fBottom = std::min(into->m_fBottom, r.m_fBottom);
-    into->m_fRight = std::max(into->m_fRight, r.m_fRight);
-    into->m_fTop = std::max(into->m_fTop, r.m_fTop);
-}
-
-CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
 
 bool LineFitsPlan(const COrder& line, const CCart& plan)
 {

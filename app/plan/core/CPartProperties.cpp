@@ -1,10 +1,11 @@
 #include "CPartProperties.h"
+#include "CPlanGeometry.h"
 #include "RcrStringIds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
-#include "CPlanEdit.h"
 #include "CVornakDocData.h"
 #include "KCaptionMessage.h"
 #include "NumberText.h"
@@ -29,13 +30,118 @@ bool ReadSize(const std::string& text, const std::string& shown, float stored, f
     return true;
 }
 
-CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
-
 int PartCount(const CCart& p) { return std::clamp(p.m_nAmDtl, 0, CCart::kMaxDtl); }
+
+// The placed size of the copies of a changed line. Each copy keeps its own
+// turn where the new fibre code lets it turn; the fibre of the line decides
+// the placement of the others.
+class CCopySize {
+public:
+    CCopySize(const COrder& before, const CPartPropertiesModel& result)
+        : m_natLength(before.m_byFibre == 1 ? before.m_fWidth : before.m_fLength),
+          m_natWidth(before.m_byFibre == 1 ? before.m_fLength : before.m_fWidth),
+          m_length(result.m_nFibre == 1 ? result.m_fWidth : result.m_fLength),
+          m_width(result.m_nFibre == 1 ? result.m_fLength : result.m_fWidth), m_turnable(result.m_nFibre > 1)
+    {
+    }
+    // Turned: placed across the line's own placement.
+    bool Turned(const CDtl& d) const
+    {
+        auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        return !same(m_natLength, m_natWidth) && same(d.m_fLength, m_natWidth) && same(d.m_fWidth, m_natLength);
+    }
+    void Place(CDtl& d) const
+    {
+        const bool turn = m_turnable && Turned(d);
+        const float length = turn ? m_width : m_length;
+        d.m_fWidth = turn ? m_length : m_width;
+        d.m_fLength = length;
+    }
+    // A copy inside its sheet that the new size would take past an edge.
+    bool PushedOff(const CDtl& d, const CCart& plan) const
+    {
+        constexpr float kTolerance = 0.01f;
+        auto inside = [&](const CDtl& p) {
+            return p.m_fX + p.m_fLength <= plan.m_fLength + kTolerance &&
+                   p.m_fY + p.m_fWidth <= plan.m_fWidth + kTolerance;
+        };
+        CDtl after = d;
+        Place(after);
+        return inside(d) && !inside(after);
+    }
+
+private:
+    float m_natLength, m_natWidth;
+    float m_length, m_width;
+    bool m_turnable;
+};
+
+// Tells the user that a copy on plan `plan` would no longer fit its sheet.
+void TellNoLongerFits(int plan)
+{
+    KMessageBoxCaption(StrId::MsgPartNoLongerFits, StrId::CaptionPartProps, MsgIcon::Exclamation, MsgButtons::Ok, 0,
+                       " " + std::to_string(plan + 1) + ".");
+}
+
+// The copies a change reaches: marked per plan of the order, and per open
+// window (whose plan may hold unsaved moves).
+struct CChangedCopies {
+    std::vector<std::vector<bool>> stored;  // by plan of the order
+    std::vector<std::vector<bool>> shown;   // by window: the active one, then the others
+
+    // False, after telling the user, when a copy would be pushed off its sheet.
+    bool Fit(const CCopySize& size, const std::vector<CCart>& plans, const std::vector<const CPlanWindowParts*>& windows) const
+    {
+        auto check = [&](const CCart& plan, const std::vector<bool>& marks, int number) {
+            for (int i = 0; i < std::min(PartCount(plan), static_cast<int>(marks.size())); ++i)
+                if (marks[static_cast<size_t>(i)] && size.PushedOff(plan.m_dtl[static_cast<size_t>(i)], plan)) {
+                    TellNoLongerFits(number);
+                    return false;
+                }
+            return true;
+        };
+        for (size_t w = 0; w < windows.size(); ++w)
+            if (!check(windows[w]->doc->m_plan, shown[w], windows[w]->doc->m_nPlan)) return false;
+        // The stored plans too: they are written at once, whatever a window
+        // does with its unsaved moves.
+        for (size_t p = 0; p < plans.size(); ++p)
+            if (!check(plans[p], stored[p], static_cast<int>(p))) return false;
+        return true;
+    }
+};
+
+// Places the marked copies of one window anew (and gives them line `newLine`
+// when it is not negative); true when one changed.
+bool UpdateWindow(const CPlanWindowParts& w, const std::vector<bool>& marks, const CCopySize& size, uint8_t fibre,
+                  int newLine)
+{
+    CCart& plan = w.doc->m_plan;
+    std::vector<int> parts;
+    for (int i = 0; i < std::min(PartCount(plan), static_cast<int>(marks.size())); ++i) {
+        if (!marks[static_cast<size_t>(i)]) continue;
+        CDtl& d = plan.m_dtl[static_cast<size_t>(i)];
+        size.Place(d);
+        if (newLine >= 0) d.m_nId = newLine;
+        if (static_cast<size_t>(i) < w.rects->size()) (*w.rects)[static_cast<size_t>(i)] = RectOf(d);
+        if (static_cast<size_t>(i) < w.fibre.size()) w.fibre[static_cast<size_t>(i)] = fibre;
+        parts.push_back(i);
+    }
+    if (parts.empty()) return false;
+    // The old placements leave the undo history, since the sizes changed.
+    w.history->DropPartRecords(parts);
+    return true;
+}
+
+std::vector<bool> MarksOfLine(const CCart& plan, int line)
+{
+    std::vector<bool> marks(static_cast<size_t>(PartCount(plan)), false);
+    for (int i = 0; i < PartCount(plan); ++i) marks[static_cast<size_t>(i)] = plan.m_dtl[static_cast<size_t>(i)].m_nId == line;
+    return marks;
+}
 
 std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int part, const CPlanWindowParts& window,
                                        const std::vector<CPlanWindowParts>& others, IPartClipOrder& order,
-                                       const NewPartLineAsker& ask, float placedLength, float placedWidth)
+                                       const NewPartLineAsker& ask)
 {
     std::vector<CVornakDocData*> changed;
     std::vector<COrder>& lines = order.Lines();
@@ -48,6 +154,42 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
         planIndex >= static_cast<int>(plans.size()) || part >= PartCount(plans[static_cast<size_t>(planIndex)]))
         return changed;
     const int oa = order.OrderMultiplicity() * order.ArticleQuantity(lines[static_cast<size_t>(c)].m_szManufactured);
+    const CCopySize size(lines[static_cast<size_t>(c)], result);
+
+    // The copies that change: the selected part first, then others of line c
+    // in this plan, then in the other plans. Marked here, not in the plans.
+    std::vector<const CPlanWindowParts*> windows{&window};
+    for (const CPlanWindowParts& w : others) windows.push_back(&w);
+    CChangedCopies copies;
+    copies.stored.resize(plans.size());
+    for (size_t p = 0; p < plans.size(); ++p) copies.stored[p].assign(static_cast<size_t>(PartCount(plans[p])), false);
+    int moved = 0;
+    auto take = [&](size_t p, int i) {
+        const CDtl& d = plans[p].m_dtl[static_cast<size_t>(i)];
+        // A part stands for as many copies as its plan cuts sheets.
+        const int copiesOfPart = std::max(1, static_cast<int>(plans[p].m_nAmount));
+        if (moved + copiesOfPart > oa || copies.stored[p][static_cast<size_t>(i)] || d.m_nId != c) return;
+        copies.stored[p][static_cast<size_t>(i)] = true;
+        moved += copiesOfPart;
+    };
+    const size_t here = static_cast<size_t>(planIndex);
+    take(here, part);
+    for (int i = 0; i < PartCount(plans[here]); ++i) take(here, i);
+    for (size_t p = 0; p < plans.size(); ++p)
+        if (p != here)
+            for (int i = 0; i < PartCount(plans[p]); ++i) take(p, i);
+    for (const CPlanWindowParts* w : windows) {
+        const int p = w->doc->m_nPlan;
+        std::vector<bool> marks;
+        if (p >= 0 && p < static_cast<int>(plans.size())) {
+            marks = copies.stored[static_cast<size_t>(p)];
+            const CCart& shown = w->doc->m_plan;
+            for (int i = 0; i < std::min(PartCount(shown), static_cast<int>(marks.size())); ++i)
+                if (shown.m_dtl[static_cast<size_t>(i)].m_nId != c) marks[static_cast<size_t>(i)] = false;
+        }
+        copies.shown.push_back(std::move(marks));
+    }
+    if (!copies.Fit(size, plans, windows)) return changed;
 
     COrder fresh = lines[static_cast<size_t>(c)];
     fresh.m_fLength = result.m_fLength;
@@ -61,28 +203,14 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
     if (!numbered) return changed;
     COrder& old = lines[static_cast<size_t>(c)];
 
-    // The copies that change: the selected part first, then others of line c
-    // in this plan, then in the other plans. Marked here, not in the plans.
-    std::vector<std::vector<bool>> marked(plans.size());
-    for (size_t p = 0; p < plans.size(); ++p) marked[p].assign(static_cast<size_t>(PartCount(plans[p])), false);
-    int moved = 0;
-    auto take = [&](size_t p, int i) {
-        CDtl& d = plans[p].m_dtl[static_cast<size_t>(i)];
-        // A part stands for as many copies as its plan cuts sheets.
-        const int copies = std::max(1, static_cast<int>(plans[p].m_nAmount));
-        if (moved + copies > oa || marked[p][static_cast<size_t>(i)] || d.m_nId != c) return;
-        marked[p][static_cast<size_t>(i)] = true;
-        d.m_fLength = placedLength;
-        d.m_fWidth = placedWidth;
-        d.m_nId = static_cast<int32_t>(lines.size());
-        moved += copies;
-    };
-    const size_t here = static_cast<size_t>(planIndex);
-    take(here, part);
-    for (int i = 0; i < PartCount(plans[here]); ++i) take(here, i);
+    const int n = static_cast<int>(lines.size());
     for (size_t p = 0; p < plans.size(); ++p)
-        if (p != here)
-            for (int i = 0; i < PartCount(plans[p]); ++i) take(p, i);
+        for (int i = 0; i < PartCount(plans[p]); ++i)
+            if (copies.stored[p][static_cast<size_t>(i)]) {
+                CDtl& d = plans[p].m_dtl[static_cast<size_t>(i)];
+                size.Place(d);
+                d.m_nId = n;
+            }
 
     // The copies of the new line that found no place remain to be placed;
     // clipboard copies of line c beyond what it still lacks leave it.
@@ -91,31 +219,11 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
     old.m_nAmount = static_cast<int16_t>(old.m_nAmount - 1);
     old.m_nAmAll -= oa;
     old.m_nAmRemain = std::max(0, old.m_nAmRemain - remain);
-    const int n = static_cast<int>(lines.size());
     lines.push_back(*numbered);
     DropStaleClipEntries(order.Clip(), lines);
 
-    auto update = [&](const CPlanWindowParts& w) {
-        const int p = w.doc->m_nPlan;
-        if (p < 0 || p >= static_cast<int>(plans.size())) return;
-        CCart& plan = w.doc->m_plan;
-        std::vector<int> parts;
-        for (int i = 0; i < std::min(PartCount(plan), static_cast<int>(marked[static_cast<size_t>(p)].size())); ++i) {
-            CDtl& d = plan.m_dtl[static_cast<size_t>(i)];
-            if (d.m_nId != c || !marked[static_cast<size_t>(p)][static_cast<size_t>(i)]) continue;
-            d.m_fLength = placedLength;
-            d.m_fWidth = placedWidth;
-            d.m_nId = n;
-            if (static_cast<size_t>(i) < w.rects->size()) (*w.rects)[static_cast<size_t>(i)] = RectOf(d);
-            if (static_cast<size_t>(i) < w.fibre.size()) w.fibre[static_cast<size_t>(i)] = numbered->m_byFibre;
-            parts.push_back(i);
-        }
-        if (parts.empty()) return;
-        w.history->DropPartRecords(parts);
-        changed.push_back(w.doc);
-    };
-    update(window);
-    for (const CPlanWindowParts& w : others) update(w);
+    for (size_t w = 0; w < windows.size(); ++w)
+        if (UpdateWindow(*windows[w], copies.shown[w], size, numbered->m_byFibre, n)) changed.push_back(windows[w]->doc);
     order.WriteOrderAndPlans();
     return changed;
 }
@@ -188,70 +296,53 @@ CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& 
 }
 
 std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& result, int part,
-                                                 CPlanWindowParts window, std::span<int> selected,
+                                                 CPlanWindowParts window,
                                                  const std::vector<CPlanWindowParts>& others,
-                                                 IPartClipOrder& order, const CPlanEditValues& values,
-                                                 const NewPartLineAsker& ask)
+                                                 IPartClipOrder& order, const NewPartLineAsker& ask)
 {
     std::vector<CVornakDocData*> changed;
     std::vector<COrder>& lines = order.Lines();
     const int c = result.m_nLine;
     if (c < 0 || c >= static_cast<int>(lines.size())) return changed;
     CCart& plan = window.doc->m_plan;
-    if (part < 0 || part >= std::clamp(plan.m_nAmDtl, 0, CCart::kMaxDtl)) return changed;
-
-    const bool across = result.m_nFibre == 1;
-    const float placedLength = across ? result.m_fWidth : result.m_fLength;
-    const float placedWidth = across ? result.m_fLength : result.m_fWidth;
+    if (part < 0 || part >= PartCount(plan)) return changed;
     if (result.m_nScope == CPartPropertiesModel::kScopeSplit)
-        return SplitPart(result, part, window, others, order, ask, placedLength, placedWidth);
+        return SplitPart(result, part, window, others, order, ask);
+
     COrder& line = lines[static_cast<size_t>(c)];
-    const bool turned = line.m_fLength != plan.m_dtl[static_cast<size_t>(part)].m_fLength;
+    const CCopySize size(line, result);
+    std::vector<CCart>& plans = order.Plans();
+    const int planIndex = window.doc->m_nPlan;
+    const bool stored = planIndex >= 0 && planIndex < static_cast<int>(plans.size());
+
+    // Scope 0 changes the selected part (here and in the stored plan), scope
+    // 1 every part of the line in every plan and window.
+    std::vector<const CPlanWindowParts*> windows{&window};
+    CChangedCopies copies;
+    copies.stored.resize(plans.size());
+    if (result.m_nScope == CPartPropertiesModel::kScopeOnly) {
+        copies.shown.emplace_back(static_cast<size_t>(PartCount(plan)), false);
+        copies.shown[0][static_cast<size_t>(part)] = true;
+        if (stored) {
+            const CCart& p = plans[static_cast<size_t>(planIndex)];
+            copies.stored[static_cast<size_t>(planIndex)].assign(static_cast<size_t>(PartCount(p)), false);
+            if (part < PartCount(p)) copies.stored[static_cast<size_t>(planIndex)][static_cast<size_t>(part)] = true;
+        }
+    } else {
+        for (const CPlanWindowParts& w : others) windows.push_back(&w);
+        for (const CPlanWindowParts* w : windows) copies.shown.push_back(MarksOfLine(w->doc->m_plan, c));
+        for (size_t p = 0; p < plans.size(); ++p) copies.stored[p] = MarksOfLine(plans[p], c);
+    }
+    if (!copies.Fit(size, plans, windows)) return changed;
+
     line.m_fLength = result.m_fLength;
     line.m_fWidth = result.m_fWidth;
     line.m_byFibre = static_cast<uint8_t>(result.m_nFibre);
-    auto place = [&](CDtl& d) {
-        d.m_fLength = placedLength;
-        d.m_fWidth = placedWidth;
-    };
-    // The parts of line c in one window; their old placements leave its undo
-    // history, since the sizes changed.
-    auto update = [&](const CPlanWindowParts& w, bool onlyPart) {
-        CCart& p = w.doc->m_plan;
-        std::vector<int> parts;
-        for (int i = 0; i < std::clamp(p.m_nAmDtl, 0, CCart::kMaxDtl); ++i) {
-            if (onlyPart ? i != part : p.m_dtl[static_cast<size_t>(i)].m_nId != c) continue;
-            CDtl& d = p.m_dtl[static_cast<size_t>(i)];
-            place(d);
-            if (static_cast<size_t>(i) < w.rects->size()) (*w.rects)[static_cast<size_t>(i)] = RectOf(d);
-            if (static_cast<size_t>(i) < w.fibre.size()) w.fibre[static_cast<size_t>(i)] = line.m_byFibre;
-            parts.push_back(i);
-        }
-        if (parts.empty()) return;
-        w.history->DropPartRecords(parts);
-        changed.push_back(w.doc);
-    };
-
-    std::vector<CCart>& plans = order.Plans();
-    const int planIndex = window.doc->m_nPlan;
-    if (result.m_nScope == CPartPropertiesModel::kScopeOnly) {
-        update(window, true);
-        if (planIndex >= 0 && planIndex < static_cast<int>(plans.size()))
-            place(plans[static_cast<size_t>(planIndex)].m_dtl[static_cast<size_t>(part)]);
-        if (turned) {
-            CPlanEdit edit(*window.doc, *window.rects, selected, window.fibre, *window.history, values);
-            edit.Rotate();
-            if (planIndex >= 0 && planIndex < static_cast<int>(plans.size()))
-                plans[static_cast<size_t>(planIndex)].m_dtl[static_cast<size_t>(part)] =
-                    plan.m_dtl[static_cast<size_t>(part)];
-        }
-    } else {
-        for (CCart& p : plans)
-            for (int i = 0; i < std::clamp(p.m_nAmDtl, 0, CCart::kMaxDtl); ++i)
-                if (p.m_dtl[static_cast<size_t>(i)].m_nId == c) place(p.m_dtl[static_cast<size_t>(i)]);
-        update(window, false);
-        for (const CPlanWindowParts& w : others) update(w, false);
-    }
+    for (size_t p = 0; p < plans.size(); ++p)
+        for (int i = 0; i < std::min(PartCount(plans[p]), static_cast<int>(copies.stored[p].size())); ++i)
+            if (copies.stored[p][static_cast<size_t>(i)]) size.Place(plans[p].m_dtl[static_cast<size_t>(i)]);
+    for (size_t w = 0; w < windows.size(); ++w)
+        if (UpdateWindow(*windows[w], copies.shown[w], size, line.m_byFibre, -1)) changed.push_back(windows[w]->doc);
     order.WriteOrderAndPlans();
     return changed;
 }

@@ -78,15 +78,16 @@ using NewPartLineAsker = std::function<std::optional<COrder>(const COrder& line)
 
 // Applies a Part Properties result for part `part` of `window` (the active
 // plan window); `others` are the other open plan windows in window order.
-// Scope 0 changes line and part (turned back by Rotate when it was turned),
-// scope 1 the line and every part of it in every plan and window, scope 2
-// moves one part of the line's quantity into a new line numbered by `ask`:
-// the new line has quantity 1 and total O x A, the old line loses 1 and
+// Scope 0 changes line and part, scope 1 the line and every part of it in
+// every plan and window, scope 2 moves one part of the line's quantity into
+// a new line numbered by `ask`: the new line has quantity 1 and total O x A, the old line loses 1 and
 // O x A, and O x A copies (the selected part first) change to the new line,
-// placed or, as far as they are not, remaining. The order and all plans are
-// written. Returns the windows that changed; empty when nothing changed.
+// placed or, as far as they are not, remaining. Every changed copy keeps its
+// own turn where the new fibre code lets it turn. A copy that the new size
+// would take past its sheet's edge is reported and nothing changes. The
+// order and all plans are written. Returns the windows that changed; empty
+// when nothing changed.
 std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& result, int part,
-                                                 CPlanWindowParts window, std::span<int> selected,
+                                                 CPlanWindowParts window,
                                                  const std::vector<CPlanWindowParts>& others,
-                                                 IPartClipOrder& order, const CPlanEditValues& values,
-                                                 const NewPartLineAsker& ask = {});
+                                                 IPartClipOrder& order, const NewPartLineAsker& ask = {});

@@ -25,6 +25,20 @@ double SheetMargin(const CCut& sheet)
 
 } // namespace
 
+CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
+
+void Unite(std::optional<CCut>& into, const CCut& r)
+{
+    if (!into) {
+        into = r;
+        return;
+    }
+    into->m_fLeft = std::min(into->m_fLeft, r.m_fLeft);
+    into->m_fBottom = std::min(into->m_fBottom, r.m_fBottom);
+    into->m_fRight = std::max(into->m_fRight, r.m_fRight);
+    into->m_fTop = std::max(into->m_fTop, r.m_fTop);
+}
+
 CPlanGeometry::CPlanGeometry()
     : m_viewports(kLevels),
       m_fPixelsPerUnitX(kDefaultPixelsPerUnit),
@@ -377,10 +391,21 @@ bool CPlanGeometry::PreviousScale()
     return true;
 }
 
+bool CPlanGeometry::CanShowAll() const
+{
+    if (m_nLevel > 0) return true;
+    const CPlanRect v = m_viewports[0].GetViewRect();
+    return v.left > m_rcSheet.m_fLeft || v.right < m_rcSheet.m_fRight || v.bottom > m_rcSheet.m_fBottom ||
+           v.top < m_rcSheet.m_fTop;
+}
+
 bool CPlanGeometry::ShowAll()
 {
     m_nLevel = 0;
-    m_viewports[0].SetScale(CPlanViewport::kPendingScale);
+    // Level 0 may have been scrolled: it shows its whole extent again.
+    CPlanViewport& level0 = m_viewports[0];
+    level0.SetViewRect(level0.GetExtent());
+    level0.SetScale(CPlanViewport::kPendingScale);
     return true;
 }
 
@@ -400,6 +425,7 @@ CPlanGeometry::FactoringResult CPlanGeometry::ScaleFactoring(bool bMaximised, in
 int CPlanGeometry::ScrollShiftY(int code, int thumbPos) const
 {
     const CPlanRect e = GetExtent();
+    if (!CanScroll(CPlanViewport::kBarVert)) return 0;
     const CPlanViewport::ScrollParams p = Current().GetScrollParams(CPlanViewport::kBarVert);
     const int cy = e.top + e.bottom - p.pos;  // the view's centre
     switch (code) {
@@ -419,6 +445,7 @@ int CPlanGeometry::ScrollShiftY(int code, int thumbPos) const
 int CPlanGeometry::ScrollShiftX(int code, int thumbPos) const
 {
     const CPlanRect e = GetExtent();
+    if (!CanScroll(CPlanViewport::kBarHorz)) return 0;
     const CPlanViewport::ScrollParams p = Current().GetScrollParams(CPlanViewport::kBarHorz);
     switch (code) {
     case kSbLineUp: return p.pos - p.line < e.left ? e.left - p.pos : -p.line;
@@ -431,6 +458,15 @@ int CPlanGeometry::ScrollShiftX(int code, int thumbPos) const
     case kSbBottom: return e.right - p.pos;
     default: return 0;
     }
+}
+
+bool CPlanGeometry::CanScroll(int bar) const
+{
+    const CPlanRect v = GetViewRect();
+    const CPlanRect e = GetExtent();
+    if (bar == CPlanViewport::kBarHorz) return v.Width() < e.Width();
+    if (bar == CPlanViewport::kBarVert) return v.Height() < e.Height();
+    return false;
 }
 
 bool CPlanGeometry::Scroll(int bar, int code, int thumbPos)

@@ -20,6 +20,11 @@
 #include "CPlanViewport.h"
 #include "Records.h"
 
+// A placed part's rectangle in plan units.
+CCut RectOf(const CDtl& part);
+// `into` grown to hold `r` too; `r` itself when `into` is empty.
+void Unite(std::optional<CCut>& into, const CCut& r);
+
 class CPlanGeometry {
 public:
     // Level 0 shows the whole sheet; at most nine zoom steps lie above it.
@@ -120,12 +125,16 @@ public:
     bool PreviousScale();
     bool ShowAll();
     bool CanPreviousScale() const { return m_nLevel > 0; }
-    bool CanShowAll() const { return m_nLevel > 0; }
+    // Above the whole-sheet level, or there with part of the sheet out of view.
+    bool CanShowAll() const;
     FactoringResult ScaleFactoring(bool bMaximised, int availWidth, int availHeight);
 
     // ---- scrolling ----
     // Moves the current level; true when it moved (the caller repaints).
     bool Scroll(int bar, int code, int thumbPos);
+    // A view that holds the whole extent along a bar's side has nowhere to go
+    // along it (the whole-sheet level does not scroll off the sheet).
+    bool CanScroll(int bar) const;
     ScrollBar GetScrollBar(int bar) const;
 
     // ---- conversions ----

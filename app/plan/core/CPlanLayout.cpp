@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "CDataBase.h"
+#include "CNestingPlanListPreview.h"
 #include "CPlanViewport.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
@@ -95,6 +96,48 @@ const KBrush& CPlanStyle::PartBrush(int fibre, bool selected) const
     case 2: return selected ? brushSelFibreAny : brushFibreAny;
     default: return selected ? brushSelNoFibre : brushNoFibre;
     }
+}
+
+// ---- the small drawings of the dialogs ----
+
+CPartPreviewStyle CPartPreviewStyle::FromApp(const CVornakApp* app)
+{
+    CPartPreviewStyle s;
+    if (!app) return s;
+    s.part = app->m_penPart;
+    s.fibre = {app->m_brushFibreLength, app->m_brushFibreWidth, app->m_brushFibreAny, app->m_brushNoFibre};
+    s.edge = app->m_penSelected;
+    return s;
+}
+
+KDrawList CPlanLayout::LayOutPlanPreview(const CCart& plan, int width, int height)
+{
+    static constexpr KPen kPen{PenStyle::Solid, 0, KColour{0, 0, 0}};
+    static constexpr KBrush kSheet{BrushKind::Solid, KColour{255, 255, 255}, 0};
+    static constexpr KBrush kPart{BrushKind::Solid, KColour{250, 170, 50}, 0};
+    KDrawList list;
+    bool sheet = true;
+    // The preview's rectangles hold their right and bottom sides; a drawn
+    // rectangle ends before them.
+    for (const CNestingPlanListPreview::Rect& r : CNestingPlanListPreview::Layout(plan, width, height)) {
+        list.Add(KDrawRect{{r.left, r.top, r.right + 1, r.bottom + 1}, kPen, sheet ? kSheet : kPart});
+        sheet = false;
+    }
+    return list;
+}
+
+KDrawList CPlanLayout::LayOutPartPreview(const KRect& r, int fibre, const std::array<bool, 4>& edged,
+                                         const CPartPreviewStyle& style)
+{
+    constexpr int kInset = 5;
+    KDrawList list;
+    list.Add(KDrawRect{{r.left, r.top, r.right + 1, r.bottom + 1}, style.part,
+                       style.fibre[static_cast<size_t>(fibre >= 0 && fibre < 4 ? fibre : 3)]});
+    if (edged[0]) list.Add(KDrawLine{{r.left, r.top + kInset}, {r.right, r.top + kInset}, style.edge});
+    if (edged[1]) list.Add(KDrawLine{{r.left, r.bottom - kInset}, {r.right, r.bottom - kInset}, style.edge});
+    if (edged[2]) list.Add(KDrawLine{{r.left + kInset, r.top}, {r.left + kInset, r.bottom}, style.edge});
+    if (edged[3]) list.Add(KDrawLine{{r.right - kInset, r.top}, {r.right - kInset, r.bottom}, style.edge});
+    return list;
 }
 
 // ---- the layout ----

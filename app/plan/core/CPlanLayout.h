@@ -81,6 +81,16 @@ struct CPlanStyle {
     const KBrush& PartBrush(int fibre, bool selected) const;
 };
 
+// The pens and brushes of the small part drawing of the article and order
+// editors: without the application's set, plain black lines and red edges.
+struct CPartPreviewStyle {
+    KPen part{PenStyle::Solid, 0, KColour{0, 0, 0}};
+    std::array<KBrush, 4> fibre{};  // by fibre code
+    KPen edge{PenStyle::Solid, 0, KColour{255, 0, 0}};
+
+    static CPartPreviewStyle FromApp(const CVornakApp* app);
+};
+
 class CPlanLayout {
 public:
     // Text heights of the labels and the caption, logical units.
@@ -98,6 +108,16 @@ public:
     void LayOutMouseFigure(const CMouseFigure& figure);
     const KDrawList& List() const { return m_list; }
     KDrawList TakeList() { return std::move(m_list); }
+
+    // The small drawings of the dialogs, in device pixels: a plan beside the
+    // plan list (its sheet white, its parts in one colour), and one part of
+    // the article and order editors in the rectangle `part` (its right and
+    // bottom sides included), filled with
+    // its fibre's brush, its edged sides (top, bottom, left, right) as lines
+    // 5 pixels inside.
+    static KDrawList LayOutPlanPreview(const CCart& plan, int width, int height);
+    static KDrawList LayOutPartPreview(const KRect& part, int fibre, const std::array<bool, 4>& edged,
+                                       const CPartPreviewStyle& style);
 
     // A part lies turned when its extent along x is not its line's length;
     // compared with a tolerance, since the extent is a difference of floats.

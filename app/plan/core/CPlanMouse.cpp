@@ -1,4 +1,5 @@
 #include "CPlanMouse.h"
+#include "CPlanGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,6 @@ public:
 private:
     const CPlanGeometry& m_geo;
 };
-
-CCut RectOf(const CDtl& d) { return CCut(d.m_fY + d.m_fWidth, d.m_fY, d.m_fX, d.m_fX + d.m_fLength); }
 
 bool IsDragCommand(int command)
 {
@@ -333,23 +332,33 @@ void CPlanMouse::FindRestEdge(CPlanGeometry::PointF p, const CPlanMouseValues& v
     m_bOnRestEdge = false;
     // Hidden rests have no edges to catch.
     if (!values.wasteView) return;
-    const float t = m_geo.PlanUnitsPerPixel();
+    const float pixel = m_geo.PlanUnitsPerPixel();
+    // Inside a part a press takes the part, unless the point is on the edge
+    // itself: rests and parts stand only a kerf apart.
+    bool inPart = false;
+    for (const CCut& r : m_partRects)
+        if (p.x >= r.m_fLeft && p.x <= r.m_fRight && p.y >= r.m_fBottom && p.y <= r.m_fTop) inPart = true;
+    const float t = inPart ? pixel : pixel * static_cast<float>(kGrabPixels);
+    // The nearest edge within reach, so that of two neighbouring rests the
+    // edge under the pointer is caught.
+    float best = t;
+    auto consider = [&](size_t rest, int edge, float distance) {
+        if (distance >= best) return;
+        best = distance;
+        m_bOnRestEdge = true;
+        m_nRest = static_cast<int>(rest);
+        m_nRestEdge = edge;
+    };
     for (size_t i = 0; i < m_doc.m_rests.size(); ++i) {
         const CCut& r = m_doc.m_rests[i];
-        int edge = 0;
         if (p.y > r.m_fBottom && p.y < r.m_fTop) {
-            if (std::fabs(r.m_fLeft - p.x) < t) edge = 1;
-            if (std::fabs(r.m_fRight - p.x) < t) edge = 2;
+            consider(i, 1, std::fabs(r.m_fLeft - p.x));
+            consider(i, 2, std::fabs(r.m_fRight - p.x));
         }
         if (p.x > r.m_fLeft && p.x < r.m_fRight) {
-            if (std::fabs(r.m_fBottom - p.y) < t) edge = 3;
-            if (std::fabs(r.m_fTop - p.y) < t) edge = 4;
+            consider(i, 3, std::fabs(r.m_fBottom - p.y));
+            consider(i, 4, std::fabs(r.m_fTop - p.y));
         }
-        if (edge == 0) continue;
-        m_bOnRestEdge = true;
-        m_nRest = static_cast<int>(i);
-        m_nRestEdge = edge;
-        return;
     }
 }
 
@@ -598,7 +607,7 @@ bool CPlanMouse::MoveRestEdge(int rest, int edge, float delta)
             if (P.m_fTop + k - e > R.m_fBottom && P.m_fBottom - k + e < R.m_fTop && P.m_fLeft - k + e < R.m_fRight &&
                 P.m_fRight + k - e > N && P.m_fRight > N)
                 N = P.m_fRight + k;
-        if (N <= R.m_fRight - k) R.m_fLeft = N;
+        if (N <= R.m_fRight - k && N != R.m_fLeft) R.m_fLeft = N;
         else changed = false;
         break;
     }
@@ -616,7 +625,7 @@ bool CPlanMouse::MoveRestEdge(int rest, int edge, float delta)
             if (P.m_fTop + k - e > R.m_fBottom && P.m_fBottom - k + e < R.m_fTop && P.m_fRight + k - e > R.m_fLeft &&
                 P.m_fLeft - k + e < N && P.m_fLeft < N)
                 N = P.m_fLeft - k;
-        if (N >= R.m_fLeft + k) R.m_fRight = N;
+        if (N >= R.m_fLeft + k && N != R.m_fRight) R.m_fRight = N;
         else changed = false;
         break;
     }
@@ -634,7 +643,7 @@ bool CPlanMouse::MoveRestEdge(int rest, int edge, float delta)
             if (P.m_fRight + k - e > R.m_fLeft && P.m_fLeft - k + e < R.m_fRight && P.m_fTop + k - e > N &&
                 P.m_fBottom - k + e < R.m_fTop && N < P.m_fTop + k)
                 N = P.m_fTop + k;
-        if (N <= R.m_fTop - k) R.m_fBottom = N;
+        if (N <= R.m_fTop - k && N != R.m_fBottom) R.m_fBottom = N;
         else changed = false;
         break;
     }
@@ -652,11 +661,12 @@ bool CPlanMouse::MoveRestEdge(int rest, int edge, float delta)
             if (P.m_fRight + k - e > R.m_fLeft && P.m_fLeft - k + e < R.m_fRight && P.m_fTop + k - e > R.m_fBottom &&
                 P.m_fBottom - k + e < N && N > P.m_fBottom - k)
                 N = P.m_fBottom - k;
-        if (N >= R.m_fBottom + k) R.m_fTop = N;
+        if (N >= R.m_fBottom + k && N != R.m_fTop) R.m_fTop = N;
         else changed = false;
         break;
     }
     }
+    // An edge that ends where it stood changes nothing, route included.
     if (!changed) return false;
     // The route was cut for the old rests.
     if (!m_doc.m_route.empty()) {

@@ -77,6 +77,8 @@ class CPlanMouse {
 public:
     // Two device units each way or more is a drag; less is a click.
     static constexpr int kDragThreshold = 2;
+    // A press less than this many pixels from a rest's edge catches the edge.
+    static constexpr int kGrabPixels = 4;
 
     CPlanMouse(CVornakDocData& doc, CPlanGeometry& geo, CMouseInterface& mouse, std::vector<CCut>& partRects,
                std::span<int> selected, std::span<const uint8_t> fibre, CUndoHistory& history,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CPlanCheck.h"
+#include "CPlanEditState.h"
 #include "CVornakDocStore.h"
 #include "CVornakDocView.h"
 #include "Records.h"
@@ -45,6 +46,8 @@ public:
     CCart m_plan;
     std::vector<CCut> m_rests;   // rectangles: top, bottom, left, right
     std::vector<CCut> m_route;
+    // The selection, the part state and the undo history of the plan's editing.
+    CPlanEditState m_edit;
 
     void SetView(IVornakDocView* view) { m_pView = view; }
     IVornakDocView* GetView() const { return m_pView; }

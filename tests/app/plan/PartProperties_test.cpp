@@ -9,6 +9,7 @@
 #include "CVornakDocData.h"
 #include "ClipOrderFake.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(PartProperties, ThisLineOnlyChangesTheLineAndThePartAndWritesAtOnce)
     open0.history.SaveUndo(open0.doc->m_plan, 1);
     CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
     ASSERT_EQ(m.OnChange("450", m.WidthText(), 1), CPartPropertiesModel::Confirm::Changed);  // Widthwise
-    const auto changed = ApplyPartProperties(m, 1, open0.Parts(), open0.selected, {}, order, {});
+    const auto changed = ApplyPartProperties(m, 1, open0.Parts(), {}, order);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_FLOAT_EQ(store.lines[1].m_fLength, 450);
     EXPECT_EQ(store.lines[1].m_byFibre, 1);
@@ -157,7 +158,7 @@ TEST_F(PartProperties, ATurnedPartIsTurnedBackAfterTheChange)
     open0.selected[1] = 1;
     CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
     ASSERT_EQ(m.OnChange("500", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
-    ApplyPartProperties(m, 1, open0.Parts(), open0.selected, {}, order, {});
+    ApplyPartProperties(m, 1, open0.Parts(), {}, order);
     EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fLength, 200);
     EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fWidth, 500);
     EXPECT_FLOAT_EQ(store.plans[0].m_dtl[1].m_fWidth, 500);
@@ -173,7 +174,7 @@ TEST_F(PartProperties, AllPartsWithThisNumberChangeInEveryPlanOpenOrNot)
     platform.ExpectMessage(261, IDYES);
     ASSERT_EQ(m.OnChange("620", "310", 0), CPartPropertiesModel::Confirm::Changed);
     ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeAll);
-    const auto changed = ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order, {});
+    const auto changed = ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order);
     EXPECT_EQ(changed.size(), 2u);
     for (const CCart& p : store.plans) EXPECT_FLOAT_EQ(p.m_dtl[0].m_fLength, 620);
     EXPECT_FLOAT_EQ(store.plans[2].m_dtl[0].m_fY, 500);
@@ -210,7 +211,7 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
     // Cancel in the add-part dialog changes nothing.
     const std::vector<COrder> linesBefore = store.lines;
     auto cancel = [](const COrder&) { return std::optional<COrder>(); };
-    EXPECT_TRUE(ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, cancel).empty());
+    EXPECT_TRUE(ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order2, cancel).empty());
     EXPECT_EQ(store.lines.size(), 2u);
     EXPECT_FLOAT_EQ(store.plans[1].m_dtl[0].m_fLength, 600);
     EXPECT_EQ(order2.writes, 0);
@@ -223,7 +224,7 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
         return std::optional<COrder>(n);
     };
     const auto changed =
-        ApplyPartProperties(m, 0, open0.Parts(), open0.selected, {open1.Parts()}, order2, {}, number);
+        ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order2, number);
     EXPECT_EQ(asked.m_nAmount, 1);
     EXPECT_FLOAT_EQ(asked.m_fLength, 580);
     ASSERT_EQ(store.lines.size(), 3u);
@@ -259,4 +260,109 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
     }
     EXPECT_EQ(placed0 + store.lines[0].m_nAmRemain, store.lines[0].m_nAmAll);
     EXPECT_EQ(placed2 + fresh.m_nAmRemain, fresh.m_nAmAll);
+}
+
+namespace {
+
+// Line 0 of quantity 2 in an article of two: two copies on one 1000 x 600
+// sheet, the second turned and standing at the sheet's right edge.
+struct TwoCopies : PartProperties {
+    struct Article2 : CFakeClipOrder {
+        using CFakeClipOrder::CFakeClipOrder;
+        int ArticleQuantity(const std::string&) const override { return 2; }
+    } order2{store};
+
+    void SetUp() override
+    {
+        store.lines = {PropsLine(400, 200, 2, 2)};
+        store.lines[0].m_nAmAll = 4;
+        store.lines[0].m_nAmRemain = 2;
+        store.plans = {MakePlan(1000, 600, {MakePart(0, 0, 0, 400, 200), MakePart(0, 800, 0, 200, 400)})};
+    }
+    // Part 0 selected, its width typed, the scope question answered.
+    CPartPropertiesModel Change(const char* width, int answer)
+    {
+        CPartPropertiesModel m(store.lines[0], 0, 1, 2, 1, 1);
+        platform.ExpectMessage(StrId::AllOrderAndQuantity, answer);
+        EXPECT_EQ(m.OnChange(m.LengthText(), width, m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+        return m;
+    }
+    static std::optional<COrder> Number(const COrder& line)
+    {
+        COrder n = line;
+        n.m_szNumber = "12a";
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(TwoCopies, EveryChangedCopyKeepsItsOwnTurn)
+{
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "all parts with this number" : "this part only");
+        SetUp();
+        Window w(store, 0);
+        w.selected[0] = 1;
+        const CPartPropertiesModel m = Change("150", answer);
+        const auto changed = ApplyPartProperties(m, 0, w.Parts(), {}, order2, Number);
+        EXPECT_EQ(changed.size(), 1u);
+        for (const CCart* plan : {&w.doc->m_plan, &store.plans[0]}) {
+            const CDtl& a = plan->m_dtl[0];
+            const CDtl& b = plan->m_dtl[1];
+            EXPECT_EQ(a.m_nId, b.m_nId);
+            EXPECT_FLOAT_EQ(a.m_fLength, 400);
+            EXPECT_FLOAT_EQ(a.m_fWidth, 150);
+            EXPECT_FLOAT_EQ(b.m_fLength, 150) << "the turned copy stays turned";
+            EXPECT_FLOAT_EQ(b.m_fWidth, 400);
+            EXPECT_FLOAT_EQ(b.m_fX, 800);
+        }
+        EXPECT_FLOAT_EQ(w.rects[1].m_fRight, 950);
+        EXPECT_TRUE(platform.AllExpectedShown());
+    }
+}
+
+TEST_F(TwoCopies, ACopyThatWouldNoLongerFitOnItsSheetIsReportedAndNothingChanges)
+{
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "all parts with this number" : "this part only");
+        SetUp();
+        Window w(store, 0);
+        w.selected[0] = 1;
+        const CPartPropertiesModel m = Change("250", answer);  // the turned copy would reach 1050
+        const std::vector<COrder> lines = store.lines;
+        const CCart plan = store.plans[0];
+        platform.ExpectMessage(StrId::MsgPartNoLongerFits, IDOK);
+        EXPECT_TRUE(ApplyPartProperties(m, 0, w.Parts(), {}, order2, Number).empty());
+        EXPECT_TRUE(platform.AllExpectedShown());
+        ASSERT_FALSE(platform.Shown().empty());
+        EXPECT_TRUE(platform.Shown().back().text.ends_with("nesting plan 1.")) << platform.Shown().back().text;
+        ASSERT_EQ(store.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(store.lines[0].m_fWidth, lines[0].m_fWidth);
+        EXPECT_EQ(store.lines[0].m_nAmount, lines[0].m_nAmount);
+        for (const CCart* p : {&w.doc->m_plan, &store.plans[0]})
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_FLOAT_EQ(p->m_dtl[i].m_fLength, plan.m_dtl[i].m_fLength);
+                EXPECT_FLOAT_EQ(p->m_dtl[i].m_fWidth, plan.m_dtl[i].m_fWidth);
+                EXPECT_EQ(p->m_dtl[i].m_nId, 0);
+            }
+        EXPECT_EQ(order2.writes, 0);
+    }
+}
+
+TEST_F(TwoCopies, AChangeOfAllCopiesIsUndoneByChangingThemBack)
+{
+    Window w(store, 0);
+    w.selected[0] = 1;
+    const CCart before = store.plans[0];
+    ApplyPartProperties(Change("150", IDYES), 0, w.Parts(), {}, order2);
+    ApplyPartProperties(Change("200", IDYES), 0, w.Parts(), {}, order2);
+    for (const CCart* p : {&w.doc->m_plan, &store.plans[0]})
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FLOAT_EQ(p->m_dtl[i].m_fX, before.m_dtl[i].m_fX);
+            EXPECT_FLOAT_EQ(p->m_dtl[i].m_fLength, before.m_dtl[i].m_fLength);
+            EXPECT_FLOAT_EQ(p->m_dtl[i].m_fWidth, before.m_dtl[i].m_fWidth);
+        }
+    EXPECT_FLOAT_EQ(store.lines[0].m_fWidth, 200);
 }

@@ -401,6 +401,47 @@ TEST(PlanGeometryScroll, LineScrollingStopsWithTheCentreOnTheExtentsEdge)
     EXPECT_EQ(w.geo.GetViewRect(), (CPlanRect{-140, 2210, 2940, -140}));
 }
 
+TEST(PlanGeometryScroll, TheWholeSheetLevelDoesNotScrollOffTheSheet)
+{
+    PlanWindow w(2800, 2070, 1000, 762);
+    w.Prepare();
+    const CPlanRect whole = w.geo.GetViewRect();
+    for (int bar : {CPlanViewport::kBarHorz, CPlanViewport::kBarVert}) {
+        EXPECT_FALSE(w.geo.CanScroll(bar));
+        for (int code = CPlanGeometry::kSbLineUp; code <= CPlanGeometry::kSbEndScroll; ++code) {
+            SCOPED_TRACE(testing::Message() << bar << "/" << code);
+            EXPECT_FALSE(w.geo.Scroll(bar, code, 5000));
+            EXPECT_EQ(w.geo.GetViewRect(), whole);
+        }
+    }
+    EXPECT_FALSE(w.geo.CanShowAll());
+    // One level up the view moves again.
+    ASSERT_TRUE(w.geo.ZoomAtPoint({500, 381}));
+    w.Prepare();
+    EXPECT_TRUE(w.geo.CanScroll(CPlanViewport::kBarHorz));
+    EXPECT_TRUE(w.geo.Scroll(CPlanViewport::kBarHorz, CPlanGeometry::kSbLineDown, 0));
+}
+
+TEST(PlanGeometryScroll, ShowAllBringsBackAWholeSheetLevelThatShowsPartOfTheSheet)
+{
+    // Without fitting, a smaller window shows part of the sheet at level 0
+    // and scrolls over it; Show All then shows the whole sheet again.
+    PlanWindow w(2000, 1000, 3000, 1500);
+    w.Prepare();
+    CPlanGeometry* plans[] = {&w.geo};
+    CPlanGeometry::ApplyScaleToAllPlans(plans, 1.0f, w.options);
+    w.geo.Resize(1000, 500, w.options);
+    ASSERT_EQ(w.geo.GetLevel(), 0);
+    ASSERT_TRUE(w.geo.CanScroll(CPlanViewport::kBarHorz));
+    ASSERT_TRUE(w.geo.Scroll(CPlanViewport::kBarHorz, CPlanGeometry::kSbTop, 0));
+    EXPECT_TRUE(w.geo.CanShowAll());
+    ASSERT_TRUE(w.geo.ShowAll());
+    EXPECT_EQ(w.geo.GetViewRect(), w.geo.GetExtent());
+    EXPECT_TRUE(w.geo.Current().IsPending());
+    w.Prepare();
+    EXPECT_FALSE(w.geo.CanShowAll());
+}
+
 // ---- conversions ----
 
 TEST(PlanGeometryConvert, PlanToDeviceAndBackAtScreenResolutions)

@@ -351,3 +351,39 @@ TEST_F(PlanLayout, CaptionNamesTheUnits)
     settings.sizeUnit = "cm";
     EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 cm x 16.0 mm - Chipboard]"), nullptr);
 }
+
+TEST(PlanPreviews, ThePlanBesideThePlanListIsItsSheetAndItsParts)
+{
+    const CCart plan = MakePlan(1000, 500, {MakePart(0, 0, 0, 400, 200), MakePart(0, 500, 250, 200, 100)});
+    const std::vector<KDrawRect> rects = CPlanLayout::LayOutPlanPreview(plan, 210, 110).Of<KDrawRect>();
+    ASSERT_EQ(rects.size(), 3u);
+    // 0.2 pixels a unit, 5 pixels off the left and bottom edges.
+    EXPECT_EQ(rects[0].rect, (KRect{5, 5, 206, 106}));
+    EXPECT_EQ(rects[0].brush.colour, (KColour{255, 255, 255}));
+    EXPECT_EQ(rects[1].rect, (KRect{5, 65, 86, 106}));
+    EXPECT_EQ(rects[2].rect, (KRect{105, 35, 146, 56}));
+    EXPECT_EQ(rects[2].brush.colour, (KColour{250, 170, 50}));
+    EXPECT_TRUE(CPlanLayout::LayOutPlanPreview(plan, 8, 8).Empty());
+}
+
+TEST(PlanPreviews, OnePartOfTheEditorsIsFilledByItsFibreWithItsEdgesInside)
+{
+    CPartPreviewStyle style;
+    style.fibre = {KBrush{BrushKind::Horizontal}, KBrush{BrushKind::Vertical}, KBrush{BrushKind::DiagCross},
+                   KBrush{BrushKind::Solid}};
+    const KDrawList list = CPlanLayout::LayOutPartPreview({5, 10, 105, 60}, 1, {true, false, false, true}, style);
+    const std::vector<KDrawRect> rects = list.Of<KDrawRect>();
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].rect, (KRect{5, 10, 106, 61}));
+    EXPECT_EQ(rects[0].brush.kind, BrushKind::Vertical);
+    const std::vector<KDrawLine> lines = list.Of<KDrawLine>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, (KPoint{5, 15}));   // top, 5 inside
+    EXPECT_EQ(lines[0].to, (KPoint{105, 15}));
+    EXPECT_EQ(lines[1].from, (KPoint{100, 10}));  // right
+    EXPECT_EQ(lines[1].pen, style.edge);
+    // A fibre code out of range takes the brush of parts without fibre.
+    EXPECT_EQ(CPlanLayout::LayOutPartPreview({0, 0, 9, 9}, 7, {}, style).Of<KDrawRect>()[0].brush.kind, BrushKind::Solid);
+    // Without the application's set: plain lines, no fill.
+    EXPECT_EQ(CPartPreviewStyle::FromApp(nullptr).fibre[0].kind, BrushKind::None);
+}

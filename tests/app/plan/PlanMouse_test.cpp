@@ -275,6 +275,62 @@ TEST_F(PlanMouse, RestEdgeFoundByHoverAndMovedByDrag)
     EXPECT_EQ(mouse.GetCommand(), kMouseSelectWindow);
 }
 
+TEST_F(PlanMouse, RestEdgesAreCaughtWithinAFewPixels)
+{
+    // Two rests a kerf apart, right of a part two units away; one pixel is
+    // one plan unit.
+    Open({MakePart(0, 0, 0, 202, 500)});
+    doc->m_rests = {CCut(500, 0, 204, 600), CCut(500, 0, 604, 1000)};
+    host.values.wasteView = true;
+    struct Case {
+        float x;
+        bool on;
+        int rest, edge;
+    } cases[] = {
+        {204, true, 0, 1}, {207, true, 0, 1}, {203, true, 0, 1},
+        {597, true, 0, 2}, {601, true, 0, 2}, {603, true, 1, 1},  // the nearer of two neighbouring edges
+        {609, false, 0, 0}, {400, false, 0, 0},
+        {201, false, 0, 0},  // inside the part and more than a pixel away: the part's press
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ctl->MouseMove(D(c.x, 250));
+        ASSERT_EQ(ctl->OnRestEdge(), c.on);
+        if (!c.on) continue;
+        EXPECT_EQ(ctl->RestIndex(), c.rest);
+        EXPECT_EQ(ctl->RestEdge(), c.edge);
+    }
+    // A press there drags the edge.
+    ctl->MouseMove(D(207, 250));
+    Drag(207, 250, 50, 0);
+    EXPECT_FLOAT_EQ(doc->m_rests[0].m_fLeft, 254);
+}
+
+TEST_F(PlanMouse, ARestEdgeDragThatMovesNothingChangesNothing)
+{
+    // The right edge of the first rest already stands a kerf from the second.
+    Open({});
+    doc->m_rests = {CCut(500, 0, 0, 400), CCut(500, 0, 404, 1000)};
+    doc->m_route = {CCut(400, 400, 0, 500)};
+    host.values.wasteView = true;
+    ctl->MouseMove(D(399, 250));
+    ASSERT_TRUE(ctl->OnRestEdge());
+    Drag(399, 250, 60, 0);
+    EXPECT_FLOAT_EQ(doc->m_rests[0].m_fRight, 400);
+    EXPECT_FLOAT_EQ(doc->m_rests[1].m_fLeft, 404);
+    EXPECT_EQ(doc->m_route.size(), 1u) << "the cutting route stays";
+    EXPECT_FALSE(doc->m_bRouteChanged);
+    EXPECT_FALSE(doc->m_bRestsChanged);
+    for (int edge = 1; edge <= 4; ++edge) {
+        SCOPED_TRACE(edge);
+        // Each edge against its limit: the trims, the sheet and the other rest.
+        doc->m_rests = {CCut(500, 0, 0, 400), CCut(500, 0, 404, 1000)};
+        EXPECT_FALSE(ctl->MoveRestEdge(0, edge, edge == 1 || edge == 4 ? -30 : 30));
+        EXPECT_EQ(doc->m_route.size(), 1u);
+        EXPECT_FALSE(doc->m_bRestsChanged);
+    }
+}
+
 TEST_F(PlanMouse, RestEdgeLimits)
 {
     struct Case {

@@ -26,6 +26,7 @@
 #include "ModalDriver.h"
 #include "PlanDocFakes.h"
 #include "PlanParamsGuard.h"
+#include "RcrStringIds.h"
 #include "TempDir.h"
 
 namespace C = CommandId;
@@ -116,13 +117,13 @@ TEST_F(PlanEditWindow, CalculateRestsRotateUndoAndSave)
     view->SetSelected(0, 1);
     ASSERT_TRUE(main.ExecuteCommand(C::Rotate));
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fLength, 200);
-    EXPECT_FLOAT_EQ(view->m_partRects[0].m_fTop, 300);
+    EXPECT_FLOAT_EQ(view->Edit().m_partRects[0].m_fTop, 300);
     EXPECT_TRUE(doc->m_route.empty());  // the route was cut for the old placement
 
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fLength, 300);
-    EXPECT_FLOAT_EQ(view->m_partRects[0].m_fTop, 200);
+    EXPECT_FLOAT_EQ(view->Edit().m_partRects[0].m_fTop, 200);
     EXPECT_FALSE(main.ExecuteCommand(C::EditUndo));
     EXPECT_TRUE(main.ExecuteCommand(C::EditRedo));
     EXPECT_TRUE(main.ExecuteCommand(C::EditUndo));
@@ -206,7 +207,7 @@ TEST_F(PlanEditWindow, DraggingAPartMovesItDeletesTheRouteAndUndoes)
     EXPECT_GT(moved, 0);
     EXPECT_NEAR(doc->m_plan.m_dtl[0].m_fX, moved, 0.01);
     EXPECT_FLOAT_EQ(doc->m_plan.m_dtl[0].m_fY, 0);
-    EXPECT_NEAR(view->m_partRects[0].m_fLeft, moved, 0.01);
+    EXPECT_NEAR(view->Edit().m_partRects[0].m_fLeft, moved, 0.01);
     EXPECT_TRUE(doc->m_route.empty());
     EXPECT_TRUE(doc->m_bPartsChanged);
     EXPECT_TRUE(view->m_mouse.Figure().Empty());
@@ -369,7 +370,7 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 650);
         EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fLength, 650);
         EXPECT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
-        EXPECT_FLOAT_EQ(other->View()->m_partRects[0].m_fRight, 650);
+        EXPECT_FLOAT_EQ(other->View()->Edit().m_partRects[0].m_fRight, 650);
 
         CDataBase reader;
         reader.m_strPathDb = folder.Folder();
@@ -383,4 +384,56 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         main.MdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Two copies of a line on one plan, the second turned at the sheet's right
+// edge: a new width keeps the turn of each copy, and a width that would take
+// the turned copy past the edge is refused with a word, changing nothing.
+TEST(PartPropertiesWindow, EachCopyKeepsItsTurnAndNoneIsPushedOffTheSheet)
+{
+    CScriptedPlatform platform;
+    KitchenFolder folder;
+    CVornakApp app;
+    COrder line = KitchenOrder(app);
+    line.m_byFibre = 2;  // any direction
+    app.m_orderParts = {line};
+    app.m_orderInfo.m_nAmCart = 1;
+    app.m_plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300), MakePart(0, 2500, 0, 300, 600)})};
+    app.m_plans[0].m_nMaterial = 999;
+    CMainFrame main;
+    main.resize(1280, 960);
+    main.show();
+    app.m_nPlanToOpen = 0;
+    CChildFrame* f = CChildFrame::OpenAppPlan(&main);
+    ASSERT_TRUE(f);
+    main.MdiArea()->setActiveSubWindow(f);
+    QCoreApplication::processEvents();
+    f->View()->SetSelected(0, 1);
+    auto change = [&](const char* width) {
+        ModalDriver driver([width](QWidget* dlg) {
+            dlg->findChild<QLineEdit*>("editWidth")->setText(width);
+            dlg->findChild<QPushButton*>("buttonChange")->click();
+        });
+        EXPECT_TRUE(main.ExecuteCommand(C::PartProperties));
+        EXPECT_TRUE(driver.Done());
+    };
+    const CCart& plan = f->Document()->m_plan;
+
+    platform.ExpectMessage(StrId::AllQuantity, IDYES);
+    change("250");
+    EXPECT_TRUE(platform.AllExpectedShown());
+    EXPECT_FLOAT_EQ(plan.m_dtl[1].m_fLength, 250) << "the turned copy stays turned";
+    EXPECT_FLOAT_EQ(plan.m_dtl[1].m_fWidth, 600);
+    EXPECT_FLOAT_EQ(app.m_plans[0].m_dtl[1].m_fLength, 250);
+
+    platform.ExpectMessage(StrId::AllQuantity, IDYES);
+    platform.ExpectMessage(StrId::MsgPartNoLongerFits, IDOK);
+    change("400");
+    EXPECT_TRUE(platform.AllExpectedShown());
+    EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fWidth, 250);
+    EXPECT_FLOAT_EQ(plan.m_dtl[1].m_fLength, 250);
+    EXPECT_FLOAT_EQ(plan.m_dtl[0].m_fWidth, 250);
+
+    main.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

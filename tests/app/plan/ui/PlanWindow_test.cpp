@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -26,6 +27,7 @@
 #include "CVornakDoc.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -262,10 +264,39 @@ TEST_F(PlanWindows, WheelAndKeysScrollAndCtrlWheelZooms)
     EXPECT_EQ(view->Geometry().GetLevel(), 0);
 }
 
+TEST_F(PlanWindows, AtTheWholeSheetTheViewStaysOnTheSheet)
+{
+    CChildFrame* f = Open(0);
+    CVornakView* view = f->View();
+    const CPlanRect whole = view->Geometry().GetViewRect();
+    const QPointF at(view->width() / 2.0, view->height() / 2.0);
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
+        QCoreApplication::sendEvent(view, &e);
+    }
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Right}) QTest::keyClick(view, key);
+    EXPECT_EQ(view->Geometry().GetViewRect(), whole);
+    const QList<QScrollBar*> bars = f->findChildren<QScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (QScrollBar* bar : bars) EXPECT_FALSE(bar->isEnabled());
+    EXPECT_FALSE(main.ExecuteCommand(C::ShowAll)) << "all of the sheet is shown";
+
+    // Zoomed in, the bars scroll and Show All comes back to the whole sheet.
+    QWheelEvent zoom(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &zoom);
+    for (QScrollBar* bar : bars) EXPECT_TRUE(bar->isEnabled());
+    QTest::keyClick(view, Qt::Key_End);
+    ASSERT_TRUE(main.ExecuteCommand(C::ShowAll));
+    view->repaint();
+    EXPECT_EQ(view->Geometry().GetViewRect(), whole);
+}
+
 TEST_F(PlanWindows, DrawnPlanShowsFillsHatchesRouteAndIsKept)
 {
     CChildFrame* f = Open(0);
-    f->View()->m_bySelected[1] = 1;
+    f->View()->Edit().m_bySelected[1] = 1;
     const QImage image = Draw(f);
     ASSERT_FALSE(image.isNull());
     ASSERT_TRUE(image.save(ArtefactPath("plan.png")));
@@ -299,9 +330,9 @@ TEST_F(PlanWindows, TurnedPartGetsItsEdgesOnTheTurnedSides)
     store.plans[0].m_dtl[3] = MakePart(0, 2100.3f, 10, 600, 1200);
     store.plans[0].m_dtl[0] = MakePart(0, 862.3895f, 620, 1200, 600);
     CChildFrame* f = Open(0);
-    const CCut& r = f->View()->m_partRects[3];
+    const CCut& r = f->View()->Edit().m_partRects[3];
     EXPECT_TRUE(CPlanDraw::IsTurned(r.m_fRight - r.m_fLeft, 1200));
-    const CCut& straight = f->View()->m_partRects[0];
+    const CCut& straight = f->View()->Edit().m_partRects[0];
     EXPECT_FALSE(CPlanDraw::IsTurned(straight.m_fRight - straight.m_fLeft, 1200));
     // Its extent is 1200.000122, not 1200: an exact comparison took it as turned.
     EXPECT_NE(straight.m_fRight - straight.m_fLeft, 1200.0f);
@@ -392,7 +423,7 @@ TEST(PlanWindowApp, OpensTheApplicationsPlansAndSurvivesItsMainFrame)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(app.m_openPlans, (std::vector<uint16_t>{0}));
     EXPECT_EQ(app.m_pActivePlanDoc, f->Document());
-    EXPECT_EQ(f->View()->m_byFibre[0], 0);
+    EXPECT_EQ(f->View()->Edit().m_byFibre[0], 0);
     delete main;  // with the plan window still open
     EXPECT_TRUE(app.m_openPlans.empty());
     EXPECT_EQ(app.m_pActivePlanDoc, nullptr);
@@ -411,4 +442,39 @@ TEST_F(PlanWindows, ClosingManyUnchangedPlanWindowsDoesNotWalkTheActivationThrou
     EXPECT_TRUE(CChildFrame::PlanFrames(main.MdiArea()).isEmpty());
     EXPECT_TRUE(main.OpenedPlans().isEmpty());
     EXPECT_EQ(store.planWrites, 0);
+}
+
+TEST_F(PlanWindows, CloseAllAsksTheEditedPlansThenClosesEveryWindowAtOnce)
+{
+    // One edited plan among many made every other window close one by one,
+    // each handing the activation on to the next.
+    for (int i = 0; i < 40; ++i) store.plans.push_back(store.plans[1]);
+    for (int i = 0; i < 40; ++i) CChildFrame::OpenPlan(&main, store, i + 2);
+    QCoreApplication::processEvents();
+    QList<CChildFrame*> frames = CChildFrame::PlanFrames(main.MdiArea());
+    CChildFrame* edited = frames[20];
+    const int plan = edited->Document()->m_nPlan;
+    edited->Document()->m_plan.m_dtl[0].m_fX = 5;
+    edited->Document()->m_bPartsChanged = 1;
+
+    // Cancel keeps the edited window and those after it open.
+    platform.ExpectMessage(StrId::NestingPlan, IDCANCEL);
+    ASSERT_TRUE(main.ExecuteCommand(C::WindowCloseAll));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frames = CChildFrame::PlanFrames(main.MdiArea());
+    EXPECT_EQ(frames.size(), 20);
+    EXPECT_TRUE(frames.contains(edited));
+    EXPECT_EQ(main.OpenedPlans().size(), 20);
+
+    // Yes saves it; the others close without a word and without walking the
+    // activation through them.
+    QSignalSpy activations(main.MdiArea(), &QMdiArea::subWindowActivated);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    ASSERT_TRUE(main.CloseAllPlans());
+    EXPECT_LE(activations.count(), 2);
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.OpenedPlans().isEmpty());
+    EXPECT_EQ(store.planWrites, 1);
+    EXPECT_EQ(store.plans[static_cast<size_t>(plan)].m_dtl[0].m_fX, 5);
 }

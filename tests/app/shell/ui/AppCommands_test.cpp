@@ -706,7 +706,7 @@ TEST_F(AppCommandsTest, F1InTheMainWindowOpensTheActivePlanWindowsPage)
     EXPECT_TRUE(m_platform.HelpCalls().empty());
     CHelpWindow::Existing()->hide();
 
-    ASSERT_TRUE(CChildFrame::CloseAllQuietly(m_frame->MdiArea()));
+    ASSERT_EQ(CChildFrame::CloseAll(m_frame->MdiArea()), CChildFrame::CloseAllResult::Closed);
     QApplication::processEvents();
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
