@@ -21,6 +21,7 @@ void CParamDlgModel::Fill()
     m_pageCompany.m_bUnitsChanged = 0;
     m_nHeldUnits = m_db.m_nUnits;
     m_nHeldUnitSize = m_db.m_nUnitSize;
+    m_nHeldUnitThick = m_db.m_nUnitThick;
     m_bScaleCommonBefore = m_db.m_bScaleCommon;
 }
 
@@ -36,9 +37,49 @@ bool CParamDlgModel::ConversionPending() const
     return m_pageCompany.m_nUnits != m_nHeldUnits || m_pageCompany.m_nUnitSize != m_nHeldUnitSize;
 }
 
+bool CParamDlgModel::MayChangeUnits(bool tell) const
+{
+    bool sizes = !m_db.m_arSheet.empty() || !m_db.m_arWaste.empty();
+    for (const CEdge& e : m_db.m_arEdge) sizes = sizes || e.m_fAllowance != 0.0f;
+    std::vector<std::string> files;
+    for (const char* extension : {"kvr", "kvi", "pln", "kvc"}) {
+        if (sizes) break;
+        m_db.GetFileList(extension, files);
+        sizes = !files.empty();
+    }
+    if (sizes && tell) KMessageBox(StrId::MsgUnitsHoldStoredSizes, MsgIcon::Exclamation);
+    return !sizes;
+}
+
+bool CParamDlgModel::SelectUnits(int pos)
+{
+    if (pos != m_pageCompany.m_nUnits && pos != m_nHeldUnits && !MayChangeUnits(true)) return false;
+    m_pageCompany.SelectUnits(pos);
+    return true;
+}
+
+bool CParamDlgModel::TakeFormat(CParam6FormatModel format)
+{
+    bool taken = true;
+    if (format.m_nUnitSize != m_pageCompany.m_nUnitSize && format.m_nUnitSize != m_nHeldUnitSize &&
+        !MayChangeUnits(true)) {
+        format.m_nUnitSize = m_pageCompany.m_nUnitSize;
+        format.m_nUnitThick = m_db.m_nUnitThick;
+        taken = false;
+    }
+    m_pageCompany.TakeFormat(format, m_db);
+    return taken;
+}
+
 bool CParamDlgModel::ConvertUnits()
 {
     if (!ConversionPending()) return true;
+    if (!MayChangeUnits(true)) {
+        m_pageCompany.m_nUnits = m_nHeldUnits;
+        m_pageCompany.m_nUnitSize = m_nHeldUnitSize;
+        m_db.m_nUnitThick = m_nHeldUnitThick;
+        return false;
+    }
     const int fromSys = m_nHeldUnits, toSys = m_pageCompany.m_nUnits;
     const int fromUnit = m_nHeldUnitSize, toUnit = m_pageCompany.m_nUnitSize;
     const CParam1Model general = m_pageGeneral;
