@@ -274,7 +274,7 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheEdgingAndPartNameFilesAsTheyWere)
     EXPECT_EQ(m_db.GetDataIndex(CEdge("ABS", 0, 0)), -1);
 }
 
-TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDeletes)
+TEST_F(CatalogueDialogsTest, APartNameAddSelectsTheNewNameAndPickingModeNeverDeletes)
 {
     for (const char* name : {"Side", "Shelf"}) m_db.AddData(std::string(name), false);
     m_db.AddData(CEdge("PVC", 0, 0), false);
@@ -285,7 +285,10 @@ TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDe
         EXPECT_EQ(list->GetCurSel(), 0);
         AddName(sheet, "CPage3RefBook", "Door");
         EXPECT_EQ(list->GetItemCount(), 3);
-        EXPECT_EQ(list->GetCurSel(), 0) << "the selection stays where it was";
+        // As on the other pages the new row is selected and so is the typed
+        // text, so that the next name typed replaces it.
+        EXPECT_EQ(list->GetCurSel(), 2);
+        EXPECT_EQ(Child<QLineEdit>(names, "editName")->selectedText(), "Door");
         list->SetCurSel(1, true);
         EXPECT_FALSE(Child<QPushButton>(names, "buttonDelete")->isEnabled());
         sheet->SetActivePage(1);
