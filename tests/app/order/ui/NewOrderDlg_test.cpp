@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "CDataBase.h"
@@ -149,6 +150,24 @@ TEST_F(NewOrderDlgTest, ForbiddenNameKeepsTheDialogOpen)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_model.m_strName, "Hall");
+}
+
+TEST_F(NewOrderDlgTest, ANewNameStartsWithEmptyInformation)
+{
+    CNewOrderDlg dialog;
+    Fill(dialog);
+    ModalDriver driver([](QWidget* modal) {
+        auto* info = Child<QLineEdit>(modal, "editInfo");
+        EXPECT_EQ(info->text(), "mine") << "the chosen order shows its own information";
+        auto* name = Child<QLineEdit>(modal, "editName");
+        name->selectAll();
+        QTest::keyClicks(name, "Hall");
+        EXPECT_EQ(info->text(), "") << "a new order does not take the current order's text";
+        Child<QDialogButtonBox>(modal, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_model.m_strName, "Hall");
+    EXPECT_EQ(dialog.m_model.m_strInfo, "");
 }
 
 }  // namespace
