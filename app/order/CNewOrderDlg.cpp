@@ -79,6 +79,10 @@ void CNewOrderDlg::OnInitDialog()
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(false);
     ShowFields();
+    // Listed by name, as the user looks for them; the first header click
+    // still sorts ascending.
+    m_model.SortOrders(1);
+    m_model.m_bSortDesc = false;
     FillList();
     m_ui->btnDelete->setEnabled(m_model.Count() > 0);
 }

@@ -157,6 +157,11 @@ TEST_F(NewOrderDlgTest, ANewNameStartsWithEmptyInformation)
     CNewOrderDlg dialog;
     Fill(dialog);
     ModalDriver driver([](QWidget* modal) {
+        auto* list = Child<CListCtrlSort>(modal, "listOrders");
+        ASSERT_EQ(list->GetItemCount(), 3);
+        EXPECT_EQ(list->GetItemText(0, 1), "Broken") << "the orders are listed by name";
+        EXPECT_EQ(list->GetItemText(1, 1), "Elsewhere");
+        EXPECT_EQ(list->GetItemText(2, 1), "Free");
         auto* info = Child<QLineEdit>(modal, "editInfo");
         EXPECT_EQ(info->text(), "mine") << "the chosen order shows its own information";
         auto* name = Child<QLineEdit>(modal, "editName");
