@@ -106,7 +106,7 @@ bool CParamDlgModel::ConvertUnits()
         ConvertCuttingLengths(m, fromSys, toSys, fromUnit, toUnit);
         m_db.ChangeData(m, i, false);
     }
-    if (m_db.WriteMaterial() != 1) {
+    auto putBack = [&] {
         // Nothing half converted: the pages and the catalogue stay as they were.
         m_pageGeneral = general;
         m_pageRests = rests;
@@ -115,6 +115,21 @@ bool CParamDlgModel::ConvertUnits()
         CopyCuttingValues(blockCutting, m_db);
         m_db.m_fLenWaste = blockLenWaste;
         m_db.m_fWidWaste = blockWidWaste;
+        m_db.m_nUnits = fromSys;
+        m_db.m_nUnitSize = fromUnit;
+    };
+    if (m_db.WriteMaterial() != 1) {
+        putBack();
+        return false;
+    }
+    // The converted catalogue and the units it is now in are stored together:
+    // a parameter file left in the old units would show the materials' new
+    // numbers in them after a Cancel or the next start.
+    m_db.m_nUnits = toSys;
+    m_db.m_nUnitSize = toUnit;
+    if (m_db.WriteParam() != 1) {
+        putBack();
+        m_db.WriteMaterial();  // the catalogue file back as it was
         return false;
     }
     m_nHeldUnits = toSys;

@@ -56,8 +56,9 @@ public:
     // the decimals and the other units are taken in any case.
     bool TakeFormat(CParam6FormatModel format);
     // Converts the lengths of the pages and every material of the catalogue
-    // into the chosen units and writes the material file. When the file
-    // cannot be written everything is put back and false returned; after a
+    // into the chosen units and writes the material file, then the parameter
+    // file with the new units. When either cannot be written everything, the
+    // material file too, is put back and false returned; after a
     // conversion the values count as held in the new units, so a further
     // call converts nothing. A change refused by MayChangeUnits converts
     // nothing and puts the held units back on the page.

@@ -480,6 +480,30 @@ TEST_F(OptionsTest, ConversionThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_TRUE(sheet.ConversionPending()) << "the next OK tries again";
 }
 
+TEST_F(OptionsTest, AParameterFileThatCannotBeWrittenPutsTheConvertedCatalogueBack)
+{
+    Catalogue({{"Oak", 4.0f}});
+    const auto before = FolderImage(m_dir.Path());
+    // The material file is written converted, then the parameter file fails:
+    // a folder stands in the way of the new parameter file.
+    const std::filesystem::path param = std::filesystem::current_path() / "param.kvf";
+    const std::string paramBytes = ReadFileBytes(param);
+    std::filesystem::remove(param);
+    std::filesystem::create_directory(param);
+    CParamDlgModel sheet(m_db);
+    sheet.Fill();
+    sheet.m_pageCompany.SelectUnits(kUnitsInch);
+    m_platform.AnswerAnyMessage(IDOK);
+    EXPECT_FALSE(sheet.ConvertUnits());
+    std::filesystem::remove(param);
+    WriteFileBytes(param, paramBytes);
+    EXPECT_EQ(FolderImage(m_dir.Path()), before) << "the material file is back as it was";
+    EXPECT_EQ(m_db.m_nUnits, kUnitsMetric);
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 4.0f);
+    EXPECT_FLOAT_EQ(Material(0).m_fWidCut, 4.0f);
+    EXPECT_TRUE(sheet.ConversionPending()) << "the next OK tries again";
+}
+
 TEST_F(OptionsTest, CancelAfterAnApplyThatConvertedKeepsUnitsAndLengthsTogether)
 {
     ScriptedOptions script([&](CParamDlgModel& sheet, int) {
