@@ -152,10 +152,14 @@ TEST_F(NewOrderDlgTest, ForbiddenNameKeepsTheDialogOpen)
     EXPECT_EQ(dialog.m_model.m_strName, "Hall");
 }
 
-TEST_F(NewOrderDlgTest, ANewNameStartsWithEmptyInformation)
+TEST_F(NewOrderDlgTest, OrdersListedByNameAndANewNameStartsWithEmptyInformation)
 {
     CNewOrderDlg dialog;
     Fill(dialog);
+    // Whatever order the folder lists them in (here by name, descending).
+    dialog.m_model.SortOrders(1);
+    dialog.m_model.SortOrders(1);
+    ASSERT_EQ(dialog.m_model.m_arName.front(), "Free");
     ModalDriver driver([](QWidget* modal) {
         auto* list = Child<CListCtrlSort>(modal, "listOrders");
         ASSERT_EQ(list->GetItemCount(), 3);
