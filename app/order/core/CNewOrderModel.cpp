@@ -54,7 +54,9 @@ std::string CNewOrderModel::InfoText(int k) const
 
 std::string CNewOrderModel::DateText(uint32_t time)
 {
-    // As on the printouts: the locale's date format.
+    // As on the printouts: the locale's date format. An order whose header
+    // could not be read has no date rather than the first day of 1970.
+    if (time == 0) return {};
     return LocaleDateText(static_cast<std::time_t>(time));
 }
 

@@ -50,6 +50,7 @@ TEST_F(NewOrder, RowPicturesAndTexts)
     std::setlocale(LC_TIME, "C");
     EXPECT_EQ(CNewOrderModel::DateText(static_cast<uint32_t>(t)), "03/05/24");
     EXPECT_EQ(CNewOrderModel::DateText(static_cast<uint32_t>(t)), LocaleDateText(t));
+    EXPECT_EQ(CNewOrderModel::DateText(0), "") << "an unreadable order has no date";
     std::setlocale(LC_TIME, was.c_str());
 }
 
