@@ -1,5 +1,12 @@
 #include "CListCtrlSort.h"
 
+#include <numeric>
+
+#include <QResizeEvent>
+
+#include <QScreen>
+#include <QScrollBar>
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -220,9 +227,35 @@ void CListCtrlSort::FitColumnsToContents()
         const int cells = sizeHintForColumn(c);
         needed.push_back(std::max(title, cells));
     }
-    const std::vector<int> fitted = FitColumnWidths(widths, needed, viewport()->width());
+    int room = viewport()->width();
+    const long total = std::accumulate(needed.begin(), needed.end(), 0L);
+    // Columns that cannot all show their texts make the list ask its layout
+    // for the width they need, once, as far as the screen allows: the window
+    // grows rather than hide a material name behind a scroll bar.
+    QWidget* top = window();
+    if (total > room && !m_bWindowWidened && top && top != this) {
+        m_bWindowWidened = true;
+        const QScreen* screen = top->screen();
+        const int most = (screen ? screen->availableGeometry().width() : top->width()) - (top->width() - width());
+        // Room for a vertical scroll bar too, which more rows bring later.
+        const int bar = verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int wanted = std::min(most, width() + static_cast<int>(total - room) + bar + 2);
+        if (wanted > width()) {
+            setMinimumWidth(wanted);
+            if (QLayout* layout = top->layout()) layout->activate();
+            if (top->width() < top->minimumSizeHint().width()) top->resize(top->minimumSizeHint().width(), top->height());
+            room = viewport()->width();
+        }
+    }
+    const std::vector<int> fitted = FitColumnWidths(widths, needed, room);
     for (int c = 0; c < n; ++c)
         if (fitted[c] != widths[c]) header->resizeSection(c, fitted[c]);
+}
+
+void CListCtrlSort::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) ScheduleFit();
 }
 
 CListCtrlSort::~CListCtrlSort() = default;

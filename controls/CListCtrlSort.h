@@ -97,6 +97,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ScheduleFit();
@@ -114,4 +115,5 @@ private:
     std::vector<QString> m_arColumnTitle;
     bool m_bSortAscending = false;          // direction of the next sort
     bool m_bFitPending = false;
+    bool m_bWindowWidened = false;
 };

@@ -151,6 +151,13 @@ void CAddSheetDlg::OnAdd()
                  pDB->GetDataIndex(CMaterial(m_strMaterial.c_str())), m_nAmount);
     if (ui->comboFibre->findText(ui->comboFibre->currentText()) < 0) sheet.m_nFibre = -1;
     if (!CheckData()) return;
+    if (sheet.m_nMaterial < 0) {
+        // A typed name that is not in the catalogue: a stock entry needs one of its materials.
+        KMessageBoxCaption(StrId::MsgNoSuchMaterial, StrId::Sheets, MsgIcon::Exclamation);
+        ui->comboMaterial->setFocus();
+        if (QLineEdit* typed = ui->comboMaterial->lineEdit()) typed->selectAll();
+        return;
+    }
     const std::vector<int> rows = SelectedRows();
     int target = m_model.RowCount();
     if (rows.size() <= 1) {

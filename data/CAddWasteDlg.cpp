@@ -147,6 +147,10 @@ bool CAddWasteDlg::CheckData(const CSheetWaste& rest, const std::vector<int>& ro
     case CAddWasteModel::kNumber: m_number.Select(); return false;
     case CAddWasteModel::kLength: m_length.Select(); return false;
     case CAddWasteModel::kWidth: m_width.Select(); return false;
+    case CAddWasteModel::kMaterial:
+        ui->comboMaterial->setFocus();
+        if (QLineEdit* typed = ui->comboMaterial->lineEdit()) typed->selectAll();
+        return false;
     default: m_thick.Select(); return false;
     }
 }

@@ -1,5 +1,7 @@
 #include "CCataloguePage.h"
 
+#include <QHeaderView>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,6 +30,9 @@ void CCataloguePage::InitList(int captionId, const std::vector<std::string>& row
     if (m_nMode == 1) m_btnDelete->setEnabled(false);
     m_list->SetSingleSelection(true);
     m_list->InsertColumn(0, QString::fromStdString(LoadStr(captionId)), CListCtrlSort::FmtLeft, m_list->UsableWidth());
+    // The one column fills the list whatever width the page had when it was
+    // first filled (a page not shown yet has not been laid out).
+    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->SetExtendedStyle(CListCtrlSort::ExGridLines | CListCtrlSort::ExFullRowSelect |
                              CListCtrlSort::ExHeaderDragDrop);
     for (size_t i = 0; i < rows.size(); ++i)

@@ -1,5 +1,9 @@
 #include "CEdgePropDlg.h"
 
+#include <algorithm>
+
+#include <QStyle>
+
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -51,6 +55,10 @@ void CEdgePropDlg::OnInitDialog()
     ui->editCost->setMaxLength(kCostChars);
     ui->spinAllowance->setRange(0, CEdgePropsModel::kSpinMax);
     setWindowTitle(QString::fromStdString(LoadStr(StrId::EdgingProperties) + " '" + m_strName + "'"));
+    // Wide enough for the whole title beside the frame's buttons (about six
+    // title-bar buttons' room), so the material's name is not elided.
+    const int titleBar = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    setMinimumWidth(std::max(minimumWidth(), fontMetrics().horizontalAdvance(windowTitle()) + titleBar));
     UpdateData(false);
     ui->editAllowance->setFocus();
 }

@@ -25,9 +25,10 @@ bool CPage3RefBook::OnInitDialog()
 
 void CPage3RefBook::OnAdd()
 {
-    // The new row is scrolled into view; the selection and the focus stay.
+    // As on the other pages: the new row selected and the typed text too, so
+    // that the next name typed replaces it instead of running on from it.
     const std::string name = m_model.Add(ui->editName->text().toStdString(), Rows());
-    if (!name.empty()) AppendRow(name, false);
+    if (!name.empty()) AppendRow(name, true);
 }
 
 void CPage3RefBook::OnDelete()

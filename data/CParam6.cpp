@@ -7,7 +7,8 @@
 #include "DialogFields.h"
 #include "ui_CParam6.h"
 
-CParam6::CParam6(CParamDlgModel& sheet) : ui(new Ui::CParam6), m(sheet.m_pageCompany), m_db(sheet.Db())
+CParam6::CParam6(CParamDlgModel& sheet)
+    : ui(new Ui::CParam6), m_sheet(sheet), m(sheet.m_pageCompany), m_db(sheet.Db())
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
@@ -57,7 +58,10 @@ bool CParam6::DoDataExchange(bool save)
 
 void CParam6::OnSelchangeUnits(int pos)
 {
-    m.SelectUnits(pos);
+    if (!m_sheet.SelectUnits(pos)) {
+        ui->comboUnits->setCurrentIndex(m.m_nUnits);
+        return;
+    }
     SetModified(true);
 }
 
@@ -67,7 +71,7 @@ void CParam6::OnFormatUnits()
     dlg.m_values = m.FormatValues(m_db);
     dlg.m_values.m_nUnits = ui->comboUnits->currentIndex();
     if (dlg.DoModal() != IDOK) return;
-    m.TakeFormat(dlg.m_values, m_db);
+    m_sheet.TakeFormat(dlg.m_values);
     SetModified(true);
 }
 

@@ -29,6 +29,7 @@ private:
     void OnFormatUnits();
 
     std::unique_ptr<Ui::CParam6> ui;
+    CParamDlgModel& m_sheet;
     CParam6Model& m;
     CDataBase& m_db;
     CSpinField m_nds;

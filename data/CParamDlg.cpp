@@ -42,7 +42,10 @@ bool CParamDlg::OnCommand(unsigned command)
     if (active && !active->OnKillActive()) return true;
     if (!CheckPages()) return true;
     if (m_model.ConversionPending()) {
-        if (!m_model.ConvertUnits()) return true;
+        if (!m_model.ConvertUnits()) {
+            m_pageCompany.Refresh();  // a refused change shows the units kept
+            return true;
+        }
         for (CParamPage* page : {static_cast<CParamPage*>(&m_pageGeneral), static_cast<CParamPage*>(&m_pageRests),
                                  static_cast<CParamPage*>(&m_pagePrint)})
             page->Refresh();

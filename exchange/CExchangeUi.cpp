@@ -11,6 +11,24 @@
 #include "KPlatform.h"
 
 namespace {
+constexpr char kSection[] = "Settings";
+constexpr char kImportFolder[] = "ImportFolder";
+constexpr char kExportFolder[] = "ExportFolder";
+
+// Import and export each open in the folder last used for them, while it
+// exists; before that in the folder the driver proposes.
+QString StartFolder(const char* key, const std::string& proposed)
+{
+    const QString last = QString::fromStdString(Platform().GetSetting(kSection, key, ""));
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return QString::fromStdString(proposed);
+}
+
+void RememberFolder(const char* key, const QString& chosen)
+{
+    if (!chosen.isEmpty()) Platform().SetSetting(kSection, key, QFileInfo(chosen).absolutePath().toStdString());
+}
+
 // The progress window of one import, closed when the import lets it go.
 class CProgressWindow : public IProgressView {
 public:
@@ -56,8 +74,9 @@ std::string CExchangeUi::ChooseOpenFile(const std::string& title, const std::str
                                         const std::string& filter)
 {
     const QString path = QFileDialog::getOpenFileName(m_parent, QString::fromStdString(title),
-                                                      QString::fromStdString(folder),
+                                                      StartFolder(kImportFolder, folder),
                                                       QString::fromStdString(QtFilter(filter)));
+    RememberFolder(kImportFolder, path);
     return path.toStdString();
 }
 
@@ -65,7 +84,7 @@ std::string CExchangeUi::ChooseSaveFile(const std::string& title, const std::str
                                         const std::string& name, const std::string& extension,
                                         const std::string& filter)
 {
-    QFileDialog dialog(m_parent, QString::fromStdString(title), QString::fromStdString(folder),
+    QFileDialog dialog(m_parent, QString::fromStdString(title), StartFolder(kExportFolder, folder),
                        QString::fromStdString(QtFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(extension));
@@ -73,6 +92,7 @@ std::string CExchangeUi::ChooseSaveFile(const std::string& title, const std::str
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    RememberFolder(kExportFolder, dialog.selectedFiles().front());
     return dialog.selectedFiles().front().toStdString();
 }
 

@@ -27,6 +27,16 @@ CNewOrderDlg::CNewOrderDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &CNewOrderDlg::reject);
     connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpNewOrder); });
     connect(m_ui->btnDelete, &QPushButton::clicked, this, &CNewOrderDlg::OnDelete);
+    // A name typed over the chosen order's starts a new order: its information
+    // starts empty instead of carrying the other order's text along.
+    connect(m_ui->editName, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const int row = m_ui->listOrders->GetCurSel();
+        if (row < 0) return;
+        const auto k = static_cast<size_t>(m_ui->listOrders->GetIndexData(row));
+        if (k < m_model.m_arInfo.size() && typed.toStdString() != m_model.m_arName[k] &&
+            m_ui->editInfo->text() == Q(m_model.m_arInfo[k]))
+            m_ui->editInfo->clear();
+    });
     connect(m_ui->listOrders, &CListCtrlSort::ItemChanged, this, [this] {
         if (!m_bFilling) OnItemchangedList();
     });
@@ -69,6 +79,10 @@ void CNewOrderDlg::OnInitDialog()
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(false);
     ShowFields();
+    // Listed by name, as the user looks for them; the first header click
+    // still sorts ascending.
+    m_model.SortOrders(1);
+    m_model.m_bSortDesc = false;
     FillList();
     m_ui->btnDelete->setEnabled(m_model.Count() > 0);
 }
@@ -195,7 +209,7 @@ std::optional<NewOrderResult> ChooseNewOrder(CVornakApp& app, QWidget* parent)
     CNewOrderModel& m = dialog.m_model;
     pDB->GetOrderList(m.m_arName, m.m_arInfo, m.m_arState, m.m_arRemain, m.m_arDate);
     m.m_strName = app.m_strOrderName;
-    m.m_strInfo = app.m_strOrderInfo;
+    m.m_strInfo.clear();  // a row chosen shows its own; none chosen, a new order starts empty
     dialog.m_strCurrentOrder = app.m_strOrderName;
     if (dialog.DoModal() != IDOK) return std::nullopt;
     CNewOrderSwitch change(app);

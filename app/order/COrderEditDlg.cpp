@@ -398,9 +398,17 @@ void COrderEditDlg::OnItemchangedArticles()
     FillPartList();
     const int row = m_ui->listArticles->GetCurSel();
     if (row <= 0) {
+        // Loose parts have no multiplicity: the field shows none, not the
+        // article's chosen before.
+        m_bFilling = true;
+        m_ui->spinArticleAmount->setSpecialValueText(QStringLiteral(" "));
+        m_ui->spinArticleAmount->setMinimum(0);
+        m_ui->spinArticleAmount->setValue(0);
+        m_bFilling = false;
         m_ui->spinArticleAmount->setEnabled(false);
         return;
     }
+    m_ui->spinArticleAmount->setMinimum(1);
     const std::string article = CurrentArticle();
     // A name without article record shows 1 and cannot be changed here.
     m_ui->spinArticleAmount->setEnabled(!m_model.HasPlans() && m_model.Article(article) != nullptr);

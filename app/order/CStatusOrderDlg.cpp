@@ -1,5 +1,7 @@
 #include "CStatusOrderDlg.h"
 
+#include <QHeaderView>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -68,6 +70,10 @@ void CStatusOrderDlg::OnInitDialog()
     m_ui->editPartCount->setText(QString::number(m_model.m_nPartCount));
     m_ui->editPlanCount->setText(QString::number(m_model.m_nPlanCount));
     m_ui->tree->setIconSize(QSize(16, 16));
+    // A part's whole text (name, sizes, material) rather than an elided one:
+    // the column is as wide as its longest item, scrolling when it must.
+    m_ui->tree->header()->setStretchLastSection(false);
+    m_ui->tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FillTree();
     ShowFields();
 }

@@ -1,4 +1,5 @@
 #include "CPrintDriver.h"
+#include "DateText.h"
 #include "RcrStringIds.h"
 
 #include <QDateTime>
@@ -134,7 +135,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     job.plansPerPage = m_app.m_nPlansPerPage;
     job.orderName = m_app.m_strOrderName;
     const QDateTime now = QDateTime::currentDateTime();
-    job.date = now.toString(QStringLiteral("MM/dd/yy")).toStdString();
+    job.date = LocaleDateText(static_cast<std::time_t>(now.toSecsSinceEpoch()));
     job.time = now.toString(QStringLiteral("HH:mm:ss")).toStdString();
     const QSize page = PageTenths(printer);
     return std::make_unique<CPrintDocument>(std::move(job), m_source, CPrintSettings::Current(&m_app),

@@ -15,11 +15,12 @@ std::vector<int> FitColumnWidths(const std::vector<int>& widths, const std::vect
         if (out[i] < need) shortBy += need - out[i];
         else spare += out[i] - need;
     }
-    if (shortBy == 0) return out;
     const long total = std::accumulate(out.begin(), out.end(), 0L);
+    if (shortBy == 0 && total <= room) return out;
     // Room beyond the present widths is used first; the rest comes from the
-    // columns that have more than they need.
-    const long free = std::max(0L, static_cast<long>(room) - total);
+    // columns that have more than they need. Columns wider together than the
+    // room give back what passes it too, so the list needs no scroll bar.
+    const long free = static_cast<long>(room) - total;
     const long take = std::clamp(shortBy - free, 0L, spare);
     long given = 0;
     size_t last = out.size();

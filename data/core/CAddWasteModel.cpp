@@ -59,7 +59,7 @@ CAddWasteModel::Field CAddWasteModel::CheckData(const CSheetWaste& rest, const s
         // sizes a rest can have.
         const Field failed = CheckRanges(1, rest.m_fLength, rest.m_fWidth, rest.m_fThick, &message);
         if (failed != kNone) KMessageBoxCaption(message, StrId::Rests, MsgIcon::Exclamation);
-        return failed;
+        return failed != kNone ? failed : CheckMaterial(rest);
     }
     if (!IsNumberFree(rest.m_nNumber, selected, false)) {
         KMessageBoxCaption(StrId::MsgRestNumberTaken, StrId::Rests, MsgIcon::Information);
@@ -67,7 +67,18 @@ CAddWasteModel::Field CAddWasteModel::CheckData(const CSheetWaste& rest, const s
     }
     const Field failed = CheckRanges(rest.m_nNumber, rest.m_fLength, rest.m_fWidth, rest.m_fThick, &message);
     if (failed != kNone) KMessageBoxCaption(message, StrId::Rests, MsgIcon::Exclamation);
-    return failed;
+    return failed != kNone ? failed : CheckMaterial(rest);
+}
+
+CAddWasteModel::Field CAddWasteModel::CheckMaterial(const CSheetWaste& rest) const
+{
+    // A rest of a stock needs a material of the catalogue: an unknown index
+    // would be taken for a damaged file when the stock is read again.
+    if (m_nMode == 2) return kNone;
+    CMaterial m;
+    if (rest.m_nMaterial >= 0 && m_db.GetData(rest.m_nMaterial, &m) && !m.m_strName.empty()) return kNone;
+    KMessageBoxCaption(StrId::MsgNoSuchMaterial, StrId::Rests, MsgIcon::Exclamation);
+    return kMaterial;
 }
 
 void CAddWasteModel::ResetRows()

@@ -13,7 +13,7 @@ class CDataBase;
 
 class CAddWasteModel {
 public:
-    enum Field { kNumber, kLength, kWidth, kThick, kCancelled, kNone = -1 };
+    enum Field { kNumber, kLength, kWidth, kThick, kMaterial, kCancelled, kNone = -1 };
 
     explicit CAddWasteModel(const CDataBase& db) : m_db(db) {}
 
@@ -34,7 +34,9 @@ public:
     // The checks of Add/Change, with their messages (caption "Rests"). With
     // rows selected: the number of a single selected row, then question 193
     // (Cancel gives kCancelled: the dialog clears the selection), then the
-    // sizes that will be taken. Without: the number, then every range.
+    // sizes that will be taken. Without: the number, then every range. Then
+    // the material: a name typed that is not in the catalogue is refused
+    // (message 53010), except for rests of a plan, which keep theirs.
     Field CheckData(const CSheetWaste& rest, const std::vector<int>& selected) const;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
@@ -70,6 +72,7 @@ public:
 
 private:
     int RecordOf(int number) const;
+    Field CheckMaterial(const CSheetWaste& rest) const;
 
     const CDataBase& m_db;
     std::vector<int> m_rows;  // the rest number of each row

@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 constexpr char kSection[] = "Settings";
@@ -48,7 +49,7 @@ bool CDataBase::SetPathDb()
         std::error_code ec;
         start = std::filesystem::current_path(ec).string();
     }
-    const std::string chosen = Platform().ChooseFolder({}, start);
+    const std::string chosen = Platform().ChooseFolder(LoadStr(StrId::DatabaseFolderTitle), start);
     if (chosen.empty()) return false;
     Platform().SetSetting(kSection, kKeyPath, WithTrailingSlash(WithoutTrailingSlashes(chosen)));
     Version();

@@ -21,6 +21,7 @@ void CParamDlgModel::Fill()
     m_pageCompany.m_bUnitsChanged = 0;
     m_nHeldUnits = m_db.m_nUnits;
     m_nHeldUnitSize = m_db.m_nUnitSize;
+    m_nHeldUnitThick = m_db.m_nUnitThick;
     m_bScaleCommonBefore = m_db.m_bScaleCommon;
 }
 
@@ -36,9 +37,49 @@ bool CParamDlgModel::ConversionPending() const
     return m_pageCompany.m_nUnits != m_nHeldUnits || m_pageCompany.m_nUnitSize != m_nHeldUnitSize;
 }
 
+bool CParamDlgModel::MayChangeUnits(bool tell) const
+{
+    bool sizes = !m_db.m_arSheet.empty() || !m_db.m_arWaste.empty();
+    for (const CEdge& e : m_db.m_arEdge) sizes = sizes || e.m_fAllowance != 0.0f;
+    std::vector<std::string> files;
+    for (const char* extension : {"kvr", "kvi", "pln", "kvc"}) {
+        if (sizes) break;
+        m_db.GetFileList(extension, files);
+        sizes = !files.empty();
+    }
+    if (sizes && tell) KMessageBox(StrId::MsgUnitsHoldStoredSizes, MsgIcon::Exclamation);
+    return !sizes;
+}
+
+bool CParamDlgModel::SelectUnits(int pos)
+{
+    if (pos != m_pageCompany.m_nUnits && pos != m_nHeldUnits && !MayChangeUnits(true)) return false;
+    m_pageCompany.SelectUnits(pos);
+    return true;
+}
+
+bool CParamDlgModel::TakeFormat(CParam6FormatModel format)
+{
+    bool taken = true;
+    if (format.m_nUnitSize != m_pageCompany.m_nUnitSize && format.m_nUnitSize != m_nHeldUnitSize &&
+        !MayChangeUnits(true)) {
+        format.m_nUnitSize = m_pageCompany.m_nUnitSize;
+        format.m_nUnitThick = m_db.m_nUnitThick;
+        taken = false;
+    }
+    m_pageCompany.TakeFormat(format, m_db);
+    return taken;
+}
+
 bool CParamDlgModel::ConvertUnits()
 {
     if (!ConversionPending()) return true;
+    if (!MayChangeUnits(true)) {
+        m_pageCompany.m_nUnits = m_nHeldUnits;
+        m_pageCompany.m_nUnitSize = m_nHeldUnitSize;
+        m_db.m_nUnitThick = m_nHeldUnitThick;
+        return false;
+    }
     const int fromSys = m_nHeldUnits, toSys = m_pageCompany.m_nUnits;
     const int fromUnit = m_nHeldUnitSize, toUnit = m_pageCompany.m_nUnitSize;
     const CParam1Model general = m_pageGeneral;
@@ -65,7 +106,7 @@ bool CParamDlgModel::ConvertUnits()
         ConvertCuttingLengths(m, fromSys, toSys, fromUnit, toUnit);
         m_db.ChangeData(m, i, false);
     }
-    if (m_db.WriteMaterial() != 1) {
+    auto putBack = [&] {
         // Nothing half converted: the pages and the catalogue stay as they were.
         m_pageGeneral = general;
         m_pageRests = rests;
@@ -74,6 +115,21 @@ bool CParamDlgModel::ConvertUnits()
         CopyCuttingValues(blockCutting, m_db);
         m_db.m_fLenWaste = blockLenWaste;
         m_db.m_fWidWaste = blockWidWaste;
+        m_db.m_nUnits = fromSys;
+        m_db.m_nUnitSize = fromUnit;
+    };
+    if (m_db.WriteMaterial() != 1) {
+        putBack();
+        return false;
+    }
+    // The converted catalogue and the units it is now in are stored together:
+    // a parameter file left in the old units would show the materials' new
+    // numbers in them after a Cancel or the next start.
+    m_db.m_nUnits = toSys;
+    m_db.m_nUnitSize = toUnit;
+    if (m_db.WriteParam() != 1) {
+        putBack();
+        m_db.WriteMaterial();  // the catalogue file back as it was
         return false;
     }
     m_nHeldUnits = toSys;

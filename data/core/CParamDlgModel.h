@@ -43,11 +43,25 @@ public:
     // The units chosen on Company Settings differ from those the held
     // lengths are in.
     bool ConversionPending() const;
+    // Sizes of sheets, rests, order and article lines, plans and routes and
+    // the edgings' allowances are stored as bare numbers in a folder that
+    // other workstations share, each with its own units; they cannot all be
+    // converted in one safe step. So the system of units and the length
+    // unit change only while the database holds none of them; else false,
+    // after the message saying why when `tell`.
+    bool MayChangeUnits(bool tell) const;
+    // The units box of Company Settings: false (nothing changed) when refused.
+    bool SelectUnits(int pos);
+    // The "Data Format" dialog's OK: a new length unit is refused as above,
+    // the decimals and the other units are taken in any case.
+    bool TakeFormat(CParam6FormatModel format);
     // Converts the lengths of the pages and every material of the catalogue
-    // into the chosen units and writes the material file. When the file
-    // cannot be written everything is put back and false returned; after a
+    // into the chosen units and writes the material file, then the parameter
+    // file with the new units. When either cannot be written everything, the
+    // material file too, is put back and false returned; after a
     // conversion the values count as held in the new units, so a further
-    // call converts nothing.
+    // call converts nothing. A change refused by MayChangeUnits converts
+    // nothing and puts the held units back on the page.
     bool ConvertUnits();
     int HeldUnits() const { return m_nHeldUnits; }
     int HeldUnitSize() const { return m_nHeldUnitSize; }
@@ -61,5 +75,6 @@ private:
     CDataBase& m_db;
     int m_nHeldUnits = 0;
     int m_nHeldUnitSize = 0;
+    int m_nHeldUnitThick = 0;
     int32_t m_bScaleCommonBefore = 0;
 };

@@ -1,5 +1,6 @@
 #include "CExportReports.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +25,14 @@ std::string WithUnit(int id, int unit, int dataType)
 {
     return LoadStr(id) + ", " + GetUnitStr(pDB->m_nUnits, unit, dataType);
 }
+
+// Decimals of the cells: those of the user's unit settings; percentages one.
+int Digits(int32_t setting) { return std::clamp(static_cast<int>(setting), 0, 6); }
+int SizeDigits() { return Digits(pDB->m_nDigitSize); }
+int ThickDigits() { return Digits(pDB->m_nDigitThick); }
+int SquareDigits() { return Digits(pDB->m_nDigitSquare); }
+int CutDigits() { return Digits(pDB->m_nDigitCut); }
+constexpr int kPercentDigits = 1;
 
 std::string PartKey(const COrder& line)
 {
@@ -74,25 +83,26 @@ CWorksheet PlanSheet(const CExportSource& source, size_t i, const std::vector<st
     CWorksheet sheet(ValidSheetName(LoadStr(StrId::NestingPlanNo) + " " + std::to_string(n), taken,
                                     LoadStr(StrId::Sheet)));
     sheet.SetText(1, 1, LoadStr(StrId::NestingPlanNo));
-    sheet.SetNumber(1, 2, n);
+    sheet.SetNumber(1, 2, n, 0);
     sheet.SetText(2, 1, WithUnit(StrId::HeadLength, pDB->m_nUnitSize, kDataSize));
-    sheet.SetNumber(2, 2, Figure(plan.m_fLength));
+    sheet.SetNumber(2, 2, Figure(plan.m_fLength), SizeDigits());
     sheet.SetText(3, 1, WithUnit(StrId::HeadWidth, pDB->m_nUnitSize, kDataSize));
-    sheet.SetNumber(3, 2, Figure(plan.m_fWidth));
+    sheet.SetNumber(3, 2, Figure(plan.m_fWidth), SizeDigits());
     sheet.SetText(4, 1, WithUnit(StrId::HeadThickness, pDB->m_nUnitThick, kDataThick));
-    sheet.SetNumber(4, 2, Figure(plan.m_fThick));
+    sheet.SetNumber(4, 2, Figure(plan.m_fThick), ThickDigits());
     sheet.SetText(5, 1, LoadStr(StrId::HeadQuantity));
-    sheet.SetNumber(5, 2, plan.m_nAmount);
+    sheet.SetNumber(5, 2, plan.m_nAmount, 0);
     sheet.SetText(6, 1, LoadStr(StrId::HeadMaterial));
     sheet.SetText(6, 2, plan.GetMaterialStr());
     sheet.SetText(7, 1, WithUnit(StrId::SquareOfRests, pDB->m_nUnitSquare, kDataSquare));
     sheet.SetNumber(7, 2, RestArea([&](const CSheetWaste& r) {
                         return r.m_szOrder == source.orderName && r.m_nCart == static_cast<int>(i);
-                    }));
+                    }),
+                    SquareDigits());
     sheet.SetText(8, 1, LoadStr(StrId::ReportRests) + ", %");
-    sheet.SetNumber(8, 2, Figure(100.0f - plan.m_fUse));
+    sheet.SetNumber(8, 2, Figure(100.0f - plan.m_fUse), kPercentDigits);
     sheet.SetText(9, 1, WithUnit(StrId::ReportLengthOfCuts, pDB->m_nUnitCut, kDataCut));
-    sheet.SetNumber(9, 2, CutLength(source, i));
+    sheet.SetNumber(9, 2, CutLength(source, i), CutDigits());
     sheet.AddStyle(1, 1, 9, 1, kStyleLeft | kStyleTop);
     sheet.AddStyle(1, 2, 9, 2, kStyleTop);
 
@@ -108,16 +118,17 @@ CWorksheet PlanSheet(const CExportSource& source, size_t i, const std::vector<st
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
         keys.push_back(key);
         ++row;
-        sheet.SetNumber(row, 1, static_cast<double>(keys.size()));
+        sheet.SetNumber(row, 1, static_cast<double>(keys.size()), 0);
         sheet.SetText(row, 2, key);
-        sheet.SetNumber(row, 3, Figure(line.m_fLength));
-        sheet.SetNumber(row, 4, Figure(line.m_fWidth));
-        sheet.SetNumber(row, 5, plan.GetAmDtl(id));
-        sheet.SetNumber(row, 6, line.m_nAmAll);
+        sheet.SetNumber(row, 3, Figure(line.m_fLength), SizeDigits());
+        sheet.SetNumber(row, 4, Figure(line.m_fWidth), SizeDigits());
+        sheet.SetNumber(row, 5, plan.GetAmDtl(id), 0);
+        sheet.SetNumber(row, 6, line.m_nAmAll, 0);
     }
     sheet.FitColumn(1);
     sheet.FitColumn(2);
     TableFrame(sheet, 10, row, 6);
+    sheet.FitAll();
     return sheet;
 }
 
@@ -131,7 +142,8 @@ CWorksheet MaterialSheet(const CExportSource& source, const std::string& materia
     sheet.SetNumber(2, 2, RestArea([&](const CSheetWaste& r) {
                         const std::string name = r.GetMaterialStr();
                         return r.m_szOrder == source.orderName && !name.empty() && name == material;
-                    }));
+                    }),
+                    SquareDigits());
     const int headers[] = {StrId::HeadNo, StrId::PartNumber, StrId::HeadLength, StrId::HeadWidth, StrId::PlanNumber, StrId::QuantityOnPlan, StrId::QuantityInOrder};
     for (int c = 0; c < 7; ++c) sheet.SetText(3, c + 1, LoadStr(headers[c]));
     int row = 3;
@@ -143,18 +155,19 @@ CWorksheet MaterialSheet(const CExportSource& source, const std::string& materia
             const int count = (*source.plans)[p].GetAmDtl(static_cast<int>(id));
             if (count < 1) continue;
             ++row;
-            sheet.SetNumber(row, 1, row - 3);
+            sheet.SetNumber(row, 1, row - 3, 0);
             sheet.SetText(row, 2, PartKey(line));
-            sheet.SetNumber(row, 3, std::trunc(static_cast<double>(line.m_fLength)));
-            sheet.SetNumber(row, 4, std::trunc(static_cast<double>(line.m_fWidth)));
-            sheet.SetNumber(row, 5, static_cast<double>(p + 1));
-            sheet.SetNumber(row, 6, count);
-            sheet.SetNumber(row, 7, line.m_nAmAll);
+            sheet.SetNumber(row, 3, std::trunc(static_cast<double>(line.m_fLength)), 0);
+            sheet.SetNumber(row, 4, std::trunc(static_cast<double>(line.m_fWidth)), 0);
+            sheet.SetNumber(row, 5, static_cast<double>(p + 1), 0);
+            sheet.SetNumber(row, 6, count, 0);
+            sheet.SetNumber(row, 7, line.m_nAmAll, 0);
         }
     }
     sheet.FitColumn(1);
     sheet.FitColumn(2);
     TableFrame(sheet, 3, row, 7);
+    sheet.FitAll();
     return sheet;
 }
 
@@ -169,16 +182,17 @@ CWorksheet PlanListSheet(const CExportSource& source)
     for (size_t i = 0; i < source.plans->size(); ++i) {
         const CCart& plan = (*source.plans)[i];
         row = static_cast<int>(i) + 2;
-        sheet.SetNumber(row, 1, static_cast<double>(i + 1));
-        sheet.SetNumber(row, 2, Figure(plan.m_fLength));
-        sheet.SetNumber(row, 3, Figure(plan.m_fWidth));
-        sheet.SetNumber(row, 4, Figure(plan.m_fThick));
-        sheet.SetNumber(row, 5, plan.m_nAmount);
+        sheet.SetNumber(row, 1, static_cast<double>(i + 1), 0);
+        sheet.SetNumber(row, 2, Figure(plan.m_fLength), SizeDigits());
+        sheet.SetNumber(row, 3, Figure(plan.m_fWidth), SizeDigits());
+        sheet.SetNumber(row, 4, Figure(plan.m_fThick), ThickDigits());
+        sheet.SetNumber(row, 5, plan.m_nAmount, 0);
         sheet.SetText(row, 6, plan.GetMaterialStr());
-        sheet.SetNumber(row, 7, Figure(plan.m_fUse));
-        sheet.SetNumber(row, 8, CutLength(source, i));
+        sheet.SetNumber(row, 7, Figure(plan.m_fUse), kPercentDigits);
+        sheet.SetNumber(row, 8, CutLength(source, i), CutDigits());
     }
     TableFrame(sheet, 1, row, 8);
+    sheet.FitAll();
     return sheet;
 }
 

@@ -46,11 +46,12 @@ void CWorksheet::SetText(int row, int column, const std::string& text)
     cell.text = text;
 }
 
-void CWorksheet::SetNumber(int row, int column, double value)
+void CWorksheet::SetNumber(int row, int column, double value, int decimals)
 {
     CWorkCell& cell = m_cells[{row, column}];
     cell.isNumber = true;
     cell.number = value;
+    cell.decimals = decimals;
     cell.text.clear();
 }
 
@@ -93,22 +94,96 @@ std::string ValidSheetName(const std::string& wanted, const std::vector<std::str
 }
 
 namespace {
+constexpr double kLineHeight = 15.0;  // points per line of the default font
+constexpr size_t kWrapWidthMax = 14;  // a wrapped text widens its column up to this
+
 // The text a column shows for a cell, to size fitted columns.
 size_t ShownWidth(const CWorkCell& cell)
 {
     if (!cell.isNumber) return CodePoints(cell.text);
     char text[64];
-    std::snprintf(text, sizeof text, "%.10g", cell.number);
+    if (cell.decimals >= 0)
+        std::snprintf(text, sizeof text, "%.*f", cell.decimals, cell.number);
+    else
+        std::snprintf(text, sizeof text, "%.10g", cell.number);
     return std::string(text).size();
 }
 
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// Lines a wrapped text takes in a column of `width` characters.
+int WrappedLines(const std::string& text, size_t width)
+{
+    int lines = 1;
+    size_t used = 0;
+    for (const std::string& word : Words(text)) {
+        const size_t n = CodePoints(word);
+        if (used > 0 && used + 1 + n > width) {
+            ++lines;
+            used = 0;
+        }
+        used += (used > 0 ? 1 : 0) + n;
+    }
+    return lines;
+}
+}  // namespace
+
+CSheetFit FitSheet(const CWorksheet& sheet)
+{
+    CSheetFit fit;
+    std::map<int, size_t> widths;
+    auto fitted = [&](int column) {
+        return sheet.FitsAll() ||
+               std::find(sheet.FitColumns().begin(), sheet.FitColumns().end(), column) != sheet.FitColumns().end();
+    };
+    for (const auto& [at, cell] : sheet.Cells()) {
+        if (!fitted(at.second)) continue;
+        size_t& width = widths[at.second];
+        if (!(sheet.Style(at.first, at.second) & kStyleWrap)) {
+            width = std::max(width, ShownWidth(cell));
+        } else if (sheet.FitsAll()) {
+            size_t longest = 0;
+            for (const std::string& word : Words(cell.text)) longest = std::max(longest, CodePoints(word));
+            width = std::max({width, longest, std::min(CodePoints(cell.text), kWrapWidthMax)});
+        }
+    }
+    for (const auto& [column, width] : widths)
+        if (width > 0) fit.columnWidths[column] = static_cast<double>(width) + 2;
+    if (!sheet.FitsAll()) return fit;
+    for (const auto& [at, cell] : sheet.Cells()) {
+        if (cell.isNumber || !(sheet.Style(at.first, at.second) & kStyleWrap)) continue;
+        const auto w = fit.columnWidths.find(at.second);
+        const size_t width = w == fit.columnWidths.end() ? 8 : static_cast<size_t>(w->second) - 1;
+        const double height = kLineHeight * WrappedLines(cell.text, width);
+        double& row = fit.rowHeights[at.first];
+        row = std::max(row, height);
+    }
+    return fit;
+}
+
+namespace {
 class CFormats {
 public:
     explicit CFormats(lxw_workbook* book) : m_book(book) {}
-    lxw_format* For(unsigned style)
+    lxw_format* For(unsigned style, int decimals)
     {
-        if (style == 0) return nullptr;
-        auto it = m_formats.find(style);
+        if (style == 0 && decimals < 0) return nullptr;
+        const auto key = std::make_pair(style, decimals);
+        auto it = m_formats.find(key);
         if (it != m_formats.end()) return it->second;
         lxw_format* f = workbook_add_format(m_book);
         if (style & kStyleLeft) format_set_align(f, LXW_ALIGN_LEFT);
@@ -119,13 +194,17 @@ public:
         }
         if (style & kStyleWrap) format_set_text_wrap(f);
         if (style & kStyleBorder) format_set_border(f, LXW_BORDER_THIN);
-        m_formats[style] = f;
+        if (decimals >= 0) {
+            const std::string code = decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0');
+            format_set_num_format(f, code.c_str());
+        }
+        m_formats[key] = f;
         return f;
     }
 
 private:
     lxw_workbook* m_book;
-    std::map<unsigned, lxw_format*> m_formats;
+    std::map<std::pair<unsigned, int>, lxw_format*> m_formats;
 };
 
 bool WriteSheet(lxw_worksheet* sheet, const CWorksheet& source, CFormats& formats)
@@ -133,7 +212,7 @@ bool WriteSheet(lxw_worksheet* sheet, const CWorksheet& source, CFormats& format
     // Every styled cell is written, an empty one as a blank with its style.
     std::map<std::pair<int, int>, bool> done;
     for (const auto& [at, cell] : source.Cells()) {
-        lxw_format* format = formats.For(source.Style(at.first, at.second));
+        lxw_format* format = formats.For(source.Style(at.first, at.second), cell.isNumber ? cell.decimals : -1);
         const lxw_row_t row = static_cast<lxw_row_t>(at.first - 1);
         const lxw_col_t col = static_cast<lxw_col_t>(at.second - 1);
         // A text is always written as a text: one beginning with "=" is no formula.
@@ -145,17 +224,17 @@ bool WriteSheet(lxw_worksheet* sheet, const CWorksheet& source, CFormats& format
     for (const auto& [at, style] : source.Styles()) {
         if (done.count(at)) continue;
         worksheet_write_blank(sheet, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
-                              formats.For(style));
+                              formats.For(style, -1));
     }
-    for (int column : source.FitColumns()) {
-        size_t width = 0;
-        for (const auto& [at, cell] : source.Cells())
-            if (at.second == column && !(source.Style(at.first, at.second) & kStyleWrap))
-                width = std::max(width, ShownWidth(cell));
-        if (width == 0) continue;
+    const CSheetFit fit = FitSheet(source);
+    for (const auto& [column, width] : fit.columnWidths) {
         const lxw_col_t col = static_cast<lxw_col_t>(column - 1);
-        worksheet_set_column(sheet, col, col, static_cast<double>(width) + 2, nullptr);
+        worksheet_set_column(sheet, col, col, width, nullptr);
     }
+    for (const auto& [row, height] : fit.rowHeights)
+        worksheet_set_row(sheet, static_cast<lxw_row_t>(row - 1), height, nullptr);
+    // Printed, a table keeps all its columns on one page across.
+    if (source.FitsAll()) worksheet_fit_to_pages(sheet, 1, 0);
     return true;
 }
 }  // namespace

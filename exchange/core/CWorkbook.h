@@ -19,6 +19,7 @@ enum WorkCellStyle : unsigned {
 struct CWorkCell {
     bool isNumber = false;
     double number = 0;
+    int decimals = -1;  // a number's shown decimals (a cell format); -1 as the program shows it
     std::string text;
 };
 
@@ -27,11 +28,17 @@ public:
     explicit CWorksheet(std::string name = {}) : m_name(std::move(name)) {}
     // Rows and columns from 1 (column A is 1).
     void SetText(int row, int column, const std::string& text);
-    void SetNumber(int row, int column, double value);
+    // `decimals` is how the cell shows the number; the value stays as given.
+    void SetNumber(int row, int column, double value, int decimals = -1);
     // Adds style bits to every cell of the rectangle.
     void AddStyle(int row1, int column1, int row2, int column2, unsigned style);
     // The column gets the width of its longest entry.
     void FitColumn(int column) { m_fitColumns.push_back(column); }
+    // Every column gets the width of its longest entry, a wrapped text
+    // widening it up to a few words, and every row holding wrapped texts the
+    // height of its lines; printed, the sheet's width fits one page.
+    void FitAll() { m_bFitAll = true; }
+    bool FitsAll() const { return m_bFitAll; }
 
     const std::string& Name() const { return m_name; }
     const std::map<std::pair<int, int>, CWorkCell>& Cells() const { return m_cells; }
@@ -45,7 +52,17 @@ private:
     std::map<std::pair<int, int>, CWorkCell> m_cells;
     std::map<std::pair<int, int>, unsigned> m_styles;
     std::vector<int> m_fitColumns;
+    bool m_bFitAll = false;
 };
+
+// Widths in characters and row heights in points of a worksheet laid out to
+// fit its texts (FitAll or FitColumn); columns and rows not listed keep the
+// defaults.
+struct CSheetFit {
+    std::map<int, double> columnWidths;
+    std::map<int, double> rowHeights;
+};
+CSheetFit FitSheet(const CWorksheet& sheet);
 
 struct CWorkbook {
     std::vector<CWorksheet> sheets;

@@ -22,6 +22,10 @@ TEST(ColumnFit, NarrowColumnsGetWhatTheyNeedFromTheWideOnes)
         {{60, 60}, {100, 90}, 120, {100, 90}},
         // Uneven spares give in proportion; the rounding is taken from the last giver.
         {{10, 100, 50}, {40, 40, 40}, 160, {40, 75, 45}},
+        // Wider together than the room (a window that got narrower): they give
+        // back the excess, each no further than its need.
+        {{120, 120}, {50, 50}, 200, {100, 100}},
+        {{120, 60}, {100, 50}, 160, {107, 53}},
     };
     for (const Case& c : cases) {
         const std::vector<int> w = FitColumnWidths(c.widths, c.needed, c.room);

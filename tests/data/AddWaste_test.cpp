@@ -3,6 +3,7 @@
 // and group changes, deleting rows found by number.
 #include "CAddWasteModel.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -97,6 +98,29 @@ TEST_F(AddWasteModelTest, AChangeOfSelectedRowsStillRefusesImpossibleSizes)
     m_platform.ExpectMessage(193, IDOK);
     m_platform.ExpectMessage(187);
     EXPECT_EQ(m_model.CheckData(Rest(3, 0), {0, 1}), Model::kLength);
+}
+
+TEST_F(AddWasteModelTest, AMaterialNameNotInTheCatalogueIsRefusedWhereItIsTyped)
+{
+    // The typed name "Walnut" has no catalogue index.
+    const CSheetWaste typed = Model::NewRest(3, 1000, 500, 16, 0, -1);
+    m_platform.ExpectMessage(StrId::MsgNoSuchMaterial);
+    EXPECT_EQ(m_model.CheckData(typed, {}), Model::kMaterial);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_EQ(m_platform.Shown().back().caption, "Rests");
+    EXPECT_EQ(m_model.RowCount(), 0);
+
+    // Changing a selected row to it is refused too, after the question.
+    m_model.AddOrChange(-1, Rest(3));
+    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgNoSuchMaterial);
+    EXPECT_EQ(m_model.CheckData(typed, {0}), Model::kMaterial);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+
+    // Rests of a plan keep their material, whatever the box shows.
+    m_model.m_nMode = 2;
+    m_platform.ExpectMessage(193, IDOK);
+    EXPECT_EQ(m_model.CheckData(typed, {0}), Model::kNone);
 }
 
 TEST_F(AddWasteModelTest, GroupChangeOfRestsOfAPlanTouchesLengthAndWidthOnly)

@@ -4,7 +4,11 @@
 #include "CParamDlgModel.h"
 #include "CPrintSettings.h"
 #include "DbTestSupport.h"
+#include "KPlatform.h"
 #include "korvbzf.h"
+#include "RcrStringIds.h"
+
+#include <map>
 
 namespace {
 
@@ -327,7 +331,6 @@ TEST_F(OptionsTest, LocationTakesAnExistingFolderWithOneSeparator)
 TEST_F(OptionsTest, ImperialConvertsTheCuttingValuesAndTheCatalogueOnce)
 {
     Catalogue({{"Oak", 4.0f}, {"Beech", 2.0f}});
-    Order("Kitchen", {0, 1});
     const float inch4 = ConvertUnit(4.0f, kUnitsMetric, kUnitsInch, 0, 0, kKindLength);
     const float inch2 = ConvertUnit(2.0f, kUnitsMetric, kUnitsInch, 0, 0, kKindLength);
     ScriptedOptions script([&](CParamDlgModel& sheet, int) {
@@ -339,7 +342,7 @@ TEST_F(OptionsTest, ImperialConvertsTheCuttingValuesAndTheCatalogueOnce)
         return IDOK;
     });
     EXPECT_EQ(m_db.EditParam(0), CParamDlgModel::kApplied);
-    EXPECT_FLOAT_EQ(m_db.m_fWidCut, inch4) << "Oak's values were shown";
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, inch4);
     EXPECT_EQ(m_db.m_nUnits, kUnitsInch);
     m_db.ReadMaterial();
     EXPECT_FLOAT_EQ(Material(0).m_fWidCut, inch4);
@@ -357,6 +360,8 @@ TEST_F(OptionsTest, EveryListEntryIsConvertedAlsoAllMaterialsWhenNotShown)
     CParamDlgModel sheet(m_db);
     sheet.Fill();
     sheet.m_pageGeneral.BuildMaterialList(m_db);  // Oak shown, then Beech, then all
+    // The list came from an order that is gone by the time of the change.
+    ASSERT_EQ(m_db.DeleteOrderData("Kitchen", CDataBase::kModeOrder), 1);
     sheet.m_pageCompany.SelectUnits(kUnitsInch);
     ASSERT_TRUE(sheet.ConvertUnits());
     sheet.m_pageGeneral.SelectMaterial(2);
@@ -365,6 +370,95 @@ TEST_F(OptionsTest, EveryListEntryIsConvertedAlsoAllMaterialsWhenNotShown)
     sheet.m_pageGeneral.SelectMaterial(0);
     EXPECT_FLOAT_EQ(sheet.m_pageGeneral.m_fWidCut, ConvertUnit(4.0f, 0, 1, 0, 0, kKindLength))
         << "the entry on show is not converted a second time";
+}
+
+// Every file of the database folder and the parameter file, by name.
+static std::map<std::string, std::string> FolderImage(const std::filesystem::path& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadFileBytes(entry.path());
+    files["param.kvf"] = ReadFileBytes(std::filesystem::current_path() / "param.kvf");
+    return files;
+}
+
+TEST_F(OptionsTest, UnitsStayWhileTheDatabaseHoldsStoredSizes)
+{
+    Catalogue({{"Oak", 4.0f}});
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a sheet", [&] { ASSERT_EQ(m_db.AddData(CSheet(2800, 2070, 16, 0, 0, 3), true), 0); }},
+        {"a rest", [&] {
+             CSheetWaste rest;
+             rest.m_fLength = 700, rest.m_fWidth = 400, rest.m_fThick = 16;
+             ASSERT_EQ(m_db.AddData(rest, true), 0);
+         }},
+        {"an order", [&] { Order("Kitchen", {0}); }},
+        {"an article", [&] {
+             CInfo header;
+             ASSERT_EQ(m_db.WriteOrderData("Cupboard", "", header, {}, {COrder()}, CDataBase::kModeArticle), 1);
+         }},
+        {"a plan of an order gone", [&] { Write("Old.pln", Golden().Header().str()); }},
+        {"an edging with an allowance", [&] {
+             CEdge edge("PVC 2 mm", 0.6f, 0);
+             edge.m_fAllowance = 30;
+             ASSERT_EQ(m_db.AddData(edge, true), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        // The options write the catalogue and stock files as they open.
+        m_db.WriteEdge(), m_db.WriteNameDtl(), m_db.WriteSheet(), m_db.WriteWaste();
+        const auto before = FolderImage(m_dir.Path());
+        const std::vector<CSheet> sheets = m_db.m_arSheet;
+        const int digits = m_db.m_nDigitSize;
+        ScriptedOptions script([&](CParamDlgModel& sheet, int) {
+            sheet.m_pageGeneral.BuildMaterialList(m_db);
+            // The units box refuses Imperial at once, with the reason.
+            m_platform.ExpectMessage(StrId::MsgUnitsHoldStoredSizes);
+            EXPECT_FALSE(sheet.SelectUnits(kUnitsInch));
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_EQ(sheet.m_pageCompany.m_nUnits, kUnitsMetric);
+            // So does the Data Format dialog's length unit; its decimals are taken.
+            CParam6FormatModel format = sheet.m_pageCompany.FormatValues(m_db);
+            format.m_nRow = CParam6FormatModel::kRowThick;
+            format.ChooseUnit(1);
+            format.m_nDigitSize = 3;
+            m_platform.ExpectMessage(StrId::MsgUnitsHoldStoredSizes);
+            EXPECT_FALSE(sheet.TakeFormat(format));
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_EQ(sheet.m_pageCompany.m_nUnitSize, 0);
+            EXPECT_EQ(m_db.m_nUnitThick, 0);
+            EXPECT_EQ(m_db.m_nDigitSize, 3);
+            // A change that reached OK some other way converts nothing.
+            sheet.m_pageCompany.SelectUnits(kUnitsInch);
+            m_platform.ExpectMessage(StrId::MsgUnitsHoldStoredSizes);
+            EXPECT_FALSE(sheet.ConvertUnits());
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_EQ(sheet.m_pageCompany.m_nUnits, kUnitsMetric) << "the page shows the units kept";
+            EXPECT_FALSE(sheet.ConversionPending());
+            return IDOK;
+        });
+        EXPECT_EQ(m_db.EditParam(5), CParamDlgModel::kApplied);
+        m_db.m_nDigitSize = digits;  // the decimals were taken: put them back for the comparison
+        ASSERT_EQ(m_db.WriteParam(), 1);
+        EXPECT_EQ(m_db.m_nUnits, kUnitsMetric);
+        EXPECT_FLOAT_EQ(m_db.m_fWidCut, 4.0f);
+        EXPECT_FLOAT_EQ(Material(0).m_fWidCut, 4.0f);
+        EXPECT_EQ(FolderImage(m_dir.Path()), before) << "no file changed";
+        m_db.ReadSheet();
+        ASSERT_EQ(m_db.m_arSheet.size(), sheets.size());
+        // Undo the case for the next one.
+        m_db.m_arSheet.clear(), m_db.m_arWaste.clear(), m_db.m_arEdge.clear();
+        ASSERT_EQ(m_db.WriteSheet(), 1);
+        ASSERT_EQ(m_db.WriteWaste(), 1);
+        ASSERT_EQ(m_db.WriteEdge(), 1);
+        for (const char* file : {"Kitchen.kvr", "Cupboard.kvi", "Old.pln"}) std::filesystem::remove(File(file));
+        m_db.m_strOrderName = LoadStr(StrId::NoOrder);
+    }
 }
 
 TEST_F(OptionsTest, ConversionThatCannotBeWrittenLeavesEverythingAsItWas)
@@ -383,6 +477,30 @@ TEST_F(OptionsTest, ConversionThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_FLOAT_EQ(sheet.m_pageRests.m_fLenWaste, 100.0f);
     EXPECT_FLOAT_EQ(Material(0).m_fWidCut, 4.0f);
     EXPECT_FLOAT_EQ(m_db.m_fWidCut, 4.0f);
+    EXPECT_TRUE(sheet.ConversionPending()) << "the next OK tries again";
+}
+
+TEST_F(OptionsTest, AParameterFileThatCannotBeWrittenPutsTheConvertedCatalogueBack)
+{
+    Catalogue({{"Oak", 4.0f}});
+    const auto before = FolderImage(m_dir.Path());
+    // The material file is written converted, then the parameter file fails:
+    // a folder stands in the way of the new parameter file.
+    const std::filesystem::path param = std::filesystem::current_path() / "param.kvf";
+    const std::string paramBytes = ReadFileBytes(param);
+    std::filesystem::remove(param);
+    std::filesystem::create_directory(param);
+    CParamDlgModel sheet(m_db);
+    sheet.Fill();
+    sheet.m_pageCompany.SelectUnits(kUnitsInch);
+    m_platform.AnswerAnyMessage(IDOK);
+    EXPECT_FALSE(sheet.ConvertUnits());
+    std::filesystem::remove(param);
+    WriteFileBytes(param, paramBytes);
+    EXPECT_EQ(FolderImage(m_dir.Path()), before) << "the material file is back as it was";
+    EXPECT_EQ(m_db.m_nUnits, kUnitsMetric);
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 4.0f);
+    EXPECT_FLOAT_EQ(Material(0).m_fWidCut, 4.0f);
     EXPECT_TRUE(sheet.ConversionPending()) << "the next OK tries again";
 }
 

@@ -1,4 +1,7 @@
 // The report workbooks: written by the export and read back cell by cell.
+#include <zip.h>
+
+#include "CExportReports.h"
 #include "CXlsxBook.h"
 #include "ExchangeTestSupport.h"
 
@@ -205,6 +208,69 @@ TEST_F(ExportTest, PlanListAndAnOrderWithoutPlans)
     std::vector<std::string> empty;
     Sheet(Export(0), 0, &empty);
     EXPECT_EQ(empty.size(), 1u);
+}
+
+// One part of a written workbook, as stored.
+std::string ZipPart(const std::filesystem::path& path, const char* name)
+{
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (!zip) return {};
+    std::string text;
+    zip_stat_t st;
+    if (zip_stat(zip, name, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(zip, name, 0)) {
+            text.resize(st.size);
+            text.resize(static_cast<size_t>(std::max<zip_int64_t>(0, zip_fread(f, text.data(), st.size))));
+            zip_fclose(f);
+        }
+    }
+    zip_close(zip);
+    return text;
+}
+
+TEST_F(ExportTest, NumbersShowTheDecimalsOfTheUnitSettingsAndTablesFitTheirTexts)
+{
+    m_db.m_nDigitSize = 1, m_db.m_nDigitThick = 0, m_db.m_nDigitSquare = 3, m_db.m_nDigitCut = 2;
+    CRouteList routes;
+    const CExportSource source{"Flat", &m_lines, &m_plans, &routes};
+    const CWorkbook specs = BuildReport(kReportPlanSpecs, source);
+    const CWorksheet& plan = specs.sheets.at(0);
+    const struct {
+        int row, column, decimals;
+    } cells[] = {{1, 2, 0}, {2, 2, 1}, {3, 2, 1}, {4, 2, 0}, {5, 2, 0}, {7, 2, 3},
+                 {8, 2, 1}, {9, 2, 2}, {11, 1, 0}, {11, 3, 1}, {11, 4, 1}, {11, 5, 0}, {11, 6, 0}};
+    for (const auto& c : cells) {
+        const CWorkCell* cell = plan.Cell(c.row, c.column);
+        ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+        EXPECT_TRUE(cell->isNumber);
+        EXPECT_EQ(cell->decimals, c.decimals) << c.row << "," << c.column;
+    }
+    EXPECT_DOUBLE_EQ(plan.Cell(11, 3)->number, 599.9) << "the value stays as it is, the format rounds";
+
+    // Every column as wide as its entries, wrapped headers widening theirs a
+    // little, and the header row as high as its wrapped lines.
+    const CSheetFit fit = FitSheet(plan);
+    EXPECT_GE(fit.columnWidths.at(1), std::string("Square of rests, sq.m").size());
+    EXPECT_GE(fit.columnWidths.at(6), std::string("quantity").size());
+    EXPECT_GE(fit.rowHeights.at(10), 2 * 15.0) << "\"Quantity on the nesting plan\" takes two lines or more";
+    const CWorkbook list = BuildReport(kReportPlanList, source);
+    const CSheetFit listFit = FitSheet(list.sheets.at(0));
+    EXPECT_EQ(list.sheets.at(0).Cell(2, 7)->decimals, 1) << "utilization in percent";
+    EXPECT_GE(listFit.rowHeights.at(1), 2 * 15.0) << "\"Material utilization, % :\" wraps";
+    EXPECT_EQ(listFit.rowHeights.count(2), 0u) << "rows of numbers keep the default height";
+
+    // Written: the formats, widths and heights are in the file, and printing
+    // fits each table to the page width, so no column lands alone on a page.
+    const std::filesystem::path path = Export(2);
+    const std::string styles = ZipPart(path, "xl/styles.xml");
+    for (const char* code : {"formatCode=\"0.0\"", "formatCode=\"0.00\"", "formatCode=\"0\""})
+        EXPECT_NE(styles.find(code), std::string::npos) << code;
+    const std::string sheet = ZipPart(path, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("fitToPage=\"1\""), std::string::npos);
+    EXPECT_NE(sheet.find("customWidth=\"1\""), std::string::npos);
+    EXPECT_NE(sheet.find("customHeight=\"1\""), std::string::npos);
+    EXPECT_DOUBLE_EQ(Number(Sheet(path, 0), 2, 7), 80) << "still a number";
 }
 
 TEST_F(ExportTest, TextsStayTextsAndNamesBecomeValidSheetNames)

@@ -66,8 +66,9 @@ void CScriptedPlatform::SetSetting(const std::string& section, const std::string
     m_settings[section + "/" + key] = value;
 }
 
-std::string CScriptedPlatform::ChooseFolder(const std::string&, const std::string&)
+std::string CScriptedPlatform::ChooseFolder(const std::string& title, const std::string&)
 {
+    m_folderTitles.push_back(title);
     if (m_folders.empty()) {
         ADD_FAILURE() << "unexpected folder question";
         return {};

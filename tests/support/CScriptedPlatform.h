@@ -23,6 +23,8 @@ public:
     void AnswerAnyMessage(int answer) { m_lenient = true; m_lenientAnswer = answer; }
     // The next folder question gets `folder` ("" = cancelled).
     void AnswerFolder(const std::string& folder) { m_folders.push_back(folder); }
+    // The titles of the folder questions asked, in order.
+    const std::vector<std::string>& FolderTitles() const { return m_folderTitles; }
 
     // What the user was told, in order.
     const std::vector<KMessage>& Shown() const { return m_shown; }
@@ -49,6 +51,7 @@ private:
     };
     IPlatform* m_previous;
     std::deque<Expected> m_expected;
+    std::vector<std::string> m_folderTitles;
     std::deque<std::string> m_folders;
     std::vector<KMessage> m_shown;
     std::map<std::string, std::string> m_settings;

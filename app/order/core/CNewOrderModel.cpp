@@ -8,6 +8,7 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
+#include "DateText.h"
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
 
@@ -53,12 +54,10 @@ std::string CNewOrderModel::InfoText(int k) const
 
 std::string CNewOrderModel::DateText(uint32_t time)
 {
-    const std::time_t t = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d/%d/%d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-    return buffer;
+    // As on the printouts: the locale's date format. An order whose header
+    // could not be read has no date rather than the first day of 1970.
+    if (time == 0) return {};
+    return LocaleDateText(static_cast<std::time_t>(time));
 }
 
 int CNewOrderModel::FindOrder(const std::string& name) const

@@ -37,7 +37,15 @@ bool CStartUp::OpenDatabase()
 {
     // Without a usable folder nothing is read or written: the user either
     // chooses one or the program ends, silently, as it was asked to.
-    if (!pDB->IsAccess() && !pDB->SetPathDb()) return false;
+    if (!pDB->IsAccess()) {
+        // A folder remembered but gone is named, so the user knows what to look for.
+        const std::string saved = Platform().GetSetting("Settings", "PathDataBase", "");
+        if (!saved.empty()) KMessageBox(StrId::MsgDatabaseFolderGone, MsgIcon::Exclamation, MsgButtons::Ok, 0, saved);
+        if (!pDB->SetPathDb()) {
+            KMessageBox(StrId::MsgNoDatabaseFolder, MsgIcon::Stop);
+            return false;
+        }
+    }
     pDB->DataBaseInit();
     // Said once, at the start: what the user changes could not be stored.
     int error = 0;

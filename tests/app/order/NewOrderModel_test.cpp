@@ -7,6 +7,9 @@
 
 #include "CDataBase.h"
 #include "CNewOrderModel.h"
+#include "DateText.h"
+
+#include <clocale>
 #include "CScriptedPlatform.h"
 
 namespace {
@@ -41,7 +44,14 @@ TEST_F(NewOrder, RowPicturesAndTexts)
     noon.tm_mon = 2;
     noon.tm_year = 124;
     noon.tm_isdst = -1;
-    EXPECT_EQ(CNewOrderModel::DateText(static_cast<uint32_t>(std::mktime(&noon))), "5/3/2024");
+    // The locale's date format, the one the printouts use too ("C": month first).
+    const std::time_t t = std::mktime(&noon);
+    const std::string was = std::setlocale(LC_TIME, nullptr);
+    std::setlocale(LC_TIME, "C");
+    EXPECT_EQ(CNewOrderModel::DateText(static_cast<uint32_t>(t)), "03/05/24");
+    EXPECT_EQ(CNewOrderModel::DateText(static_cast<uint32_t>(t)), LocaleDateText(t));
+    EXPECT_EQ(CNewOrderModel::DateText(0), "") << "an unreadable order has no date";
+    std::setlocale(LC_TIME, was.c_str());
 }
 
 TEST_F(NewOrder, EmptyBlankAndForbiddenNamesAreRefused)

@@ -1,5 +1,6 @@
 // The program's start and end without windows: the order of the steps, the
 // database folder question, the current order and its marks, the password.
+#include "RcrStringIds.h"
 #include "StartUpFixture.h"
 
 namespace {
@@ -9,6 +10,7 @@ const std::vector<std::string> kWindowSteps = {"splash", "plan window type", "ma
 TEST_F(StartUpTest, NoDatabaseFolderCancelledEndsCleanlyWritingNothing)
 {
     m_platform.AnswerFolder("");  // the browser is offered and cancelled
+    m_platform.ExpectMessage(StrId::MsgNoDatabaseFolder);
     const auto settingsBefore = m_platform.Settings();
 
     EXPECT_FALSE(Start());
@@ -20,7 +22,9 @@ TEST_F(StartUpTest, NoDatabaseFolderCancelledEndsCleanlyWritingNothing)
     EXPECT_EQ(m_platform.Settings(), settingsBefore);
     EXPECT_TRUE(Entries(m_work.Path()).empty()) << "no parameter file without a database";
     EXPECT_FALSE(m_app->HasDrawingObjects());
-    EXPECT_TRUE(m_platform.Shown().empty());
+    EXPECT_TRUE(m_platform.AllExpectedShown()) << "Cancel says that the program ends without a database folder";
+    EXPECT_EQ(m_platform.Shown().size(), 1u);
+    EXPECT_EQ(m_platform.FolderTitles(), std::vector<std::string>{"Choose the Database Folder"});
 }
 
 TEST_F(StartUpTest, NoDatabaseFolderTheChosenOneIsUsedAndRemembered)
@@ -35,9 +39,15 @@ TEST_F(StartUpTest, NoDatabaseFolderTheChosenOneIsUsedAndRemembered)
 
 TEST_F(StartUpTest, FolderThatVanishedAsksForAnother)
 {
-    m_platform.SetSetting("Settings", "PathDataBase", (m_dir.Path() / "gone").string() + "/");
+    const std::string gone = (m_dir.Path() / "gone").string() + "/";
+    m_platform.SetSetting("Settings", "PathDataBase", gone);
+    m_platform.ExpectMessage(StrId::MsgDatabaseFolderGone);
     m_platform.AnswerFolder("");
+    m_platform.ExpectMessage(StrId::MsgNoDatabaseFolder);
     EXPECT_FALSE(Start());
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    ASSERT_EQ(m_platform.Shown().size(), 2u);
+    EXPECT_NE(m_platform.Shown()[0].text.find(gone), std::string::npos) << "the missing folder is named";
     EXPECT_TRUE(Entries(m_work.Path()).empty());
 }
 

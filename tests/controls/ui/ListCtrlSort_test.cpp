@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -295,4 +296,30 @@ TEST(ListCtrlSortColumns, HeadersAndCellsAreNotCutWhereTheListHasRoom)
     EXPECT_GE(list.GetColumnWidth(2), header.horizontalAdvance("Q-ty of parts"));
     EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2), list.viewport()->width())
         << "no column pushed the others out of sight";
+}
+
+TEST(ListCtrlSortColumns, ColumnsThatCannotFitWidenTheirWindowInsteadOfScrolling)
+{
+    CScriptedPlatform platform;
+    QDialog dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    auto* list = new CListCtrlSort;
+    layout->addWidget(list);
+    dialog.resize(260, 200);
+    list->InsertColumn(0, "No", CListCtrlSort::FmtRight, 30);
+    list->InsertColumn(1, "Length, mm", CListCtrlSort::FmtRight, 80);
+    list->InsertColumn(2, "Material", CListCtrlSort::FmtLeft, 100);
+    for (int r = 0; r < 3; ++r) {
+        list->InsertItem(r, QString::number(r + 1));
+        list->SetItemText(r, 1, "2800.0");
+        list->SetItemText(r, 2, "Chipboard White W980 ST2 16");
+    }
+    dialog.show();
+    QTest::qWait(30);
+    EXPECT_GT(dialog.width(), 260);
+    EXPECT_GE(list->GetColumnWidth(2), list->fontMetrics().horizontalAdvance("Chipboard White W980 ST2 16"))
+        << "the material name is shown whole";
+    EXPECT_LE(list->GetColumnWidth(0) + list->GetColumnWidth(1) + list->GetColumnWidth(2), list->viewport()->width())
+        << "no horizontal scroll bar";
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }

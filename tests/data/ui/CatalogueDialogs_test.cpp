@@ -12,6 +12,7 @@
 #include "CPropertySheetDlg.h"
 #include "FocusChain.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 namespace {
@@ -274,7 +275,7 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheEdgingAndPartNameFilesAsTheyWere)
     EXPECT_EQ(m_db.GetDataIndex(CEdge("ABS", 0, 0)), -1);
 }
 
-TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDeletes)
+TEST_F(CatalogueDialogsTest, APartNameAddSelectsTheNewNameAndPickingModeNeverDeletes)
 {
     for (const char* name : {"Side", "Shelf"}) m_db.AddData(std::string(name), false);
     m_db.AddData(CEdge("PVC", 0, 0), false);
@@ -285,7 +286,10 @@ TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDe
         EXPECT_EQ(list->GetCurSel(), 0);
         AddName(sheet, "CPage3RefBook", "Door");
         EXPECT_EQ(list->GetItemCount(), 3);
-        EXPECT_EQ(list->GetCurSel(), 0) << "the selection stays where it was";
+        // As on the other pages the new row is selected and so is the typed
+        // text, so that the next name typed replaces it.
+        EXPECT_EQ(list->GetCurSel(), 2);
+        EXPECT_EQ(Child<QLineEdit>(names, "editName")->selectedText(), "Door");
         list->SetCurSel(1, true);
         EXPECT_FALSE(Child<QPushButton>(names, "buttonDelete")->isEnabled());
         sheet->SetActivePage(1);
@@ -299,6 +303,49 @@ TEST_F(CatalogueDialogsTest, APartNameAddLeavesTheSelectionAndPickingModeNeverDe
     ASSERT_TRUE(picking.Done());
     m_db.ReadNameDtl();
     EXPECT_EQ(m_db.m_arNameDtl, (std::vector<std::string>{"Side", "Shelf", "Door"}));
+}
+
+TEST_F(CatalogueDialogsTest, AMaterialTypedThatIsNotInTheCatalogueIsRefusedInTheAddDialogs)
+{
+    const std::string before = Read("waste.kvf");
+    ModalDriver rests([this](QWidget* dlg) {
+        ModalDriver add([this](QWidget* a) {
+            auto* material = Child<QComboBox>(a, "comboMaterial");
+            material->setCurrentText("Walnut");
+            m_platform.ExpectMessage(StrId::MsgNoSuchMaterial);
+            EnterRest(a, nullptr, "900", "400", "16");
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_EQ(Child<CListCtrlSort>(a, "list")->GetItemCount(), 0) << "no rest of an unknown material";
+            EXPECT_EQ(material->lineEdit()->selectedText(), "Walnut") << "the field is shown for correction";
+            material->setCurrentText("Oak");
+            EnterRest(a, nullptr, "900", "400", "16");
+            EXPECT_EQ(Child<CListCtrlSort>(a, "list")->GetItemCount(), 1);
+            Press(a, QDialogButtonBox::Cancel);
+        });
+        Child<QPushButton>(dlg, "buttonAdd")->click();
+        EXPECT_TRUE(add.Done());
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditWaste();
+    ASSERT_TRUE(rests.Done());
+    EXPECT_EQ(Read("waste.kvf"), before);
+
+    // The same in Add Sheets.
+    ModalDriver sheets([this](QWidget* dlg) {
+        ModalDriver add([this](QWidget* a) {
+            Child<QComboBox>(a, "comboMaterial")->setCurrentText("Walnut");
+            m_platform.ExpectMessage(StrId::MsgNoSuchMaterial);
+            EnterSheet(a, "2800", "2070", "16", "5");
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_EQ(Child<CListCtrlSort>(a, "list")->GetItemCount(), 0);
+            Press(a, QDialogButtonBox::Cancel);
+        });
+        Child<QPushButton>(dlg, "buttonAdd")->click();
+        EXPECT_TRUE(add.Done());
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
 }
 
 TEST_F(CatalogueDialogsTest, RestsEnteredThroughTheDialogsReachTheFileOnOk)

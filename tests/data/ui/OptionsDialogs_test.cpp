@@ -17,6 +17,8 @@
 #include "CPropertyPage.h"
 #include "CPropertySheetDlg.h"
 #include "ModalDriver.h"
+#include "KPlatform.h"
+#include "RcrStringIds.h"
 #include "korvbzf.h"
 
 namespace {
@@ -51,6 +53,12 @@ protected:
         CInfo header;
         m_db.WriteOrderData("Kitchen", "", header, {}, lines, 0);
         m_db.m_strOrderName = "Kitchen";
+    }
+    // Units change only over a database without stored sizes.
+    void WithoutOrder()
+    {
+        ASSERT_EQ(m_db.DeleteOrderData("Kitchen", CDataBase::kModeOrder), 1);
+        m_db.m_strOrderName = LoadStr(StrId::NoOrder);
     }
     float ParamFloat(size_t offset) const { return F32At(ReadFileBytes(m_work.Path() / "param.kvf"), 8 + offset); }
     CMaterial Oak()
@@ -97,6 +105,7 @@ TEST_F(OptionsDialogsTest, CancelAfterApplyKeepsWhatApplyWrote)
 
 TEST_F(OptionsDialogsTest, RefusalLeavesBothFilesAsTheyWereAndTheNextOkConvertsOnce)
 {
+    WithoutOrder();
     m_db.WriteMaterial();
     const std::string material = Read("material.kvf");
     const std::string param = ReadFileBytes(m_work.Path() / "param.kvf");
@@ -143,6 +152,7 @@ TEST_F(OptionsDialogsTest, RefusalLeavesBothFilesAsTheyWereAndTheNextOkConvertsO
 
 TEST_F(OptionsDialogsTest, ShownRestSizesFollowTheNewUnits)
 {
+    WithoutOrder();
     ModalDriver driver([](QWidget* modal) {
         CPropertySheetDlg* sheet = Sheet(modal);
         sheet->SetActivePage(5);
@@ -161,6 +171,7 @@ TEST_F(OptionsDialogsTest, ShownRestSizesFollowTheNewUnits)
 
 TEST_F(OptionsDialogsTest, DataFormatChangesTheLengthUnitAndConvertsToIt)
 {
+    WithoutOrder();
     ModalDriver driver([](QWidget* modal) {
         CPropertySheetDlg* sheet = Sheet(modal);
         ModalDriver format([](QWidget* dlg) {
@@ -183,6 +194,36 @@ TEST_F(OptionsDialogsTest, DataFormatChangesTheLengthUnitAndConvertsToIt)
     EXPECT_EQ(m_db.m_nUnitThick, 1);
     EXPECT_FLOAT_EQ(m_db.m_fWidCut, ConvertUnit(4.0f, 0, 0, 0, 1, kKindLength));
     EXPECT_FLOAT_EQ(Oak().m_fWidCut, 0.4f);
+}
+
+TEST_F(OptionsDialogsTest, UnitsStayWhileAnOrderHoldsSizes)
+{
+    const std::string param = ReadFileBytes(m_work.Path() / "param.kvf");
+    ModalDriver driver([this](QWidget* modal) {
+        CPropertySheetDlg* sheet = Sheet(modal);
+        auto* units = Child<QComboBox>(modal, "comboUnits");
+        m_platform.ExpectMessage(StrId::MsgUnitsHoldStoredSizes);
+        Choose(units, 1);
+        EXPECT_TRUE(m_platform.AllExpectedShown());
+        EXPECT_EQ(units->currentIndex(), 0) << "the box shows the units kept";
+        ModalDriver format([this](QWidget* dlg) {
+            Child<CListCtrlSort>(dlg, "list")->SetCurSel(0, true);
+            Choose(Child<QComboBox>(dlg, "comboUnits"), 1);
+            m_platform.ExpectMessage(StrId::MsgUnitsHoldStoredSizes);
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        Child<QPushButton>(modal, "buttonFormat")->click();
+        EXPECT_TRUE(format.Done());
+        EXPECT_TRUE(m_platform.AllExpectedShown());
+        sheet->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditParam(5), 1);
+    ASSERT_TRUE(driver.Done());
+    EXPECT_EQ(m_db.m_nUnits, kUnitsMetric);
+    EXPECT_EQ(m_db.m_nUnitSize, 0);
+    EXPECT_EQ(m_db.m_nUnitThick, 0);
+    EXPECT_FLOAT_EQ(Oak().m_fWidCut, 4.0f) << "still in millimetres";
+    EXPECT_EQ(ReadFileBytes(m_work.Path() / "param.kvf"), param);
 }
 
 TEST_F(OptionsDialogsTest, MissingFolderIsRefusedWithTheFolderMessage)

@@ -2,6 +2,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include "CScriptedPlatform.h"
 #include "KPlatform.h"
 #include "ModalDriver.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -55,6 +60,49 @@ TEST(ExchangeUi, FiltersBecomeQtFilters)
               "All data import files (*.xlsx *.xls *.kvx);;Excel workbook (*.xlsx *.xls);;"
               "Korvo Exchange File (*.kvx)");
     EXPECT_EQ(CExchangeUi::QtFilter(LoadStr(180)), "Excel workbook (*.xlsx)");
+}
+
+TEST(ExchangeUi, ExportAndImportOpenInTheFolderLastUsedForThem)
+{
+    CScriptedPlatform platform;
+    TempDir database, exports, imports;
+    WriteFileBytes(imports.Path() / "parts.kvx", "x");
+    CExchangeUi ui;
+    auto choose = [](const std::filesystem::path& file, QString* shown) {
+        return [file, shown](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            *shown = QDir(dialog->directory()).canonicalPath();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();  // not taken: the test fails below, never hangs
+        };
+    };
+    QString shown;
+    const std::string db = database.Path().string();
+    {
+        // The first export opens where the driver proposes; the next where the last went.
+        ModalDriver driver(choose(exports.Path() / "order.xlsx", &shown));
+        EXPECT_EQ(ui.ChooseSaveFile("Export", db, "order", "xlsx", LoadStr(180)), (exports.Path() / "order.xlsx").string());
+        EXPECT_EQ(shown, QDir(QString::fromStdString(db)).canonicalPath());
+    }
+    {
+        ModalDriver driver(choose(exports.Path() / "again.xlsx", &shown));
+        ui.ChooseSaveFile("Export", db, "again", "xlsx", LoadStr(180));
+        EXPECT_EQ(shown, QDir(QString::fromStdString(exports.Path().string())).canonicalPath());
+    }
+    {
+        ModalDriver driver(choose(imports.Path() / "parts.kvx", &shown));
+        EXPECT_EQ(ui.ChooseOpenFile("Import", db, LoadStr(179)), (imports.Path() / "parts.kvx").string());
+        EXPECT_EQ(shown, QDir(QString::fromStdString(db)).canonicalPath()) << "import keeps a folder of its own";
+    }
+    {
+        ModalDriver driver(choose(imports.Path() / "parts.kvx", &shown));
+        ui.ChooseOpenFile("Import", db, LoadStr(179));
+        EXPECT_EQ(shown, QDir(QString::fromStdString(imports.Path().string())).canonicalPath());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "CDataBase.h"
@@ -149,6 +150,33 @@ TEST_F(NewOrderDlgTest, ForbiddenNameKeepsTheDialogOpen)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_model.m_strName, "Hall");
+}
+
+TEST_F(NewOrderDlgTest, OrdersListedByNameAndANewNameStartsWithEmptyInformation)
+{
+    CNewOrderDlg dialog;
+    Fill(dialog);
+    // Whatever order the folder lists them in (here by name, descending).
+    dialog.m_model.SortOrders(1);
+    dialog.m_model.SortOrders(1);
+    ASSERT_EQ(dialog.m_model.m_arName.front(), "Free");
+    ModalDriver driver([](QWidget* modal) {
+        auto* list = Child<CListCtrlSort>(modal, "listOrders");
+        ASSERT_EQ(list->GetItemCount(), 3);
+        EXPECT_EQ(list->GetItemText(0, 1), "Broken") << "the orders are listed by name";
+        EXPECT_EQ(list->GetItemText(1, 1), "Elsewhere");
+        EXPECT_EQ(list->GetItemText(2, 1), "Free");
+        auto* info = Child<QLineEdit>(modal, "editInfo");
+        EXPECT_EQ(info->text(), "mine") << "the chosen order shows its own information";
+        auto* name = Child<QLineEdit>(modal, "editName");
+        name->selectAll();
+        QTest::keyClicks(name, "Hall");
+        EXPECT_EQ(info->text(), "") << "a new order does not take the current order's text";
+        Child<QDialogButtonBox>(modal, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_model.m_strName, "Hall");
+    EXPECT_EQ(dialog.m_model.m_strInfo, "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program's start with its real windows: splash, main frame, password
 // dialog, and the application's place in the command routing.
 #include <QApplication>
+#include <QMessageBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "RcrStringIds.h"
 #include "StartUpFixture.h"
 #include "CKorvoApp.h"
 #include "CMainFrame.h"
@@ -71,6 +73,7 @@ TEST_F(StartUpUiTest, SplashEndsByItselfAndTheMainFrameShowsTheOrder)
 TEST_F(StartUpUiTest, CancelledFolderEndsWithoutAWindowLeft)
 {
     m_platform.AnswerFolder("");
+    m_platform.ExpectMessage(StrId::MsgNoDatabaseFolder);
     EXPECT_FALSE(StartWindows());
     EXPECT_EQ(m_korvo->ExitInstance(), 0);
     EXPECT_EQ(m_korvo->MainFrame(), nullptr);
@@ -193,9 +196,15 @@ TEST(StartUpUiRealPlatformTest, FolderBrowserIsOfferedAndCancelEndsCleanly)
         settings.remove("Settings/PathDataBase");
         settings.sync();
     }
-    QString offered;
+    QString offered, title, told;
+    std::unique_ptr<ModalDriver> message;
     ModalDriver driver([&](QWidget* modal) {
         offered = modal->metaObject()->className();
+        title = modal->windowTitle();
+        message = std::make_unique<ModalDriver>([&](QWidget* box) {
+            if (auto* m = qobject_cast<QMessageBox*>(box)) told = m->text();
+            qobject_cast<QDialog*>(box)->accept();
+        });
         qobject_cast<QDialog*>(modal)->reject();
     });
     {
@@ -205,6 +214,9 @@ TEST(StartUpUiRealPlatformTest, FolderBrowserIsOfferedAndCancelEndsCleanly)
         EXPECT_EQ(app.ExitInstance(), 0);
     }
     EXPECT_EQ(offered, "CBrowseDlg");
+    EXPECT_EQ(title, "Choose the Database Folder");
+    ASSERT_TRUE(message && message->Done());
+    EXPECT_TRUE(told.contains("ends without a database folder")) << told.toStdString();
     EXPECT_FALSE(QSettings("Vettamo", "korvo").contains("Settings/PathDataBase"));
     EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
