@@ -8,14 +8,14 @@
 #include "CNestingRunnerUser.h"
 #include "CVornakApp.h"
 
-CNestingRunner::CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+CNestingRunner::CNestingRunner(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
                                std::atomic<uint8_t>& state, std::function<void()> openPlans)
     : m_main(frame), m_frame(frame.FrameWindow()), m_db(db), m_order(order), m_state(state),
       m_openPlans(std::move(openPlans))
 {
 }
 
-CNestingRunner* CNestingRunner::Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+CNestingRunner* CNestingRunner::Start(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
                                       std::atomic<uint8_t>& state, std::function<void()> openPlans)
 {
     if (frame.IsRunInProgress()) return nullptr;
@@ -96,7 +96,7 @@ CNestingRunner::~CNestingRunner()
     }
 }
 
-CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
+CNestingRunner* RunNesting(IMainWindow& frame, CVornakApp& app, std::function<void()> openPlans)
 {
     if (!pDB) return nullptr;
     CNestingRunOrder order;

@@ -16,7 +16,7 @@
 
 #include "CNestingProgressDlg.h"
 #include "CNestingRun.h"
-#include "IMainFrame.h"
+#include "IMainWindow.h"
 
 class CNestingRunnerPlatform;
 class CNestingRunnerUser;
@@ -29,7 +29,7 @@ public:
     // Starts a run on the order and `db`; `state` is the application's run
     // state byte. `openPlans` (may be empty) opens the plans when the user
     // asked to see them. Null when a run is already in progress.
-    static CNestingRunner* Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+    static CNestingRunner* Start(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
                                  std::atomic<uint8_t>& state, std::function<void()> openPlans);
     ~CNestingRunner() override;
 
@@ -42,14 +42,14 @@ signals:
     void Finished(int state);
 
 private:
-    CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
+    CNestingRunner(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
                    std::atomic<uint8_t>& state, std::function<void()> openPlans);
     void Begin();
     void Work();
     void OnNestingDone();
     void StopWorker();
 
-    IMainFrame& m_main;
+    IMainWindow& m_main;
     QPointer<QWidget> m_frame;  // the frame may be gone when an unfinished runner goes
     CDataBase& m_db;
     CNestingRunOrder m_order;
@@ -70,4 +70,4 @@ private:
 // byte m_nNestingState and m_pNestingDlg set while the progress window lives.
 // `openPlans` opens the plans (the plan chooser) when the user asks to see
 // them. Null when a run is already in progress.
-CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans = {});
+CNestingRunner* RunNesting(IMainWindow& frame, CVornakApp& app, std::function<void()> openPlans = {});

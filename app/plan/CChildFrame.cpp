@@ -16,7 +16,7 @@
 #include "CVornakDocAppStore.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
-#include "IMainFrame.h"
+#include "IMainWindow.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
 
@@ -36,18 +36,18 @@ QString FormatNumbers(const std::string& format, std::initializer_list<int> numb
 
 } // namespace
 
-CChildFrame* CChildFrame::OpenPlan(IMainFrame* mainFrame, IVornakDocStore& store, int plan)
+CChildFrame* CChildFrame::OpenPlan(IMainWindow* mainFrame, IVornakDocStore& store, int plan)
 {
     return Show(new CChildFrame(mainFrame, store, plan));
 }
 
-CChildFrame* CChildFrame::OpenPlan(IMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan)
+CChildFrame* CChildFrame::OpenPlan(IMainWindow* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan)
 {
     IVornakDocStore& ref = *store;
     return Show(new CChildFrame(mainFrame, ref, plan, std::move(store)));
 }
 
-CChildFrame* CChildFrame::OpenAppPlan(IMainFrame* mainFrame)
+CChildFrame* CChildFrame::OpenAppPlan(IMainWindow* mainFrame)
 {
     if (!pApp || !mainFrame) return nullptr;
     const int plan = pApp->m_nPlanToOpen;
@@ -57,7 +57,7 @@ CChildFrame* CChildFrame::OpenAppPlan(IMainFrame* mainFrame)
 
 CChildFrame* CChildFrame::Show(CChildFrame* frame)
 {
-    IMainFrame* mainFrame = frame->m_pMain;
+    IMainWindow* mainFrame = frame->m_pMain;
     mainFrame->PlanArea()->addSubWindow(frame);
     frame->show();
     frame->m_view->OnInitialUpdate();
@@ -69,7 +69,7 @@ CChildFrame* CChildFrame::Show(CChildFrame* frame)
     return frame;
 }
 
-CChildFrame::CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan,
+CChildFrame::CChildFrame(IMainWindow* mainFrame, IVornakDocStore& store, int plan,
                          std::unique_ptr<IVornakDocStore> owned)
     : m_pMain(mainFrame), m_ownedStore(std::move(owned)),
       m_doc(std::make_unique<CVornakDoc>(store, plan, mainFrame))
@@ -108,7 +108,6 @@ CChildFrame::~CChildFrame()
     // what is still unsaved.
     delete widget();
     if (pApp && pApp->m_pActivePlanDoc == m_doc.get()) pApp->m_pActivePlanDoc = nullptr;
-    if (pApp && pApp->m_pPrevActiveWnd == this) pApp->m_pPrevActiveWnd = nullptr;
     m_doc.reset();
     if (m_pMain) m_pMain->UpdateCommandUi();
 }
@@ -270,10 +269,7 @@ void CChildFrame::OnActivated(QMdiSubWindow* active)
     m_pMain->AddCommandTarget(m_doc.get(), RoutePlace::Document);
     m_pMain->AddCommandTarget(this, RoutePlace::PlanWindow);
     m_pMain->SelectOpenedPlan(m_doc->m_nPlan);
-    if (pApp && pApp->m_pActivePlanDoc != m_doc.get()) {
-        pApp->m_pActivePlanDoc = m_doc.get();
-        pApp->m_pPrevActiveWnd = this;
-    }
+    if (pApp) pApp->m_pActivePlanDoc = m_doc.get();
 }
 
 void CChildFrame::RemoveTargets()

@@ -10,7 +10,7 @@
 
 #include "ICommandTarget.h"
 
-class IMainFrame;
+class IMainWindow;
 class CPlanGeometry;
 class CVornakDoc;
 class CVornakView;
@@ -22,12 +22,12 @@ class CChildFrame : public QMdiSubWindow, public ICommandTarget {
 public:
     // Opens plan `plan` of the store's order in a new plan window of the main
     // frame, sized to its sheet.
-    static CChildFrame* OpenPlan(IMainFrame* mainFrame, IVornakDocStore& store, int plan);
+    static CChildFrame* OpenPlan(IMainWindow* mainFrame, IVornakDocStore& store, int plan);
     // The same with a store that the window owns.
-    static CChildFrame* OpenPlan(IMainFrame* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
+    static CChildFrame* OpenPlan(IMainWindow* mainFrame, std::unique_ptr<IVornakDocStore> store, int plan);
     // The program's plan windows: plan CVornakApp::m_nPlanToOpen of the
     // application object's order (the factory the start-up registers).
-    static CChildFrame* OpenAppPlan(IMainFrame* mainFrame);
+    static CChildFrame* OpenAppPlan(IMainWindow* mainFrame);
     ~CChildFrame() override;
 
     CVornakDoc* Document() const { return m_doc.get(); }
@@ -70,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CChildFrame(IMainFrame* mainFrame, IVornakDocStore& store, int plan,
+    CChildFrame(IMainWindow* mainFrame, IVornakDocStore& store, int plan,
                 std::unique_ptr<IVornakDocStore> owned = nullptr);
     static CChildFrame* Show(CChildFrame* frame);
     void CheckRests();
@@ -80,7 +80,7 @@ private:
     QSize Available() const;
     static std::vector<CPlanGeometry*> Geometries(const QList<CChildFrame*>& frames);
 
-    IMainFrame* m_pMain;
+    IMainWindow* m_pMain;
     std::unique_ptr<IVornakDocStore> m_ownedStore;  // outlives the document
     std::unique_ptr<CVornakDoc> m_doc;
     CVornakView* m_view = nullptr;

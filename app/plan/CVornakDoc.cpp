@@ -8,10 +8,10 @@
 #include "CVornakView.h"
 #include "CVornakApp.h"
 #include "CommandTable.h"
-#include "IMainFrame.h"
+#include "IMainWindow.h"
 #include "KPlatform.h"
 
-CVornakDoc::CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame)
+CVornakDoc::CVornakDoc(IVornakDocStore& store, int plan, IMainWindow* mainFrame)
     : CVornakDocData(store, plan), m_pMain(mainFrame)
 {
     // The opening command names the plan among the open ones; a window

@@ -5,12 +5,12 @@
 #include "CVornakDocData.h"
 #include "ICommandTarget.h"
 
-class IMainFrame;
+class IMainWindow;
 
 class CVornakDoc : public CVornakDocData, public ICommandTarget, public IRecalcRouteChooser {
 public:
     // Opens plan `plan` and names it in the main frame's opened-plans list.
-    CVornakDoc(IVornakDocStore& store, int plan, IMainFrame* mainFrame);
+    CVornakDoc(IVornakDocStore& store, int plan, IMainWindow* mainFrame);
     // Takes the plan's own entry out of the list, hides the plan toolbars
     // after the last plan, and saves what is still unsaved.
     ~CVornakDoc() override;
@@ -36,5 +36,5 @@ private:
     // The documents of all plan windows, the active one first.
     std::vector<CVornakDocData*> AllDocuments() const;
 
-    IMainFrame* m_pMain;
+    IMainWindow* m_pMain;
 };

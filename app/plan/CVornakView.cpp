@@ -19,7 +19,7 @@
 #include "CVornakApp.h"
 #include "CVornakDoc.h"
 #include "CommandTable.h"
-#include "IMainFrame.h"
+#include "IMainWindow.h"
 #include "KDrawQt.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
@@ -188,7 +188,7 @@ void CVornakView::resizeEvent(QResizeEvent* event)
 
 // ---- the zoom commands ----
 
-IMainFrame* CVornakView::MainFrame() const { return dynamic_cast<IMainFrame*>(window()); }
+IMainWindow* CVornakView::MainFrame() const { return dynamic_cast<IMainWindow*>(window()); }
 
 void CVornakView::OnScaleWindow() { m_mouseCtl->OnScaleWindow(); }
 
@@ -318,12 +318,12 @@ CPlanMouseValues CVornakView::MouseValues() const
 
 void CVornakView::SetPrompt(const std::string& text)
 {
-    if (IMainFrame* main = MainFrame()) main->SetStatusMessage(text);
+    if (IMainWindow* main = MainFrame()) main->SetStatusMessage(text);
 }
 
 void CVornakView::SetCoordinates(const std::string& text)
 {
-    if (IMainFrame* main = MainFrame()) main->SetStatusCoordinates(text);
+    if (IMainWindow* main = MainFrame()) main->SetStatusCoordinates(text);
 }
 
 void CVornakView::SetCursor(PlanCursor cursor)
@@ -374,7 +374,7 @@ void CVornakView::mouseReleaseEvent(QMouseEvent* event)
 
 void CVornakView::contextMenuEvent(QContextMenuEvent* event)
 {
-    IMainFrame* main = MainFrame();
+    IMainWindow* main = MainFrame();
     if (!main || m_mouse.IsButtonDown() || !m_pDoc->m_bViewReady) return;
     // The right button selects the part under it before the menu opens
     // (the menu event comes with the press or the release, by desktop).

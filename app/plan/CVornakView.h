@@ -25,7 +25,7 @@
 
 class CChildFrame;
 class CVornakDoc;
-class IMainFrame;
+class IMainWindow;
 class QScrollBar;
 
 class CVornakView : public QWidget,
@@ -159,7 +159,7 @@ private:
     float PixelsPerUnit() const;
     void PrepareScale();
     void ResolvePendingScale();
-    IMainFrame* MainFrame() const;
+    IMainWindow* MainFrame() const;
     void Changed(bool changed);
 
     CVornakDoc* m_pDoc;

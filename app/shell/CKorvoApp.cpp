@@ -479,7 +479,7 @@ bool CKorvoApp::PrintPlanList(const std::vector<int>& plans)
 
 void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
 {
-    CVornakDoc* doc = m_pActivePlanDoc;
+    CVornakDocData* doc = m_pActivePlanDoc;
     if (!doc || !m_printDriver) return;
     // Only the plan preview may not be cancelled after the check's warning.
     if (!doc->SaveBeforePrint(!(preview && kind == kPrintPlans))) return;

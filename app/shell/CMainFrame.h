@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CCommandRouter.h"
-#include "IMainFrame.h"
+#include "IMainWindow.h"
 
 class QAction;
 class QComboBox;
@@ -27,7 +27,7 @@ class QMenu;
 class QShortcut;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public ICommandTarget, public IMainFrame {
+class CMainFrame : public QMainWindow, public ICommandTarget, public IMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -77,7 +77,7 @@ public:
     QList<int> OpenedPlans() const;
     QComboBox* OpenedPlansCombo() const { return m_comboPlans; }
 
-    // IMainFrame, for the windows below the frame.
+    // IMainWindow, for the windows below the frame.
     void SetStatusMessage(const std::string& text) override;
     void SetStatusCoordinates(const std::string& text) override;
     void PopupPlanContextMenu(int globalX, int globalY, std::function<bool(int)> enabled) override;

@@ -19,8 +19,7 @@
 #include "RClip.h"
 #include "Records.h"
 
-class CVornakDoc;
-class CChildFrame;
+class CVornakDocData;
 class CNestingProgressDlg;
 
 // States of a nesting run, shared with its worker without a lock.
@@ -63,9 +62,9 @@ public:
     CVornakApp(const CVornakApp&) = delete;
     CVornakApp& operator=(const CVornakApp&) = delete;
 
-    // ---- Windows (set by the plan windows) ----
-    CVornakDoc* m_pActivePlanDoc = nullptr;  // document of the plan window activated last
-    CChildFrame* m_pPrevActiveWnd = nullptr; // window active before it
+    // The plan document of the plan window activated last (set by the plan
+    // windows): the plan that File, Print and the print preview print.
+    CVornakDocData* m_pActivePlanDoc = nullptr;
 
     std::string m_strDataFolder;  // database folder taken at start-up
 

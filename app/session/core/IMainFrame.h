@@ -1,16 +1,14 @@
 #pragma once
 // What the windows below the main frame (plan windows, plan lists, the nesting
 // runner) need of it: command routing, the toolbars, the status texts, the
-// opened-plans list, the run state and the area the plan windows live in.
-// The main frame implements it; nothing here knows the frame's class.
+// opened-plans list and the run state, in the program's own types. The main
+// frame implements it; nothing here knows the frame's class or any window
+// (IMainWindow adds the frame's windows for the window code).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "CCommandRouter.h"
-
-class QMdiArea;
-class QWidget;
 
 class IMainFrame {
 public:
@@ -38,8 +36,4 @@ public:
     // A nesting run greys the menus and toolbars.
     virtual void SetRunInProgress(bool running) = 0;
     virtual bool IsRunInProgress() const = 0;
-
-    // The area that holds the plan windows, and the frame as a parent window.
-    virtual QMdiArea* PlanArea() const = 0;
-    virtual QWidget* FrameWindow() = 0;
 };

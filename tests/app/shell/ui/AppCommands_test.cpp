@@ -369,7 +369,7 @@ TEST_F(AppCommandsTest, SelectForPasteChoosesTheCopyThatPasteLays)
     m_korvo->m_plans[0].m_fThick = 18;  // the order's parts fit the plan
     ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
     QApplication::processEvents();
-    CVornakDoc* doc = m_korvo->m_pActivePlanDoc;
+    CVornakDocData* doc = m_korvo->m_pActivePlanDoc;
     ASSERT_NE(doc, nullptr);
     EXPECT_FALSE(m_frame->ExecuteCommand(C::EditPaste));  // the clipboard is empty
     ASSERT_TRUE(m_korvo->IsCommandEnabled(C::SelectForPaste));
