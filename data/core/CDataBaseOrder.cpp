@@ -230,7 +230,7 @@ int CDataBase::DeleteOrderPlans(const std::string& name)
     // Without the rest file the plans stay, so their rests stay accounted for.
     if (!written) return 0;
     DbRemoveFile(m_strPathDb + name + ".pln");
-    DbRemoveFile(m_strPathDb + name + ".pln.lck");
+    DbRemoveLockFile(m_strPathDb + name + ".pln");
     DbRemoveFile(m_strPathDb + name + ".kvc");
     return 1;
 }

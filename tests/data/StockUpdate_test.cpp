@@ -8,6 +8,7 @@
 
 #include "CEditDialogHooks.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 #include "KPlatform.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST_F(StockUpdateTest, FailedReadKeepsTheListAndNoWriterStoresIt)
         const std::string before = Read(c.file);
         {
             CForeignLock writer(File(c.file), true);
-            m_platform.ExpectMessage(c.message);
+            // Busy elsewhere: said so, and the user cancels.
+            m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);
             EXPECT_EQ((m_db.*c.read)(), 0) << c.file;
         }
         EXPECT_EQ(c.count(m_db), 2u) << c.file << ": the last good list stays in memory";
@@ -179,7 +181,7 @@ TEST_F(StockUpdateTest, SheetsDialogOkAfterAFailedReadKeepsTheFile)
         lock.reset();  // the other workstation is done while the dialog is open
         return IDOK;
     };
-    m_platform.ExpectMessage(50007);  // opening: cannot be read
+    m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);  // opening: busy, not read
     m_platform.ExpectMessage(50007);  // OK: not written
     m_db.EditSheet();
     EditDialogHooks().sheets = saved;

@@ -80,8 +80,10 @@ protected:
         const std::filesystem::path path = m_files.Path() / name;
         WriteWorkbook(path, rows, shared);
         m_ui.openFile = path.string();
+        if (m_expectSummary) m_platform.ExpectMessage(StrId::MsgImportSummary);
         CIKorvo driver(m_ui);
         driver.Import();
+        TakeSummary();
     }
     std::vector<std::string> Percents() const
     {
@@ -147,8 +149,10 @@ TEST_F(ImportWorkbookTest, WorkbookSavedByLibreOfficeCalc)
     // Saved by Calc from the CSV beside it: texts as shared strings, numbers
     // typed as numbers, the part number 105 a number, names in Cyrillic.
     m_ui.openFile = std::string(KORVO_EXCHANGE_FIXTURES) + "/libreoffice-order.xlsx";
+    m_platform.ExpectMessage(StrId::MsgImportSummary);
     CIKorvo driver(m_ui);
     driver.Import();
+    TakeSummary();
     EXPECT_TRUE(m_platform.Shown().empty());
     const std::vector<COrder> lines = ReadLines("Flat");
     EXPECT_EQ(m_db.GetOrderData(), "Mr Smith");
