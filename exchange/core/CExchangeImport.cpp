@@ -8,6 +8,7 @@
 #include "CIKorvo.h"
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "LineQuantity.h"
 #include "RcrStringIds.h"
 #include "StoredText.h"
 
@@ -339,7 +340,7 @@ bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
     part.m_byFibre = static_cast<uint8_t>(fibre);
     part.m_nAmount = static_cast<int16_t>(quantity);
     // At most 32767 x 99: a 32-bit number.
-    part.m_nAmAll = static_cast<int32_t>(quantity * m_header.m_nAmount);
+    part.m_nAmAll = static_cast<int32_t>(LineQuantity(part, {}, m_header.m_nAmount));
     part.m_nAmRemain = part.m_nAmAll;
     part.m_nMaterial = static_cast<int16_t>(m_nMaterial);
     if (!CIKorvo::CheckMember(part, line)) return false;
@@ -384,9 +385,13 @@ bool CExchangeImport::InsertArticle(const IExchangeRecord& record, int line)
         material = EnsureMaterial(m_material);
         if (material < 0) return false;
     }
+    CManufactured article;
+    article.m_szName = name;
+    article.m_nAmount = static_cast<int32_t>(count);
     for (COrder& part : lines) {
-        const int64_t required = static_cast<int64_t>(part.m_nAmount) * count * m_header.m_nAmount;
-        if (required > std::numeric_limits<int32_t>::max() || required < 0) {
+        // The article's lines carry its name.
+        const int64_t required = LineQuantity(part, {article}, m_header.m_nAmount);
+        if (!FitsStoredQuantity(required)) {
             CIKorvo::ReportLine(line);
             return false;
         }
@@ -394,9 +399,6 @@ bool CExchangeImport::InsertArticle(const IExchangeRecord& record, int line)
         part.m_nAmAll = static_cast<int32_t>(required);
         part.m_nAmRemain = part.m_nAmAll;
     }
-    CManufactured article;
-    article.m_szName = name;
-    article.m_nAmount = static_cast<int32_t>(count);
     m_arArticles.push_back(article);
     m_arLines.insert(m_arLines.end(), lines.begin(), lines.end());
     return true;
