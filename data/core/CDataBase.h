@@ -398,6 +398,8 @@ private:
     // The articles that follow the header read last (m_infoRead); false when
     // the count is negative or the file holds fewer records.
     bool ReadArticleRecords(CByteReader& in);
+    // The counts read last are ones a workshop stores (LineQuantity.h).
+    bool CountsStorable() const;
     // Reads an order's header and, when nobody has it opened, sets its
     // opened mark, all under the order file's lock.
     enum class OrderClaim { Taken, OpenedElsewhere, Unreadable };

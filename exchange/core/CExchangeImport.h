@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IExchangeRecord.h"
+#include "LineQuantity.h"
 #include "Records.h"
 
 class CExchangeImport {
@@ -42,9 +43,9 @@ public:
     // Largest order multiplicity and article count a record may give (those
     // of the order editor): bounded so that the required quantity of a line
     // stays a 32-bit number.
-    static constexpr int64_t kMaxMultiplicity = 99;
-    static constexpr int64_t kMaxArticleCount = 9999;
-    static constexpr int64_t kMaxLineQuantity = 32767;
+    static constexpr int64_t kMaxMultiplicity = kMaxOrderMultiplicity;
+    static constexpr int64_t kMaxArticleCount = kMaxArticleMultiplicity;
+    static constexpr int64_t kMaxLineQuantity = kMaxLineCount;
     // Largest number of sheets of one record (that of the sheet dialogs).
     static constexpr int64_t kMaxSheetCount = 9999;
 
