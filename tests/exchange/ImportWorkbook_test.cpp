@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "CXlsxBook.h"
 #include "ExchangeTestSupport.h"
 
 namespace {
@@ -287,6 +288,34 @@ TEST_F(ImportWorkbookTest, WorkbooksThatCannotBeReadAreToldInAMessage)
     driver.Import();
     ASSERT_EQ(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].stringId, 62403);
+}
+
+// Row numbers past a worksheet's last row are damage, also when the next
+// row, without a number of its own, would follow the largest int.
+TEST_F(ImportWorkbookTest, RowNumbersPastTheLastRowAreDamage)
+{
+    const std::string cell = Inline("A1", "ord_begin");
+    struct Case {
+        const char* what;
+        std::string rows;
+        CXlsxBook::Status status;
+    } cases[] = {
+        {"last row", "<row r=\"1048576\">" + cell + "</row>", CXlsxBook::Status::Ok},
+        {"largest int, then a row", "<row r=\"2147483647\"></row><row>" + cell + "</row>",
+         CXlsxBook::Status::Damaged},
+        {"last row, then a row", "<row r=\"1048576\"></row><row></row>", CXlsxBook::Status::Damaged},
+        {"past int", "<row r=\"99999999999\"></row>", CXlsxBook::Status::Damaged},
+        {"cell past the last row", "<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>",
+         CXlsxBook::Status::Damaged},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = m_files.Path() / "rows.xlsx";
+        WriteWorkbook(path, c.rows, "");
+        CXlsxBook book;
+        ASSERT_EQ(book.Open(path.string()), CXlsxBook::Status::Ok) << c.what;
+        CXlsxSheet sheet;
+        EXPECT_EQ(book.ReadSheet(0, sheet), c.status) << c.what;
+    }
 }
 
 }  // namespace
