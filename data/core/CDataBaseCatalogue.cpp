@@ -93,7 +93,12 @@ int ReadCatalogue(const std::string& path, std::vector<T>& array, CDataBase::CLi
         return 0;
     }
     CByteReader in(bytes);
-    if (versioned && CDataBase::GetFileVersion(in) < CDataBase::kVersion) return convert();
+    if (versioned && CDataBase::GetFileVersion(in) < CDataBase::kVersion) {
+        // The converted list is written over the old file, whatever was
+        // known of the file before.
+        file = CDataBase::CListFile{};
+        return convert();
+    }
     std::vector<T> list;
     ParseRecords(in, list, readRecord);
     array.swap(list);
@@ -124,10 +129,14 @@ CSpanOutcome Failed(DbStatus status, int message)
 
 // The common writer: a list from a failed read is refused with the file's
 // message; the file is written under its lock file, so that it never lands
-// inside another workstation's change of it.
-template <class T, class WriteRecord>
+// inside another workstation's change of it, and only over the file as this
+// workstation read or wrote it last: a list read earlier is never written
+// over a change made elsewhere since (`changedMessage`, the file read again,
+// 0 returned).
+template <class T, class WriteRecord, class ReRead>
 int WriteCatalogue(const std::string& path, const std::vector<T>& array, CDataBase::CListFile& file,
-                   bool versioned, int message, bool stock, WriteRecord writeRecord)
+                   bool versioned, int message, int changedMessage, bool stock, WriteRecord writeRecord,
+                   ReRead reRead)
 {
     if (file.readFailed) {
         KMessageBox(message, MsgIcon::Stop);
@@ -141,6 +150,26 @@ int WriteCatalogue(const std::string& path, const std::vector<T>& array, CDataBa
         CDbUpdateLock lock(path);
         const DbStatus locked = lock.Take();
         if (locked != DbStatus::Ok) return Failed(locked, message);
+        if (file.known) {
+            std::vector<uint8_t> now;
+            const DbStatus read = DbReadFile(path, now);
+            if (read == DbStatus::Locked || (read != DbStatus::Ok && read != DbStatus::Missing)) {
+                CSpanOutcome failed = Failed(read == DbStatus::Locked ? DbStatus::Locked : DbStatus::CannotOpen,
+                                             message);
+                failed.failure = {path, EBUSY};
+                return failed;
+            }
+            // A file gone meanwhile holds no change to lose: it is written anew.
+            const bool present = read == DbStatus::Ok;
+            if (present && (!file.present || DbDigest(now) != file.digest)) {
+                CSpanOutcome changed;
+                changed.after = [changedMessage, reRead] {
+                    KMessageBox(changedMessage, MsgIcon::Exclamation);
+                    reRead();
+                };
+                return changed;
+            }
+        }
         CSpanOutcome outcome = CDataBase::WriteWholeInSpan(path, bytes, message);
         if (outcome.result == 1) file = CDataBase::CListFile{false, true, true, DbDigest(bytes)};
         return outcome;
@@ -296,8 +325,8 @@ int CDataBase::ReadMaterial()
 int CDataBase::WriteMaterial()
 {
     return WriteCatalogue(DbPath(kMaterialFile), m_arMaterial, m_fileMaterial, true,
-                          StrId::MsgCannotOpenMaterials, false,
-                          WriteImageRecord<CMaterial>);
+                          StrId::MsgCannotOpenMaterials, StrId::MsgMaterialsChangedElsewhere, false,
+                          WriteImageRecord<CMaterial>, [this] { ReadMaterial(); });
 }
 
 int CDataBase::ReadEdge()
@@ -309,8 +338,8 @@ int CDataBase::ReadEdge()
 
 int CDataBase::WriteEdge()
 {
-    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, StrId::MsgCannotOpenEdges, false,
-                          WriteImageRecord<CEdge>);
+    return WriteCatalogue(DbPath(kEdgeFile), m_arEdge, m_fileEdge, true, StrId::MsgCannotOpenEdges,
+                          StrId::MsgEdgesChangedElsewhere, false, WriteImageRecord<CEdge>, [this] { ReadEdge(); });
 }
 
 int CDataBase::ReadSheet()
@@ -322,8 +351,8 @@ int CDataBase::ReadSheet()
 
 int CDataBase::WriteSheet()
 {
-    return WriteCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, StrId::MsgCannotOpenSheets, true,
-                          WriteImageRecord<CSheet>);
+    return WriteCatalogue(DbPath(kSheetFile), m_arSheet, m_fileSheet, true, StrId::MsgCannotOpenSheets,
+                          StrId::MsgSheetsChangedElsewhere, true, WriteImageRecord<CSheet>, [this] { ReadSheet(); });
 }
 
 int CDataBase::ReadWaste()
@@ -335,8 +364,9 @@ int CDataBase::ReadWaste()
 
 int CDataBase::WriteWaste()
 {
-    return WriteCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, StrId::MsgCannotOpenRests, true,
-                          WriteImageRecord<CSheetWaste>);
+    return WriteCatalogue(DbPath(kWasteFile), m_arWaste, m_fileWaste, true, StrId::MsgCannotOpenRests,
+                          StrId::MsgRestsChangedElsewhere, true, WriteImageRecord<CSheetWaste>,
+                          [this] { ReadWaste(); });
 }
 
 int CDataBase::ReadNameDtl()
@@ -348,8 +378,9 @@ int CDataBase::ReadNameDtl()
 
 int CDataBase::WriteNameDtl()
 {
-    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, StrId::MsgCannotOpenPartNames, false,
-                          WriteImageRecord<std::string>);
+    return WriteCatalogue(DbPath(kNameFile), m_arNameDtl, m_fileNameDtl, false, StrId::MsgCannotOpenPartNames,
+                          StrId::MsgPartNamesChangedElsewhere, false, WriteImageRecord<std::string>,
+                          [this] { ReadNameDtl(); });
 }
 
 int CDataBase::UpdateSheet(const std::function<void(std::vector<CSheet>&)>& change)

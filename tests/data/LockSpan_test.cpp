@@ -202,3 +202,107 @@ TEST_F(LockSpanTest, RemovedLockFilesNeverLetTwoHoldersIn)
 }
 
 }  // namespace
+
+namespace {
+
+CSheetWaste RestOf(int number, int plan, const std::string& order, const std::string& reservedBy = {})
+{
+    CSheetWaste rest;
+    rest.m_fLength = 500 + number;
+    rest.m_fWidth = 300;
+    rest.m_fThick = 16;
+    rest.m_nAmount = 1;
+    rest.m_nNumber = number;
+    rest.m_nCart = plan;
+    rest.m_szOrder = order;
+    rest.m_szOrderUse = reservedBy;
+    return rest;
+}
+
+// A command that changed the stock in memory (deleting plans gives sheets
+// back, drops the rests they produced and renumbers later plans' rests)
+// stores its own changes over the file as another workstation left it.
+TEST_F(LockSpanTest, CommittedChangesMeetAnotherWorkstationsChanges)
+{
+    const CSheet a(2800, 2070, 16, 0, 0, 5), b(2500, 1830, 18, 0, 1, 1);
+    m_db.m_arSheet = {a};
+    m_db.m_arWaste = {RestOf(1, 0, "Kitchen"), RestOf(2, 1, "Kitchen"), RestOf(3, -1, "")};
+    ASSERT_EQ(m_db.WriteSheet(), 1);
+    ASSERT_EQ(m_db.WriteWaste(), 1);
+    const std::vector<CSheet> sheetsBefore = m_db.m_arSheet;
+    const std::vector<CSheetWaste> restsBefore = m_db.m_arWaste;
+    {
+        // Meanwhile at the other workstation: one sheet booked, a new kind
+        // stocked, rest 3 reserved, rest 4 stored.
+        CDataBase other;
+        other.m_strPathDb = m_db.m_strPathDb;
+        ASSERT_EQ(other.UpdateSheet([&](std::vector<CSheet>& s) {
+            --s.at(0).m_nAmount;
+            s.push_back(b);
+        }), 1);
+        ASSERT_EQ(other.UpdateWaste([](std::vector<CSheetWaste>& r) {
+            r.at(2).m_szOrderUse = "Hall";
+            r.push_back(RestOf(4, 0, "Hall"));
+        }), 1);
+    }
+    // Here: plan 0 deleted in memory.
+    m_db.m_arSheet[0].m_nAmount += 2;
+    m_db.m_arWaste = {RestOf(2, 0, "Kitchen"), RestOf(3, -1, "")};
+    EXPECT_EQ(m_db.CommitSheetChange(sheetsBefore), 1);
+    EXPECT_EQ(m_db.CommitWasteChange(restsBefore), 1);
+    ASSERT_EQ(m_db.ReadSheet(), 1);
+    ASSERT_EQ(m_db.m_arSheet.size(), 2u);
+    EXPECT_EQ(m_db.m_arSheet[0].m_nAmount, 6);
+    EXPECT_EQ(m_db.m_arSheet[1].m_nAmount, 1);
+    ASSERT_EQ(m_db.ReadWaste(), 1);
+    ASSERT_EQ(m_db.m_arWaste.size(), 3u);
+    EXPECT_EQ(m_db.m_arWaste[0].m_nNumber, 2);
+    EXPECT_EQ(m_db.m_arWaste[0].m_nCart, 0);
+    EXPECT_EQ(m_db.m_arWaste[1].m_nNumber, 3);
+    EXPECT_EQ(m_db.m_arWaste[1].m_szOrderUse, "Hall");
+    EXPECT_EQ(m_db.m_arWaste[2].m_nNumber, 4);
+    EXPECT_TRUE(m_platform.Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A catalogue list read here, then changed at another workstation: writing
+// the list read earlier is refused and the file read again, for every list.
+TEST_F(LockSpanTest, AListReadEarlierIsNotWrittenOverAChangeElsewhere)
+{
+    m_db.m_arMaterial = {CMaterial("Oak")};
+    m_db.m_arEdge = {CEdge("ABS", 0.6f, 0)};
+    m_db.m_arNameDtl = {"Side"};
+    ASSERT_EQ(m_db.WriteMaterial(), 1);
+    ASSERT_EQ(m_db.WriteEdge(), 1);
+    ASSERT_EQ(m_db.WriteNameDtl(), 1);
+    {
+        CDataBase other;
+        other.m_strPathDb = m_db.m_strPathDb;
+        ASSERT_EQ(other.UpdateMaterial([](std::vector<CMaterial>& l) { l.at(0).m_fCost = 8.5f; }), 1);
+        ASSERT_EQ(other.UpdateEdge([](std::vector<CEdge>& l) { l.at(0).m_fAllowance = 30; }), 1);
+        ASSERT_EQ(other.UpdateNameDtl([](std::vector<std::string>& l) { l.push_back("Top"); }), 1);
+    }
+    const std::string materials = Read("material.kvf"), edges = Read("edgetyp.kvf"), names = Read("namedtl.kvf");
+    m_db.m_arMaterial.emplace_back("Pine");
+    m_db.m_arEdge.emplace_back("PVC", 0, 0);
+    m_db.m_arNameDtl.push_back("Back");
+    m_platform.ExpectMessage(StrId::MsgMaterialsChangedElsewhere);
+    EXPECT_EQ(m_db.WriteMaterial(), 0);
+    m_platform.ExpectMessage(StrId::MsgEdgesChangedElsewhere);
+    EXPECT_EQ(m_db.WriteEdge(), 0);
+    m_platform.ExpectMessage(StrId::MsgPartNamesChangedElsewhere);
+    EXPECT_EQ(m_db.WriteNameDtl(), 0);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_EQ(Read("material.kvf"), materials);
+    EXPECT_EQ(Read("edgetyp.kvf"), edges);
+    EXPECT_EQ(Read("namedtl.kvf"), names);
+    ASSERT_EQ(m_db.m_arMaterial.size(), 1u);
+    EXPECT_FLOAT_EQ(m_db.m_arMaterial[0].m_fCost, 8.5f);
+    EXPECT_FLOAT_EQ(m_db.m_arEdge.at(0).m_fAllowance, 30);
+    EXPECT_EQ(m_db.m_arNameDtl, (std::vector<std::string>{"Side", "Top"}));
+}
+
+}  // namespace

@@ -134,9 +134,17 @@ TEST_F(StockUpdateTest, UnchangedStockIsNotWrittenBack)
     const std::string theirs = Read("sheet.kvf");
     EXPECT_EQ(m_db.WriteSheet(), 1);
     EXPECT_EQ(Read("sheet.kvf"), theirs);
-    m_db.m_arSheet[0].m_nAmount = 7;  // a change of this workstation's is stored
+    // A change of this workstation's to the list it read before theirs is
+    // not written over theirs: the file is read again.
+    m_db.m_arSheet[0].m_nAmount = 7;
+    m_platform.ExpectMessage(StrId::MsgSheetsChangedElsewhere);
+    EXPECT_EQ(m_db.WriteSheet(), 0);
+    EXPECT_EQ(Read("sheet.kvf"), theirs);
+    EXPECT_EQ(m_db.m_arSheet.at(0).m_nAmount, 2);
+    m_db.m_arSheet[0].m_nAmount = 7;  // made again on the list read now, it is stored
     EXPECT_EQ(m_db.WriteSheet(), 1);
     EXPECT_NE(Read("sheet.kvf"), theirs);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
 }
 
 TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
