@@ -127,7 +127,10 @@ bool CDataBase::GetMaterialParam(int i)
 void CDataBase::DataBaseInit()
 {
     // Temporary files a killed write left behind; a live writer's are kept.
-    if (m_byAccess >= 40) DbRemoveStaleTemporaries(m_strPathDb, {"kvf", "kvr", "kvi", "pln", "kvc"});
+    if (m_byAccess >= 40) {
+        DbRemoveStaleTemporaries(m_strPathDb, {"kvf", "kvr", "kvi", "pln", "kvc"});
+        DbRemoveFreeLockFiles(m_strPathDb);
+    }
     ReadParam();
     ReadMaterial();
     ReadEdge();

@@ -393,6 +393,23 @@ DbStatus CDbUpdateLock::Take()
     }
 }
 
+void DbRemoveFreeLockFiles(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().string();
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".lck") != 0) continue;
+        CFd fd(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.Valid()) continue;
+        struct stat st;
+        // Ours are always empty; another file of that name is not ours.
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) continue;
+        if (Lock(fd.Get(), F_WRLCK) == LockResult::Taken && SameFile(fd.Get(), name)) ::unlink(name.c_str());
+    }
+}
+
 void DbRemoveLockFile(const std::string& path)
 {
     const std::string name = path + ".lck";

@@ -95,6 +95,9 @@ private:
 // Removes the lock file of a database file (path + ".lck") unless someone
 // holds it.
 void DbRemoveLockFile(const std::string& path);
+// Removes the empty lock files ("*.lck") that nobody holds from `folder`
+// (left there by versions that kept them).
+void DbRemoveFreeLockFiles(const std::string& folder);
 
 // Exclusive access to an existing file in place, from reading it to writing
 // into it (the opened mark of an order: read, decide, mark under one lock).
