@@ -17,6 +17,7 @@
 #include "CVornakApp.h"
 #include "CVornakDocAppStore.h"
 #include "KPlatform.h"
+#include "LineQuantity.h"
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -100,15 +101,8 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     // Total quantity of a line: line x first article of its name x order.
     m_source.lines = [this] {
         std::vector<CPrintLine> lines;
-        for (const COrder& line : m_app.m_orderParts) {
-            int64_t factor = 1;
-            for (const CManufactured& article : m_app.m_articles)
-                if (article.m_szName == line.m_szManufactured) {
-                    factor = article.m_nAmount;
-                    break;
-                }
-            lines.push_back({line, int64_t{line.m_nAmount} * factor * m_app.m_orderInfo.m_nAmount});
-        }
+        for (const COrder& line : m_app.m_orderParts)
+            lines.push_back({line, LineQuantity(line, m_app.m_articles, m_app.m_orderInfo.m_nAmount)});
         return lines;
     };
     // The list of materials available holds material indexes in the print list.

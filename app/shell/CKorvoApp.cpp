@@ -267,6 +267,12 @@ void CKorvoApp::OnOpenNestingPlan()
 void CKorvoApp::OnDeleteNestingPlan()
 {
     const size_t plans = m_plans.size();
+    // The dialog gives sheets and rests back in memory; on OK exactly those
+    // changes go to the stock files as they are then.
+    pDB->ReadSheet();
+    pDB->ReadWaste();
+    const std::vector<CSheet> sheetsBefore = pDB->m_arSheet;
+    const std::vector<CSheetWaste> restsBefore = pDB->m_arWaste;
     CDeleteNestingPlansDlg dialog(*this, m_frame.get());
     dialog.m_strButton1 = QString::fromStdString(LoadStr(StrId::ButtonDelete));
     dialog.m_strButton2 = QString::fromStdString(LoadStr(StrId::ButtonDeleteAll));
@@ -282,8 +288,8 @@ void CKorvoApp::OnDeleteNestingPlan()
     WriteOrder();
     pDB->WriteCart(m_plans);
     pDB->WriteMar(m_routes);
-    pDB->WriteSheet();
-    pDB->WriteWaste();
+    pDB->CommitSheetChange(sheetsBefore);
+    pDB->CommitWasteChange(restsBefore);
 }
 
 void CKorvoApp::OnPrintPlansList()

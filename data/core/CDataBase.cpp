@@ -51,20 +51,28 @@ CDataBase::CQuietWrites::~CQuietWrites() { t_quietWrites = m_bWas; }
 
 void CDataBase::ReportFile(DbStatus status, int openMessage)
 {
+    ReportFile(status, openMessage, DbLastFailure());
+}
+
+void CDataBase::ReportFile(DbStatus status, int openMessage, const DbFailure& failure)
+{
     if (t_quietWrites && status != DbStatus::Ok) return;
     switch (status) {
     case DbStatus::Ok:
         return;
     // A failed write names its file and the system's reason.
     case DbStatus::CreateFailed:
-        KMessageBox(StrId::MsgCannotCreateFile, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
+        KMessageBox(StrId::MsgCannotCreateFile, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(failure));
         return;
     case DbStatus::WriteFailed:
-        KMessageBox(StrId::MsgWriteFailed, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(DbLastFailure()));
+        KMessageBox(StrId::MsgWriteFailed, MsgIcon::Stop, MsgButtons::Ok, 0, DbFailureText(failure));
+        return;
+    // Nothing is wrong with a file another workstation is working on.
+    case DbStatus::Locked:
+        KMessageBox(StrId::MsgFileBusy, MsgIcon::Exclamation, MsgButtons::Ok, 0, "\n" + failure.path);
         return;
     case DbStatus::Missing:
     case DbStatus::CannotOpen:
-    case DbStatus::Locked:
         KMessageBox(openMessage, MsgIcon::Stop);
         return;
     }
@@ -76,6 +84,36 @@ int CDataBase::WriteWholeFile(const std::string& path, const std::vector<uint8_t
     const DbStatus status = DbWriteFile(path, bytes);
     ReportFile(status, openMessage);
     return status == DbStatus::Ok ? 1 : 0;
+}
+
+CDataBase::CSpanOutcome CDataBase::WriteWholeInSpan(const std::string& path, const std::vector<uint8_t>& bytes,
+                                                    int openMessage)
+{
+    CSpanOutcome outcome;
+    outcome.openMessage = openMessage;
+    outcome.status = DbWriteFile(path, bytes);
+    if (outcome.status == DbStatus::Ok)
+        outcome.result = 1;
+    else
+        outcome.failure = DbLastFailure();
+    return outcome;
+}
+
+int CDataBase::RunSpan(const std::string& path, const std::function<CSpanOutcome()>& span)
+{
+    for (;;) {
+        const CSpanOutcome outcome = span();
+        if (outcome.status == DbStatus::Locked && !t_quietWrites) {
+            const std::string file = outcome.failure.path.empty() ? path : outcome.failure.path;
+            if (KMessageBox(StrId::MsgFileBusyRetry, MsgIcon::Exclamation, MsgButtons::RetryCancel, 0,
+                            "\n" + file) == IDRETRY)
+                continue;
+            return 0;
+        }
+        ReportFile(outcome.status, outcome.openMessage, outcome.failure);
+        if (outcome.after) outcome.after();
+        return outcome.result;
+    }
 }
 
 bool CDataBase::GetMaterialParam(int i)
@@ -105,7 +143,10 @@ CCuttingValues CDataBase::LoadCuttingValues(int material)
 void CDataBase::DataBaseInit()
 {
     // Temporary files a killed write left behind; a live writer's are kept.
-    if (m_byAccess >= 40) DbRemoveStaleTemporaries(m_strPathDb, {"kvf", "kvr", "kvi", "pln", "kvc"});
+    if (m_byAccess >= 40) {
+        DbRemoveStaleTemporaries(m_strPathDb, {"kvf", "kvr", "kvi", "pln", "kvc"});
+        DbRemoveFreeLockFiles(m_strPathDb);
+    }
     ReadParam();
     ReadMaterial();
     ReadEdge();

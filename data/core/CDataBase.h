@@ -224,6 +224,17 @@ public:
     // (file and list in memory as they were).
     int UpdateSheet(const std::function<void(std::vector<CSheet>&)>& change);
     int UpdateWaste(const std::function<void(std::vector<CSheetWaste>&)>& change);
+    // The same span for the catalogues. A change that leaves the list as the
+    // file holds it writes nothing; the list in memory becomes the file's.
+    int UpdateMaterial(const std::function<void(std::vector<CMaterial>&)>& change);
+    int UpdateEdge(const std::function<void(std::vector<CEdge>&)>& change);
+    int UpdateNameDtl(const std::function<void(std::vector<std::string>&)>& change);
+    // The stock changes that turned `before` into the list in memory (sheets
+    // counted by kind, rests by number), applied to the file as it is now
+    // under its lock: a command that changed the list in memory stores its
+    // own change only, never another workstation's older state.
+    int CommitSheetChange(const std::vector<CSheet>& before);
+    int CommitWasteChange(const std::vector<CSheetWaste>& before);
     // The stock dialogs' OK: the list in memory is written only when the file
     // still is what was read; else message 62800 (sheets) or 62801 (rests),
     // the file is read again and -1 returned. 1 written; 0 failed, or the
@@ -334,13 +345,33 @@ public:
     int ConvertDataParam();
     int ConvertDataCart(std::vector<CCart>& plans);
 
+    // What a span under a lock file came to. Its failure is told only once
+    // the lock is let go, so that no message box keeps another workstation
+    // waiting.
+    struct CSpanOutcome {
+        int result = 0;
+        DbStatus status = DbStatus::Ok;
+        int openMessage = 0;  // shown when the file cannot be opened
+        DbFailure failure;    // the file and reason of a failed write
+        std::function<void()> after;  // told or done after the lock, when set
+    };
+    // Runs `span` (which takes and lets go of its lock itself) and then tells
+    // its failure. A file busy at another workstation is said to be busy and
+    // offered again (message 62820); Cancel gives 0.
+    static int RunSpan(const std::string& path, const std::function<CSpanOutcome()>& span);
+    // A whole-file write inside a span: the outcome, nothing shown.
+    static CSpanOutcome WriteWholeInSpan(const std::string& path, const std::vector<uint8_t>& bytes,
+                                         int openMessage);
+
 private:
     // Writes a whole database file atomically; 1 written, else 0 after the
-    // message: `openMessage` when the file is busy or cannot be opened, 50004
-    // when the new file cannot be created, 50015 when writing failed.
+    // message: `openMessage` when the file cannot be opened, 62820 when it is
+    // busy, 50004 when the new file cannot be created, 50015 when writing
+    // failed.
     static int WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               int openMessage);
     static void ReportFile(DbStatus status, int openMessage);
+    static void ReportFile(DbStatus status, int openMessage, const DbFailure& failure);
 
 public:
     // While one lives on a thread, failed writes of that thread show no
@@ -377,6 +408,8 @@ private:
     // The articles that follow the header read last (m_infoRead); false when
     // the count is negative or the file holds fewer records.
     bool ReadArticleRecords(CByteReader& in);
+    // The counts read last are ones a workshop stores (LineQuantity.h).
+    bool CountsStorable() const;
     // Reads an order's header and, when nobody has it opened, sets its
     // opened mark, all under the order file's lock.
     enum class OrderClaim { Taken, OpenedElsewhere, Unreadable };

@@ -49,13 +49,9 @@ void CDataBase::EditWaste()
 
 int CDataBase::EditParam(int page)
 {
-    // What other dialogs left in memory is stored first: a change of folder
-    // reads the catalogues and the stock from the new folder.
-    WriteMaterial();
-    WriteNameDtl();
-    WriteEdge();
-    WriteSheet();
-    WriteWaste();
+    // Every change of the catalogues and the stock is stored where it is
+    // made, so nothing waits in memory for a change of folder; writing the
+    // lists read earlier would undo other workstations' changes since.
     CParamDlgModel model(*this);
     const auto& hooks = EditDialogHooks();
     model.m_bLocation = !(hooks.planWindowOpen && hooks.planWindowOpen());

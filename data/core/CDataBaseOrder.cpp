@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CDataBase.h"
+#include "LineQuantity.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
 #include "RecordFields.h"
@@ -114,7 +115,25 @@ int CDataBase::ReadOrderData(const std::string& name, unsigned mode)
     m_strReadInfo = m_infoRead.m_szInfo;
     if (!ReadArticleRecords(in)) return 0;
     while (const uint8_t* image = in.Take(COrder::kImageSize)) m_arReadOrder.push_back(LineFromImage(image, name, mode));
+    if (!CountsStorable()) {
+        // Counts no workshop stores come from a damaged file: totals made
+        // from them would be nonsense.
+        m_arReadOrder.clear();
+        m_arReadManufactured.clear();
+        KMessageBox(StrId::MsgCannotOpenOrder, MsgIcon::Stop);
+        return 0;
+    }
     return 1;
+}
+
+bool CDataBase::CountsStorable() const
+{
+    if (m_infoRead.m_nAmount < 0 || m_infoRead.m_nAmount > kMaxOrderMultiplicity) return false;
+    for (const CManufactured& article : m_arReadManufactured)
+        if (article.m_nAmount < 0 || article.m_nAmount > kMaxArticleMultiplicity) return false;
+    for (const COrder& line : m_arReadOrder)
+        if (line.m_nAmount < 0 || line.m_nAmAll < 0 || line.m_nAmRemain < 0) return false;
+    return true;
 }
 
 bool CDataBase::ReadArticleRecords(CByteReader& in)
@@ -230,7 +249,7 @@ int CDataBase::DeleteOrderPlans(const std::string& name)
     // Without the rest file the plans stay, so their rests stay accounted for.
     if (!written) return 0;
     DbRemoveFile(m_strPathDb + name + ".pln");
-    DbRemoveFile(m_strPathDb + name + ".pln.lck");
+    DbRemoveLockFile(m_strPathDb + name + ".pln");
     DbRemoveFile(m_strPathDb + name + ".kvc");
     return 1;
 }

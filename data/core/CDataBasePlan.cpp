@@ -2,6 +2,7 @@
 // plan) and the route file (".kvc": a slot of 12004 bytes per route) of the
 // current order, and the in-memory route list.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "CDataBase.h"
@@ -88,14 +89,16 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     bytes.resize(kHeaderSize + plans.size() * CCart::kImageSize);
     for (size_t i = 0; i < plans.size(); ++i) plans[i].ToImage(bytes.data() + kHeaderSize + i * CCart::kImageSize);
     // Under the plan file's lock file, so that it never lands inside a
-    // single-plan write of another workstation.
-    CDbUpdateLock lock(PlanPath());
-    const DbStatus locked = lock.Take();
-    if (locked != DbStatus::Ok) {
-        ReportFile(locked, StrId::MsgCannotOpenPlans);
-        return 0;
-    }
-    return WriteWholeFile(PlanPath(), bytes, StrId::MsgCannotOpenPlans);
+    // single-plan write of another workstation; told after the lock.
+    const std::string path = PlanPath();
+    return RunSpan(path, [&] {
+        CDbUpdateLock lock(path);
+        CSpanOutcome outcome;
+        outcome.openMessage = StrId::MsgCannotOpenPlans;
+        outcome.status = lock.Take();
+        if (outcome.status != DbStatus::Ok) return outcome.failure = DbLastFailure(), outcome;
+        return WriteWholeInSpan(path, bytes, StrId::MsgCannotOpenPlans);
+    });
 }
 
 int CDataBase::WriteCart(const CCart& plan, int index)
@@ -104,33 +107,35 @@ int CDataBase::WriteCart(const CCart& plan, int index)
     std::vector<uint8_t> image(CCart::kImageSize);
     plan.ToImage(image.data());
     const std::string path = PlanPath();
-    CDbUpdateLock lock(path);
-    const DbStatus locked = lock.Take();
-    if (locked != DbStatus::Ok) {
-        ReportFile(locked, StrId::MsgCannotOpenPlans);
-        return 0;
-    }
-    std::vector<uint8_t> bytes;
-    const DbStatus status = DbReadFile(path, bytes);
-    if (status == DbStatus::Missing) {
-        if (index > 0) return 0;
-        bytes.clear();
-        CByteWriter out(bytes);
-        SetFileVersion(out);
-        out.PutBytes(image.data(), image.size());
-        return WriteWholeFile(path, bytes, StrId::MsgCannotOpenPlans);
-    }
-    if (status != DbStatus::Ok) {
-        ReportFile(DbStatus::CannotOpen, StrId::MsgCannotOpenPlans);
-        return 0;
-    }
-    // A copy of the file with this plan's record replaced, renamed over the
-    // old one: a write killed or failing on the way leaves the old file
-    // whole, and the other plans' bytes stay exactly as they were.
-    const size_t offset = kHeaderSize + static_cast<size_t>(index) * CCart::kImageSize;
-    if (bytes.size() < offset + image.size()) bytes.resize(offset + image.size(), 0);
-    std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-    return WriteWholeFile(path, bytes, StrId::MsgCannotOpenPlans);
+    return RunSpan(path, [&] {
+        CDbUpdateLock lock(path);
+        CSpanOutcome outcome;
+        outcome.openMessage = StrId::MsgCannotOpenPlans;
+        outcome.status = lock.Take();
+        if (outcome.status != DbStatus::Ok) return outcome.failure = DbLastFailure(), outcome;
+        std::vector<uint8_t> bytes;
+        const DbStatus status = DbReadFile(path, bytes);
+        if (status == DbStatus::Missing) {
+            if (index > 0) return outcome;
+            bytes.clear();
+            CByteWriter out(bytes);
+            SetFileVersion(out);
+            out.PutBytes(image.data(), image.size());
+            return WriteWholeInSpan(path, bytes, StrId::MsgCannotOpenPlans);
+        }
+        if (status != DbStatus::Ok) {
+            outcome.status = status == DbStatus::Locked ? DbStatus::Locked : DbStatus::CannotOpen;
+            outcome.failure = {path, EBUSY};
+            return outcome;
+        }
+        // A copy of the file with this plan's record replaced, renamed over the
+        // old one: a write killed or failing on the way leaves the old file
+        // whole, and the other plans' bytes stay exactly as they were.
+        const size_t offset = kHeaderSize + static_cast<size_t>(index) * CCart::kImageSize;
+        if (bytes.size() < offset + image.size()) bytes.resize(offset + image.size(), 0);
+        std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+        return WriteWholeInSpan(path, bytes, StrId::MsgCannotOpenPlans);
+    });
 }
 
 int CDataBase::ReadMar(CRouteList& routes)

@@ -359,21 +359,63 @@ uint64_t DbDigest(const std::vector<uint8_t>& bytes)
 
 CDbUpdateLock::CDbUpdateLock(const std::string& path) : m_path(path + ".lck") {}
 
-CDbUpdateLock::~CDbUpdateLock()
+CDbUpdateLock::~CDbUpdateLock() { Release(); }
+
+void CDbUpdateLock::Release()
 {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd < 0) return;
+    // Removed while still held: whoever waits on this file finds it gone
+    // from the name once it gets the lock, and takes the new one.
+    if (SameFile(m_fd, m_path)) ::unlink(m_path.c_str());
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 DbStatus CDbUpdateLock::Take()
 {
     if (m_fd >= 0) return DbStatus::Ok;
-    CFd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!fd.Valid()) return Noted(DbStatus::CreateFailed, m_path, errno);
-    struct stat st;
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CreateFailed;
-    if (LockWaiting(fd.Get(), F_WRLCK) == LockResult::Held) return DbStatus::Locked;
-    m_fd = fd.Release();  // the lock stays with this object
-    return DbStatus::Ok;
+    const CBusyDeadline deadline;
+    for (;;) {
+        CFd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!fd.Valid()) return Noted(DbStatus::CreateFailed, m_path, errno);
+        struct stat st;
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return DbStatus::CreateFailed;
+        const LockResult locked = Lock(fd.Get(), F_WRLCK);
+        if (locked == LockResult::Held) {
+            if (deadline.WaitMore()) continue;
+            return Noted(DbStatus::Locked, m_path, EBUSY);
+        }
+        // The holder before removed the file as it let go: the lock is on a
+        // file no other taker will find any more.
+        if (locked == LockResult::Taken && !SameFile(fd.Get(), m_path)) continue;
+        m_fd = fd.Release();  // the lock stays with this object
+        return DbStatus::Ok;
+    }
+}
+
+void DbRemoveFreeLockFiles(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().string();
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".lck") != 0) continue;
+        CFd fd(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.Valid()) continue;
+        struct stat st;
+        // Ours are always empty; another file of that name is not ours.
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) continue;
+        if (Lock(fd.Get(), F_WRLCK) == LockResult::Taken && SameFile(fd.Get(), name)) ::unlink(name.c_str());
+    }
+}
+
+void DbRemoveLockFile(const std::string& path)
+{
+    const std::string name = path + ".lck";
+    CFd fd(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd.Valid()) return;
+    if (Lock(fd.Get(), F_WRLCK) == LockResult::Taken && SameFile(fd.Get(), name)) ::unlink(name.c_str());
 }
 
 CDbFileSpan::~CDbFileSpan()

@@ -72,7 +72,9 @@ uint64_t DbDigest(const std::vector<uint8_t>& bytes);
 // An exclusive lock on the lock file beside a database file (path + ".lck"),
 // held for the span "read the file as it is now, change it, write, rename".
 // The data file is replaced by the rename, so a lock on it would not outlive
-// the write; the lock file is never renamed or removed.
+// the write. The holder removes the lock file when it lets go, while it still
+// holds the lock; a taker that finds its locked file no longer under the name
+// takes the new one, so two holders never meet.
 class CDbUpdateLock {
 public:
     explicit CDbUpdateLock(const std::string& path);
@@ -82,11 +84,20 @@ public:
     // Waits for the lock as long as DbBusyWait(); Ok, Locked, or CreateFailed
     // when the lock file cannot be made.
     DbStatus Take();
+    // Lets go of the lock (as the destructor does).
+    void Release();
 
 private:
     std::string m_path;
     int m_fd = -1;
 };
+
+// Removes the lock file of a database file (path + ".lck") unless someone
+// holds it.
+void DbRemoveLockFile(const std::string& path);
+// Removes the empty lock files ("*.lck") that nobody holds from `folder`
+// (left there by versions that kept them).
+void DbRemoveFreeLockFiles(const std::string& folder);
 
 // Exclusive access to an existing file in place, from reading it to writing
 // into it (the opened mark of an order: read, decide, mark under one lock).

@@ -344,7 +344,7 @@ public:
     float m_fReserved = 0;    // stored, read by nothing
     float m_fAllowance = 0;   // cutting allowance added to each edged side
     float m_fLength = 0;      // run time: total edging length of the current order
-    int32_t m_nAmount = 0;    // run time: number of edged sides
+    int64_t m_nAmount = 0;    // run time: number of edged sides
 };
 
 class CFurniture {

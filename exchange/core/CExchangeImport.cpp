@@ -1,5 +1,6 @@
 #include "CExchangeImport.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "CIKorvo.h"
 #include "ExchangeText.h"
 #include "KPlatform.h"
+#include "LineQuantity.h"
 #include "RcrStringIds.h"
 #include "StoredText.h"
 
@@ -69,11 +71,7 @@ bool CExchangeImport::Apply(int kind, const IExchangeRecord& record, int line)
         if (!CIKorvo::CheckMember(m_material.m_strName, line)) return false;
         CIKorvo::AddMaterial(m_material, m_arMaterials);
         return true;
-    case kKindSheetEnd:
-        pDB->WriteSheet();
-        pDB->WriteWaste();
-        pDB->WriteMaterial();
-        return true;
+    case kKindSheetEnd: return StoreStock();
     case kKindParamEnd: EndParameters(); return true;
     case kKindDtl: return PartLine(record, line);
     case kKindMnf: return InsertArticle(record, line);
@@ -117,9 +115,9 @@ bool CExchangeImport::EndArticle(int line)
 {
     if (!CheckFileStem(m_strBlockName, line)) return false;
     m_header.m_nAmManufactured = static_cast<int32_t>(m_arArticles.size());
-    pDB->WriteOrderData(m_strBlockName, m_strBlockInfo, m_header, m_arArticles, m_arLines,
-                        CDataBase::kModeArticle);
-    pDB->WriteEdge();
+    if (pDB->WriteOrderData(m_strBlockName, m_strBlockInfo, m_header, m_arArticles, m_arLines,
+                            CDataBase::kModeArticle))
+        ++m_counts.articles;
     return true;
 }
 
@@ -148,11 +146,10 @@ bool CExchangeImport::EndOrder(int line)
     if (!MayReplaceOrder(m_strBlockName)) return true;
     m_header.m_nAmManufactured = static_cast<int32_t>(m_arArticles.size());
     if (pDB->WriteOrderData(m_strBlockName, m_strBlockInfo, m_header, m_arArticles, m_arLines,
-                            CDataBase::kModeOrder) &&
-        m_strBlockName == pDB->m_strOrderName)
-        m_bWroteCurrentOrder = true;
-    pDB->WriteEdge();
-    pDB->WriteMaterial();
+                            CDataBase::kModeOrder)) {
+        ++m_counts.orders;
+        if (m_strBlockName == pDB->m_strOrderName) m_bWroteCurrentOrder = true;
+    }
     return true;
 }
 
@@ -161,17 +158,166 @@ bool CExchangeImport::BeginMaterial(const IExchangeRecord& record, int line)
     const std::string name = record.Text(1);
     if (!CheckText(name, CMaterial::kNameMax, line)) return false;
     m_material = CMaterial(name.c_str());
-    m_nMaterial = pDB->AddData(m_material, false);
-    return true;
+    m_given = 0;
+    // An entry of that name keeps its price and cutting values.
+    m_nMaterial = EnsureMaterial(m_material);
+    return m_nMaterial >= 0;
+}
+
+int CExchangeImport::EnsureMaterial(const CMaterial& material)
+{
+    int index = -1;
+    bool added = false;
+    const int written = pDB->UpdateMaterial([&](std::vector<CMaterial>& list) {
+        added = false;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].m_strName == material.m_strName) {
+                index = static_cast<int>(i);
+                return;
+            }
+        added = true;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].m_strName.empty()) {
+                list[i] = material;
+                index = static_cast<int>(i);
+                return;
+            }
+        list.push_back(material);
+        index = static_cast<int>(list.size() - 1);
+    });
+    if (!written) return -1;
+    m_counts.materialsAdded += added ? 1 : 0;
+    return index;
+}
+
+int CExchangeImport::EnsureEdge(const std::string& name)
+{
+    for (const auto& [known, index] : m_edgeIndex)
+        if (known == name) return index;
+    int index = -1;
+    bool added = false;
+    const int written = pDB->UpdateEdge([&](std::vector<CEdge>& list) {
+        added = false;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].m_strName == name) {
+                index = static_cast<int>(i);
+                return;
+            }
+        added = true;
+        const CEdge entry(name.c_str(), 0, 0);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].m_strName.empty()) {
+                list[i] = entry;
+                index = static_cast<int>(i);
+                return;
+            }
+        list.push_back(entry);
+        index = static_cast<int>(list.size() - 1);
+    });
+    if (!written) return -1;
+    m_counts.edgesAdded += added ? 1 : 0;
+    m_edgeIndex.emplace_back(name, index);
+    return index;
 }
 
 void CExchangeImport::EndParameters()
 {
-    for (const CMaterial& listed : m_arMaterials) {
-        m_material.m_strName = listed.m_strName;
-        pDB->AddData(m_material, false);
+    if (m_arMaterials.empty()) return;
+    const CMaterial values = m_material;
+    const unsigned given = m_given;
+    int changed = 0;
+    const int written = pDB->UpdateMaterial([&](std::vector<CMaterial>& list) {
+        changed = 0;
+        for (const CMaterial& listed : m_arMaterials) {
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [&](const CMaterial& m) { return m.m_strName == listed.m_strName; });
+            if (it == list.end()) {
+                // Removed elsewhere meanwhile: it comes back as the file gives it.
+                CMaterial entry = values;
+                entry.m_strName = listed.m_strName;
+                list.push_back(entry);
+                continue;
+            }
+            // Only what the file gives; price and the rest stay.
+            const CMaterial before = *it;
+            if (given & kTrims) {
+                it->m_fDistBorderTop = values.m_fDistBorderTop;
+                it->m_fDistBorderBottom = values.m_fDistBorderBottom;
+                it->m_fDistBorderLeft = values.m_fDistBorderLeft;
+                it->m_fDistBorderRight = values.m_fDistBorderRight;
+            }
+            if (given & kKerf) it->m_fWidCut = values.m_fWidCut;
+            if (given & kDistCut) {
+                it->m_fWidCutMin = values.m_fWidCutMin;
+                it->m_bWidCutMin = values.m_bWidCutMin;
+            }
+            if (given & kDifSize) {
+                it->m_fDifMin = values.m_fDifMin;
+                it->m_bDifMin = values.m_bDifMin;
+            }
+            if (given & kDirect) it->m_nNestDirect = values.m_nNestDirect;
+            const bool same = before.m_fDistBorderTop == it->m_fDistBorderTop &&
+                              before.m_fDistBorderBottom == it->m_fDistBorderBottom &&
+                              before.m_fDistBorderLeft == it->m_fDistBorderLeft &&
+                              before.m_fDistBorderRight == it->m_fDistBorderRight &&
+                              before.m_fWidCut == it->m_fWidCut && before.m_fWidCutMin == it->m_fWidCutMin &&
+                              before.m_bWidCutMin == it->m_bWidCutMin && before.m_fDifMin == it->m_fDifMin &&
+                              before.m_bDifMin == it->m_bDifMin && before.m_nNestDirect == it->m_nNestDirect;
+            changed += same ? 0 : 1;
+        }
+    });
+    if (written) m_counts.materialsChanged += changed;
+}
+
+bool CExchangeImport::StoreStock()
+{
+    if (!m_arSheets.empty()) {
+        const std::vector<CSheet> sheets = m_arSheets;
+        m_arSheets.clear();
+        // Added to the stock as the file holds it now.
+        const int written = pDB->UpdateSheet([&sheets](std::vector<CSheet>& list) {
+            for (const CSheet& sheet : sheets) {
+                auto it = std::find(list.begin(), list.end(), sheet);
+                if (it == list.end()) {
+                    list.push_back(sheet);
+                    continue;
+                }
+                const int64_t amount = int64_t{it->m_nAmount} + sheet.m_nAmount;
+                it->m_nAmount = static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
+            }
+        });
+        if (!written) return false;
+        for (const CSheet& sheet : sheets) m_counts.sheetsAdded += sheet.m_nAmount;
     }
-    pDB->WriteMaterial();
+    if (!m_arRests.empty()) {
+        const std::vector<CSheetWaste> rests = m_arRests;
+        m_arRests.clear();
+        const int written = pDB->UpdateWaste([&rests](std::vector<CSheetWaste>& list) {
+            for (CSheetWaste rest : rests) {
+                rest.m_nNumber = CDataBase::FreeRestNumber(list);
+                list.push_back(rest);
+            }
+        });
+        if (!written) return false;
+        m_counts.restsAdded += static_cast<int>(rests.size());
+    }
+    return true;
+}
+
+void CExchangeImport::ReportSummary() const
+{
+    const std::pair<int, int64_t> lines[] = {
+        {StrId::ImportSummaryOrders, m_counts.orders},
+        {StrId::ImportSummaryArticles, m_counts.articles},
+        {StrId::ImportSummaryMaterialsAdded, m_counts.materialsAdded},
+        {StrId::ImportSummaryMaterialsChanged, m_counts.materialsChanged},
+        {StrId::ImportSummaryEdgesAdded, m_counts.edgesAdded},
+        {StrId::ImportSummarySheetsAdded, m_counts.sheetsAdded},
+        {StrId::ImportSummaryRestsAdded, m_counts.restsAdded},
+    };
+    std::string text;
+    for (const auto& [id, count] : lines) text += "\n" + LoadStr(id) + std::to_string(count);
+    KMessageBox(StrId::MsgImportSummary, MsgIcon::Information, MsgButtons::Ok, 0, text);
 }
 
 bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
@@ -194,7 +340,7 @@ bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
     part.m_byFibre = static_cast<uint8_t>(fibre);
     part.m_nAmount = static_cast<int16_t>(quantity);
     // At most 32767 x 99: a 32-bit number.
-    part.m_nAmAll = static_cast<int32_t>(quantity * m_header.m_nAmount);
+    part.m_nAmAll = static_cast<int32_t>(LineQuantity(part, {}, m_header.m_nAmount));
     part.m_nAmRemain = part.m_nAmAll;
     part.m_nMaterial = static_cast<int16_t>(m_nMaterial);
     if (!CIKorvo::CheckMember(part, line)) return false;
@@ -206,8 +352,10 @@ bool CExchangeImport::PartLine(const IExchangeRecord& record, int line)
     }
     for (int side = 0; side < 4; ++side) {
         if (edging[side].empty()) continue;
+        const int edge = EnsureEdge(edging[side]);
+        if (edge < 0) return false;
         part.m_abEdge[static_cast<size_t>(side)] = 1;
-        part.m_anEdge[static_cast<size_t>(side)] = pDB->AddData(CEdge(edging[side].c_str(), 0, 0), false);
+        part.m_anEdge[static_cast<size_t>(side)] = edge;
     }
     m_arLines.push_back(part);
     return true;
@@ -234,11 +382,16 @@ bool CExchangeImport::InsertArticle(const IExchangeRecord& record, int line)
             CIKorvo::ReportLine(line);
             return false;
         }
-        material = pDB->AddData(m_material, false);
+        material = EnsureMaterial(m_material);
+        if (material < 0) return false;
     }
+    CManufactured article;
+    article.m_szName = name;
+    article.m_nAmount = static_cast<int32_t>(count);
     for (COrder& part : lines) {
-        const int64_t required = static_cast<int64_t>(part.m_nAmount) * count * m_header.m_nAmount;
-        if (required > std::numeric_limits<int32_t>::max() || required < 0) {
+        // The article's lines carry its name.
+        const int64_t required = LineQuantity(part, {article}, m_header.m_nAmount);
+        if (!FitsStoredQuantity(required)) {
             CIKorvo::ReportLine(line);
             return false;
         }
@@ -246,9 +399,6 @@ bool CExchangeImport::InsertArticle(const IExchangeRecord& record, int line)
         part.m_nAmAll = static_cast<int32_t>(required);
         part.m_nAmRemain = part.m_nAmAll;
     }
-    CManufactured article;
-    article.m_szName = name;
-    article.m_nAmount = static_cast<int32_t>(count);
     m_arArticles.push_back(article);
     m_arLines.insert(m_arLines.end(), lines.begin(), lines.end());
     return true;
@@ -262,13 +412,13 @@ bool CExchangeImport::StockSheet(const IExchangeRecord& record, int line)
     if (!CIKorvo::CheckMember(sheet, line)) return false;
     // One record brings at most as many sheets as the sheet dialogs take, and
     // an entry never grows past a 32-bit count.
-    const int index = pDB->GetDataIndex(sheet);
-    const int64_t before = index >= 0 ? pDB->m_arSheet[static_cast<size_t>(index)].m_nAmount : 0;
-    if (sheet.m_nAmount > kMaxSheetCount || before + sheet.m_nAmount > std::numeric_limits<int32_t>::max()) {
+    if (sheet.m_nAmount > kMaxSheetCount) {
         CIKorvo::ReportLine(line);
         return false;
     }
-    pDB->AddData(sheet, false);
+    // Added to the stock file at "sheet_end" (a count that would pass a
+    // 32-bit number stays at the largest).
+    m_arSheets.push_back(sheet);
     return true;
 }
 
@@ -283,9 +433,8 @@ bool CExchangeImport::Rest(const IExchangeRecord& record, int line)
     rest.m_nAmount = 1;
     rest.m_nNumber = 0;
     if (!CIKorvo::CheckMember(rest, line)) return false;
-    // A rest numbered 0 gets the smallest free number and is appended in
-    // memory (the file is written at "sheet_end").
-    pDB->AddData(rest, true);
+    // It gets the smallest free number of the rest file at "sheet_end".
+    m_arRests.push_back(rest);
     return true;
 }
 
@@ -294,21 +443,30 @@ void CExchangeImport::Parameter(int kind, const IExchangeRecord& record)
     auto value = [&](int field) { return static_cast<float>(record.Decimal(field)); };
     switch (kind) {
     case kKindDistBorder:
+        m_given |= kTrims;
         m_material.m_fDistBorderTop = value(1);
         m_material.m_fDistBorderBottom = value(2);
         m_material.m_fDistBorderLeft = value(3);
         m_material.m_fDistBorderRight = value(4);
         break;
-    case kKindWidthCut: m_material.m_fWidCut = value(1); break;
+    case kKindWidthCut:
+        m_given |= kKerf;
+        m_material.m_fWidCut = value(1);
+        break;
     case kKindDistCut:
+        m_given |= kDistCut;
         m_material.m_fWidCutMin = value(1);
         m_material.m_bWidCutMin = m_material.m_fWidCutMin > 0 ? 1 : 0;
         break;
     case kKindDifSize:
+        m_given |= kDifSize;
         m_material.m_fDifMin = value(1);
         m_material.m_bDifMin = m_material.m_fDifMin > 0 ? 1 : 0;
         break;
-    case kKindDirect: m_material.m_nNestDirect = ToInt32(record.Whole(1)); break;
+    case kKindDirect:
+        m_given |= kDirect;
+        m_material.m_nNestDirect = ToInt32(record.Whole(1));
+        break;
     default: break;
     }
 }

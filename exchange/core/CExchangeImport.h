@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IExchangeRecord.h"
+#include "LineQuantity.h"
 #include "Records.h"
 
 class CExchangeImport {
@@ -25,12 +26,26 @@ public:
     // current order: the program must read it again.
     bool WroteCurrentOrder() const { return m_bWroteCurrentOrder; }
 
+    // What the import stored, by kind.
+    struct CCounts {
+        int orders = 0;
+        int articles = 0;
+        int materialsAdded = 0;
+        int materialsChanged = 0;
+        int edgesAdded = 0;
+        int64_t sheetsAdded = 0;
+        int restsAdded = 0;
+    };
+    const CCounts& Counts() const { return m_counts; }
+    // Tells the user what the import added and changed (message 62440).
+    void ReportSummary() const;
+
     // Largest order multiplicity and article count a record may give (those
     // of the order editor): bounded so that the required quantity of a line
     // stays a 32-bit number.
-    static constexpr int64_t kMaxMultiplicity = 99;
-    static constexpr int64_t kMaxArticleCount = 9999;
-    static constexpr int64_t kMaxLineQuantity = 32767;
+    static constexpr int64_t kMaxMultiplicity = kMaxOrderMultiplicity;
+    static constexpr int64_t kMaxArticleCount = kMaxArticleMultiplicity;
+    static constexpr int64_t kMaxLineQuantity = kMaxLineCount;
     // Largest number of sheets of one record (that of the sheet dialogs).
     static constexpr int64_t kMaxSheetCount = 9999;
 
@@ -49,6 +64,21 @@ private:
     // open, asked otherwise; its plans are dropped on Yes. False: keep the
     // old order and skip this block.
     bool MayReplaceOrder(const std::string& name);
+    // The catalogue entry of that name, put in when there is none (the
+    // file as it is now, under its lock); -1 when the file failed.
+    int EnsureMaterial(const CMaterial& material);
+    int EnsureEdge(const std::string& name);
+    bool StoreStock();
+
+    // The parameter records given since the material block began: only
+    // those change an existing material.
+    enum Given : unsigned { kTrims = 1, kKerf = 2, kDistCut = 4, kDifSize = 8, kDirect = 16 };
+    unsigned m_given = 0;
+    CCounts m_counts;
+    std::vector<std::pair<std::string, int>> m_edgeIndex;  // edging materials met so far
+    // Stock records waiting for "sheet_end".
+    std::vector<CSheet> m_arSheets;
+    std::vector<CSheetWaste> m_arRests;
 
     Source m_source;
     uint32_t m_tStart = 0;

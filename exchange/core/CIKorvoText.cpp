@@ -89,4 +89,5 @@ void CIKorvo::ImpKVX(const std::string& path)
         ++number;
     }
     m_bWroteCurrentOrder = m_bWroteCurrentOrder || import.WroteCurrentOrder();
+    import.ReportSummary();
 }

@@ -94,4 +94,5 @@ void CIKorvo::ImpExc(const std::string& path)
         if (!import.Apply(kind, record, row)) break;
     }
     m_bWroteCurrentOrder = m_bWroteCurrentOrder || import.WroteCurrentOrder();
+    import.ReportSummary();
 }

@@ -92,7 +92,8 @@ bool ParseReference(const std::string& ref, int& row, int& column)
     column = CXlsxBook::ColumnNumber(ref.substr(0, i));
     int r = 0;
     const auto result = std::from_chars(ref.data() + i, ref.data() + ref.size(), r);
-    if (result.ec != std::errc() || result.ptr != ref.data() + ref.size() || r < 1) return false;
+    if (result.ec != std::errc() || result.ptr != ref.data() + ref.size() || r < 1 || r > CXlsxBook::kMaxRow)
+        return false;
     row = r;
     return column > 0;
 }
@@ -226,8 +227,11 @@ CXlsxBook::Status CXlsxBook::ReadSheet(size_t index, CXlsxSheet& sheet) const
         if (!Is(row, "row")) continue;
         // A row or cell without its reference follows the one before it.
         const pugi::xml_attribute r = Attribute(row, "r");
-        rowNumber = r ? r.as_int() : rowNumber + 1;
-        if (rowNumber < 1) return Status::Damaged;
+        // A worksheet has at most kMaxRow rows: a number past it is damage
+        // (and would overflow the count of the next row).
+        const long long number = r ? r.as_llong() : static_cast<long long>(rowNumber) + 1;
+        if (number < 1 || number > kMaxRow) return Status::Damaged;
+        rowNumber = static_cast<int>(number);
         int columnNumber = 0;
         for (pugi::xml_node c : row.children()) {
             if (!Is(c, "c")) continue;

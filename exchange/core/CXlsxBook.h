@@ -30,6 +30,8 @@ private:
 
 class CXlsxBook {
 public:
+    // The rows a worksheet can have (those of the spreadsheet programs).
+    static constexpr int kMaxRow = 1048576;
     enum class Status { Ok, CannotOpen, OldBinary, Damaged };
 
     CXlsxBook();

@@ -1,5 +1,6 @@
 // The catalogue and stock files of the database folder, byte by byte.
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -219,7 +220,8 @@ TEST_F(CatalogueFilesTest, FileBusyElsewhereCannotBeOpened)
         const std::string before = Read(c.file);
         {
             CForeignLock writer(File(c.file), true);
-            m_platform.ExpectMessage(c.message);
+            // Busy elsewhere: said so, and the user cancels.
+            m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);
             EXPECT_EQ((m_db.*c.read)(), 0) << c.file;
         }
         {

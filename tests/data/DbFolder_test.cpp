@@ -126,6 +126,18 @@ TEST_F(TemporariesTest, StartRemovesTemporariesLeftByKilledWrites)
         EXPECT_TRUE(std::filesystem::exists(File(kept))) << kept;
 }
 
+// Empty lock files older versions left are removed at the start, unless
+// another workstation holds one.
+TEST_F(TemporariesTest, StartRemovesFreeLockFiles)
+{
+    for (const char* name : {"sheet.kvf.lck", "Kitchen.pln.lck", "waste.kvf.lck"}) Write(name, "");
+    CForeignLock holder(File("waste.kvf.lck"), true);
+    m_db.DataBaseInit();
+    EXPECT_FALSE(std::filesystem::exists(File("sheet.kvf.lck")));
+    EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln.lck")));
+    EXPECT_TRUE(std::filesystem::exists(File("waste.kvf.lck")));
+}
+
 }  // namespace
 
 // The start warns when nothing can be stored in the folder: the probe tells a

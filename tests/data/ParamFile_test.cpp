@@ -1,5 +1,6 @@
 // The parameter file "param.kvf" of the working directory.
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(ParamFileTest, FileBusyElsewhereIsNotOverwritten)
     CForeignLock lock(Param(), true);
     m_platform.ExpectMessage(50006);
     EXPECT_EQ(m_db.ReadParam(), -1);
-    m_platform.ExpectMessage(50006);
+    m_platform.ExpectMessage(StrId::MsgFileBusy);
     EXPECT_EQ(m_db.WriteParam(), 0);
     EXPECT_EQ(ReadFileBytes(Param()), before);
     EXPECT_EQ(m_db.m_nNestDirect, 2) << "the defaults are in use";

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(PlanFileTest, PlanFileBusyElsewhere)
 {
     ASSERT_EQ(m_db.WriteCart({Plan(0)}), 1);
     CForeignLock lock(File("Kitchen.pln"), true);
-    m_platform.ExpectMessage(50013);
+    m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);
     EXPECT_EQ(m_db.WriteCart(Plan(0), 0), 0);
     m_platform.ExpectMessage(50013);
     std::vector<CCart> read;

@@ -8,6 +8,7 @@
 
 #include "CEditDialogHooks.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 #include "KPlatform.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST_F(StockUpdateTest, FailedReadKeepsTheListAndNoWriterStoresIt)
         const std::string before = Read(c.file);
         {
             CForeignLock writer(File(c.file), true);
-            m_platform.ExpectMessage(c.message);
+            // Busy elsewhere: said so, and the user cancels.
+            m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);
             EXPECT_EQ((m_db.*c.read)(), 0) << c.file;
         }
         EXPECT_EQ(c.count(m_db), 2u) << c.file << ": the last good list stays in memory";
@@ -132,9 +134,17 @@ TEST_F(StockUpdateTest, UnchangedStockIsNotWrittenBack)
     const std::string theirs = Read("sheet.kvf");
     EXPECT_EQ(m_db.WriteSheet(), 1);
     EXPECT_EQ(Read("sheet.kvf"), theirs);
-    m_db.m_arSheet[0].m_nAmount = 7;  // a change of this workstation's is stored
+    // A change of this workstation's to the list it read before theirs is
+    // not written over theirs: the file is read again.
+    m_db.m_arSheet[0].m_nAmount = 7;
+    m_platform.ExpectMessage(StrId::MsgSheetsChangedElsewhere);
+    EXPECT_EQ(m_db.WriteSheet(), 0);
+    EXPECT_EQ(Read("sheet.kvf"), theirs);
+    EXPECT_EQ(m_db.m_arSheet.at(0).m_nAmount, 2);
+    m_db.m_arSheet[0].m_nAmount = 7;  // made again on the list read now, it is stored
     EXPECT_EQ(m_db.WriteSheet(), 1);
     EXPECT_NE(Read("sheet.kvf"), theirs);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
 }
 
 TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
@@ -179,7 +189,7 @@ TEST_F(StockUpdateTest, SheetsDialogOkAfterAFailedReadKeepsTheFile)
         lock.reset();  // the other workstation is done while the dialog is open
         return IDOK;
     };
-    m_platform.ExpectMessage(50007);  // opening: cannot be read
+    m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);  // opening: busy, not read
     m_platform.ExpectMessage(50007);  // OK: not written
     m_db.EditSheet();
     EditDialogHooks().sheets = saved;

@@ -9,6 +9,7 @@
 #include "../data/DbTestSupport.h"
 #include "CIKorvo.h"
 #include "IExchangeUi.h"
+#include "RcrStringIds.h"
 
 struct ProgressLog {
     std::vector<std::string> events;  // "message:...", "percent:...", "range:0-10", "step", "closed"
@@ -74,9 +75,20 @@ protected:
         const std::filesystem::path path = m_files.Path() / name;
         WriteFileBytes(path, text);
         m_ui.openFile = path.string();
+        if (m_expectSummary) m_platform.ExpectMessage(StrId::MsgImportSummary);
         CIKorvo driver(m_ui);
         driver.Import();
         m_wroteCurrent = driver.WroteCurrentOrder();
+        TakeSummary();
+    }
+    // The closing summary of an import, taken out of what was shown (tests of
+    // the import's own messages see those only); empty when none came.
+    void TakeSummary()
+    {
+        m_summary.clear();
+        for (const KMessage& m : m_platform.Shown())
+            if (m.stringId == StrId::MsgImportSummary) m_summary = m.text;
+        m_platform.TakeShown(StrId::MsgImportSummary);
     }
     // The order or article as the database reads it back.
     std::vector<COrder> ReadLines(const std::string& name, unsigned mode = CDataBase::kModeOrder)
@@ -96,4 +108,6 @@ protected:
     TempDir m_files;  // files handed to the import
     CScriptedExchangeUi m_ui;
     bool m_wroteCurrent = false;
+    bool m_expectSummary = true;  // an import that reads its file ends with one
+    std::string m_summary;
 };

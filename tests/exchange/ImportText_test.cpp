@@ -255,6 +255,7 @@ TEST_F(ImportTextTest, RestTakesTheLowestFreeNumber)
         rest.m_nNumber = number;
         m_db.m_arWaste.push_back(rest);
     }
+    ASSERT_EQ(m_db.WriteWaste(), 1);
     ImportText("mat_begin\tPine\nrst\t500\t400\t16\t0\nsheet_end\n");
     ASSERT_EQ(m_db.m_arWaste.size(), 4u);
     EXPECT_EQ(m_db.m_arWaste[3].m_nNumber, 3);
@@ -275,6 +276,7 @@ TEST_F(ImportTextTest, ExtensionChoosesTheReaderInAnyCase)
     ImportText("ord_begin\tO\t\t1\nmat_begin\tPine\ndtl\tA\t100\t100\t16\t0\t1\nord_end\n", "IN.KVX");
     EXPECT_EQ(ReadLines("O").size(), 1u);
     std::filesystem::remove(File("O.kvr"));
+    m_expectSummary = false;
     ImportText("ord_begin\tO\t\t1\nmat_begin\tPine\ndtl\tA\t100\t100\t16\t0\t1\nord_end\n", "in.txt");
     EXPECT_FALSE(std::filesystem::exists(File("O.kvr")));
     EXPECT_TRUE(m_platform.Shown().empty());

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "CXlsxBook.h"
 #include "ExchangeTestSupport.h"
 
 namespace {
@@ -80,8 +81,10 @@ protected:
         const std::filesystem::path path = m_files.Path() / name;
         WriteWorkbook(path, rows, shared);
         m_ui.openFile = path.string();
+        if (m_expectSummary) m_platform.ExpectMessage(StrId::MsgImportSummary);
         CIKorvo driver(m_ui);
         driver.Import();
+        TakeSummary();
     }
     std::vector<std::string> Percents() const
     {
@@ -147,8 +150,10 @@ TEST_F(ImportWorkbookTest, WorkbookSavedByLibreOfficeCalc)
     // Saved by Calc from the CSV beside it: texts as shared strings, numbers
     // typed as numbers, the part number 105 a number, names in Cyrillic.
     m_ui.openFile = std::string(KORVO_EXCHANGE_FIXTURES) + "/libreoffice-order.xlsx";
+    m_platform.ExpectMessage(StrId::MsgImportSummary);
     CIKorvo driver(m_ui);
     driver.Import();
+    TakeSummary();
     EXPECT_TRUE(m_platform.Shown().empty());
     const std::vector<COrder> lines = ReadLines("Flat");
     EXPECT_EQ(m_db.GetOrderData(), "Mr Smith");
@@ -283,6 +288,34 @@ TEST_F(ImportWorkbookTest, WorkbooksThatCannotBeReadAreToldInAMessage)
     driver.Import();
     ASSERT_EQ(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].stringId, 62403);
+}
+
+// Row numbers past a worksheet's last row are damage, also when the next
+// row, without a number of its own, would follow the largest int.
+TEST_F(ImportWorkbookTest, RowNumbersPastTheLastRowAreDamage)
+{
+    const std::string cell = Inline("A1", "ord_begin");
+    struct Case {
+        const char* what;
+        std::string rows;
+        CXlsxBook::Status status;
+    } cases[] = {
+        {"last row", "<row r=\"1048576\">" + cell + "</row>", CXlsxBook::Status::Ok},
+        {"largest int, then a row", "<row r=\"2147483647\"></row><row>" + cell + "</row>",
+         CXlsxBook::Status::Damaged},
+        {"last row, then a row", "<row r=\"1048576\"></row><row></row>", CXlsxBook::Status::Damaged},
+        {"past int", "<row r=\"99999999999\"></row>", CXlsxBook::Status::Damaged},
+        {"cell past the last row", "<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>",
+         CXlsxBook::Status::Damaged},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = m_files.Path() / "rows.xlsx";
+        WriteWorkbook(path, c.rows, "");
+        CXlsxBook book;
+        ASSERT_EQ(book.Open(path.string()), CXlsxBook::Status::Ok) << c.what;
+        CXlsxSheet sheet;
+        EXPECT_EQ(book.ReadSheet(0, sheet), c.status) << c.what;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ public:
     std::vector<int> ShownIds() const;
     bool AllExpectedShown() const { return m_expected.empty(); }
     void ClearShown() { m_shown.clear(); }
+    // Takes the messages of string `id` out of what was shown; how many.
+    int TakeShown(int id)
+    {
+        const auto n = std::erase_if(m_shown, [id](const KMessage& m) { return m.stringId == id; });
+        return static_cast<int>(n);
+    }
 
     std::map<std::string, std::string>& Settings() { return m_settings; }
     std::vector<int>& HelpCalls() { return m_help; }

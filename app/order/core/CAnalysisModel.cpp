@@ -3,11 +3,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "ArticleName.h"
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
+#include "LineQuantity.h"
 #include "NumberText.h"
 #include "korvbzf.h"
 
@@ -61,18 +63,13 @@ CAnalysisModel::Parts CAnalysisModel::MeasureParts(const std::vector<COrder>& li
                                                    const std::vector<CManufactured>& articles, int multiplicity)
 {
     Parts parts;
+    double area = 0;
     for (const COrder& line : lines) {
-        int m = 1;  // loose parts and parts of an article the order lacks
-        for (const CManufactured& article : articles) {
-            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
-                m = article.m_nAmount;
-                break;
-            }
-        }
-        parts.area += line.m_fLength * line.m_fWidth * static_cast<float>(line.m_nAmount) * static_cast<float>(m) *
-                      static_cast<float>(multiplicity);
+        area += static_cast<double>(line.m_fLength) * line.m_fWidth *
+                static_cast<double>(LineQuantity(line, articles, multiplicity));
         parts.largest = std::fmax(parts.largest, std::fmax(line.m_fLength, line.m_fWidth));
     }
+    parts.area = static_cast<float>(std::min<double>(area, FLT_MAX));
     return parts;
 }
 
@@ -80,13 +77,20 @@ long long CAnalysisModel::CoveringSheets(float sheet, float area, float* coverag
 {
     long long n = 1;
     float c = sheet / area;
+    if (!(sheet > 0) || !std::isfinite(area)) return -1;
     if (c < 1.0f) {
         // Start close below the answer: counting up from 2 takes as many
         // steps as sheets, which for a small sheet and a large order is long.
         const double estimate = std::floor(static_cast<double>(area) / (0.92 * static_cast<double>(sheet)));
+        if (!(estimate < kMaxCoveringSheets)) return -1;
         n = estimate > 3 ? static_cast<long long>(estimate) - 2 : 1;
         do {
+            // Past 2^24 sheets a step of one no longer changes the float
+            // count: go on to the next count that does.
+            const float before = static_cast<float>(n);
             ++n;
+            if (static_cast<float>(n) == before)
+                n = static_cast<long long>(std::nextafter(before, std::numeric_limits<float>::infinity()));
             c = 0.92f * static_cast<float>(n) * sheet / area;
         } while (c < 1.0f);
     }
@@ -112,12 +116,17 @@ bool CAnalysisModel::Calculate(const std::vector<int>& ticked, const Parts& part
     const CSheet* best = nullptr;
     long long bestCount = 0;
     float bestCoverage = FLT_MAX;
+    bool tooMany = false;
     for (const CSheet* size : sizes) {
         if (!(needed <= size->m_fLength)) continue;
         // A size without area can never cover the parts.
         if (!(size->m_fLength > 0 && size->m_fWidth > 0)) continue;
         float coverage = 0;
         const long long n = CoveringSheets(size->m_fLength * size->m_fWidth, parts.area, &coverage);
+        if (n < 0) {
+            tooMany = true;
+            continue;
+        }
         if (coverage < bestCoverage) {
             best = size;
             bestCount = n;
@@ -129,6 +138,8 @@ bool CAnalysisModel::Calculate(const std::vector<int>& ticked, const Parts& part
         std::snprintf(count, sizeof count, " %lld ", bestCount + 1);
         m_strResult = LoadStr(kMsgRecommend) + count + LoadStr(kMsgDimensions) + SizeText(best->m_fLength) + " x " +
                       SizeText(best->m_fWidth) + " " + Unit();
+    } else if (tooMany) {
+        m_strResult = LoadStr(kMsgTooMany);
     } else {
         m_strResult = LoadStr(kMsgTooShort) + SizeText(needed) + " " + Unit() + ".";
     }

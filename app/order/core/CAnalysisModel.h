@@ -19,6 +19,9 @@ public:
     static constexpr int kMsgLengthRange = StrId::MsgBadLength;
     static constexpr int kMsgWidthRange = StrId::MsgBadWidth;
     static constexpr int kMsgNothingToBuy = StrId::MsgNothingToBuy;
+    static constexpr int kMsgTooMany = StrId::MsgAnalysisTooMany;
+    // More sheets than any workshop buys: the count is refused, not given.
+    static constexpr double kMaxCoveringSheets = 1e15;
     static constexpr float kMaxSize = 12000.0f;
     static constexpr int kHelpAnalysis = 0x20000 + 101;  // the dialog's help topic
 
@@ -46,7 +49,8 @@ public:
     static Parts MeasureParts(const std::vector<COrder>& lines, const std::vector<CManufactured>& articles,
                               int multiplicity);
     // Sheets to cover `area` with sheets of `sheet` area: one sheet counts
-    // whole, two or more at 92 %. *coverage gets the share covered.
+    // whole, two or more at 92 %. *coverage gets the share covered. -1 when
+    // no count can be given (more than kMaxCoveringSheets, or no area).
     static long long CoveringSheets(float sheet, float area, float* coverage);
 
     // Calculate on the ticked entries (indexes into m_sizes, list order):

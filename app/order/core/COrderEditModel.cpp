@@ -1,5 +1,7 @@
 #include "COrderEditModel.h"
 
+#include "LineQuantity.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -374,6 +376,13 @@ int COrderEditModel::PlacedCount(int line) const
     return count;
 }
 
+int COrderEditModel::OverStoredQuantity() const
+{
+    for (size_t i = 0; i < Lines().size(); ++i)
+        if (!FitsStoredQuantity(LineQuantity(Lines()[i], m_arArticles, m_nOrderAmount))) return static_cast<int>(i);
+    return -1;
+}
+
 bool COrderEditModel::ApplyResult(CInfo& header, std::vector<CManufactured>& articles)
 {
     SyncOrigins();
@@ -391,7 +400,9 @@ bool COrderEditModel::ApplyResult(CInfo& header, std::vector<CManufactured>& art
     for (size_t i = 0; i < lines.size(); ++i) {
         COrder& line = lines[i];
         header.m_nAmDtl += line.m_nAmount;
-        line.m_nAmAll = line.m_nAmount * m_nOrderAmount * ArticleAmount(line.m_szManufactured);
+        // Checked before (OverStoredQuantity); held to the field in any case.
+        line.m_nAmAll = static_cast<int32_t>(
+            std::min(LineQuantity(line, m_arArticles, m_nOrderAmount), kMaxStoredQuantity));
         const int origin = m_origin[i];
         const bool fresh = origin < 0 || m_savedLines[static_cast<size_t>(origin)].m_nAmount != line.m_nAmount;
         if (!HasPlans())

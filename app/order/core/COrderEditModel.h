@@ -139,6 +139,8 @@ public:
     // the lines that need them. True when the plans were renumbered and must
     // be stored again.
     bool ApplyResult(CInfo& header, std::vector<CManufactured>& articles);
+    // The first line whose total quantity the order file cannot store, or -1.
+    int OverStoredQuantity() const;
     // Number of parts of line i on the plans, each plan counted as often as
     // it is cut.
     int PlacedCount(int line) const;

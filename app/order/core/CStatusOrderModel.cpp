@@ -1,11 +1,14 @@
 #include "CStatusOrderModel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "ArticleName.h"
 #include "CDataBase.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
+#include "LineQuantity.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
 #include "korvbzf.h"
@@ -23,7 +26,7 @@ void CStatusOrderModel::SetFromOrder(const CVornakApp& app)
     m_nShow = kShowAll;
     m_nPlanCount = static_cast<int>(app.m_plans.size());
     m_nPartCount = 0;
-    for (const COrder& line : app.m_orderParts) m_nPartCount += line.m_nAmount;
+    for (const COrder& line : app.m_orderParts) m_nPartCount += std::max<int64_t>(line.m_nAmount, 0);
 }
 
 bool CStatusOrderModel::Passes(int show, const COrder& line)
@@ -61,8 +64,10 @@ void CStatusOrderModel::ShowLine(int k)
     m_fThick = line.m_fThick;
     m_strFibre = line.GetFibreStr();
     m_nQuantity = line.m_nAmount;
-    m_nTotal = line.m_nAmAll;
-    m_nNotNested = line.m_nAmRemain;
+    // As the order stores it (LineQuantity when it was stored); a negative
+    // stored count is no number of parts.
+    m_nTotal = std::max<int64_t>(line.m_nAmAll, 0);
+    m_nNotNested = std::max<int64_t>(line.m_nAmRemain, 0);
 }
 
 std::string CStatusOrderModel::PartText(const COrder& line)
@@ -104,29 +109,39 @@ void CStatusOrderAdvModel::Compute(CVornakApp& app)
     m_sheets.clear();
     m_edges.clear();
     m_fCutLength = 0;
+    std::vector<int64_t> counts;  // sheets of each group, past a plan's 32-bit count
     for (size_t i = 0; i < app.m_plans.size(); ++i) {
         // Measured on copies: the status view changes nothing of the order.
         CCart plan = app.m_plans[i];
         std::vector<CCut> route = i < app.m_routes.size() ? app.m_routes[i] : std::vector<CCut>{};
-        m_fCutLength += static_cast<double>(plan.CalcCutLength(&route)) * plan.m_nAmount;
+        const int64_t amount = std::max<int64_t>(plan.m_nAmount, 0);
+        m_fCutLength += static_cast<double>(plan.CalcCutLength(&route)) * static_cast<double>(amount);
         bool grouped = false;
-        for (CCart& group : m_groups) {
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            const CCart& group = m_groups[g];
             if (group.m_fLength == plan.m_fLength && group.m_fWidth == plan.m_fWidth &&
                 group.m_fThick == plan.m_fThick && group.m_nMaterial == plan.m_nMaterial) {
-                group.m_nAmount += plan.m_nAmount;
+                counts[g] += amount;
                 grouped = true;
                 break;
             }
         }
-        if (!grouped) m_groups.push_back(plan);
+        if (!grouped) {
+            m_groups.push_back(plan);
+            counts.push_back(amount);
+        }
     }
-    for (const CCart& group : m_groups) m_sheets.push_back({SheetText(group), group.m_nAmount});
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        // The group's plan carries the count as far as its field holds it.
+        m_groups[g].m_nAmount = static_cast<int32_t>(std::min<int64_t>(counts[g], INT32_MAX));
+        m_sheets.push_back({SheetText(m_groups[g]), counts[g]});
+    }
 
     app.CalcEdgeConsumption();
     for (const CEdge& edge : pDB->m_arEdge) {
         if (!(edge.m_fLength > 0)) continue;
         char sides[32];
-        std::snprintf(sides, sizeof sides, " [%3d]", edge.m_nAmount);
+        std::snprintf(sides, sizeof sides, " [%3lld]", static_cast<long long>(edge.m_nAmount));
         m_edges.push_back({edge.m_strName, FixedText(edge.m_fLength, 10, pDB->m_nDigitCut) + sides});
     }
 }

@@ -25,7 +25,7 @@ public:
     // Set by the command.
     std::vector<CManufactured> m_arArticles;
     int m_nMultiplicity = 0;
-    int m_nPartCount = 0;
+    int64_t m_nPartCount = 0;
     int m_nPlanCount = 0;
     int m_nShow = -1;
 
@@ -36,8 +36,8 @@ public:
     float m_fThick = 0;
     std::string m_strFibre;
     int m_nQuantity = 0;
-    int m_nTotal = 0;
-    int m_nNotNested = 0;
+    int64_t m_nTotal = 0;  // the line's total quantity
+    int64_t m_nNotNested = 0;
 
     // What the command sets from the application object.
     void SetFromOrder(const CVornakApp& app);
@@ -76,7 +76,7 @@ class CStatusOrderAdvModel {
 public:
     struct SheetRow {
         std::string material;  // size and material
-        int quantity = 0;
+        int64_t quantity = 0;
     };
     struct EdgeRow {
         std::string name;

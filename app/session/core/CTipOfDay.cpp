@@ -63,9 +63,13 @@ bool CTipOfDay::ReadLine(std::string& line)
     line.clear();
     int c = std::fgetc(m_pStream);
     if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = std::fgetc(m_pStream))
+    // CR, LF and CR LF all end a line.
+    for (; c != EOF && c != '\n' && c != '\r'; c = std::fgetc(m_pStream))
         if (line.size() < kMaxTip) line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (c == '\r') {
+        const int next = std::fgetc(m_pStream);
+        if (next != '\n' && next != EOF) std::ungetc(next, m_pStream);
+    }
     return true;
 }
 

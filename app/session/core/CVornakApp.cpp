@@ -1,5 +1,7 @@
 #include "CVornakApp.h"
 
+#include "LineQuantity.h"
+
 #include <algorithm>
 
 #include "ArticleName.h"
@@ -61,23 +63,16 @@ void CVornakApp::CalcEdgeConsumption()
         pDB->ChangeData(edge, e, false);
     }
     for (const COrder& line : m_orderParts) {
-        int factor = 1;
-        // The same article rule as the order's required quantities.
-        for (const CManufactured& article : m_articles) {
-            if (SameArticleName(article.m_szName, line.m_szManufactured)) {
-                factor = article.m_nAmount;
-                break;
-            }
-        }
-        const int sides = m_orderInfo.m_nAmount * factor * line.m_nAmount;
+        // The same rule as the order's required quantities, in 64 bits.
+        const int64_t sides = LineQuantity(line, m_articles, m_orderInfo.m_nAmount);
         for (int side = 0; side < 4; ++side) {
             if (!line.m_abEdge[static_cast<size_t>(side)]) continue;
             const int e = line.m_anEdge[static_cast<size_t>(side)];
             CEdge edge;
             if (!pDB->GetData(e, &edge)) continue;  // a side naming no catalogue entry adds nothing
             const float sideLength = side < 2 ? line.m_fLength : line.m_fWidth;
-            edge.m_nAmount += sides;
-            edge.m_fLength += ConvertUnit(static_cast<float>(sides) * (sideLength + edge.m_fAllowance),
+            edge.m_nAmount = edge.m_nAmount > INT64_MAX - sides ? INT64_MAX : edge.m_nAmount + sides;
+            edge.m_fLength += ConvertUnit(static_cast<float>(static_cast<double>(sides) * (sideLength + edge.m_fAllowance)),
                                           pDB->m_nUnits, pDB->m_nUnits, pDB->m_nUnitSize, pDB->m_nUnitCut,
                                           kKindLength);
             pDB->ChangeData(edge, e, false);

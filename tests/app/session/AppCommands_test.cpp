@@ -220,3 +220,15 @@ TEST_F(TipsTest, MissingFileSaysSo)
     EXPECT_FALSE(tips.HasFile());
     EXPECT_EQ(tips.m_strTip, LoadStr(346));
 }
+
+TEST_F(TipsTest, CrLfAndCrAloneEachEndALine)
+{
+    time_t mtime = 1700002000;
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        Write("; comment" + e + "First" + e + e + "Second" + e, mtime += 100);  // a new file each time
+        EXPECT_EQ(Start(), "First") << "line end " << static_cast<int>(e.back());
+        EXPECT_EQ(Start(), "Second") << "line end " << static_cast<int>(e.back());
+        EXPECT_EQ(Start(), "First") << "line end " << static_cast<int>(e.back());
+    }
+}
