@@ -153,9 +153,12 @@ int FindBooked(const std::vector<T>& list, int index, Same same, Usable usable)
 
 void CNestingRun::BookSheets(std::vector<CSheet>& sheets, const std::vector<std::pair<int, CSheet>>& taken)
 {
-    for (const auto& [index, entry] : taken) {
+    for (const auto& booked : taken) {
+        // A plain copy, not the binding of a pair: older compilers cannot
+        // capture a structured binding in a lambda.
+        const CSheet entry = booked.second;
         const int i = FindBooked(
-            sheets, index, [&](const CSheet& s) { return s == entry; },
+            sheets, booked.first, [&entry](const CSheet& s) { return s == entry; },
             [](const CSheet& s) { return s.m_nAmount > 0; });
         if (i >= 0) --sheets[static_cast<size_t>(i)].m_nAmount;
     }
@@ -164,10 +167,11 @@ void CNestingRun::BookSheets(std::vector<CSheet>& sheets, const std::vector<std:
 void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
                             const std::vector<std::pair<int, CSheetWaste>>& reserved, const std::string& order)
 {
-    for (const auto& [index, entry] : reserved) {
+    for (const auto& booked : reserved) {
+        const CSheetWaste entry = booked.second;
         const int i = FindBooked(
-            rests, index,
-            [&](const CSheetWaste& w) {
+            rests, booked.first,
+            [&entry](const CSheetWaste& w) {
                 return w.m_nNumber == entry.m_nNumber && static_cast<const CSheet&>(w) == entry;
             },
             [](const CSheetWaste& w) { return w.m_szOrderUse.empty(); });
