@@ -173,12 +173,28 @@ int CDataBase::WriteMar(CRouteList& routes)
 int CDataBase::WriteMar(CRouteList& routes, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= routes.size() || !IsSafeStem(m_strOrderName)) return 0;
-    const std::string path = RoutePath();
-    if (!DbExists(path) && !WriteWholeFile(path, {}, StrId::MsgCannotOpenFile)) return 0;
     std::vector<CCut>& route = routes[static_cast<size_t>(index)];
     if (route.size() > kMaxCuts) route.resize(kMaxCuts);
     const std::vector<uint8_t> slot = RouteImage(route);
-    const DbStatus status = DbWriteAt(path, static_cast<uint64_t>(index) * kRouteSlot, slot.data(), slot.size());
-    ReportFile(status == DbStatus::Missing ? DbStatus::CannotOpen : status, StrId::MsgCannotOpenFile);
-    return status == DbStatus::Ok ? 1 : 0;
+    const std::string path = RoutePath();
+    CDbUpdateLock lock(path);
+    const DbStatus locked = lock.Take();
+    if (locked != DbStatus::Ok) {
+        ReportFile(locked, StrId::MsgCannotOpenFile);
+        return 0;
+    }
+    std::vector<uint8_t> bytes;
+    const DbStatus status = DbReadFile(path, bytes);
+    if (status != DbStatus::Ok && status != DbStatus::Missing) {
+        ReportFile(DbStatus::CannotOpen, StrId::MsgCannotOpenFile);
+        return 0;
+    }
+    // A copy of the file with this slot replaced, renamed over the old one:
+    // a write killed on the way leaves the old file whole, never a slot
+    // holding cuts of two routes. The rest of the slot and the other slots
+    // keep their bytes; a file that grows is filled with zeros.
+    const size_t offset = static_cast<size_t>(index) * kRouteSlot;
+    if (bytes.size() < offset + slot.size()) bytes.resize(offset + slot.size(), 0);
+    std::copy(slot.begin(), slot.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    return WriteWholeFile(path, bytes, StrId::MsgCannotOpenFile);
 }

@@ -235,6 +235,14 @@ TEST_F(PlanFileTest, RouteFileSlots)
     EXPECT_EQ(after.substr(0, 12004), file.substr(0, 12004));
     EXPECT_EQ(I32At(after, 12004), 2);
     EXPECT_EQ(m_db.WriteMar(routes, 2), 0);
+
+    // Without a route file the slots before it are zeros.
+    std::filesystem::remove(File("Kitchen.kvc"));
+    ASSERT_EQ(m_db.WriteMar(routes, 1), 1);
+    const std::string fresh = Read("Kitchen.kvc");
+    ASSERT_EQ(fresh.size(), 12004u + 4 + 2 * 20);
+    EXPECT_EQ(fresh.substr(0, 12004), std::string(12004, '\0'));
+    EXPECT_EQ(fresh.substr(12004), after.substr(12004, 4 + 2 * 20));
 }
 
 }  // namespace
