@@ -95,7 +95,9 @@ CNestingRunner::~CNestingRunner()
 
 CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<void()> openPlans)
 {
-    if (!pDB) return nullptr;
+    if (!pDB || frame.IsRunInProgress()) return nullptr;
+    // A refused plan file is never nested over without the user's word.
+    if (!app.ConfirmPlansAfresh()) return nullptr;
     CNestingRunOrder order;
     order.lines = &app.m_orderParts;
     order.plans = &app.m_plans;

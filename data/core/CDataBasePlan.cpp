@@ -41,14 +41,64 @@ bool PlanSizesSound(const CCart& plan)
 
 int CDataBase::ReadCart(std::vector<CCart>& plans)
 {
+    // A refused file stays refused until it is read whole or kept aside:
+    // plans written now would replace plans that nobody has seen.
     const int read = ReadPlanRecords(plans);
+    if (read == 1 && std::all_of(plans.begin(), plans.end(), PlanSizesSound)) {
+        if (PlansRefused()) m_strPlansRefused.clear();
+        return 1;
+    }
+    m_strPlansRefused = m_strOrderName;
     if (read != 1) return read;
-    if (std::all_of(plans.begin(), plans.end(), PlanSizesSound)) return 1;
     // Damaged: reported as a plan file that cannot be read, and no plan of
     // it is drawn, measured or nested from.
     plans.clear();
     KMessageBox(StrId::MsgCannotOpenPlans, MsgIcon::Stop);
     return 0;
+}
+
+std::string CDataBase::PlansAsideName() const
+{
+    const std::string base = m_strOrderName + ".pln.damaged";
+    std::string name = base;
+    for (int n = 2; DbExists(m_strPathDb + name) && n < 1000; ++n) name = base + std::to_string(n);
+    return name;
+}
+
+int CDataBase::SetPlansAside(std::vector<CCart>& lost, std::string& aside)
+{
+    lost.clear();
+    aside.clear();
+    if (!PlansRefused() || !IsSafeStem(m_strOrderName)) return 0;
+    const std::string path = PlanPath();
+    CDbUpdateLock lock(path);
+    if (lock.Take() != DbStatus::Ok) {
+        KMessageBox(StrId::MsgPlansNotSetAside, MsgIcon::Stop);
+        return 0;
+    }
+    std::vector<uint8_t> bytes;
+    if (DbReadFile(path, bytes) == DbStatus::Ok) {
+        CByteReader in(bytes);
+        if (GetFileVersion(in) >= kVersion) {
+            const int32_t count = std::clamp(m_infoOrder.m_nAmCart, 0, kMaxPlans);
+            for (int32_t i = 0; i < count; ++i) {
+                const uint8_t* image = in.Take(CCart::kImageSize);
+                if (!image) break;
+                lost.emplace_back();
+                lost.back().FromImage(image);
+            }
+        }
+    }
+    const std::string name = PlansAsideName();
+    if (DbExists(path) && !DbRename(path, m_strPathDb + name)) {
+        lost.clear();
+        KMessageBox(StrId::MsgPlansNotSetAside, MsgIcon::Stop);
+        return 0;
+    }
+    aside = name;
+    m_strPlansRefused.clear();
+    m_infoOrder.m_nAmCart = 0;
+    return 1;
 }
 
 int CDataBase::ReadPlanRecords(std::vector<CCart>& plans)
@@ -82,6 +132,10 @@ int CDataBase::ReadPlanRecords(std::vector<CCart>& plans)
 
 int CDataBase::WriteCart(const std::vector<CCart>& plans)
 {
+    if (PlansRefused()) {
+        KMessageBox(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop);
+        return 0;
+    }
     std::vector<uint8_t> bytes;
     CByteWriter out(bytes);
     SetFileVersion(out);
@@ -101,6 +155,10 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
 int CDataBase::WriteCart(const CCart& plan, int index)
 {
     if (index < 0 || !IsSafeStem(m_strOrderName)) return 0;
+    if (PlansRefused()) {
+        KMessageBox(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop);
+        return 0;
+    }
     std::vector<uint8_t> image(CCart::kImageSize);
     plan.ToImage(image.data());
     const std::string path = PlanPath();

@@ -119,9 +119,25 @@ bool CNestingRun::CheckLines()
         return false;
     }
     long long remaining = 0;
-    for (COrder& line : lines) {
+    int overLine = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        COrder& line = lines[i];
         line.m_bNest = 1;
-        remaining += line.m_nAmRemain;
+        if (line.m_nAmRemain > 0) remaining += line.m_nAmRemain;
+        if (overLine < 0 && remaining > kMaxRunParts) overLine = static_cast<int>(i);
+    }
+    if (overLine >= 0) {
+        // One part per unit: beyond this the run would not end in any time
+        // a user waits for, and would not say why.
+        const COrder& line = lines[static_cast<size_t>(overLine)];
+        std::string name = line.m_szNumber;
+        if (!line.IsLoose()) name += " - " + line.m_szManufactured;
+        const std::string text = FillConversions(LoadStr(StrId::MsgTooManyRunParts),
+                                                 {std::to_string(remaining), std::to_string(kMaxRunParts), name});
+        m_user.SetMessage(text);
+        Ask(StrId::MsgTooManyRunParts, MsgIcon::Stop, MsgButtons::Ok, false, text);
+        End(kNestFinished);
+        return false;
     }
     if (remaining < 1) {
         m_user.SetResult(LoadStr(StrId::MsgAllNested));

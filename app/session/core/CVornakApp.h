@@ -154,6 +154,16 @@ public:
     // Loads what the database has just read for the current order (header,
     // lines, articles), marks the order opened, reads its plans and routes.
     void LoadOrder();
+    // The current order's plan file was refused when it was read: the order
+    // holds no plans in memory, and neither nesting nor any plan write may
+    // go over that file until the user decides.
+    bool PlansRefused() const;
+    // Before a nesting run: true when the run may start. For an order whose
+    // plan file was refused the user is asked first; Yes keeps the damaged
+    // file aside and starts the plans afresh (the parts of the lost plans
+    // wait for a place again, the sheets they took go back to the stock and
+    // the rests they reserved are free again); No leaves everything as it is.
+    bool ConfirmPlansAfresh();
     // Reads the current order again; false (nothing loaded) when it cannot be read.
     bool ReadCurrentOrder();
     // Empties lines, articles, plans and routes and the header's counts.
