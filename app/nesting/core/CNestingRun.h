@@ -51,7 +51,7 @@ public:
     // Most parts one plan can hold.
     static constexpr int kMaxPlanParts = CCart::kMaxDtl;
     // Most parts one run places: above it the run is refused before it starts.
-    static constexpr long long kMaxRunParts = 200000;
+    static constexpr long long kMaxRunParts = 150000;
 
     CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
                 std::atomic<uint8_t>& state);
