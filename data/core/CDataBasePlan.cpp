@@ -3,9 +3,12 @@
 // current order, and the in-memory route list.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "CDataBase.h"
+#include "FieldTable.h"
 #include "KPlatform.h"
+#include "RecordFields.h"
 #include "RcrStringIds.h"
 
 namespace {
@@ -21,6 +24,42 @@ std::vector<uint8_t> RouteImage(const std::vector<CCut>& route)
     StoreI32(bytes.data(), static_cast<int32_t>(route.size()));
     for (size_t i = 0; i < route.size(); ++i) route[i].ToImage(bytes.data() + 4 + i * CCut::kImageSize);
     return bytes;
+}
+}  // namespace
+
+namespace {
+// A part entry that holds nothing: every field zero, as the unused entries
+// of a plan built by nesting are. Its image is all zeros.
+bool EmptyEntry(const CDtl& d)
+{
+    // Every stored field of the entry: a field added to it must be added here.
+    static_assert(sizeof(CDtl) == sizeof(void*) + 10 * 4, "CDtl has fields EmptyEntry does not know");
+    const auto zero = [](auto v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits == 0;
+    };
+    return zero(d.m_nId) && zero(d.m_fLength) && zero(d.m_fWidth) && zero(d.m_fX) && zero(d.m_fY) &&
+           zero(d.m_nStock) && zero(d.m_nCart) && zero(d.m_bFree) && zero(d.m_bRotate) && zero(d.m_bWaste);
+}
+
+// The plan's image as CCart::ToImage writes it, into bytes that are zero
+// already: the plan fields from its field table, the part entries one by
+// one, leaving the zeros of entries that hold nothing. Most entries of most
+// plans are empty, and an order's plans are written whole after every run.
+void PlanImage(const CCart& plan, uint8_t* image)
+{
+    constexpr const FieldDef<CCart>& parts = FieldOf<&CCart::m_dtl>();
+    for (const FieldDef<CCart>& f : RecordLayout<CCart>::kFields) {
+        if (f.offset != parts.offset) {
+            f.Store(plan, image + f.offset);
+            continue;
+        }
+        for (size_t k = 0; k < plan.m_dtl.size(); ++k) {
+            const CDtl& d = plan.m_dtl[k];
+            if (!EmptyEntry(d)) d.ToImage(image + f.offset + k * CDtl::kImageSize);
+        }
+    }
 }
 }  // namespace
 
@@ -140,7 +179,7 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     CByteWriter out(bytes);
     SetFileVersion(out);
     bytes.resize(kHeaderSize + plans.size() * CCart::kImageSize);
-    for (size_t i = 0; i < plans.size(); ++i) plans[i].ToImage(bytes.data() + kHeaderSize + i * CCart::kImageSize);
+    for (size_t i = 0; i < plans.size(); ++i) PlanImage(plans[i], bytes.data() + kHeaderSize + i * CCart::kImageSize);
     // Under the plan file's lock file, so that it never lands inside a
     // single-plan write of another workstation.
     CDbUpdateLock lock(PlanPath());
