@@ -77,7 +77,7 @@ struct Instance {
 
 struct Result {
     int parts = 0, placed = 0, sheets = 0, bound = 0;
-    double utilisation = 0, ms = 0, engineMs = 0;
+    double utilisation = 0, ms = 0, engineMs = 0, plansMs = 0, writeMs = 0;
     size_t peakBytes = 0;
     unsigned long long digest = 1469598103934665603ull;  // of every part's plan, place and size
 };
@@ -176,6 +176,8 @@ Result Nest(const Instance& in, FastPolicy policy)
         for (const COrder& o : in.lines) r.parts += o.m_nAmRemain;
         r.placed = run.PartsPlaced();
         r.engineMs = run.EngineMilliseconds();
+        r.plansMs = run.PlansMilliseconds();
+        r.writeMs = run.WriteMilliseconds();
         double used = 0, sheetArea = 0;
         for (const CCart& c : plans) {
             r.sheets += c.m_nAmount;
@@ -208,7 +210,7 @@ struct Family {
     std::string name;
     int instances = 0;
     long long parts = 0;
-    double engineMs = 0, maxEngineMs = 0, ms = 0;
+    double engineMs = 0, maxEngineMs = 0, ms = 0, plansMs = 0, writeMs = 0;
     size_t peakBytes = 0;
 };
 std::vector<Family> g_families;
@@ -223,32 +225,38 @@ void Count(const std::string& family, const Result& r)
     it->engineMs += r.engineMs;
     it->maxEngineMs = std::max(it->maxEngineMs, r.engineMs);
     it->ms += r.ms;
+    it->plansMs += r.plansMs;
+    it->writeMs += r.writeMs;
     it->peakBytes = std::max(it->peakBytes, r.peakBytes);
 }
 
 void PrintFamilies()
 {
     if (g_families.empty()) return;
-    std::printf("\nSummary per family (engine: processor time of the group runners):\n");
-    std::printf("%-26s %9s %9s %13s %13s %12s %13s %9s\n", "family", "instances", "parts", "engine ms sum",
-                "engine ms avg", "engine ms max", "us per part", "peak KiB");
+    std::printf("\nSummary per family (engine: processor time of the group runners; plans: building and\n"
+                "merging them, processor time; write: order, plans and stock with their flushes, wall\n"
+                "time; run: the whole run, wall time):\n");
+    std::printf("%-22s %5s %8s %11s %11s %10s %10s %10s %9s %10s %9s\n", "family", "inst", "parts",
+                "engine sum", "engine max", "us/part", "plans sum", "write sum", "run sum", "run/engine",
+                "peak KiB");
     for (const Family& f : g_families) {
-        std::printf("%-26s %9d %9lld %13.2f %13.3f %12.3f %13.2f %9zu\n", f.name.c_str(), f.instances, f.parts,
-                    f.engineMs, f.engineMs / f.instances, f.maxEngineMs,
-                    f.parts > 0 ? 1000 * f.engineMs / static_cast<double>(f.parts) : 0.0, f.peakBytes / 1024);
+        std::printf("%-22s %5d %8lld %11.2f %11.3f %10.2f %10.2f %10.2f %9.2f %10.2f %9zu\n", f.name.c_str(),
+                    f.instances, f.parts, f.engineMs, f.maxEngineMs,
+                    f.parts > 0 ? 1000 * f.engineMs / static_cast<double>(f.parts) : 0.0, f.plansMs, f.writeMs,
+                    f.ms, f.engineMs > 0 ? f.ms / f.engineMs : 0.0, f.peakBytes / 1024);
     }
 }
 
 void PrintHeader()
 {
-    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s %9s\n", "instance", "parts", "placed", "sheets", "bound",
-                "util%", "engine ms", "time ms", "peak KiB");
+    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s %9s %9s %9s\n", "instance", "parts", "placed", "sheets",
+                "bound", "util%", "engine ms", "plans ms", "write ms", "time ms", "peak KiB");
 }
 
 void Print(const std::string& name, const Result& r)
 {
-    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9.2f %9zu", name.c_str(), r.parts, r.placed, r.sheets,
-                r.bound, 100 * r.utilisation, r.engineMs, r.ms, r.peakBytes / 1024);
+    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9.2f %9.2f %9.2f %9zu", name.c_str(), r.parts, r.placed,
+                r.sheets, r.bound, 100 * r.utilisation, r.engineMs, r.plansMs, r.writeMs, r.ms, r.peakBytes / 1024);
     if (g_digest) std::printf("  %016llx", r.digest);
     std::printf("\n");
 }
@@ -407,8 +415,12 @@ void RunFurniture(FastPolicy policy, const std::vector<int>& sizes)
             for (int k = 0; k < 3; ++k) {
                 const Result r = Nest(in, policy);
                 const double engineMs = k == 0 ? r.engineMs : std::min(best.engineMs, r.engineMs);
+                const double plansMs = k == 0 ? r.plansMs : std::min(best.plansMs, r.plansMs);
+                const double writeMs = k == 0 ? r.writeMs : std::min(best.writeMs, r.writeMs);
                 if (k == 0 || r.ms < best.ms) best = r;
                 best.engineMs = engineMs;
+                best.plansMs = plansMs;
+                best.writeMs = writeMs;
             }
             Print(in.name, best);
             Count(fibre ? "furniture fibre" : "furniture any", best);

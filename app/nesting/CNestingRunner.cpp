@@ -4,22 +4,25 @@
 #include <QThread>
 
 #include "CNestingProgressDlg.h"
+#include "CNestingRunCopy.h"
 #include "CNestingRunnerPlatform.h"
 #include "CNestingRunnerUser.h"
 #include "CVornakApp.h"
 
 CNestingRunner::CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
-                               std::atomic<uint8_t>& state, std::function<void()> openPlans)
+                               std::atomic<uint8_t>& state, std::function<void()> openPlans,
+                               std::function<void()> handBack)
     : m_main(frame), m_frame(frame.FrameWindow()), m_db(db), m_order(order), m_state(state),
-      m_openPlans(std::move(openPlans))
+      m_openPlans(std::move(openPlans)), m_handBack(std::move(handBack))
 {
 }
 
 CNestingRunner* CNestingRunner::Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
-                                      std::atomic<uint8_t>& state, std::function<void()> openPlans)
+                                      std::atomic<uint8_t>& state, std::function<void()> openPlans,
+                                      std::function<void()> handBack)
 {
     if (frame.IsRunInProgress()) return nullptr;
-    auto* runner = new CNestingRunner(frame, db, order, state, std::move(openPlans));
+    auto* runner = new CNestingRunner(frame, db, order, state, std::move(openPlans), std::move(handBack));
     runner->Begin();
     return runner;
 }
@@ -33,7 +36,7 @@ void CNestingRunner::Begin()
             Qt::QueuedConnection);
     m_dialog->Create();
     m_state.store(kNestRunning);
-    m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data());
+    m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data(), this);
     m_previousPlatform = &Platform();
     m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
     SetPlatform(m_platform.get());
@@ -47,9 +50,11 @@ void CNestingRunner::Work()
         run.Run();
     }
     m_bWorkerDone.store(true);
-    // The worker's last act: the window learns that the state is final.
+    // The worker's last act: the window learns that the state is final. The
+    // call goes to the runner, which outlives the worker; the window's
+    // pointer is read there, on the window's thread.
     QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog] { if (d) d->OnCancel(); }, Qt::QueuedConnection);
+        this, [this] { if (m_dialog) m_dialog->OnCancel(); }, Qt::QueuedConnection);
 }
 
 void CNestingRunner::OnNestingDone()
@@ -58,6 +63,7 @@ void CNestingRunner::OnNestingDone()
     m_bEnded = true;
     delete m_dialog.data();
     StopWorker();
+    if (m_handBack) m_handBack();
     if (m_frame) m_main.SetRunInProgress(false);
     const int state = m_state.load();
     if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();
@@ -88,6 +94,7 @@ CNestingRunner::~CNestingRunner()
         uint8_t running = kNestRunning;
         m_state.compare_exchange_strong(running, kNestStopRequested);
         StopWorker();
+        if (m_handBack) m_handBack();
         delete m_dialog.data();
         if (m_frame) m_main.SetRunInProgress(false);
     }
@@ -98,13 +105,11 @@ CNestingRunner* RunNesting(IMainFrame& frame, CVornakApp& app, std::function<voi
     if (!pDB || frame.IsRunInProgress()) return nullptr;
     // A refused plan file is never nested over without the user's word.
     if (!app.ConfirmPlansAfresh()) return nullptr;
-    CNestingRunOrder order;
-    order.lines = &app.m_orderParts;
-    order.plans = &app.m_plans;
-    order.routes = &app.m_routes;
-    order.info = &app.m_orderInfo;
-    order.writeOrder = [&app] { return app.WriteOrder(); };
-    CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, order, app.m_nNestingState, std::move(openPlans));
+    // The worker works on its own copy; the window keeps reading the
+    // application object until the copy comes back at the end.
+    auto copy = std::make_shared<CNestingRunCopy>(app);
+    CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, copy->Order(), app.m_nNestingState,
+                                                   std::move(openPlans), [copy, &app] { copy->HandBack(app); });
     if (!runner) return nullptr;
     app.m_pNestingDlg = runner->Dialog();
     QObject::connect(runner->Dialog(), &QObject::destroyed, [&app] { app.m_pNestingDlg = nullptr; });

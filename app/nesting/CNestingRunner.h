@@ -28,9 +28,12 @@ class CNestingRunner : public QObject {
 public:
     // Starts a run on the order and `db`; `state` is the application's run
     // state byte. `openPlans` (may be empty) opens the plans when the user
-    // asked to see them. Null when a run is already in progress.
+    // asked to see them. `handBack` (may be empty) takes the run's result
+    // over on this thread once the worker has ended, before anything else
+    // of the end. Null when a run is already in progress.
     static CNestingRunner* Start(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
-                                 std::atomic<uint8_t>& state, std::function<void()> openPlans);
+                                 std::atomic<uint8_t>& state, std::function<void()> openPlans,
+                                 std::function<void()> handBack = {});
     ~CNestingRunner() override;
 
     CNestingProgressDlg* Dialog() const { return m_dialog; }
@@ -43,7 +46,7 @@ signals:
 
 private:
     CNestingRunner(IMainFrame& frame, CDataBase& db, const CNestingRunOrder& order,
-                   std::atomic<uint8_t>& state, std::function<void()> openPlans);
+                   std::atomic<uint8_t>& state, std::function<void()> openPlans, std::function<void()> handBack);
     void Begin();
     void Work();
     void OnNestingDone();
@@ -55,6 +58,7 @@ private:
     CNestingRunOrder m_order;
     std::atomic<uint8_t>& m_state;
     std::function<void()> m_openPlans;
+    std::function<void()> m_handBack;
     QPointer<CNestingProgressDlg> m_dialog;
     std::unique_ptr<CNestingRunnerUser> m_user;
     std::unique_ptr<CNestingRunnerPlatform> m_platform;
@@ -64,8 +68,9 @@ private:
     bool m_bEnded = false;
 };
 
-// The Run Nesting command of the application object: a run over its current
-// order (lines, plans, routes, header; WriteOrder) and pDB, with its state
+// The Run Nesting command of the application object: a run over a copy of
+// its current order (lines, plans, routes, header), handed back at the end,
+// and pDB, with its state
 // byte m_nNestingState and m_pNestingDlg set while the progress window lives.
 // `openPlans` opens the plans (the plan chooser) when the user asks to see
 // them. Null when a run is already in progress.

@@ -2,18 +2,21 @@
 
 #include "CNestingProgressDlg.h"
 
-CNestingRunnerUser::CNestingRunnerUser(CNestingProgressDlg* dialog) : m_dialog(dialog) {}
+CNestingRunnerUser::CNestingRunnerUser(CNestingProgressDlg* dialog, QObject* context)
+    : m_dialog(dialog), m_context(context)
+{
+}
 
 void CNestingRunnerUser::SetMessage(const std::string& text)
 {
     QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, text] { if (d) d->SetMessage(text); }, Qt::QueuedConnection);
+        m_context, [this, text] { if (m_dialog) m_dialog->SetMessage(text); }, Qt::QueuedConnection);
 }
 
 void CNestingRunnerUser::SetResult(const std::string& text)
 {
     QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, text] { if (d) d->SetResult(text); }, Qt::QueuedConnection);
+        m_context, [this, text] { if (m_dialog) m_dialog->SetResult(text); }, Qt::QueuedConnection);
 }
 
 void CNestingRunnerUser::StartProgress(int parts, const std::string& percent)
@@ -24,7 +27,7 @@ void CNestingRunnerUser::StartProgress(int parts, const std::string& percent)
         m_strPercent = percent;
     }
     QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, parts, percent] { if (d) d->StartProgress(parts, percent); },
+        m_context, [this, parts, percent] { if (m_dialog) m_dialog->StartProgress(parts, percent); },
         Qt::QueuedConnection);
 }
 
@@ -41,8 +44,8 @@ void CNestingRunnerUser::StepProgress(const std::string& percent)
 void CNestingRunnerUser::PostProgress()
 {
     QMetaObject::invokeMethod(
-        m_dialog.data(),
-        [this, d = m_dialog] {
+        m_context,
+        [this] {
             m_bPosted = false;  // before reading: a later step posts again
             int position;
             std::string percent;
@@ -51,7 +54,7 @@ void CNestingRunnerUser::PostProgress()
                 position = m_nPosition;
                 percent = m_strPercent;
             }
-            if (d) d->SetProgress(position, percent);
+            if (m_dialog) m_dialog->SetProgress(position, percent);
         },
         Qt::QueuedConnection);
 }

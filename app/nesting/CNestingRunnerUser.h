@@ -16,7 +16,9 @@ class CNestingProgressDlg;
 
 class CNestingRunnerUser : public INestingRunUser {
 public:
-    explicit CNestingRunnerUser(CNestingProgressDlg* dialog);
+    // Calls go to `context` (on the window thread, outliving the worker);
+    // the window's pointer is read only there.
+    CNestingRunnerUser(CNestingProgressDlg* dialog, QObject* context);
 
     void SetMessage(const std::string& text) override;
     void SetResult(const std::string& text) override;
@@ -27,7 +29,8 @@ public:
 private:
     void PostProgress();
 
-    QPointer<CNestingProgressDlg> m_dialog;
+    QPointer<CNestingProgressDlg> m_dialog;  // read on the window thread only
+    QObject* m_context;
     std::mutex m_mutex;
     int m_nPosition = 0;        // guarded by m_mutex
     std::string m_strPercent;   // guarded by m_mutex

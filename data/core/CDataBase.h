@@ -314,8 +314,8 @@ public:
     int CreateFileMar(CRouteList& routes, int count);
     int WriteMar(CRouteList& routes);
     int WriteMar(CRouteList& routes, int index);
-    // The order whose plan file ReadCart refused (empty: none). Its plan file
-    // is not written over until it has been kept aside (SetPlansAside).
+    // The order whose plan file ReadCart refused (empty: none). A nesting run
+    // does not write over it until it has been kept aside (SetPlansAside).
     std::string m_strPlansRefused;
     bool PlansRefused() const { return !m_strPlansRefused.empty() && m_strPlansRefused == m_strOrderName; }
     // The name the refused plan file of the current order would be kept

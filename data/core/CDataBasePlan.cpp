@@ -171,10 +171,6 @@ int CDataBase::ReadPlanRecords(std::vector<CCart>& plans)
 
 int CDataBase::WriteCart(const std::vector<CCart>& plans)
 {
-    if (PlansRefused()) {
-        KMessageBox(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop);
-        return 0;
-    }
     std::vector<uint8_t> bytes;
     CByteWriter out(bytes);
     SetFileVersion(out);
@@ -194,10 +190,6 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
 int CDataBase::WriteCart(const CCart& plan, int index)
 {
     if (index < 0 || !IsSafeStem(m_strOrderName)) return 0;
-    if (PlansRefused()) {
-        KMessageBox(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop);
-        return 0;
-    }
     std::vector<uint8_t> image(CCart::kImageSize);
     plan.ToImage(image.data());
     const std::string path = PlanPath();

@@ -1,7 +1,9 @@
 #include "CNestingRun.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "CNestSettings.h"
 #include "korvbzf.h"
@@ -9,6 +11,7 @@
 
 namespace {
 constexpr int kFibreWithout = 3;
+
 
 // Fills the conversions of a resource text ("%s", "%.1f"...) with texts
 // already formatted, in order, so a text of the tables never serves as a
@@ -36,6 +39,13 @@ std::string FillConversions(const std::string& format, const std::vector<std::st
     return out;
 }
 }  // namespace
+
+double CNestingRun::ThreadClock()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 CNestingRun::CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
                          std::atomic<uint8_t>& state)
@@ -99,7 +109,10 @@ void CNestingRun::Run()
     }
     // Stored first, then the user is told the truth: a run whose results
     // could not all be written is not called completed.
+    const auto start = std::chrono::steady_clock::now();
     WriteAll();
+    m_fWriteMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                 m_fMergeWallMs;
     if (!m_writes.failures.empty()) {
         ReportFailedWrites();
         End(kNestFinished);
@@ -112,6 +125,13 @@ void CNestingRun::Run()
 bool CNestingRun::CheckLines()
 {
     std::vector<COrder>& lines = *m_order.lines;
+    if (m_db.PlansRefused()) {
+        // Its plans would go over a file that nobody has seen whole: the user
+        // decides first (CVornakApp::ConfirmPlansAfresh).
+        Ask(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop, MsgButtons::Ok, false);
+        End(kNestFinished);
+        return false;
+    }
     if (lines.empty()) {
         m_user.SetMessage(LoadStr(StrId::MsgNoParts));
         Ask(StrId::MsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
@@ -218,7 +238,9 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
     CNestGroupRunner runner(m_engine, *this);
     if (runner.Run(settings, rests, sheets, groupArea, lastSheetArea)) m_bPlaced = true;
     m_fEngineMs += runner.EngineMilliseconds();
+    const double start = ThreadClock();
     BuildPlans();
+    m_fPlansMs += ThreadClock() - start;
     ++m_nGroups;
     return PassEnd::Next;
 }

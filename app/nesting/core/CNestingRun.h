@@ -36,7 +36,8 @@ struct CNestingRunOrder {
     std::function<bool()> writeOrder;
 };
 
-// What the end of a run wrote: 1 written, 0 failed, -1 not tried; for each
+// What the end of a run wrote: 1 written, 0 failed, -1 not tried (a stock
+// file the run did not change is not written); for each
 // file that could not be written, its path and the system's reason.
 struct CNestingRunWrites {
     int order = -1;
@@ -70,6 +71,11 @@ public:
     const CNestingRunWrites& WriteResults() const { return m_writes; }
     // Time the group runners took, summed over the groups (CNestGroupRunner::EngineMilliseconds).
     double EngineMilliseconds() const { return m_fEngineMs; }
+    // Processor time of building and merging the plans.
+    double PlansMilliseconds() const { return m_fPlansMs; }
+    // Time of writing the order, plans and stock, flushes included (wall clock:
+    // a flush waits for the disk, not for the processor).
+    double WriteMilliseconds() const { return m_fWriteMs; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -112,6 +118,8 @@ private:
     int Ask(int id, MsgIcon icon, MsgButtons buttons, bool help, const std::string& text = {});
     void End(uint8_t state);
     std::string PercentText() const;
+    // Processor time of the calling thread in milliseconds.
+    static double ThreadClock();
 
     // CNestBooking: what the group runner asks between proposal and commit.
     bool AdviseFastNesting(bool switchOn) override;
@@ -139,4 +147,7 @@ private:
     std::vector<std::pair<int, CSheetWaste>> m_reservedRests;
     std::vector<std::pair<int, int>> m_mergedPlans;
     double m_fEngineMs = 0;
+    double m_fPlansMs = 0;
+    double m_fWriteMs = 0;
+    double m_fMergeWallMs = 0;  // the merge within the writing, counted as building plans
 };

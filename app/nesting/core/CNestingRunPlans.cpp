@@ -1,6 +1,7 @@
 // The plans of a nesting run: built from the engine's parts after each
 // group, merged when identical, written at the end with the order and stock.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "CNestingRun.h"
@@ -10,8 +11,14 @@
 void CNestingRun::BuildPlans()
 {
     std::vector<COrder>& lines = *m_order.lines;
+    std::vector<CCart>& plans = *m_order.plans;
+    // Plans are large records: each is built where it stays, and the list
+    // grows by doubling, not once per group.
+    const size_t needed = plans.size() + static_cast<size_t>(std::max(m_engine.m_nPlans, 0));
+    if (plans.capacity() < needed) plans.reserve(std::max(needed, 2 * plans.capacity()));
     for (int q = 1; q <= m_engine.m_nPlans; ++q) {
-        CCart plan;
+        plans.emplace_back();
+        CCart& plan = plans.back();
         int count = 0;
         const CDtl* first = nullptr;
         bool warned = false;
@@ -33,7 +40,10 @@ void CNestingRun::BuildPlans()
             d.m_fX = part.m_fX;
             d.m_fY = part.m_fY;
         }
-        if (!first) continue;
+        if (!first) {
+            plans.pop_back();
+            continue;
+        }
         FillPlanStock(plan, *first);
         plan.m_nAmount = 1;
         plan.m_nAmDtl = count;
@@ -44,7 +54,6 @@ void CNestingRun::BuildPlans()
         const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_db.m_nUnits, m_db.m_nUnits,
                                             m_db.m_nUnitSize, m_db.m_nUnitSquare, kKindArea);
         plan.m_fUse = sheetArea > 0 ? 100.0f * used / sheetArea : 0.0f;
-        m_order.plans->push_back(plan);
         ++m_order.info->m_nAmCart;
         ++m_nPlansCreated;
     }
@@ -105,21 +114,20 @@ int CNestingRun::MergePlans(std::vector<CCart>& plans,
                             const std::function<void(int removed, int kept)>& onRemoved)
 {
     if (plans.empty()) return 0;
-    std::vector<CCart> kept;
-    kept.reserve(plans.size());
-    kept.push_back(plans.front());
+    // In place: a plan moves down only when an earlier one was removed.
+    size_t kept = 0;
     int removed = 0;
     for (size_t i = 1; i < plans.size(); ++i) {
-        CCart& last = kept.back();
+        CCart& last = plans[kept];
         if (IdenticalPlans(last, plans[i])) {
             last.m_nAmount += std::max(plans[i].m_nAmount, 1);
-            if (onRemoved) onRemoved(static_cast<int>(kept.size()), static_cast<int>(kept.size() - 1));
+            if (onRemoved) onRemoved(static_cast<int>(kept + 1), static_cast<int>(kept));
             ++removed;
-        } else {
-            kept.push_back(plans[i]);
+        } else if (++kept != i) {
+            plans[kept] = plans[i];
         }
     }
-    plans.swap(kept);
+    plans.resize(kept + 1);
     return removed;
 }
 
@@ -184,6 +192,8 @@ void CNestingRun::WriteAll()
     std::vector<CCart>& plans = *m_order.plans;
     const std::string order = m_db.m_strOrderName;
     int removed = 0;
+    const auto mergeStart = std::chrono::steady_clock::now();
+    const double mergeCpu = ThreadClock();
     if (m_db.m_bAmountCart && !plans.empty()) {
         // Rests a removed plan of an earlier run produced belong to the plan
         // it merged into (one copy per sheet cut); later plans move down one.
@@ -193,6 +203,8 @@ void CNestingRun::WriteAll()
         });
         m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
     }
+    m_fPlansMs += ThreadClock() - mergeCpu;
+    m_fMergeWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mergeStart).count();
     m_writes = {};
     // Each failed write is noted here and told once, after all of them.
     const CDataBase::CQuietWrites quiet;
@@ -208,13 +220,16 @@ void CNestingRun::WriteAll()
     m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
     // The stock is booked on the files as they are now, each under its lock:
     // another workstation's changes since this run read them stay.
-    m_writes.sheets = noteFailure(
-        m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
-    m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
-        BookRests(rests, m_reservedRests, order);
-        for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
-            MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
-    }));
+    // A stock file the run did not change is not written again.
+    if (!m_takenSheets.empty())
+        m_writes.sheets = noteFailure(
+            m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
+    if (!m_reservedRests.empty() || !m_mergedPlans.empty())
+        m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
+            BookRests(rests, m_reservedRests, order);
+            for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
+                MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
+        }));
     m_bWritten = true;
 }
 

@@ -140,6 +140,9 @@ public:
     // (the database has reported it) or the order file could not be read
     // (the members are then not its lines).
     bool WriteOrder();
+    // False while the order file is there but its read failed: WriteOrder
+    // then refuses, and so does every copy of the order written elsewhere.
+    bool MayWriteOrder() const { return !m_bOrderUnread; }
     // Index -1 appends the line; another index stores it there, growing the
     // lines when needed. A negative index other than -1 changes nothing.
     void SetOrderPart(int index, COrder line);

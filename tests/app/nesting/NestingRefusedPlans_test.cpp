@@ -93,14 +93,13 @@ TEST_F(NestingRefusedPlansTest, NestingAgainKeepsTheOrderWholeOrLeavesItUntouche
     EXPECT_TRUE(app.PlansRefused());
     EXPECT_TRUE(app.m_plans.empty());
 
-    // No plan write goes over the refused file, and No leaves everything.
-    m_platform.ExpectMessage(StrId::MsgPlansRefusedNotWritten);
-    EXPECT_EQ(m_db.WriteCart(std::vector<CCart>{CCart()}), 0);
-    m_platform.ExpectMessage(StrId::MsgPlansRefusedNotWritten);
-    EXPECT_EQ(m_db.WriteCart(CCart(), 0), 0);
+    // No run goes over the refused file, and No leaves everything.
     app.m_orderParts.push_back(Line("4", "Shelf", 500, 300, 16, kOak, 4));
     ASSERT_TRUE(app.WriteOrder());
     const std::string order = Bytes("Kitchen.kvr"), sheets = Bytes("sheet.kvf");
+    m_platform.ExpectMessage(StrId::MsgPlansRefusedNotWritten);
+    RunOver(app);
+    EXPECT_TRUE(app.m_plans.empty());
     m_platform.ExpectMessage(StrId::MsgPlansRefusedSetAside, IDNO);
     EXPECT_FALSE(app.ConfirmPlansAfresh());
     EXPECT_EQ(Bytes("Kitchen.pln"), damaged);
