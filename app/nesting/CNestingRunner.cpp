@@ -40,15 +40,14 @@ void CNestingRunner::Begin()
     m_previousPlatform = &Platform();
     m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
     SetPlatform(m_platform.get());
+    // Made here: the run copies the stock and settings on this thread.
+    m_run = std::make_unique<CNestingRun>(m_db, m_order, *m_user, m_state);
     m_worker = std::thread([this] { Work(); });
 }
 
 void CNestingRunner::Work()
 {
-    {
-        CNestingRun run(m_db, m_order, *m_user, m_state);
-        run.Run();
-    }
+    m_run->Nest();
     m_bWorkerDone.store(true);
     // The worker's last act: the window learns that the state is final. The
     // call goes to the runner, which outlives the worker; the window's
@@ -63,7 +62,7 @@ void CNestingRunner::OnNestingDone()
     m_bEnded = true;
     delete m_dialog.data();
     StopWorker();
-    if (m_handBack) m_handBack();
+    FinishRun();
     if (m_frame) m_main.SetRunInProgress(false);
     const int state = m_state.load();
     if (state == kNestFinishedShowPlans && m_openPlans) m_openPlans();
@@ -88,14 +87,22 @@ void CNestingRunner::StopWorker()
     }
 }
 
+void CNestingRunner::FinishRun()
+{
+    if (!m_run) return;
+    m_run->Finish();
+    m_run.reset();
+    if (m_handBack) m_handBack();
+}
+
 CNestingRunner::~CNestingRunner()
 {
     if (!m_bEnded) {
         uint8_t running = kNestRunning;
         m_state.compare_exchange_strong(running, kNestStopRequested);
         StopWorker();
-        if (m_handBack) m_handBack();
         delete m_dialog.data();
+        FinishRun();
         if (m_frame) m_main.SetRunInProgress(false);
     }
 }

@@ -51,6 +51,8 @@ private:
     void Work();
     void OnNestingDone();
     void StopWorker();
+    // After the worker: the run's writes and closing question, then the result handed back.
+    void FinishRun();
 
     IMainFrame& m_main;
     QPointer<QWidget> m_frame;  // the frame may be gone when an unfinished runner goes
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<CNestingRunnerUser> m_user;
     std::unique_ptr<CNestingRunnerPlatform> m_platform;
     IPlatform* m_previousPlatform = nullptr;
+    std::unique_ptr<CNestingRun> m_run;  // made and finished on this thread, nested on the worker
     std::thread m_worker;
     std::atomic<bool> m_bWorkerDone{false};
     bool m_bEnded = false;

@@ -2,7 +2,9 @@
 
 #include "CDataBase.h"
 
-CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
+namespace {
+template <class Block>
+CNestSettings SettingsOf(const Block& db)
 {
     CNestSettings s;
     s.fWidCut = db.m_fWidCut;
@@ -25,6 +27,32 @@ CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
     s.nUnits = db.m_nUnits;
     s.nUnitSize = db.m_nUnitSize;
     return s;
+}
+}  // namespace
+
+CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
+{
+    return SettingsOf(db);
+}
+
+CNestSettings CNestSettings::FromBlock(const CNestBlock& block)
+{
+    return SettingsOf(block);
+}
+
+CNestBlock CNestBlock::FromDataBase(const CDataBase& db)
+{
+    CNestBlock b;
+    CopyCuttingValues(db, b);
+    b.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
+    b.m_bNestQuick = db.m_bNestQuick;
+    b.m_bAmountCart = db.m_bAmountCart;
+    b.m_bWasteNest = db.m_bWasteNest;
+    b.m_bWasteNestPrior = db.m_bWasteNestPrior;
+    b.m_nUnits = db.m_nUnits;
+    b.m_nUnitSize = db.m_nUnitSize;
+    b.m_nUnitSquare = db.m_nUnitSquare;
+    return b;
 }
 
 void CNestSettings::StoreFastNesting(CDataBase* db) const

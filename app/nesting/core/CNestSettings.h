@@ -1,9 +1,40 @@
 #pragma once
+#include <cstdint>
 // The cutting values and options the nesting engine and its group runner read:
 // a snapshot of the parameter block, taken after the group's material values
 // were loaded into it, so the engine never reads the block while it works.
 
 class CDataBase;
+
+// The part of the parameter block a nesting run reads, copied once at its
+// start so that the run never reads or writes the database's block while it
+// works. The cutting values carry the block's names, so a material's values
+// load into it as they load into the block (CopyCuttingValues).
+struct CNestBlock {
+    float m_fDistBorderTop = 0;
+    float m_fDistBorderBottom = 0;
+    float m_fDistBorderLeft = 0;
+    float m_fDistBorderRight = 0;
+    float m_fWidCut = 0;
+    int32_t m_bDifMin = 0;
+    float m_fDifMin = 0;
+    int32_t m_bWidCutMin = 0;
+    float m_fWidCutMin = 0;
+    int32_t m_nNestDirect = 0;
+    int32_t m_bThroughCut = 0;
+    int32_t m_bCutMax = 0;
+    float m_fCutMax = 0;
+    int32_t m_bCutEdgeWaste = 0;
+    int32_t m_bNestQuick = 0;
+    int32_t m_bAmountCart = 0;
+    int32_t m_bWasteNest = 0;
+    int32_t m_bWasteNestPrior = 0;
+    int32_t m_nUnits = 0;
+    int32_t m_nUnitSize = 0;
+    int32_t m_nUnitSquare = 0;
+
+    static CNestBlock FromDataBase(const CDataBase& db);
+};
 
 struct CNestSettings {
     float fWidCut = 0;           // saw kerf
@@ -27,6 +58,7 @@ struct CNestSettings {
     int nUnitSize = 0;           // length unit within the system
 
     static CNestSettings FromDataBase(const CDataBase& db);
+    static CNestSettings FromBlock(const CNestBlock& block);
     // Writes the one option a run may change (fast nesting) back to the block.
     void StoreFastNesting(CDataBase* db) const;
 };

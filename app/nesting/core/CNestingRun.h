@@ -15,6 +15,7 @@
 
 #include "CDataBase.h"
 #include "CNestBooking.h"
+#include "CNestSettings.h"
 #include "CNestGroupRunner.h"
 #include "CNestingEngine.h"
 #include "CVornakApp.h"  // the run state values (NestingState)
@@ -60,8 +61,20 @@ public:
     CNestingRun(const CNestingRun&) = delete;
     CNestingRun& operator=(const CNestingRun&) = delete;
 
-    // The whole run; on return the state is kNestFinished or kNestFinishedShowPlans.
+    // The whole run, Nest then Finish; on return the state is kNestFinished
+    // or kNestFinishedShowPlans.
     void Run();
+    // The nesting itself, on the run's own copies of the order (the one it
+    // was given), the stock, the materials and the settings (taken when the
+    // run was made): it reads and writes neither the database nor anything
+    // a window reads, and may run on a worker thread. The state is final
+    // (kNestFinished) on return.
+    void Nest();
+    // On the thread that made the run, after Nest: the parameter block gets
+    // the values of the material worked on last (and a fast-nesting answer),
+    // the stock is booked and the order, plans and stock written, and the
+    // closing question asked. The state may become kNestFinishedShowPlans.
+    void Finish();
 
     // What the run did, for the benchmark and the tests.
     int GroupsNested() const { return m_nGroups; }
@@ -104,6 +117,7 @@ private:
     enum class PassEnd { Next, EndRun, WriteOnly };
 
     bool CheckLines();
+    bool GetMaterial(int i, CMaterial* out) const;
     PassEnd NestGroup(int leader);
     float FormGroup(int leader);
     bool JoinsGroup(const COrder& leader, const COrder& line) const;
@@ -128,10 +142,21 @@ private:
     void ReserveRest(int rest) override;
     bool StopRequested() override;
 
-    CDataBase& m_db;
+    CDataBase& m_db;  // read when the run is made, written by Finish only
     CNestingRunOrder m_order;
     INestingRunUser& m_user;
     std::atomic<uint8_t>& m_state;
+    // The run's own copies, taken when it is made.
+    std::vector<CSheet> m_sheets;
+    std::vector<CSheetWaste> m_rests;
+    std::vector<CMaterial> m_materials;
+    std::string m_strOrderName;
+    CNestBlock m_block;
+    bool m_bPlansRefused = false;
+    int m_nLastMaterial = -1;      // whose values the block holds now
+    bool m_bFastAnswered = false;  // the user agreed to switch fast nesting
+    bool m_bToWrite = false;       // Finish writes the results
+    bool m_bAskToView = false;     // and then asks whether to show them
     CNestingEngine m_engine;
     bool m_bPlaced = false;
     bool m_bShowPlans = false;

@@ -51,8 +51,8 @@ void CNestingRun::BuildPlans()
         plan.m_fCutLength = 0;
         float partsArea = 0, used = 0;
         plan.CalcSquareDtl(partsArea, used);
-        const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_db.m_nUnits, m_db.m_nUnits,
-                                            m_db.m_nUnitSize, m_db.m_nUnitSquare, kKindArea);
+        const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_block.m_nUnits, m_block.m_nUnits,
+                                            m_block.m_nUnitSize, m_block.m_nUnitSquare, kKindArea);
         plan.m_fUse = sheetArea > 0 ? 100.0f * used / sheetArea : 0.0f;
         ++m_order.info->m_nAmCart;
         ++m_nPlansCreated;
@@ -62,14 +62,14 @@ void CNestingRun::BuildPlans()
 void CNestingRun::FillPlanStock(CCart& plan, const CDtl& first) const
 {
     plan.m_nStock = first.m_nStock;
-    CSheetWaste rest;
-    CSheet sheet;
+    const size_t i = static_cast<size_t>(first.m_nStock);
     const CSheet* stock = nullptr;
-    if (first.m_bWaste != 0) {
-        if (m_db.GetData(first.m_nStock, &rest)) stock = &rest;
-    } else if (m_db.GetData(first.m_nStock, &sheet)) {
-        stock = &sheet;
-    }
+    if (first.m_nStock < 0)
+        stock = nullptr;
+    else if (first.m_bWaste != 0)
+        stock = i < m_rests.size() ? &m_rests[i] : nullptr;
+    else
+        stock = i < m_sheets.size() ? &m_sheets[i] : nullptr;
     if (!stock) return;
     plan.m_fLength = stock->m_fLength;
     plan.m_fWidth = stock->m_fWidth;
@@ -190,16 +190,16 @@ void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
 void CNestingRun::WriteAll()
 {
     std::vector<CCart>& plans = *m_order.plans;
-    const std::string order = m_db.m_strOrderName;
+    const std::string order = m_strOrderName;
     int removed = 0;
     const auto mergeStart = std::chrono::steady_clock::now();
     const double mergeCpu = ThreadClock();
-    if (m_db.m_bAmountCart && !plans.empty()) {
+    if (m_block.m_bAmountCart && !plans.empty()) {
         // Rests a removed plan of an earlier run produced belong to the plan
         // it merged into (one copy per sheet cut); later plans move down one.
         removed = MergePlans(plans, [this, &order](int removedPlan, int keptPlan) {
             m_mergedPlans.emplace_back(removedPlan, keptPlan);
-            MoveRestsOfMergedPlan(m_db.m_arWaste, order, removedPlan, keptPlan);
+            MoveRestsOfMergedPlan(m_rests, order, removedPlan, keptPlan);
         });
         m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
     }
