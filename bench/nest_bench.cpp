@@ -1,11 +1,12 @@
 // Nesting benchmark: runs the program's own nesting run (CNestingRun, with a
 // user who answers every question silently and a database in a folder of its
 // own) on instance files and on generated instances, and prints sheets used,
-// the area lower bound, utilisation, the engine's time, wall time and peak
-// heap. The engine's time is the processor time of the group runners
-// (strategies, commits, merges, booking); the wall time covers the whole run:
-// grouping, the engine, plans and their writing with its flushes. A summary
-// per family of instances closes the output.
+// the area lower bound, utilisation, the engine's time, the plan building and
+// writing times apart, wall time and peak heap. The engine's time is the
+// processor time of the group runners (strategies, commits, merges, booking);
+// plan building is processor time, writing (with its flushes) wall time; the
+// wall time covers the whole run. A summary per family of instances closes
+// the output.
 //
 //   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
 //
