@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
+#include "CNestingMailbox.h"
 #include "CNestingProgressDlg.h"
 #include "CNestingRunCopy.h"
 #include "CNestingRunnerPlatform.h"
@@ -36,24 +38,42 @@ void CNestingRunner::Begin()
             Qt::QueuedConnection);
     m_dialog->Create();
     m_state.store(kNestRunning);
-    m_user = std::make_unique<CNestingRunnerUser>(m_dialog.data(), this);
+    m_mailbox = std::make_unique<CNestingMailbox>();
+    m_user = std::make_unique<CNestingRunnerUser>(*m_mailbox);
     m_previousPlatform = &Platform();
-    m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, this);
+    m_platform = std::make_unique<CNestingRunnerPlatform>(*m_previousPlatform, *m_mailbox);
     SetPlatform(m_platform.get());
     // Made here: the run copies the stock and settings on this thread.
     m_run = std::make_unique<CNestingRun>(m_db, m_order, *m_user, m_state);
+    m_pump = new QTimer(this);
+    m_pump->setInterval(10);
+    connect(m_pump, &QTimer::timeout, this, &CNestingRunner::Pump);
+    m_pump->start();
     m_worker = std::thread([this] { Work(); });
 }
 
 void CNestingRunner::Work()
 {
     m_run->Nest();
+    // The worker's last act; the window thread's pump notices it.
     m_bWorkerDone.store(true);
-    // The worker's last act: the window learns that the state is final. The
-    // call goes to the runner, which outlives the worker; the window's
-    // pointer is read there, on the window's thread.
-    QMetaObject::invokeMethod(
-        this, [this] { if (m_dialog) m_dialog->OnCancel(); }, Qt::QueuedConnection);
+}
+
+void CNestingRunner::Pump()
+{
+    const CNestingMailbox::Progress p = m_mailbox->Pump();
+    if (m_dialog) {
+        if (p.hasMessage) m_dialog->SetMessage(p.message);
+        if (p.hasResult) m_dialog->SetResult(p.result);
+        if (p.restarted) m_dialog->StartProgress(p.parts, p.percent);
+        if (p.stepped) m_dialog->SetProgress(p.position, p.percent);
+    }
+    // The state is final: the window learns it as from its Cancel button.
+    if (m_bWorkerDone.load() && !m_bEndPosted) {
+        m_bEndPosted = true;
+        m_pump->stop();
+        if (m_dialog) m_dialog->OnCancel();
+    }
 }
 
 void CNestingRunner::OnNestingDone()
@@ -76,10 +96,12 @@ void CNestingRunner::StopWorker()
         // The worker may wait for an answer on this thread: keep answering
         // until it has returned.
         while (!m_bWorkerDone.load()) {
+            m_mailbox->Pump();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(1);
         }
         m_worker.join();
+        if (m_pump) m_pump->stop();
     }
     if (m_platform) {
         SetPlatform(m_previousPlatform);

@@ -18,7 +18,9 @@
 #include "CNestingRun.h"
 #include "IMainFrame.h"
 
+class CNestingMailbox;
 class CNestingRunnerPlatform;
+class QTimer;
 class CNestingRunnerUser;
 class CVornakApp;
 class IPlatform;
@@ -53,6 +55,9 @@ private:
     void StopWorker();
     // After the worker: the run's writes and closing question, then the result handed back.
     void FinishRun();
+    // On the window thread's timer: the worker's progress into the window,
+    // its waiting call run, and its end noticed.
+    void Pump();
 
     IMainFrame& m_main;
     QPointer<QWidget> m_frame;  // the frame may be gone when an unfinished runner goes
@@ -62,6 +67,9 @@ private:
     std::function<void()> m_openPlans;
     std::function<void()> m_handBack;
     QPointer<CNestingProgressDlg> m_dialog;
+    std::unique_ptr<CNestingMailbox> m_mailbox;
+    QTimer* m_pump = nullptr;  // child of the runner
+    bool m_bEndPosted = false;
     std::unique_ptr<CNestingRunnerUser> m_user;
     std::unique_ptr<CNestingRunnerPlatform> m_platform;
     IPlatform* m_previousPlatform = nullptr;
