@@ -2,6 +2,7 @@
 // over that file until the user decides, and starting afresh keeps the
 // damaged file aside and gives its parts and stock back, so that parts,
 // plans, header and stock agree after a restart.
+#include <algorithm>
 #include <fstream>
 
 #include "CVornakApp.h"
@@ -14,8 +15,8 @@ class NestingRefusedPlansTest : public NestingRunTest {
 protected:
     void SetUp() override
     {
-        m_db.m_bWasteNest = 0;
         m_db.m_arSheet = {CSheet(1200, 800, 16, 0, kOak, 6), CSheet(1200, 800, 16, 0, kPine, 4)};
+        m_db.m_arWaste = {Rest(7, 1200, 800, 16, kOak)};
         m_lines = {Line("1", "Desk", 700, 500, 16, kOak, 3), Line("2", "Desk", 600, 500, 16, kPine, 2),
                    Line("3", "Shelf", 1000, 700, 16, kOak, 1)};
         ASSERT_EQ(m_db.WriteOrderData("Kitchen", "", m_info, m_articles, m_lines, CDataBase::kModeOrder), 1);
@@ -67,6 +68,12 @@ protected:
                     if (c.m_dtl[static_cast<size_t>(d)].m_nId == static_cast<int>(l)) placed += c.m_nAmount;
             EXPECT_EQ(placed + line.m_nAmRemain, line.m_nAmAll) << line.m_szNumber;
         }
+        ASSERT_EQ(m_db.ReadWaste(), 1);
+        for (const CSheetWaste& rest : m_db.m_arWaste) {
+            const bool used = std::any_of(app.m_plans.begin(), app.m_plans.end(),
+                                          [&](const CCart& c) { return c.m_bWaste == rest.m_nNumber; });
+            EXPECT_EQ(rest.m_szOrderUse == "Kitchen", used) << rest.m_nNumber;
+        }
         for (int s = 0; s < 2; ++s) {
             int used = 0;
             for (const CCart& c : app.m_plans)
@@ -83,6 +90,7 @@ TEST_F(NestingRefusedPlansTest, NestingAgainKeepsTheOrderWholeOrLeavesItUntouche
     RunNesting();
     ASSERT_TRUE(m_written);
     ASSERT_GE(m_plans.size(), 2u);
+    ASSERT_EQ(m_db.m_arWaste[0].m_szOrderUse, "Kitchen") << "the rest went to the first plan";
     DamagePlanFile();
     const std::string damaged = Bytes("Kitchen.pln");
 
@@ -118,6 +126,8 @@ TEST_F(NestingRefusedPlansTest, NestingAgainKeepsTheOrderWholeOrLeavesItUntouche
     EXPECT_EQ(m_db.m_arSheet[0].m_nAmount, initialSheets[0]);
     EXPECT_EQ(m_db.m_arSheet[1].m_nAmount, initialSheets[1]);
     for (const COrder& line : app.m_orderParts) EXPECT_EQ(line.m_nAmRemain, line.m_nAmAll) << line.m_szNumber;
+    ASSERT_EQ(m_db.ReadWaste(), 1);
+    EXPECT_EQ(m_db.m_arWaste[0].m_szOrderUse, "") << "the lost plan's rest is free again";
 
     m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunOver(app);
