@@ -8,7 +8,11 @@
 // wall time covers the whole run. A summary per family of instances closes
 // the output.
 //
-//   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
+//   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [--digest]
+//              [--folder=dir] [file.csv ...]
+//
+// The database folder is made in /tmp, or in `dir` (on a memory file system
+// the flushes cost nothing, which shows the run's own work apart from the disk).
 //
 // Instance files (one record a line, '#' starts a comment):
 //   name,<text>
@@ -114,10 +118,10 @@ private:
 // the fast-nesting advice writes lands there), removed at the end.
 class BenchFolder {
 public:
-    BenchFolder()
+    explicit BenchFolder(const std::string& parent)
     {
-        char pattern[] = "/tmp/nest_bench.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        std::string pattern = parent + "/nest_bench.XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
         if (made) m_path = made;
     }
     ~BenchFolder()
@@ -436,6 +440,7 @@ int main(int argc, char** argv)
     bool classes = false, furniture = false;
     std::vector<int> sizes = {100, 250, 500, 1000, 2000, 4000};
     std::vector<std::string> files;
+    std::string parent = "/tmp";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--fast=advice") policy = FastPolicy::Advice;
@@ -443,18 +448,22 @@ int main(int argc, char** argv)
         else if (a == "--fast=off") policy = FastPolicy::Off;
         else if (a == "--classes") classes = true;
         else if (a == "--digest") g_digest = true;
+        else if (a.rfind("--folder=", 0) == 0) parent = a.substr(9);
         else if (a == "--furniture") furniture = true;
         else if (a.rfind("--furniture=", 0) == 0) {
             furniture = true;
             sizes = {std::atoi(a.c_str() + 12)};
         }
         else if (a.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: %s [--fast=advice|on|off] [--classes] [--furniture] [file.csv ...]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--fast=advice|on|off] [--classes] [--furniture[=parts]] [--digest] "
+                         "[--folder=dir] [file.csv ...]\n",
+                         argv[0]);
             return 2;
         } else files.push_back(std::filesystem::absolute(a).string());
     }
     if (files.empty() && !classes && !furniture) classes = furniture = true;
-    BenchFolder folder;
+    BenchFolder folder(parent);
     if (folder.Path().empty()) {
         std::fprintf(stderr, "cannot make a folder for the benchmark's database\n");
         return 1;
