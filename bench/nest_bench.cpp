@@ -1,13 +1,18 @@
 // Nesting benchmark: runs the program's own nesting run (CNestingRun, with a
 // user who answers every question silently and a database in a folder of its
 // own) on instance files and on generated instances, and prints sheets used,
-// the area lower bound, utilisation, the engine's time, wall time and peak
-// heap. The engine's time is the processor time of the group runners
-// (strategies, commits, merges, booking); the wall time covers the whole run:
-// grouping, the engine, plans and their writing with its flushes. A summary
-// per family of instances closes the output.
+// the area lower bound, utilisation, the engine's time, the plan building and
+// writing times apart, wall time and peak heap. The engine's time is the
+// processor time of the group runners (strategies, commits, merges, booking);
+// plan building is processor time, writing (with its flushes) wall time; the
+// wall time covers the whole run. A summary per family of instances closes
+// the output.
 //
-//   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [file.csv ...]
+//   nest_bench [--fast=advice|on|off] [--classes] [--furniture[=parts]] [--digest]
+//              [--folder=dir] [file.csv ...]
+//
+// The database folder is made in /tmp, or in `dir` (on a memory file system
+// the flushes cost nothing, which shows the run's own work apart from the disk).
 //
 // Instance files (one record a line, '#' starts a comment):
 //   name,<text>
@@ -77,7 +82,7 @@ struct Instance {
 
 struct Result {
     int parts = 0, placed = 0, sheets = 0, bound = 0;
-    double utilisation = 0, ms = 0, engineMs = 0;
+    double utilisation = 0, ms = 0, engineMs = 0, plansMs = 0, writeMs = 0;
     size_t peakBytes = 0;
     unsigned long long digest = 1469598103934665603ull;  // of every part's plan, place and size
 };
@@ -113,10 +118,10 @@ private:
 // the fast-nesting advice writes lands there), removed at the end.
 class BenchFolder {
 public:
-    BenchFolder()
+    explicit BenchFolder(const std::string& parent)
     {
-        char pattern[] = "/tmp/nest_bench.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        std::string pattern = parent + "/nest_bench.XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
         if (made) m_path = made;
     }
     ~BenchFolder()
@@ -176,6 +181,8 @@ Result Nest(const Instance& in, FastPolicy policy)
         for (const COrder& o : in.lines) r.parts += o.m_nAmRemain;
         r.placed = run.PartsPlaced();
         r.engineMs = run.EngineMilliseconds();
+        r.plansMs = run.PlansMilliseconds();
+        r.writeMs = run.WriteMilliseconds();
         double used = 0, sheetArea = 0;
         for (const CCart& c : plans) {
             r.sheets += c.m_nAmount;
@@ -208,7 +215,7 @@ struct Family {
     std::string name;
     int instances = 0;
     long long parts = 0;
-    double engineMs = 0, maxEngineMs = 0, ms = 0;
+    double engineMs = 0, maxEngineMs = 0, ms = 0, plansMs = 0, writeMs = 0;
     size_t peakBytes = 0;
 };
 std::vector<Family> g_families;
@@ -223,32 +230,38 @@ void Count(const std::string& family, const Result& r)
     it->engineMs += r.engineMs;
     it->maxEngineMs = std::max(it->maxEngineMs, r.engineMs);
     it->ms += r.ms;
+    it->plansMs += r.plansMs;
+    it->writeMs += r.writeMs;
     it->peakBytes = std::max(it->peakBytes, r.peakBytes);
 }
 
 void PrintFamilies()
 {
     if (g_families.empty()) return;
-    std::printf("\nSummary per family (engine: processor time of the group runners):\n");
-    std::printf("%-26s %9s %9s %13s %13s %12s %13s %9s\n", "family", "instances", "parts", "engine ms sum",
-                "engine ms avg", "engine ms max", "us per part", "peak KiB");
+    std::printf("\nSummary per family (engine: processor time of the group runners; plans: building and\n"
+                "merging them, processor time; write: order, plans and stock with their flushes, wall\n"
+                "time; run: the whole run, wall time):\n");
+    std::printf("%-22s %5s %8s %11s %11s %10s %10s %10s %9s %10s %9s\n", "family", "inst", "parts",
+                "engine sum", "engine max", "us/part", "plans sum", "write sum", "run sum", "run/engine",
+                "peak KiB");
     for (const Family& f : g_families) {
-        std::printf("%-26s %9d %9lld %13.2f %13.3f %12.3f %13.2f %9zu\n", f.name.c_str(), f.instances, f.parts,
-                    f.engineMs, f.engineMs / f.instances, f.maxEngineMs,
-                    f.parts > 0 ? 1000 * f.engineMs / static_cast<double>(f.parts) : 0.0, f.peakBytes / 1024);
+        std::printf("%-22s %5d %8lld %11.2f %11.3f %10.2f %10.2f %10.2f %9.2f %10.2f %9zu\n", f.name.c_str(),
+                    f.instances, f.parts, f.engineMs, f.maxEngineMs,
+                    f.parts > 0 ? 1000 * f.engineMs / static_cast<double>(f.parts) : 0.0, f.plansMs, f.writeMs,
+                    f.ms, f.engineMs > 0 ? f.ms / f.engineMs : 0.0, f.peakBytes / 1024);
     }
 }
 
 void PrintHeader()
 {
-    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s %9s\n", "instance", "parts", "placed", "sheets", "bound",
-                "util%", "engine ms", "time ms", "peak KiB");
+    std::printf("%-34s %6s %6s %6s %6s %7s %9s %9s %9s %9s %9s\n", "instance", "parts", "placed", "sheets",
+                "bound", "util%", "engine ms", "plans ms", "write ms", "time ms", "peak KiB");
 }
 
 void Print(const std::string& name, const Result& r)
 {
-    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9.2f %9zu", name.c_str(), r.parts, r.placed, r.sheets,
-                r.bound, 100 * r.utilisation, r.engineMs, r.ms, r.peakBytes / 1024);
+    std::printf("%-34s %6d %6d %6d %6d %7.1f %9.2f %9.2f %9.2f %9.2f %9zu", name.c_str(), r.parts, r.placed,
+                r.sheets, r.bound, 100 * r.utilisation, r.engineMs, r.plansMs, r.writeMs, r.ms, r.peakBytes / 1024);
     if (g_digest) std::printf("  %016llx", r.digest);
     std::printf("\n");
 }
@@ -407,8 +420,12 @@ void RunFurniture(FastPolicy policy, const std::vector<int>& sizes)
             for (int k = 0; k < 3; ++k) {
                 const Result r = Nest(in, policy);
                 const double engineMs = k == 0 ? r.engineMs : std::min(best.engineMs, r.engineMs);
+                const double plansMs = k == 0 ? r.plansMs : std::min(best.plansMs, r.plansMs);
+                const double writeMs = k == 0 ? r.writeMs : std::min(best.writeMs, r.writeMs);
                 if (k == 0 || r.ms < best.ms) best = r;
                 best.engineMs = engineMs;
+                best.plansMs = plansMs;
+                best.writeMs = writeMs;
             }
             Print(in.name, best);
             Count(fibre ? "furniture fibre" : "furniture any", best);
@@ -423,6 +440,7 @@ int main(int argc, char** argv)
     bool classes = false, furniture = false;
     std::vector<int> sizes = {100, 250, 500, 1000, 2000, 4000};
     std::vector<std::string> files;
+    std::string parent = "/tmp";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--fast=advice") policy = FastPolicy::Advice;
@@ -430,18 +448,22 @@ int main(int argc, char** argv)
         else if (a == "--fast=off") policy = FastPolicy::Off;
         else if (a == "--classes") classes = true;
         else if (a == "--digest") g_digest = true;
+        else if (a.rfind("--folder=", 0) == 0) parent = a.substr(9);
         else if (a == "--furniture") furniture = true;
         else if (a.rfind("--furniture=", 0) == 0) {
             furniture = true;
             sizes = {std::atoi(a.c_str() + 12)};
         }
         else if (a.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: %s [--fast=advice|on|off] [--classes] [--furniture] [file.csv ...]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--fast=advice|on|off] [--classes] [--furniture[=parts]] [--digest] "
+                         "[--folder=dir] [file.csv ...]\n",
+                         argv[0]);
             return 2;
         } else files.push_back(std::filesystem::absolute(a).string());
     }
     if (files.empty() && !classes && !furniture) classes = furniture = true;
-    BenchFolder folder;
+    BenchFolder folder(parent);
     if (folder.Path().empty()) {
         std::fprintf(stderr, "cannot make a folder for the benchmark's database\n");
         return 1;

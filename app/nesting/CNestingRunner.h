@@ -18,7 +18,9 @@
 #include "CNestingRun.h"
 #include "IMainWindow.h"
 
+class CNestingMailbox;
 class CNestingRunnerPlatform;
+class QTimer;
 class CNestingRunnerUser;
 class CVornakApp;
 class IPlatform;
@@ -28,9 +30,12 @@ class CNestingRunner : public QObject {
 public:
     // Starts a run on the order and `db`; `state` is the application's run
     // state byte. `openPlans` (may be empty) opens the plans when the user
-    // asked to see them. Null when a run is already in progress.
+    // asked to see them. `handBack` (may be empty) takes the run's result
+    // over on this thread once the worker has ended, before anything else
+    // of the end. Null when a run is already in progress.
     static CNestingRunner* Start(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
-                                 std::atomic<uint8_t>& state, std::function<void()> openPlans);
+                                 std::atomic<uint8_t>& state, std::function<void()> openPlans,
+                                 std::function<void()> handBack = {});
     ~CNestingRunner() override;
 
     CNestingProgressDlg* Dialog() const { return m_dialog; }
@@ -43,11 +48,16 @@ signals:
 
 private:
     CNestingRunner(IMainWindow& frame, CDataBase& db, const CNestingRunOrder& order,
-                   std::atomic<uint8_t>& state, std::function<void()> openPlans);
+                   std::atomic<uint8_t>& state, std::function<void()> openPlans, std::function<void()> handBack);
     void Begin();
     void Work();
     void OnNestingDone();
     void StopWorker();
+    // After the worker: the run's writes and closing question, then the result handed back.
+    void FinishRun();
+    // On the window thread's timer: the worker's progress into the window,
+    // its waiting call run, and its end noticed.
+    void Pump();
 
     IMainWindow& m_main;
     QPointer<QWidget> m_frame;  // the frame may be gone when an unfinished runner goes
@@ -55,18 +65,23 @@ private:
     CNestingRunOrder m_order;
     std::atomic<uint8_t>& m_state;
     std::function<void()> m_openPlans;
+    std::function<void()> m_handBack;
     QPointer<CNestingProgressDlg> m_dialog;
+    std::unique_ptr<CNestingMailbox> m_mailbox;
+    QTimer* m_pump = nullptr;  // child of the runner
+    bool m_bEndPosted = false;
     std::unique_ptr<CNestingRunnerUser> m_user;
     std::unique_ptr<CNestingRunnerPlatform> m_platform;
     IPlatform* m_previousPlatform = nullptr;
+    std::unique_ptr<CNestingRun> m_run;  // made and finished on this thread, nested on the worker
     std::thread m_worker;
     std::atomic<bool> m_bWorkerDone{false};
-    int m_nLastMaterial = -1;  // written by the worker before m_bWorkerDone, read after
     bool m_bEnded = false;
 };
 
-// The Run Nesting command of the application object: a run over its current
-// order (lines, plans, routes, header; WriteOrder) and pDB, with its state
+// The Run Nesting command of the application object: a run over a copy of
+// its current order (lines, plans, routes, header), handed back at the end,
+// and pDB, with its state
 // byte m_nNestingState and m_pNestingDlg set while the progress window lives.
 // `openPlans` opens the plans (the plan chooser) when the user asks to see
 // them. Null when a run is already in progress.

@@ -1,25 +1,19 @@
 #include "CNestingRunnerPlatform.h"
 
-#include <QThread>
+#include "CNestingMailbox.h"
 
-CNestingRunnerPlatform::CNestingRunnerPlatform(IPlatform& inner, QObject* context)
-    : m_inner(inner), m_context(context)
+CNestingRunnerPlatform::CNestingRunnerPlatform(IPlatform& inner, CNestingMailbox& mailbox)
+    : m_inner(inner), m_mailbox(mailbox)
 {
-}
-
-template <class F>
-auto CNestingRunnerPlatform::OnUiThread(F f) -> decltype(f())
-{
-    QObject* context = m_context.data();
-    if (!context || QThread::currentThread() == context->thread()) return f();
-    decltype(f()) result{};
-    QMetaObject::invokeMethod(context, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-    return result;
 }
 
 int CNestingRunnerPlatform::ShowMessage(const KMessage& message)
 {
-    return OnUiThread([&] { return m_inner.ShowMessage(message); });
+    // A box that could not be shown (the run is being torn down) counts as
+    // the default answer.
+    int answer = message.buttons == MsgButtons::YesNo ? IDNO : IDOK;
+    m_mailbox.OnWindowThread([&] { answer = m_inner.ShowMessage(message); });
+    return answer;
 }
 
 std::string CNestingRunnerPlatform::ResourceString(int id)
@@ -30,27 +24,25 @@ std::string CNestingRunnerPlatform::ResourceString(int id)
 std::string CNestingRunnerPlatform::GetSetting(const std::string& section, const std::string& key,
                                                const std::string& fallback)
 {
-    return OnUiThread([&] { return m_inner.GetSetting(section, key, fallback); });
+    std::string value = fallback;
+    m_mailbox.OnWindowThread([&] { value = m_inner.GetSetting(section, key, fallback); });
+    return value;
 }
 
 void CNestingRunnerPlatform::SetSetting(const std::string& section, const std::string& key,
                                         const std::string& value)
 {
-    OnUiThread([&] {
-        m_inner.SetSetting(section, key, value);
-        return 0;
-    });
+    m_mailbox.OnWindowThread([&] { m_inner.SetSetting(section, key, value); });
 }
 
 void CNestingRunnerPlatform::ShowHelp(int contextId)
 {
-    OnUiThread([&] {
-        m_inner.ShowHelp(contextId);
-        return 0;
-    });
+    m_mailbox.OnWindowThread([&] { m_inner.ShowHelp(contextId); });
 }
 
 std::string CNestingRunnerPlatform::ChooseFolder(const std::string& title, const std::string& start)
 {
-    return OnUiThread([&] { return m_inner.ChooseFolder(title, start); });
+    std::string folder;
+    m_mailbox.OnWindowThread([&] { folder = m_inner.ChooseFolder(title, start); });
+    return folder;
 }

@@ -1,18 +1,16 @@
 #pragma once
 // The platform as the nesting worker sees it: message boxes, settings and
-// help are handed to the user-interface thread and the worker waits for the
-// answer, so a file error the database reports during a run opens its box
-// where windows may be made. On the user-interface thread calls go straight
+// help run on the window thread through the runner's mailbox while the
+// worker waits for the answer, so a file error reported during a run opens
+// its box where windows may be made. On the window thread calls go straight
 // through. Resource strings are read in place (the tables do not change).
-#include <QObject>
-#include <QPointer>
-
 #include "KPlatform.h"
+
+class CNestingMailbox;
 
 class CNestingRunnerPlatform : public IPlatform {
 public:
-    // `context` lives on the user-interface thread; `inner` does the work.
-    CNestingRunnerPlatform(IPlatform& inner, QObject* context);
+    CNestingRunnerPlatform(IPlatform& inner, CNestingMailbox& mailbox);
 
     int ShowMessage(const KMessage& message) override;
     std::string ResourceString(int id) override;
@@ -26,9 +24,6 @@ public:
     IPlatform& Inner() const { return m_inner; }
 
 private:
-    template <class F>
-    auto OnUiThread(F f) -> decltype(f());
-
     IPlatform& m_inner;
-    QPointer<QObject> m_context;
+    CNestingMailbox& m_mailbox;
 };

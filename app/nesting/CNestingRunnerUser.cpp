@@ -1,62 +1,23 @@
 #include "CNestingRunnerUser.h"
 
-#include "CNestingProgressDlg.h"
+#include "CNestingMailbox.h"
+#include "KPlatform.h"
 
-CNestingRunnerUser::CNestingRunnerUser(CNestingProgressDlg* dialog) : m_dialog(dialog) {}
+CNestingRunnerUser::CNestingRunnerUser(CNestingMailbox& mailbox) : m_mailbox(mailbox) {}
 
-void CNestingRunnerUser::SetMessage(const std::string& text)
-{
-    QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, text] { if (d) d->SetMessage(text); }, Qt::QueuedConnection);
-}
+void CNestingRunnerUser::SetMessage(const std::string& text) { m_mailbox.SetMessage(text); }
 
-void CNestingRunnerUser::SetResult(const std::string& text)
-{
-    QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, text] { if (d) d->SetResult(text); }, Qt::QueuedConnection);
-}
+void CNestingRunnerUser::SetResult(const std::string& text) { m_mailbox.SetResult(text); }
 
 void CNestingRunnerUser::StartProgress(int parts, const std::string& percent)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_nPosition = 0;
-        m_strPercent = percent;
-    }
-    QMetaObject::invokeMethod(
-        m_dialog.data(), [d = m_dialog, parts, percent] { if (d) d->StartProgress(parts, percent); },
-        Qt::QueuedConnection);
+    m_mailbox.StartProgress(parts, percent);
 }
 
-void CNestingRunnerUser::StepProgress(const std::string& percent)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_nPosition;
-        m_strPercent = percent;
-    }
-    if (!m_bPosted.exchange(true)) PostProgress();
-}
-
-void CNestingRunnerUser::PostProgress()
-{
-    QMetaObject::invokeMethod(
-        m_dialog.data(),
-        [this, d = m_dialog] {
-            m_bPosted = false;  // before reading: a later step posts again
-            int position;
-            std::string percent;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                position = m_nPosition;
-                percent = m_strPercent;
-            }
-            if (d) d->SetProgress(position, percent);
-        },
-        Qt::QueuedConnection);
-}
+void CNestingRunnerUser::StepProgress(const std::string& percent) { m_mailbox.StepProgress(percent); }
 
 int CNestingRunnerUser::Ask(const KMessage& message)
 {
+    // The platform the runner installed hands the box to the window thread.
     return Platform().ShowMessage(message);
 }

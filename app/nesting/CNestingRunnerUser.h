@@ -1,22 +1,17 @@
 #pragma once
 // The user of a nesting run in the program: the worker's texts and progress
-// are queued to the progress window on the user-interface thread (progress
-// steps are gathered, so a long run does not flood the event queue), and its
-// questions go through the platform, which shows them on that thread while
-// the worker waits for the answer.
-#include <QObject>
-#include <QPointer>
-#include <atomic>
-#include <mutex>
+// go into the runner's mailbox, which the window thread empties into the
+// progress window; its questions go through the platform on the window
+// thread while the worker waits for the answer.
 #include <string>
 
 #include "INestingRunUser.h"
 
-class CNestingProgressDlg;
+class CNestingMailbox;
 
 class CNestingRunnerUser : public INestingRunUser {
 public:
-    explicit CNestingRunnerUser(CNestingProgressDlg* dialog);
+    explicit CNestingRunnerUser(CNestingMailbox& mailbox);
 
     void SetMessage(const std::string& text) override;
     void SetResult(const std::string& text) override;
@@ -25,11 +20,5 @@ public:
     int Ask(const KMessage& message) override;
 
 private:
-    void PostProgress();
-
-    QPointer<CNestingProgressDlg> m_dialog;
-    std::mutex m_mutex;
-    int m_nPosition = 0;        // guarded by m_mutex
-    std::string m_strPercent;   // guarded by m_mutex
-    std::atomic<bool> m_bPosted{false};
+    CNestingMailbox& m_mailbox;
 };

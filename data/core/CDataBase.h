@@ -335,6 +335,18 @@ public:
     int CreateFileMar(CRouteList& routes, int count);
     int WriteMar(CRouteList& routes);
     int WriteMar(CRouteList& routes, int index);
+    // The order whose plan file ReadCart refused (empty: none). A nesting run
+    // does not write over it until it has been kept aside (SetPlansAside).
+    std::string m_strPlansRefused;
+    bool PlansRefused() const { return !m_strPlansRefused.empty() && m_strPlansRefused == m_strOrderName; }
+    // The name the refused plan file of the current order would be kept
+    // under: "<order>.pln.damaged", numbered when that is taken.
+    std::string PlansAsideName() const;
+    // Renames the refused plan file of the current order to PlansAsideName;
+    // `lost` gets the plan records it held as far as they can be read
+    // (unchecked), so that the stock they took can be given back. 1 done
+    // (the header copy then counts no plans); 0 after message 62762.
+    int SetPlansAside(std::vector<CCart>& lost, std::string& aside);
 
     // ---- Conversion of files of the older format ----
     int ConvertData(const std::string& name, unsigned mode);

@@ -1,6 +1,7 @@
 // The plan file of the current order and the route storage.
 #include <signal.h>
 
+#include <cmath>
 #include <random>
 
 #include "DbTestSupport.h"
@@ -216,6 +217,37 @@ TEST_F(PlanFileTest, RouteListFollowsTheOrderHeader)
     EXPECT_TRUE(routes.empty());
 }
 
+// The plan file holds exactly each plan's record image, whatever its
+// entries hold: empty ones, negative zeros, values past the part count.
+TEST_F(PlanFileTest, WholeFileWriteStoresEachPlansImage)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> size(1, 3000);
+    std::vector<CCart> plans(5);
+    for (size_t i = 0; i < plans.size(); ++i) {
+        CCart& c = plans[i];
+        c.m_nStock = static_cast<int>(i);
+        c.m_nAmount = 2;
+        c.m_fLength = 2800;
+        c.m_fWidth = 2070;
+        c.m_nAmDtl = static_cast<int>(i * 70);
+        for (int k = 0; k < c.m_nAmDtl; ++k)
+            c.m_dtl[static_cast<size_t>(k)].InitMember(k, size(rng), size(rng), k % 2, 0);
+    }
+    plans[1].m_dtl[200].m_fX = -0.0f;                 // all bits but the sign zero
+    plans[2].m_dtl[299].m_bWaste = 3;                 // past the part count
+    plans[3].m_dtl[0].m_fY = std::nanf("");
+    plans[4].m_nAmDtl = 400;                          // clamped when stored
+    ASSERT_EQ(m_db.WriteCart(plans), 1);
+    std::string expected = Read("Kitchen.pln").substr(0, 8);
+    for (const CCart& c : plans) {
+        std::string image(CCart::kImageSize, '\0');
+        c.ToImage(reinterpret_cast<uint8_t*>(image.data()));
+        expected += image;
+    }
+    EXPECT_TRUE(Read("Kitchen.pln") == expected);
+}
+
 TEST_F(PlanFileTest, RouteFileSlots)
 {
     CRouteList routes(2);
@@ -236,6 +268,14 @@ TEST_F(PlanFileTest, RouteFileSlots)
     EXPECT_EQ(after.substr(0, 12004), file.substr(0, 12004));
     EXPECT_EQ(I32At(after, 12004), 2);
     EXPECT_EQ(m_db.WriteMar(routes, 2), 0);
+
+    // Without a route file the slots before it are zeros.
+    std::filesystem::remove(File("Kitchen.kvc"));
+    ASSERT_EQ(m_db.WriteMar(routes, 1), 1);
+    const std::string fresh = Read("Kitchen.kvc");
+    ASSERT_EQ(fresh.size(), 12004u + 4 + 2 * 20);
+    EXPECT_EQ(fresh.substr(0, 12004), std::string(12004, '\0'));
+    EXPECT_EQ(fresh.substr(12004), after.substr(12004, 4 + 2 * 20));
 }
 
 }  // namespace

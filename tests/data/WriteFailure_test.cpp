@@ -166,6 +166,17 @@ const Writer kWriters[] = {
          return db.WriteMar(routes);
      },
      0},
+    {"one route", "Kitchen.kvc", false,
+     [](CDataBase& db) {
+         db.m_strOrderName = "Kitchen";
+         CRouteList routes = {{CCut(5, 5, 0, 100)}, {CCut(1, 1, 0, 50)}};
+         ASSERT_EQ(db.WriteMar(routes), 1);
+     },
+     [](CDataBase& db) {
+         CRouteList routes = {{}, std::vector<CCut>(400, CCut(0, 100, 7, 7))};
+         return db.WriteMar(routes, 1);
+     },
+     0},
 };
 
 class WriteFailureTest : public DbTest {

@@ -2,15 +2,10 @@
 
 #include "CDataBase.h"
 
-CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
-{
-    CCuttingValues block;
-    CopyCuttingValues(db, block);
-    block.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
-    return FromDataBase(db, block);
-}
-
-CNestSettings CNestSettings::FromDataBase(const CDataBase& db, const CCuttingValues& cutting)
+namespace {
+// The material's cutting values of `cutting`, the system's options of `db`.
+template <class Block>
+CNestSettings SettingsOf(const Block& db, const CCuttingValues& cutting)
 {
     CNestSettings s;
     s.fWidCut = cutting.m_fWidCut;
@@ -33,6 +28,35 @@ CNestSettings CNestSettings::FromDataBase(const CDataBase& db, const CCuttingVal
     s.nUnits = db.m_nUnits;
     s.nUnitSize = db.m_nUnitSize;
     return s;
+}
+}  // namespace
+
+CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
+{
+    CCuttingValues cutting;
+    CopyCuttingValues(db, cutting);
+    cutting.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
+    return SettingsOf(db, cutting);
+}
+
+CNestSettings CNestSettings::FromBlock(const CNestBlock& block)
+{
+    return SettingsOf(block, block);
+}
+
+CNestBlock CNestBlock::FromDataBase(const CDataBase& db)
+{
+    CNestBlock b;
+    CopyCuttingValues(db, b);
+    b.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
+    b.m_bNestQuick = db.m_bNestQuick;
+    b.m_bAmountCart = db.m_bAmountCart;
+    b.m_bWasteNest = db.m_bWasteNest;
+    b.m_bWasteNestPrior = db.m_bWasteNestPrior;
+    b.m_nUnits = db.m_nUnits;
+    b.m_nUnitSize = db.m_nUnitSize;
+    b.m_nUnitSquare = db.m_nUnitSquare;
+    return b;
 }
 
 void CNestSettings::StoreFastNesting(CDataBase* db) const

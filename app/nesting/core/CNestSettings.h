@@ -2,10 +2,28 @@
 // The cutting values and options the nesting engine and its group runner read:
 // the group material's cutting values and a snapshot of the system's options,
 // so the engine never reads the parameter block while it works.
+#include <cstdint>
 
 #include "CCuttingValues.h"
 
 class CDataBase;
+
+// The part of the parameter block a nesting run reads, copied once at its
+// start so that the run never reads or writes the database's block while it
+// works. The cutting values carry the block's names, so a material's values
+// load into it as they load into the block (CopyCuttingValues); as cutting
+// values it is the group material's.
+struct CNestBlock : CCuttingValues {
+    int32_t m_bNestQuick = 0;
+    int32_t m_bAmountCart = 0;
+    int32_t m_bWasteNest = 0;
+    int32_t m_bWasteNestPrior = 0;
+    int32_t m_nUnits = 0;
+    int32_t m_nUnitSize = 0;
+    int32_t m_nUnitSquare = 0;
+
+    static CNestBlock FromDataBase(const CDataBase& db);
+};
 
 struct CNestSettings {
     float fWidCut = 0;           // saw kerf
@@ -28,11 +46,9 @@ struct CNestSettings {
     int nUnits = 0;              // 0 metric, 1 inch
     int nUnitSize = 0;           // length unit within the system
 
-    // The system's settings of `db` with the cutting values of the group's
-    // material.
-    static CNestSettings FromDataBase(const CDataBase& db, const CCuttingValues& cutting);
-    // The same with the cutting values the parameter block holds.
+    // With the cutting values and options the parameter block holds.
     static CNestSettings FromDataBase(const CDataBase& db);
+    static CNestSettings FromBlock(const CNestBlock& block);
     // Writes the one option a run may change (fast nesting) back to the block.
     void StoreFastNesting(CDataBase* db) const;
 };

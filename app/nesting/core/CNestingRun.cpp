@@ -1,7 +1,9 @@
 #include "CNestingRun.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "CNestSettings.h"
 #include "korvbzf.h"
@@ -9,6 +11,7 @@
 
 namespace {
 constexpr int kFibreWithout = 3;
+
 
 // Fills the conversions of a resource text ("%s", "%.1f"...) with texts
 // already formatted, in order, so a text of the tables never serves as a
@@ -37,10 +40,26 @@ std::string FillConversions(const std::string& format, const std::vector<std::st
 }
 }  // namespace
 
+double CNestingRun::ThreadClock()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 CNestingRun::CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
                          std::atomic<uint8_t>& state)
-    : m_db(db), m_order(order), m_user(user), m_state(state)
+    : m_db(db), m_order(order), m_user(user), m_state(state), m_sheets(db.m_arSheet), m_rests(db.m_arWaste),
+      m_materials(db.m_arMaterial), m_strOrderName(db.m_strOrderName), m_block(CNestBlock::FromDataBase(db)),
+      m_bPlansRefused(db.PlansRefused())
 {
+}
+
+bool CNestingRun::GetMaterial(int i, CMaterial* out) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_materials.size()) return false;
+    *out = m_materials[static_cast<size_t>(i)];
+    return true;
 }
 
 CNestingRun::~CNestingRun() = default;
@@ -68,18 +87,25 @@ bool CNestingRun::StopRequested()
 
 void CNestingRun::Run()
 {
-    m_engine.SetSheetCatalogue(&m_db.m_arSheet);
+    Nest();
+    Finish();
+}
+
+void CNestingRun::Nest()
+{
+    m_engine.SetSheetCatalogue(&m_sheets);
     m_bPlaced = false;
     m_bShowPlans = false;
+    m_bToWrite = false;
+    m_bAskToView = false;
     if (!CheckLines()) return;
     m_user.SetMessage(LoadStr(StrId::MsgNestingInProgress));
     const int n = static_cast<int>(m_order.lines->size());
     int leader = 0;
-    bool askToView = false;
     for (;;) {
         m_engine.Reset();
         if ((leader >= n && m_bPlaced) || StopRequested()) {
-            askToView = true;
+            m_bAskToView = true;
             break;
         }
         if (leader >= n) {
@@ -97,21 +123,45 @@ void CNestingRun::Run()
         }
         ++leader;
     }
+    m_bToWrite = true;
+    End(kNestFinished);
+}
+
+void CNestingRun::Finish()
+{
+    // The block holds the values of the material worked on last, as if
+    // the run had loaded them into it.
+    if (m_nLastMaterial >= 0) CopyCuttingValues(m_materials[static_cast<size_t>(m_nLastMaterial)], m_db);
+    if (m_bFastAnswered) {
+        m_db.m_bNestQuick = m_block.m_bNestQuick;
+        m_db.WriteParam();
+    }
+    if (!m_bToWrite) return;
     // Stored first, then the user is told the truth: a run whose results
     // could not all be written is not called completed.
+    const auto start = std::chrono::steady_clock::now();
     WriteAll();
+    m_fWriteMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                 m_fMergeWallMs;
     if (!m_writes.failures.empty()) {
         ReportFailedWrites();
         End(kNestFinished);
         return;
     }
-    if (askToView) AskFinal();
+    if (m_bAskToView) AskFinal();
     End(m_bShowPlans ? kNestFinishedShowPlans : kNestFinished);
 }
 
 bool CNestingRun::CheckLines()
 {
     std::vector<COrder>& lines = *m_order.lines;
+    if (m_bPlansRefused) {
+        // Its plans would go over a file that nobody has seen whole: the user
+        // decides first (CVornakApp::ConfirmPlansAfresh).
+        Ask(StrId::MsgPlansRefusedNotWritten, MsgIcon::Stop, MsgButtons::Ok, false);
+        End(kNestFinished);
+        return false;
+    }
     if (lines.empty()) {
         m_user.SetMessage(LoadStr(StrId::MsgNoParts));
         Ask(StrId::MsgNoParts, MsgIcon::Information, MsgButtons::Ok, true);
@@ -119,9 +169,25 @@ bool CNestingRun::CheckLines()
         return false;
     }
     long long remaining = 0;
-    for (COrder& line : lines) {
+    int overLine = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        COrder& line = lines[i];
         line.m_bNest = 1;
-        remaining += line.m_nAmRemain;
+        if (line.m_nAmRemain > 0) remaining += line.m_nAmRemain;
+        if (overLine < 0 && remaining > kMaxRunParts) overLine = static_cast<int>(i);
+    }
+    if (overLine >= 0) {
+        // One part per unit: beyond this the run would not end in any time
+        // a user waits for, and would not say why.
+        const COrder& line = lines[static_cast<size_t>(overLine)];
+        std::string name = line.m_szNumber;
+        if (!line.IsLoose()) name += " - " + line.m_szManufactured;
+        const std::string text = FillConversions(LoadStr(StrId::MsgTooManyRunParts),
+                                                 {std::to_string(remaining), std::to_string(kMaxRunParts), name});
+        m_user.SetMessage(text);
+        Ask(StrId::MsgTooManyRunParts, MsgIcon::Stop, MsgButtons::Ok, false, text);
+        End(kNestFinished);
+        return false;
     }
     if (remaining < 1) {
         m_user.SetResult(LoadStr(StrId::MsgAllNested));
@@ -137,9 +203,9 @@ bool CNestingRun::JoinsGroup(const COrder& leader, const COrder& line) const
     if (line.m_bNest != 1 || line.m_nAmRemain < 1) return false;
     if (line.m_fThick != leader.m_fThick || line.m_nMaterial != leader.m_nMaterial) return false;
     if ((leader.m_byFibre == kFibreWithout) != (line.m_byFibre == kFibreWithout)) return false;
-    if (m_cutting.m_bCutMax) {
-        const float k = m_cutting.m_fWidCut;
-        if (!(line.m_fLength + k < m_cutting.m_fCutMax) || !(line.m_fWidth + k < m_cutting.m_fCutMax))
+    if (m_block.m_bCutMax) {
+        const float k = m_block.m_fWidCut;
+        if (!(line.m_fLength + k < m_block.m_fCutMax) || !(line.m_fWidth + k < m_block.m_fCutMax))
             return false;
     }
     return true;
@@ -162,7 +228,7 @@ float CNestingRun::FormGroup(int leaderIndex)
 bool CNestingRun::AskNoStock(const COrder& leader)
 {
     CMaterial material;
-    const std::string materialName = m_db.GetData(leader.m_nMaterial, &material) ? material.m_strName
+    const std::string materialName = GetMaterial(leader.m_nMaterial, &material) ? material.m_strName
                                                                                 : std::string();
     char thick[32];
     std::snprintf(thick, sizeof thick, "%.1f", static_cast<double>(leader.m_fThick));
@@ -175,22 +241,24 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
 {
     const COrder leader = (*m_order.lines)[static_cast<size_t>(leaderIndex)];
     // The leader's cutting values first: the maximum-cut filter of the
-    // grouping must judge the lines by this material, not by the one of the
-    // group before. The parameter block is the window thread's: it takes up
-    // the last group's material when the run has ended (LastMaterial).
-    m_cutting = m_db.CuttingValuesOf(leader.m_nMaterial);
-    m_nLastMaterial = leader.m_nMaterial;
+    // grouping must judge the lines by this material, not by the one loaded
+    // for the group before.
+    CMaterial material;
+    if (GetMaterial(leader.m_nMaterial, &material)) {
+        CopyCuttingValues(material, m_block);
+        m_nLastMaterial = leader.m_nMaterial;
+    }
     const float groupArea = FormGroup(leaderIndex);
     if (m_engine.GetPartCount() < 1) return PassEnd::Next;
 
-    const CNestSettings settings = CNestSettings::FromDataBase(m_db, m_cutting);
+    const CNestSettings settings = CNestSettings::FromBlock(m_block);
     const CNestGroupKey key{leader.m_fThick, leader.m_nMaterial, leader.m_byFibre};
     std::vector<CStockItem> rests;
     if (settings.bWasteNest)
-        rests = CNestGroupRunner::OfferRests(m_db.m_arWaste, key, settings, m_db.m_strOrderName);
+        rests = CNestGroupRunner::OfferRests(m_rests, key, settings, m_strOrderName);
     float lastSheetArea = 0;
     const std::vector<CStockItem> sheets =
-        CNestGroupRunner::OfferSheets(m_db.m_arSheet, key, settings, &lastSheetArea);
+        CNestGroupRunner::OfferSheets(m_sheets, key, settings, &lastSheetArea);
     if (rests.empty() && sheets.empty()) {
         if (AskNoStock(leader)) return PassEnd::Next;
         End(kNestFinished);
@@ -204,7 +272,9 @@ CNestingRun::PassEnd CNestingRun::NestGroup(int leaderIndex)
     CNestGroupRunner runner(m_engine, *this);
     if (runner.Run(settings, rests, sheets, groupArea, lastSheetArea)) m_bPlaced = true;
     m_fEngineMs += runner.EngineMilliseconds();
+    const double start = ThreadClock();
     BuildPlans();
+    m_fPlansMs += ThreadClock() - start;
     ++m_nGroups;
     return PassEnd::Next;
 }
@@ -240,8 +310,9 @@ bool CNestingRun::AdviseFastNesting(bool switchOn)
 {
     if (Ask(switchOn ? StrId::MsgFastOn : StrId::MsgFastOff, MsgIcon::Question, MsgButtons::YesNo, false) != IDYES)
         return false;
-    m_db.m_bNestQuick = switchOn ? 1 : 0;
-    m_db.WriteParam();
+    // Stored in the parameter file when the run is finished.
+    m_block.m_bNestQuick = switchOn ? 1 : 0;
+    m_bFastAnswered = true;
     return true;
 }
 
@@ -257,18 +328,16 @@ void CNestingRun::TakeSheet(int sheet)
 {
     // By its index: an equal entry earlier in the catalogue (perhaps with no
     // sheets left) must not be counted down in its place.
-    CSheet entry;
-    if (!m_db.GetData(sheet, &entry)) return;
+    if (sheet < 0 || static_cast<size_t>(sheet) >= m_sheets.size()) return;
+    CSheet& entry = m_sheets[static_cast<size_t>(sheet)];
     m_takenSheets.emplace_back(sheet, entry);
     entry.m_nAmount -= 1;
-    m_db.ChangeData(entry, sheet, false);
 }
 
 void CNestingRun::ReserveRest(int rest)
 {
-    CSheetWaste entry;
-    if (!m_db.GetData(rest, &entry)) return;
+    if (rest < 0 || static_cast<size_t>(rest) >= m_rests.size()) return;
+    CSheetWaste& entry = m_rests[static_cast<size_t>(rest)];
     m_reservedRests.emplace_back(rest, entry);
-    entry.m_szOrderUse = m_db.m_strOrderName;
-    m_db.ChangeData(entry, rest, false);
+    entry.m_szOrderUse = m_strOrderName;
 }

@@ -15,6 +15,7 @@
 
 #include "CDataBase.h"
 #include "CNestBooking.h"
+#include "CNestSettings.h"
 #include "CNestGroupRunner.h"
 #include "CNestingEngine.h"
 #include "CVornakApp.h"  // the run state values (NestingState)
@@ -36,7 +37,8 @@ struct CNestingRunOrder {
     std::function<bool()> writeOrder;
 };
 
-// What the end of a run wrote: 1 written, 0 failed, -1 not tried; for each
+// What the end of a run wrote: 1 written, 0 failed, -1 not tried (a stock
+// file the run did not change is not written); for each
 // file that could not be written, its path and the system's reason.
 struct CNestingRunWrites {
     int order = -1;
@@ -50,6 +52,8 @@ class CNestingRun : private CNestBooking {
 public:
     // Most parts one plan can hold.
     static constexpr int kMaxPlanParts = CCart::kMaxDtl;
+    // Most parts one run places: above it the run is refused before it starts.
+    static constexpr long long kMaxRunParts = 150000;
 
     CNestingRun(CDataBase& db, const CNestingRunOrder& order, INestingRunUser& user,
                 std::atomic<uint8_t>& state);
@@ -57,8 +61,20 @@ public:
     CNestingRun(const CNestingRun&) = delete;
     CNestingRun& operator=(const CNestingRun&) = delete;
 
-    // The whole run; on return the state is kNestFinished or kNestFinishedShowPlans.
+    // The whole run, Nest then Finish; on return the state is kNestFinished
+    // or kNestFinishedShowPlans.
     void Run();
+    // The nesting itself, on the run's own copies of the order (the one it
+    // was given), the stock, the materials and the settings (taken when the
+    // run was made): it reads and writes neither the database nor anything
+    // a window reads, and may run on a worker thread. The state is final
+    // (kNestFinished) on return.
+    void Nest();
+    // On the thread that made the run, after Nest: the parameter block gets
+    // the values of the material worked on last (and a fast-nesting answer),
+    // the stock is booked and the order, plans and stock written, and the
+    // closing question asked. The state may become kNestFinishedShowPlans.
+    void Finish();
 
     // What the run did, for the benchmark and the tests.
     int GroupsNested() const { return m_nGroups; }
@@ -68,9 +84,11 @@ public:
     const CNestingRunWrites& WriteResults() const { return m_writes; }
     // Time the group runners took, summed over the groups (CNestGroupRunner::EngineMilliseconds).
     double EngineMilliseconds() const { return m_fEngineMs; }
-    // The material of the last group nested, -1 when none was: the window
-    // thread loads its cutting values into the parameter block after the run.
-    int LastMaterial() const { return m_nLastMaterial; }
+    // Processor time of building and merging the plans.
+    double PlansMilliseconds() const { return m_fPlansMs; }
+    // Time of writing the order, plans and stock, flushes included (wall clock:
+    // a flush waits for the disk, not for the processor).
+    double WriteMilliseconds() const { return m_fWriteMs; }
 
     // The text of the closing question: "Parts Nos are not nested: ..." for
     // the lines still waiting for a place, then "Nesting is completed...".
@@ -99,6 +117,7 @@ private:
     enum class PassEnd { Next, EndRun, WriteOnly };
 
     bool CheckLines();
+    bool GetMaterial(int i, CMaterial* out) const;
     PassEnd NestGroup(int leader);
     float FormGroup(int leader);
     bool JoinsGroup(const COrder& leader, const COrder& line) const;
@@ -113,6 +132,8 @@ private:
     int Ask(int id, MsgIcon icon, MsgButtons buttons, bool help, const std::string& text = {});
     void End(uint8_t state);
     std::string PercentText() const;
+    // Processor time of the calling thread in milliseconds.
+    static double ThreadClock();
 
     // CNestBooking: what the group runner asks between proposal and commit.
     bool AdviseFastNesting(bool switchOn) override;
@@ -121,13 +142,22 @@ private:
     void ReserveRest(int rest) override;
     bool StopRequested() override;
 
-    CDataBase& m_db;
+    CDataBase& m_db;  // read when the run is made, written by Finish only
     CNestingRunOrder m_order;
     INestingRunUser& m_user;
     std::atomic<uint8_t>& m_state;
+    // The run's own copies, taken when it is made.
+    std::vector<CSheet> m_sheets;
+    std::vector<CSheetWaste> m_rests;
+    std::vector<CMaterial> m_materials;
+    std::string m_strOrderName;
+    CNestBlock m_block;
+    bool m_bPlansRefused = false;
+    int m_nLastMaterial = -1;      // whose values the block holds now
+    bool m_bFastAnswered = false;  // the user agreed to switch fast nesting
+    bool m_bToWrite = false;       // Finish writes the results
+    bool m_bAskToView = false;     // and then asks whether to show them
     CNestingEngine m_engine;
-    CCuttingValues m_cutting;  // of the group being nested
-    int m_nLastMaterial = -1;
     bool m_bPlaced = false;
     bool m_bShowPlans = false;
     double m_fPercent = 0;
@@ -142,4 +172,7 @@ private:
     std::vector<std::pair<int, CSheetWaste>> m_reservedRests;
     std::vector<std::pair<int, int>> m_mergedPlans;
     double m_fEngineMs = 0;
+    double m_fPlansMs = 0;
+    double m_fWriteMs = 0;
+    double m_fMergeWallMs = 0;  // the merge within the writing, counted as building plans
 };

@@ -1,6 +1,7 @@
 // The plans of a nesting run: built from the engine's parts after each
 // group, merged when identical, written at the end with the order and stock.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "CNestingRun.h"
@@ -10,8 +11,14 @@
 void CNestingRun::BuildPlans()
 {
     std::vector<COrder>& lines = *m_order.lines;
+    std::vector<CCart>& plans = *m_order.plans;
+    // Plans are large records: each is built where it stays, and the list
+    // grows by doubling, not once per group.
+    const size_t needed = plans.size() + static_cast<size_t>(std::max(m_engine.m_nPlans, 0));
+    if (plans.capacity() < needed) plans.reserve(std::max(needed, 2 * plans.capacity()));
     for (int q = 1; q <= m_engine.m_nPlans; ++q) {
-        CCart plan;
+        plans.emplace_back();
+        CCart& plan = plans.back();
         int count = 0;
         const CDtl* first = nullptr;
         bool warned = false;
@@ -33,18 +40,20 @@ void CNestingRun::BuildPlans()
             d.m_fX = part.m_fX;
             d.m_fY = part.m_fY;
         }
-        if (!first) continue;
+        if (!first) {
+            plans.pop_back();
+            continue;
+        }
         FillPlanStock(plan, *first);
         plan.m_nAmount = 1;
         plan.m_nAmDtl = count;
         plan.m_bWaste = first->m_bWaste;
         plan.m_fCutLength = 0;
         float partsArea = 0, used = 0;
-        plan.CalcSquareDtl(m_cutting, partsArea, used);
-        const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_db.m_nUnits, m_db.m_nUnits,
-                                            m_db.m_nUnitSize, m_db.m_nUnitSquare, kKindArea);
+        plan.CalcSquareDtl(m_block, partsArea, used);  // the group material's values
+        const float sheetArea = ConvertUnit(plan.m_fLength * plan.m_fWidth, m_block.m_nUnits, m_block.m_nUnits,
+                                            m_block.m_nUnitSize, m_block.m_nUnitSquare, kKindArea);
         plan.m_fUse = sheetArea > 0 ? 100.0f * used / sheetArea : 0.0f;
-        m_order.plans->push_back(plan);
         ++m_order.info->m_nAmCart;
         ++m_nPlansCreated;
     }
@@ -53,14 +62,14 @@ void CNestingRun::BuildPlans()
 void CNestingRun::FillPlanStock(CCart& plan, const CDtl& first) const
 {
     plan.m_nStock = first.m_nStock;
-    CSheetWaste rest;
-    CSheet sheet;
+    const size_t i = static_cast<size_t>(first.m_nStock);
     const CSheet* stock = nullptr;
-    if (first.m_bWaste != 0) {
-        if (m_db.GetData(first.m_nStock, &rest)) stock = &rest;
-    } else if (m_db.GetData(first.m_nStock, &sheet)) {
-        stock = &sheet;
-    }
+    if (first.m_nStock < 0)
+        stock = nullptr;
+    else if (first.m_bWaste != 0)
+        stock = i < m_rests.size() ? &m_rests[i] : nullptr;
+    else
+        stock = i < m_sheets.size() ? &m_sheets[i] : nullptr;
     if (!stock) return;
     plan.m_fLength = stock->m_fLength;
     plan.m_fWidth = stock->m_fWidth;
@@ -105,21 +114,20 @@ int CNestingRun::MergePlans(std::vector<CCart>& plans,
                             const std::function<void(int removed, int kept)>& onRemoved)
 {
     if (plans.empty()) return 0;
-    std::vector<CCart> kept;
-    kept.reserve(plans.size());
-    kept.push_back(plans.front());
+    // In place: a plan moves down only when an earlier one was removed.
+    size_t kept = 0;
     int removed = 0;
     for (size_t i = 1; i < plans.size(); ++i) {
-        CCart& last = kept.back();
+        CCart& last = plans[kept];
         if (IdenticalPlans(last, plans[i])) {
             last.m_nAmount += std::max(plans[i].m_nAmount, 1);
-            if (onRemoved) onRemoved(static_cast<int>(kept.size()), static_cast<int>(kept.size() - 1));
+            if (onRemoved) onRemoved(static_cast<int>(kept + 1), static_cast<int>(kept));
             ++removed;
-        } else {
-            kept.push_back(plans[i]);
+        } else if (++kept != i) {
+            plans[kept] = plans[i];
         }
     }
-    plans.swap(kept);
+    plans.resize(kept + 1);
     return removed;
 }
 
@@ -153,9 +161,12 @@ int FindBooked(const std::vector<T>& list, int index, Same same, Usable usable)
 
 void CNestingRun::BookSheets(std::vector<CSheet>& sheets, const std::vector<std::pair<int, CSheet>>& taken)
 {
-    for (const auto& [index, entry] : taken) {
+    for (const auto& booked : taken) {
+        // A plain copy, not the binding of a pair: older compilers cannot
+        // capture a structured binding in a lambda.
+        const CSheet entry = booked.second;
         const int i = FindBooked(
-            sheets, index, [&](const CSheet& s) { return s == entry; },
+            sheets, booked.first, [&entry](const CSheet& s) { return s == entry; },
             [](const CSheet& s) { return s.m_nAmount > 0; });
         if (i >= 0) --sheets[static_cast<size_t>(i)].m_nAmount;
     }
@@ -164,10 +175,11 @@ void CNestingRun::BookSheets(std::vector<CSheet>& sheets, const std::vector<std:
 void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
                             const std::vector<std::pair<int, CSheetWaste>>& reserved, const std::string& order)
 {
-    for (const auto& [index, entry] : reserved) {
+    for (const auto& booked : reserved) {
+        const CSheetWaste entry = booked.second;
         const int i = FindBooked(
-            rests, index,
-            [&](const CSheetWaste& w) {
+            rests, booked.first,
+            [&entry](const CSheetWaste& w) {
                 return w.m_nNumber == entry.m_nNumber && static_cast<const CSheet&>(w) == entry;
             },
             [](const CSheetWaste& w) { return w.m_szOrderUse.empty(); });
@@ -178,17 +190,21 @@ void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
 void CNestingRun::WriteAll()
 {
     std::vector<CCart>& plans = *m_order.plans;
-    const std::string order = m_db.m_strOrderName;
+    const std::string order = m_strOrderName;
     int removed = 0;
-    if (m_db.m_bAmountCart && !plans.empty()) {
+    const auto mergeStart = std::chrono::steady_clock::now();
+    const double mergeCpu = ThreadClock();
+    if (m_block.m_bAmountCart && !plans.empty()) {
         // Rests a removed plan of an earlier run produced belong to the plan
         // it merged into (one copy per sheet cut); later plans move down one.
         removed = MergePlans(plans, [this, &order](int removedPlan, int keptPlan) {
             m_mergedPlans.emplace_back(removedPlan, keptPlan);
-            MoveRestsOfMergedPlan(m_db.m_arWaste, order, removedPlan, keptPlan);
+            MoveRestsOfMergedPlan(m_rests, order, removedPlan, keptPlan);
         });
         m_order.info->m_nAmCart = static_cast<int32_t>(plans.size());
     }
+    m_fPlansMs += ThreadClock() - mergeCpu;
+    m_fMergeWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mergeStart).count();
     m_writes = {};
     // Each failed write is noted here and told once, after all of them.
     const CDataBase::CQuietWrites quiet;
@@ -204,13 +220,16 @@ void CNestingRun::WriteAll()
     m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
     // The stock is booked on the files as they are now, each under its lock:
     // another workstation's changes since this run read them stay.
-    m_writes.sheets = noteFailure(
-        m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
-    m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
-        BookRests(rests, m_reservedRests, order);
-        for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
-            MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
-    }));
+    // A stock file the run did not change is not written again.
+    if (!m_takenSheets.empty())
+        m_writes.sheets = noteFailure(
+            m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
+    if (!m_reservedRests.empty() || !m_mergedPlans.empty())
+        m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
+            BookRests(rests, m_reservedRests, order);
+            for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
+                MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
+        }));
     m_bWritten = true;
 }
 

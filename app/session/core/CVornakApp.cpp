@@ -96,6 +96,65 @@ void CVornakApp::LoadOrder()
     pDB->ReadMar(m_routes);
 }
 
+bool CVornakApp::PlansRefused() const
+{
+    return IsOrderCurrent() && pDB->m_strOrderName == m_strOrderName && pDB->PlansRefused();
+}
+
+namespace {
+// The sheets the lost plans took go back to the entry they came from when it
+// still is that sheet, else to an equal entry, else to a new entry.
+void GiveBackSheets(std::vector<CSheet>& sheets, const std::vector<CCart>& lost)
+{
+    for (const CCart& plan : lost) {
+        if (plan.m_bWaste != 0) continue;
+        const CSheet taken(plan.m_fLength, plan.m_fWidth, plan.m_fThick, plan.m_nFibre, plan.m_nMaterial, 0);
+        const int count = std::max(plan.m_nAmount, 1);
+        const auto same = [&taken](const CSheet& s) { return s == taken; };
+        CSheet* entry = nullptr;
+        if (plan.m_nStock >= 0 && static_cast<size_t>(plan.m_nStock) < sheets.size() &&
+            same(sheets[static_cast<size_t>(plan.m_nStock)]))
+            entry = &sheets[static_cast<size_t>(plan.m_nStock)];
+        else if (auto it = std::find_if(sheets.begin(), sheets.end(), same); it != sheets.end())
+            entry = &*it;
+        if (entry)
+            entry->m_nAmount += count;
+        else
+            sheets.emplace_back(taken.m_fLength, taken.m_fWidth, taken.m_fThick, taken.m_nFibre, taken.m_nMaterial,
+                                count);
+    }
+}
+}  // namespace
+
+bool CVornakApp::ConfirmPlansAfresh()
+{
+    if (!PlansRefused()) return true;
+    if (KMessageBox(StrId::MsgPlansRefusedSetAside, MsgIcon::Question, MsgButtons::YesNo, 0, pDB->PlansAsideName()) !=
+        IDYES)
+        return false;
+    std::vector<CCart> lost;
+    std::string aside;
+    if (!pDB->SetPlansAside(lost, aside)) return false;
+    // Each under its file's lock, on the stock as it is now.
+    const bool anySheet = std::any_of(lost.begin(), lost.end(), [](const CCart& c) { return c.m_bWaste == 0; });
+    if (anySheet) pDB->UpdateSheet([&lost](std::vector<CSheet>& sheets) { GiveBackSheets(sheets, lost); });
+    const std::string order = m_strOrderName;
+    pDB->UpdateWaste([&order](std::vector<CSheetWaste>& rests) {
+        for (CSheetWaste& rest : rests) {
+            if (rest.m_szOrderUse == order) rest.m_szOrderUse.clear();
+            // Rests of plans that are gone belong to no plan of the order.
+            if (rest.m_szOrder == order) rest.m_szOrder.clear();
+        }
+    });
+    for (COrder& line : m_orderParts) line.m_nAmRemain = std::max({0, line.m_nAmAll, line.m_nAmRemain});
+    m_clip.ClearClip();
+    m_plans.clear();
+    m_routes.clear();
+    m_orderInfo.m_nAmCart = 0;
+    WriteOrder();
+    return true;
+}
+
 bool CVornakApp::ReadCurrentOrder()
 {
     if (!IsOrderCurrent()) return false;

@@ -139,6 +139,9 @@ public:
     // (the database has reported it) or the order file could not be read
     // (the members are then not its lines).
     bool WriteOrder();
+    // False while the order file is there but its read failed: WriteOrder
+    // then refuses, and so does every copy of the order written elsewhere.
+    bool MayWriteOrder() const { return !m_bOrderUnread; }
     // Index -1 appends the line; another index stores it there, growing the
     // lines when needed. A negative index other than -1 changes nothing.
     void SetOrderPart(int index, COrder line);
@@ -153,6 +156,16 @@ public:
     // Loads what the database has just read for the current order (header,
     // lines, articles), marks the order opened, reads its plans and routes.
     void LoadOrder();
+    // The current order's plan file was refused when it was read: the order
+    // holds no plans in memory, and neither nesting nor any plan write may
+    // go over that file until the user decides.
+    bool PlansRefused() const;
+    // Before a nesting run: true when the run may start. For an order whose
+    // plan file was refused the user is asked first; Yes keeps the damaged
+    // file aside and starts the plans afresh (the parts of the lost plans
+    // wait for a place again, the sheets they took go back to the stock and
+    // the rests they reserved are free again); No leaves everything as it is.
+    bool ConfirmPlansAfresh();
     // Reads the current order again; false (nothing loaded) when it cannot be read.
     bool ReadCurrentOrder();
     // Empties lines, articles, plans and routes and the header's counts.

@@ -254,9 +254,9 @@ TEST(NestingRunBooking, SheetsAndRestsAreFoundByIdentity)
 }  // namespace
 
 // Two groups of materials with different kerfs and trims, in either order:
-// each plan's used area is its own material's, and the run leaves the
-// parameter block alone (the window thread loads the last group's material
-// after the run).
+// each plan's used area is its own material's; the worker leaves the
+// parameter block alone and the end of the run loads the last group's
+// material into it.
 class NestingRunMaterialsTest : public NestingRunRulesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(NestingRunMaterialsTest, EachGroupNestsWithItsOwnMaterialsCuttingValues)
@@ -270,7 +270,10 @@ TEST_P(NestingRunMaterialsTest, EachGroupNestsWithItsOwnMaterialsCuttingValues)
     EXPECT_EQ(m_db.WriteSheet(), 1);
     EXPECT_EQ(m_db.WriteWaste(), 1);
     CNestingRun run(m_db, Order(), m_user, m_state);
-    run.Run();
+    run.Nest();  // the worker's part
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 9.0f) << "the worker leaves the block alone";
+    EXPECT_FLOAT_EQ(m_db.m_fDistBorderTop, 20.0f);
+    run.Finish();
     ASSERT_EQ(m_plans.size(), 2u);
     for (const CCart& plan : m_plans) {
         SCOPED_TRACE("material " + std::to_string(plan.m_nMaterial));
@@ -281,9 +284,9 @@ TEST_P(NestingRunMaterialsTest, EachGroupNestsWithItsOwnMaterialsCuttingValues)
         for (int i = 0; i < plan.m_nAmDtl; ++i) EXPECT_GE(plan.m_dtl[static_cast<size_t>(i)].m_fX, trim);
     }
     EXPECT_NE(m_plans[0].m_fUse, m_plans[1].m_fUse);
-    EXPECT_EQ(run.LastMaterial(), second);
-    EXPECT_FLOAT_EQ(m_db.m_fWidCut, 9.0f) << "the worker left the block alone";
-    EXPECT_FLOAT_EQ(m_db.m_fDistBorderTop, 20.0f);
+    // The end of the run, on the window thread, loads the last group's material.
+    EXPECT_FLOAT_EQ(m_db.m_fWidCut, m_db.m_arMaterial[static_cast<size_t>(second)].m_fWidCut);
+    EXPECT_FLOAT_EQ(m_db.m_fDistBorderTop, m_db.m_arMaterial[static_cast<size_t>(second)].m_fDistBorderTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, NestingRunMaterialsTest, ::testing::Bool());

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "NestingRunFixture.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -200,6 +201,41 @@ TEST_F(NestingRunOrderTest, ClosingQuestionNamesThePartsWithoutAPlace)
     EXPECT_EQ(m_platform.Shown().back().buttons, MsgButtons::YesNo);
     EXPECT_EQ(m_lines[5].m_nAmRemain, 1);
     EXPECT_EQ(m_lines[6].m_nAmRemain, 2);
+}
+
+// One part per unit: a run of more parts than it can place in reasonable
+// time is refused before it starts, naming the line where the limit passes.
+TEST_F(NestingRunOrderTest, ARunOfTooManyPartsIsRefusedNamingTheLine)
+{
+    struct Case {
+        int first, second;
+        const char* named;  // nullptr: the run goes on to the closing question
+    };
+    const long long limit = CNestingRun::kMaxRunParts;
+    const Case cases[] = {
+        {static_cast<int>(limit - 100), 101, "7 - Wardrobe"},
+        {static_cast<int>(limit + 1), 1, "6"},
+        {2147483647, 2147483647, "6"},  // summed in 64 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        SetUp();
+        m_platform.ClearShown();
+        m_lines.push_back(Line("6", "- not in article -", 100, 100, 16, kOak, 1));
+        m_lines.back().m_nAmRemain = c.first;
+        m_lines.push_back(Line("7", "Wardrobe", 100, 100, 16, kOak, 1));
+        m_lines.back().m_nAmRemain = c.second;
+        m_platform.ExpectMessage(StrId::MsgTooManyRunParts);
+        EXPECT_EQ(RunNesting(), kNestFinished);
+        EXPECT_TRUE(m_platform.AllExpectedShown());
+        ASSERT_FALSE(m_platform.Shown().empty());
+        const std::string& text = m_platform.Shown().back().text;
+        EXPECT_NE(text.find("part No " + std::string(c.named) + "."), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(limit)), std::string::npos) << text;
+        EXPECT_FALSE(m_written);
+        EXPECT_TRUE(m_plans.empty());
+        EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln")));
+    }
 }
 
 TEST_F(NestingRunOrderTest, AStopMidwayWritesWhatWasDoneConsistently)

@@ -233,6 +233,24 @@ TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
     EXPECT_TRUE(MenusEnabled(true));
 }
 
+// An order whose plan file was refused: the command asks first; No starts
+// no run and leaves the order as it is.
+TEST_F(NestingRunUiTest, RunNestingAsksFirstWhenThePlanFileWasRefused)
+{
+    CVornakApp app;
+    app.m_strOrderName = "Kitchen";
+    app.m_orderParts = m_lines;
+    app.m_orderInfo = m_info;
+    m_db.m_strPlansRefused = "Kitchen";
+    m_platform.ExpectMessage(62760, IDNO);
+    EXPECT_EQ(::RunNesting(m_frame, app), nullptr);
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    EXPECT_FALSE(m_frame.IsRunInProgress());
+    EXPECT_TRUE(MenusEnabled(true));
+    EXPECT_TRUE(app.m_plans.empty());
+    EXPECT_EQ(app.m_orderParts[0].m_nAmRemain, m_lines[0].m_nAmRemain);
+}
+
 class NestingProgressDlgTest : public ::testing::Test {
 protected:
     CScriptedPlatform m_platform;
