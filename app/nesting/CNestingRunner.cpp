@@ -140,7 +140,5 @@ CNestingRunner* RunNesting(IMainWindow& frame, CVornakApp& app, std::function<vo
     CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, copy->Order(), app.m_nNestingState,
                                                    std::move(openPlans), [copy, &app] { copy->HandBack(app); });
     if (!runner) return nullptr;
-    app.m_pNestingDlg = runner->Dialog();
-    QObject::connect(runner->Dialog(), &QObject::destroyed, [&app] { app.m_pNestingDlg = nullptr; });
     return runner;
 }

@@ -81,8 +81,7 @@ private:
 
 // The Run Nesting command of the application object: a run over a copy of
 // its current order (lines, plans, routes, header), handed back at the end,
-// and pDB, with its state
-// byte m_nNestingState and m_pNestingDlg set while the progress window lives.
+// and pDB, with its state byte m_nNestingState.
 // `openPlans` opens the plans (the plan chooser) when the user asks to see
 // them. Null when a run is already in progress.
 CNestingRunner* RunNesting(IMainWindow& frame, CVornakApp& app, std::function<void()> openPlans = {});

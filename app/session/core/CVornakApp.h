@@ -20,7 +20,6 @@
 #include "Records.h"
 
 class CVornakDocData;
-class CNestingProgressDlg;
 
 // States of a nesting run, shared with its worker without a lock.
 enum NestingState : uint8_t {
@@ -81,7 +80,6 @@ public:
     uint8_t m_bShiftAlongAxes = 0;       // "Shift Along Axes" mode of the plan view
 
     // ---- Nesting run ----
-    CNestingProgressDlg* m_pNestingDlg = nullptr;
     std::atomic<uint8_t> m_nNestingState{kNestFinished};
 
     RClip m_clip;  // parts taken off plans: order-line indexes

@@ -207,8 +207,8 @@ TEST_F(NestingRunUiTest, CancelInTheProgressWindowStopsTheRun)
     EXPECT_TRUE(MenusEnabled(true));
 }
 
-// The application object's command: its order arrays, WriteOrder, its state
-// byte and m_pNestingDlg while the window lives.
+// The application object's command: its order arrays, WriteOrder and its
+// state byte.
 TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
 {
     CVornakApp app;
@@ -219,11 +219,10 @@ TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
     m_platform.ExpectMessage(195, IDYES);
     QPointer<CNestingRunner> runner = ::RunNesting(m_frame, app, [&] { ++opened; });
     ASSERT_FALSE(runner.isNull());
-    EXPECT_EQ(app.m_pNestingDlg, runner->Dialog());
+    EXPECT_EQ(app.m_nNestingState.load(), kNestRunning);
     EXPECT_EQ(::RunNesting(m_frame, app), nullptr);  // one run at a time
     ASSERT_TRUE(QTest::qWaitFor([&] { return runner.isNull(); }, 20000));
     EXPECT_EQ(app.m_nNestingState.load(), kNestFinishedShowPlans);
-    EXPECT_EQ(app.m_pNestingDlg, nullptr);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(app.m_plans.empty());
     EXPECT_EQ(app.m_orderInfo.m_nAmCart, static_cast<int>(app.m_plans.size()));
