@@ -380,7 +380,10 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::PrintCuttingPlan:
     case CommandId::FilePrint:
     case CommandId::PrintPreviewPlan:
-    case CommandId::PrintPreviewCuttingPlan: return true;
+    case CommandId::PrintPreviewCuttingPlan:
+    case CommandId::PrintPreviewSpec:
+    case CommandId::PrintOrderSpec:
+    case CommandId::PrintEdgeSpec: return true;
     default: return IsMissingSubsystemCommand(id);
     }
 }
@@ -392,7 +395,8 @@ bool CKorvoApp::IsCommandEnabled(int id) const
     switch (id) {
     case CommandId::PrintPlan:
     case CommandId::FilePrint:
-    case CommandId::PrintPreviewPlan: return m_pActivePlanDoc != nullptr;
+    case CommandId::PrintPreviewPlan:
+    case CommandId::PrintPreviewSpec: return m_pActivePlanDoc != nullptr;
     case CommandId::PrintCuttingPlan:
     case CommandId::PrintPreviewCuttingPlan:
         // A cutting plan needs a route.
