@@ -75,7 +75,8 @@ int PrintTableHeader(CReportPages& pages, int x0, int y0, const std::vector<int>
         while (at <= header.size()) {
             const size_t bar = header.find('|', at);
             std::string cell = header.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
-            if (cell == "$") cell = currency;
+            // Without a currency passed, a "$" cell is the currency already.
+            if (cell == "$" && !currency.empty()) cell = currency;
             if (!cell.empty()) line = pages.Text(height, cell, x + cols[column] / 2, y, KTextAlignX::Centre);
             pending = true;
             x += cols[column];

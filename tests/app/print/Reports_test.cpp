@@ -14,6 +14,7 @@
 #include "CPrintDocument.h"
 #include "CReportPage.h"
 #include "PrintFixtures.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -25,6 +26,52 @@ int CountText(const std::vector<KDrawList>& pages, const std::string& text)
     for (const KDrawList& p : pages)
         for (const std::string& t : Texts(p)) n += t == text;
     return n;
+}
+
+// Every report's header against the columns its table has: laid out line
+// after line, a unit stands under a title that asks for one ("Size,"), and
+// no line has more cells than there are columns.
+TEST(ReportTableHeader, EveryReportsHeaderFitsItsColumns)
+{
+    CScriptedPlatform platform;
+    struct Case {
+        int id;
+        size_t columns;
+    };
+    const Case cases[] = {{StrId::OrderSpecMaterialsHeader, 8}, {StrId::OrderSpecPlansHeader, 6},
+                          {StrId::PlanSpecPartsHeader, 8},      {StrId::PlanSpecRestsHeader, 5},
+                          {StrId::EdgeSpecHeader, 9},           {StrId::MaterialsListHeader, 5},
+                          {StrId::InvoiceTableHeader, 6}};
+    for (const Case& c : cases) {
+        std::string text = RawStr(c.id);
+        SCOPED_TRACE(text);
+        if (!text.empty() && text.back() == '|') text.pop_back();
+        std::vector<std::string> cells;
+        for (size_t at = 0;;) {
+            const size_t bar = text.find('|', at);
+            cells.push_back(text.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+            if (bar == std::string::npos) break;
+            at = bar + 1;
+        }
+        ASSERT_GT(cells.size(), c.columns);
+        for (size_t i = c.columns; i < cells.size(); ++i) {
+            if (cells[i].rfind("str_", 0) != 0) continue;
+            bool asked = false;
+            for (size_t above = i % c.columns; above < i; above += c.columns)
+                asked = asked || (!cells[above].empty() && cells[above].back() == ',');
+            EXPECT_TRUE(asked) << cells[i] << " in column " << i % c.columns;
+        }
+    }
+}
+
+TEST(ReportTableHeader, ADollarCellKeepsTheDefaultCurrency)
+{
+    CScriptedPlatform platform;
+    HalfMetrics metrics;
+    CReportPages pages(metrics, A4(), 3);
+    PrintTableHeader(pages, 0, -100, {300, 300}, "Cost,|Sum|$|", 30);
+    const std::vector<KDrawList> done = pages.Finish();
+    EXPECT_EQ(CountText(done, "$"), 1);
 }
 
 TEST(ReportTableHeader, CellsFillTheColumnsLineAfterLine)
