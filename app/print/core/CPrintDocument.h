@@ -56,6 +56,7 @@ private:
     int m_nHeight;
     int m_nPages = 0;
     std::vector<CLabelSheet::Page> m_labels;
+    CLabelSheet::Grid m_grid;
     std::vector<KDrawList> m_reports;  // the pages of a report, laid out at once
 
     CPageFrame Frame(int page) const;

@@ -272,6 +272,7 @@ void PrintHeaderFooter(CPrintCanvas& canvas, const CPageFrame& f, int flags)
                     KTextAlignX::Left);
         const int program = (flags & 4) ? StrId::FooterSystem : StrId::FooterNestedAndPrinted;
         canvas.Text(25, 0, LoadStr(program), f.right - 10, f.bottom + 25, KTextAlignX::Right);
-        canvas.Text(35, 0, std::to_string(f.page), f.right / 2, f.bottom + 25, KTextAlignX::Centre);
+        // Taller than the footer's other texts: raised to end at the page's edge.
+        canvas.Text(35, 0, std::to_string(f.page), f.right / 2, f.bottom + 35, KTextAlignX::Centre);
     }
 }

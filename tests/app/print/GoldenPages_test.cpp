@@ -66,7 +66,7 @@ rect 869,0,1191,61 r10
 text 1179,10 h40 R "Order:  Kitchen"
 text 10,875 h25 L "Date:12/19/26  Time:05:30:00"
 text 1190,875 h25 R "Nested and printed in Korvo Q-Plan system"
-text 600,875 h35 C "1"
+text 600,865 h35 C "1"
 )");
 }
 
@@ -94,7 +94,7 @@ rect 869,0,1191,61 r10
 text 1179,10 h40 R "Order:  Kitchen"
 text 10,875 h25 L "Date:12/19/26  Time:05:30:00"
 text 1190,875 h25 R "Nested and printed in Korvo Q-Plan system"
-text 600,875 h35 C "1"
+text 600,865 h35 C "1"
 )");
 }
 
