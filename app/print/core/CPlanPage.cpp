@@ -172,6 +172,7 @@ KDrawList CPlanPage::Draw(const std::vector<int>& plans, int perPage, bool cutti
 {
     const int k = std::max(1, perPage);
     const int n = static_cast<int>(plans.size());
+    m_frame = frame;
     const int first = (frame.page - 1) * k;
     if (n == 0 || first < 0 || first >= n) return {};
     Cell rc{0, 0, frame.right, frame.bottom};
@@ -343,7 +344,17 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
 
 void CPlanPage::DrawScale(const Fit& fit, KPoint corner)
 {
-    if (m_set.Has(CPrintSettings::kScale))
-        m_canvas.Text(m_set.tableHeader, 0, "1 : " + std::to_string(fit.scale), corner.x + fit.width, corner.y - 5,
-                      KTextAlignX::Right);
+    if (!m_set.Has(CPrintSettings::kScale)) return;
+    const std::string text = "1 : " + std::to_string(fit.scale);
+    const int h = m_set.tableHeader;
+    int x = corner.x + fit.width;
+    const int y = corner.y - 5;
+    // Under a plan at the foot of the page the scale would run into the
+    // footer's program line: it moves left along its line to end before it.
+    const int footerTop = m_frame.bottom + 25;
+    const int programWidth = CPrintCanvas::CharCount(LoadStr(StrId::FooterNestedAndPrinted)) * m_canvas.CharWidth(25);
+    const int programLeft = m_frame.right - 10 - programWidth;
+    const int width = CPrintCanvas::CharCount(text) * m_canvas.CharWidth(h);
+    if (y - m_canvas.LineHeight(h) < footerTop && x > programLeft) x = programLeft - 20;
+    m_canvas.Text(h, 0, text, std::max(width, x), y, KTextAlignX::Right);
 }

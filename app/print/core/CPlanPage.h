@@ -53,4 +53,5 @@ private:
     CPrintCanvas m_canvas;
     std::vector<int> m_legend;
     std::vector<KRect> m_labelRects;
+    CPageFrame m_frame;
 };

@@ -6,6 +6,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "CDataBase.h"
@@ -344,3 +345,139 @@ TEST_F(PrintDriver, InvoiceOfTheCostEstimateGoesToItsPrintFile)
 }
 
 } // namespace
+
+namespace {
+
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+// The words of a PDF with their boxes (points), and the page sizes.
+std::vector<PdfWord> PdfWords(const std::filesystem::path& file, std::vector<std::pair<double, double>>* pages)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"),
+                                                            QString::fromStdString(file.string()), QStringLiteral("-")});
+    std::vector<PdfWord> words;
+    const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpression word(
+        QString::fromLatin1(R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+    int n = -1;
+    for (const QString& line : html.split('\n')) {
+        const QRegularExpressionMatch p = page.match(line);
+        if (p.hasMatch()) {
+            ++n;
+            pages->push_back({p.captured(1).toDouble(), p.captured(2).toDouble()});
+            continue;
+        }
+        const QRegularExpressionMatch w = word.match(line);
+        if (w.hasMatch())
+            words.push_back({n, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             w.captured(4).toDouble(), w.captured(5).toStdString()});
+    }
+    return words;
+}
+
+// Where two words of a page overlap or a word leaves its page.
+std::vector<std::string> LayoutFaults(const std::filesystem::path& file)
+{
+    std::vector<std::pair<double, double>> pages;
+    const std::vector<PdfWord> words = PdfWords(file, &pages);
+    std::vector<std::string> faults;
+    if (words.empty()) faults.push_back("no words");
+    // Glyph boxes of neighbouring words may touch; a real overlap is deeper.
+    constexpr double slack = 0.6;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        const auto [w, h] = pages[static_cast<size_t>(a.page)];
+        if (a.xMin < -slack || a.yMin < -slack || a.xMax > w + slack || a.yMax > h + slack)
+            faults.push_back("page " + std::to_string(a.page + 1) + ": \"" + a.text + "\" leaves the page");
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            if (b.page != a.page) continue;
+            if (a.xMin + slack < b.xMax && b.xMin + slack < a.xMax && a.yMin + slack < b.yMax && b.yMin + slack < a.yMax)
+                faults.push_back("page " + std::to_string(a.page + 1) + ": \"" + a.text + "\" over \"" + b.text + "\"");
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+// A kitchen order nested on three sheets with trims and kerf, its routes
+// calculated, printed as every kind of page into PDF print files: no word on
+// any page runs into another or off the page.
+TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
+{
+    db.m_arMaterial = {CMaterial("Chipboard white 16", 12.5f, 10, 10, 10, 10, 4.4f, 0, 0, 2, 0, 0, 0)};
+    db.m_arEdge = {CEdge("ABS white 2 mm", 0, 0)};
+    db.m_bComplectSpecCart = 1;
+    db.m_wStructPrint = 467 | 4 | 32;  // with names and fibre
+    db.m_wStructArrange = 45;
+    db.m_bySymbolHeight = 20;
+    db.m_bySymbDetNumb = 40;
+    db.m_bySymbDetSizes = 30;
+    db.m_bySymbCartHeader = 40;
+    db.m_bySymbDocHeader = 40;
+    db.m_bySymbTableHeader = 30;
+    db.m_bySymbDocText = 30;
+    db.m_nDigitSize = 1;
+    db.m_nUnitSquare = 2;
+    db.m_nDigitSquare = 3;
+    db.m_nUnitCut = 2;
+    db.m_nDigitCut = 2;
+    db.m_bCutEdgeWaste = 1;
+    app.m_orderParts.clear();
+    const char* names[] = {"Side", "Shelf", "Door", "Bottom", "Back rail", "Drawer front"};
+    for (int i = 0; i < 12; ++i) {
+        COrder line = Line(i < 6 ? "Base unit" : "Wall unit", std::to_string(i + 1).c_str(), 720 - 20.5f * i,
+                           560 - 15.25f * i);
+        line.m_szName = names[i % 6];
+        line.m_nAmount = 2;
+        app.m_orderParts.push_back(line);
+    }
+    app.m_plans.clear();
+    app.m_routes.clear();
+    for (int p = 0; p < 3; ++p) {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = p + 1;
+        float x = 10;
+        for (int i = 0; i < 12; ++i) {
+            const COrder& line = app.m_orderParts[static_cast<size_t>(i)];
+            const int column = i % 3;
+            if (i % 3 == 0 && i > 0) x += 724.4f;
+            if (x + line.m_fLength > 2790) break;
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_nId = i;
+            d.m_fX = x;
+            d.m_fY = 10 + column * 690.0f;
+            d.m_fLength = line.m_fLength;
+            d.m_fWidth = line.m_fWidth;
+        }
+        std::vector<CCut> route;
+        plan.CalcMar(&route);
+        app.m_plans.push_back(plan);
+        app.m_routes.push_back(route);
+    }
+    app.m_nPlanOrientation = 2;
+    ASSERT_TRUE(driver.PrintPlanList({0, 1, 2}));
+    for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
+        app.m_nPrintKind = kind;
+        app.m_printList.clear();
+        ASSERT_TRUE(driver.PrintJob());
+        app.m_bPrinterChosen = 0;
+    }
+    // To look at the pages: KORVO_PRINT_KEEP names a folder to copy them to.
+    if (const char* keep = std::getenv("KORVO_PRINT_KEEP"))
+        for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"Plan.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn"}) {
+        SCOPED_TRACE(file);
+        for (const std::string& fault : LayoutFaults(dir.Path() / file)) ADD_FAILURE() << fault;
+    }
+}
