@@ -293,24 +293,24 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     }
     if (cuttingPlans) {
         const CCuttingValues values = m_source.cuttingValues ? m_source.cuttingValues(plan.m_nMaterial) : CCuttingValues{};
+        KeepLabelsOff(MakeCaption(planIndex, plan, cell, fit, {x0, y0}));
         CCutLines(m_canvas, toPage, values, m_set.digitSize, m_labelRects)
             .Draw(route, plan.m_fLength, plan.m_fWidth, plan.m_bWaste != 0);
     }
     DrawCaption(planIndex, plan, cell, fit, {x0, y0});
 }
 
-void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit, KPoint corner)
+CPlanPage::Caption CPlanPage::MakeCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit,
+                                          KPoint corner) const
 {
     const int x0 = corner.x, y0 = corner.y, wL = fit.width, hL = fit.height;
     const int h = m_set.planHeader;
     const int c = m_canvas.CharWidth(h);
-    const int y = y0 + hL + h + 10;
+    Caption caption{{}, x0, y0 + hL + h + 10, KTextAlignX::Left};
     const std::string number = std::to_string(planIndex + 1), count = std::to_string(plan.m_nAmount);
-    m_canvas.SetTextColour(CPrintCanvas::kBlack);
     if (fit.block != Fit::None) {
-        m_canvas.Text(h, 0, LoadStr(StrId::NestingPlanNo) + " " + number, x0, y, KTextAlignX::Left);
-        DrawScale(fit, corner);
-        return;
+        caption.text = LoadStr(StrId::NestingPlanNo) + " " + number;
+        return caption;
     }
     const bool sizes = m_set.Has(CPrintSettings::kSheetSizes);
     auto withSizes = [&](int id, int width) {
@@ -322,15 +322,57 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
         return FillText(text, {number, count});
     };
     const int d = DigitCount(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));
-    std::string caption =
-        sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
-    if (CPrintCanvas::CharCount(caption) * c > cell.right - cell.left)
-        caption = sizes ? withSizes(StrId::PlanCaptionShortSizes, 5)
-                        : FillText(LoadStr(StrId::PlanCaptionShort), {number, count});
-    if (CPrintCanvas::CharCount(caption) * c > wL)
-        m_canvas.Text(h, 0, caption, (cell.left + cell.right) / 2, y, KTextAlignX::Centre);
-    else
-        m_canvas.Text(h, 0, caption, x0, y, KTextAlignX::Left);
+    std::string& text = caption.text;
+    text = sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
+    if (CPrintCanvas::CharCount(text) * c > cell.right - cell.left)
+        text = sizes ? withSizes(StrId::PlanCaptionShortSizes, 5)
+                     : FillText(LoadStr(StrId::PlanCaptionShort), {number, count});
+    if (CPrintCanvas::CharCount(text) * c > wL) {
+        caption.x = (cell.left + cell.right) / 2;
+        caption.align = KTextAlignX::Centre;
+    }
+    return caption;
+}
+
+KRect CPlanPage::TextBox(int height, const std::string& text, int x, int y, KTextAlignX align) const
+{
+    const int w = CPrintCanvas::CharCount(text) * m_canvas.CharWidth(height);
+    const int left = align == KTextAlignX::Left ? x : align == KTextAlignX::Right ? x - w : x - w / 2;
+    return {left, y, left + w, y - m_canvas.LineHeight(height)};
+}
+
+void CPlanPage::KeepLabelsOff(const Caption& caption)
+{
+    // The caption and the page's header and footer texts, with a little
+    // room beside them: cut labels move along their cuts past them.
+    const size_t first = m_labelRects.size();
+    m_labelRects.push_back(TextBox(m_set.planHeader, caption.text, caption.x, caption.y, caption.align));
+    const CPageFrame& f = m_frame;
+    const std::string order = LoadStr(StrId::OrderLabel) + " " + f.orderName;
+    const KRect box = TextBox(40, order, f.right - 21, -10, KTextAlignX::Right);
+    m_labelRects.push_back({box.left - 10, 0, f.right - 9, box.bottom - 11});
+    m_labelRects.push_back(TextBox(30, f.orderInfo, 50, -10, KTextAlignX::Left));
+    m_labelRects.push_back(
+        TextBox(25, FillText(LoadStr(StrId::FooterDateTime), {f.date, f.time}), 10, f.bottom + 25, KTextAlignX::Left));
+    m_labelRects.push_back(
+        TextBox(25, LoadStr(StrId::FooterNestedAndPrinted), f.right - 10, f.bottom + 25, KTextAlignX::Right));
+    m_labelRects.push_back(TextBox(35, std::to_string(f.page), f.right / 2, f.bottom + 35, KTextAlignX::Centre));
+    for (size_t i = first; i < m_labelRects.size(); ++i) {
+        m_labelRects[i].left -= 15;
+        m_labelRects[i].right += 15;
+    }
+}
+
+void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit, KPoint corner)
+{
+    const int x0 = corner.x, y0 = corner.y, wL = fit.width, hL = fit.height;
+    const Caption caption = MakeCaption(planIndex, plan, cell, fit, corner);
+    m_canvas.SetTextColour(CPrintCanvas::kBlack);
+    m_canvas.Text(m_set.planHeader, 0, caption.text, caption.x, caption.y, caption.align);
+    if (fit.block != Fit::None) {
+        DrawScale(fit, corner);
+        return;
+    }
 
     std::string side;
     if (m_set.Has(CPrintSettings::kMaterial)) side = m_source.store->GetMaterialName(plan.m_nMaterial);

@@ -46,7 +46,16 @@ public:
 private:
     void DrawPlan(int plan, const Cell& cell, bool cuttingPlans);
     void DrawScale(const Fit& fit, KPoint corner);
+    struct Caption {
+        std::string text;
+        int x = 0;
+        int y = 0;  // top
+        KTextAlignX align = KTextAlignX::Left;
+    };
+    Caption MakeCaption(int plan, const CCart& cart, const Cell& cell, const Fit& fit, KPoint corner) const;
     void DrawCaption(int plan, const CCart& cart, const Cell& cell, const Fit& fit, KPoint corner);
+    KRect TextBox(int height, const std::string& text, int x, int y, KTextAlignX align) const;
+    void KeepLabelsOff(const Caption& caption);
 
     const CPrintSource& m_source;
     const CPrintSettings& m_set;

@@ -85,6 +85,9 @@ struct CReportTable {
 // page. Returns the y below the ruled table.
 int PrintReportTable(CReportPages& pages, int y, const CReportTable& table, int room, int margin,
                      const std::function<int(int)>& heading);
+// The table with each column widened to hold its header cells and row texts
+// (left where it would not fit on a page `pageWidth` wide), still centred.
+CReportTable FitColumns(const CReportTable& table, const CPrintCanvas& canvas, int pageWidth);
 
 // The first `count` characters of a UTF-8 text.
 std::string FirstChars(const std::string& text, int count);

@@ -74,6 +74,26 @@ TEST(ReportTableHeader, ADollarCellKeepsTheDefaultCurrency)
     EXPECT_EQ(CountText(done, "$"), 1);
 }
 
+TEST(ReportTable, ColumnsWidenToTheirWidestTextAndStayCentred)
+{
+    HalfMetrics metrics;
+    CPrintCanvas canvas(metrics);
+    CReportTable t;
+    t.widths = {100, 100, 100};
+    t.left = CentredLeft(2000, t.widths);
+    t.header = "No|nesting plans|Q-ty";
+    t.headerHeight = 30;  // 15 a character
+    t.rowHeight = 30;
+    t.rows = {{{0, "1", KTextAlignX::Left, 10}, {1, "40.572", KTextAlignX::Right, 30}, {2, "1260.000", KTextAlignX::Right, 30}}};
+    const CReportTable fit = FitColumns(t, canvas, 2000);
+    EXPECT_EQ(fit.widths[0], 100);
+    EXPECT_EQ(fit.widths[1], 13 * 15 + 20);      // the header cell
+    EXPECT_EQ(fit.widths[2], 8 * 15 + 30 + 5);   // the value and its offset
+    EXPECT_EQ(fit.left, CentredLeft(2000, fit.widths));
+    // Too wide for the page: the columns are kept.
+    EXPECT_EQ(FitColumns(t, canvas, 400).widths, t.widths);
+}
+
 TEST(ReportTableHeader, CellsFillTheColumnsLineAfterLine)
 {
     CScriptedPlatform platform;

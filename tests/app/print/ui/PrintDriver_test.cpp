@@ -415,6 +415,8 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
     db.m_bComplectSpecCart = 1;
     db.m_wStructPrint = 467 | 4 | 32;  // with names and fibre
     db.m_wStructArrange = 45;
+    db.m_strOrderName = "Kitchen";
+    app.m_orderInfo.m_nAmount = 1;
     db.m_bySymbolHeight = 20;
     db.m_bySymbDetNumb = 40;
     db.m_bySymbDetSizes = 30;
@@ -476,7 +478,7 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
         for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-    for (const char* file : {"Plan.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn"}) {
+    for (const char* file : {"Plan.prn", "Mar.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn"}) {
         SCOPED_TRACE(file);
         for (const std::string& fault : LayoutFaults(dir.Path() / file)) ADD_FAILURE() << fault;
     }
