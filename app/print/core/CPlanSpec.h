@@ -21,7 +21,8 @@ struct CPlanSpecPage {
 };
 
 // The page plan of `rows` part lines and `rests` rests on pages `height`
-// high, with the three text heights and the line height `dt` of a row.
+// high, with the line heights of the heading, the table header and a row;
+// rows end above the footer.
 std::vector<CPlanSpecPage> PlanSpecPagePlan(int rows, int rests, int height, int dh, int th, int dt);
 
 // A part line of the plan with the number of its parts placed on it.

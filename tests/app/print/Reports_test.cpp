@@ -288,19 +288,20 @@ TEST(OrderSpec, PlansOnRestsWidenTheFirstColumnAndLongTablesContinue)
 
 TEST(PlanSpecPages, PlanFromRowsAndRests)
 {
-    // Heights 50, 30, 40; page 2870: 49 rows on the first page, 67 on the next.
+    // Line heights 50, 30, 40; page 2870: 46 rows on the first page, 64 on
+    // the next (they begin below the header's box and end above the footer).
     using P = CPlanSpecPage;
     struct Case {
         int rows, rests;
         std::vector<P> plan;
     };
     const Case cases[] = {
-        {100, 0, {{P::kFirst, 49}, {49, P::kEnd}}},
-        {160, 0, {{P::kFirst, 49}, {49, 116}, {116, P::kEnd}}},
+        {100, 0, {{P::kFirst, 46}, {46, P::kEnd}}},
+        {160, 0, {{P::kFirst, 46}, {46, 110}, {110, P::kEnd}}},
         {10, 3, {{P::kFirst, P::kEndRests}}},
-        // 49 rows fill the first page: the rests have a page of their own.
-        {49, 3, {{P::kFirst, P::kEnd}, {P::kRestsOnly, P::kEndRests}}},
-        {160, 2, {{P::kFirst, 49}, {49, 116}, {116, P::kEndRests}}},
+        // 46 rows fill the first page: the rests have a page of their own.
+        {46, 3, {{P::kFirst, P::kEnd}, {P::kRestsOnly, P::kEndRests}}},
+        {160, 2, {{P::kFirst, 46}, {46, 110}, {110, P::kEndRests}}},
         {0, 0, {{P::kFirst, P::kEnd}}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlanSpecPagePlan(c.rows, c.rests, 2870, 50, 30, 40), c.plan) << c.rows;

@@ -465,20 +465,72 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
         app.m_plans.push_back(plan);
         app.m_routes.push_back(route);
     }
+    // A plan of 120 small parts of lines of their own: its specification
+    // and labels run over more than one page.
+    {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = 1;
+        for (int i = 0; i < 120; ++i) {
+            COrder line = Line("Drawer unit", std::to_string(100 + i).c_str(), 125.5f, 90);
+            line.m_szName = "Drawer side";
+            line.m_nAmount = 1;
+            line.m_nAmAll = 1;
+            line.m_byFibre = static_cast<uint8_t>(i % 3);
+            app.m_orderParts.push_back(line);
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_nId = 12 + i;
+            d.m_fX = 10 + (i % 20) * 129.9f;
+            d.m_fY = 10 + (i / 20) * 94.4f;
+            d.m_fLength = 125.5f;
+            d.m_fWidth = 90;
+        }
+        std::vector<CCut> route;
+        plan.CalcMar(&route);
+        app.m_plans.push_back(plan);
+        app.m_routes.push_back(route);
+    }
+    db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 25), CSheet(3660, 1830, 16, 1, 0, 4)};
+    CSheetWaste rest;
+    static_cast<CSheet&>(rest) = CSheet(1200, 640, 16, 0, 0, 1);
+    rest.m_nNumber = 3;
+    CSheetWaste bigRest = rest;
+    bigRest.m_nNumber = 12345;
+    db.m_arWaste = {rest, bigRest};
     app.m_nPlanOrientation = 2;
-    ASSERT_TRUE(driver.PrintPlanList({0, 1, 2}));
-    for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
+    ASSERT_TRUE(driver.PrintPlanList({0, 1, 2, 3}));
+    for (int kind : {kPrintOrderSpec, kPrintEdgeSpec, kPrintMaterials}) {
         app.m_nPrintKind = kind;
         app.m_printList.clear();
+        if (kind == kPrintMaterials) app.m_printList = {0};
         ASSERT_TRUE(driver.PrintJob());
         app.m_bPrinterChosen = 0;
     }
+    CInvoiceFigures f;
+    f.day = 19;
+    f.month = 12;
+    f.year = 2026;
+    f.materials = {{0, 21.086, 12500, 263575}};
+    f.edging = {{0, 41.5, 1200, 49800}};
+    f.cutLength = 269.44;
+    f.cutPrice = 1500;
+    f.cutCost = 404160;
+    f.total = 717535;
+    f.vat = 119589;
+    app.m_printList = EncodeInvoice(f);
+    app.m_nPrintKind = kPrintInvoice;
+    ASSERT_TRUE(driver.PrintJob());
+    app.m_bPrinterChosen = 0;
+    EXPECT_EQ(PdfPages(dir.Path() / "Spec.prn"), 2);
     // To look at the pages: KORVO_PRINT_KEEP names a folder to copy them to.
     if (const char* keep = std::getenv("KORVO_PRINT_KEEP"))
         for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-    for (const char* file : {"Plan.prn", "Mar.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn"}) {
+    for (const char* file :
+         {"Plan.prn", "Mar.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn", "Material.prn", "Cost.prn"}) {
         SCOPED_TRACE(file);
         for (const std::string& fault : LayoutFaults(dir.Path() / file)) ADD_FAILURE() << fault;
     }
