@@ -1,8 +1,16 @@
 #include "CPrintDriver.h"
 #include "RcrStringIds.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -10,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "CDataBase.h"
 #include "CPrintFont.h"
@@ -50,11 +59,59 @@ CPrintDriver::CPrintDriver(CVornakApp& app, QWidget* mainWindow)
 {
     m_dialogs.print = [](QPrinter& printer, QWidget* parent) {
         QPrintDialog dialog(&printer, parent);
+        HideOutputFile(&dialog);
         return dialog.exec() == QDialog::Accepted;
     };
     m_dialogs.saveFile = [](const QString& proposed, const QString& title, QWidget* parent) {
         return QFileDialog::getSaveFileName(parent, title, proposed, Q(LoadStr(StrId::PrintFileFilter)));
     };
+    m_dialogs.pageSetup = [](QPrinter& printer, QWidget* parent) {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.exec();
+    };
+    m_dialogs.progress = [](int pages, QWidget*) -> std::function<bool(int, int)> {
+        // A job of a few pages is done before a window could be read.
+        if (pages < 3) return {};
+        // A window of its own: the main window is disabled while pages are
+        // drawn, and would disable its Cancel button with it.
+        auto dialog = std::make_shared<QProgressDialog>(QString(), QObject::tr("Cancel"), 0, pages, nullptr);
+        dialog->setWindowTitle(Q(LoadStr(StrId::AppTitle)));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setMinimumDuration(0);
+        return [dialog](int page, int total) {
+            dialog->setLabelText(Q(FillText(LoadStr(StrId::PrintProgress), {std::to_string(page), std::to_string(total)})));
+            dialog->setValue(page - 1);
+            QCoreApplication::processEvents();
+            return !dialog->wasCanceled();
+        };
+    };
+}
+
+QString CPrintDriver::LastPrintFolder()
+{
+    const QString folder = Q(Platform().GetSetting("Print", "Folder", ""));
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+void CPrintDriver::HideOutputFile(QWidget* printDialog)
+{
+    // Qt's own widgets of the output file, by their names; kept hidden and
+    // disabled (so the dialog checks no file) whichever printer is chosen.
+    const auto hide = [printDialog] {
+        for (const char* name : {"lOutput", "filename", "fileBrowser"})
+            if (auto* w = printDialog->findChild<QWidget*>(QString::fromLatin1(name))) {
+                w->setVisible(false);
+                w->setEnabled(false);
+            }
+        // A file printer still needs a name to report; the save dialog gives the real one.
+        if (auto* name = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            if (name->text().isEmpty() || QFileInfo(name->text()).isDir())
+                name->setText(QDir(LastPrintFolder()).filePath(QStringLiteral("print.pdf")));
+    };
+    hide();
+    if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
+        QObject::connect(printers, &QComboBox::currentIndexChanged, printDialog, hide, Qt::QueuedConnection);
+    QTimer::singleShot(0, printDialog, hide);
 }
 
 CPrintDriver::~CPrintDriver() = default;
@@ -142,7 +199,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
 }
 
 bool CPrintDriver::PaintDocument(QPainter& painter, QPrinter& printer, const CPrintDocument& document, int from,
-                                 int to)
+                                 int to, const std::function<bool(int, int)>& progress)
 {
     const int pages = document.PageCount();
     const int first = from > 0 ? std::min(from, pages) : 1;
@@ -152,6 +209,10 @@ bool CPrintDriver::PaintDocument(QPainter& painter, QPrinter& printer, const CPr
     m_app.m_fPageScaleY = static_cast<float>(-scale);
     KDrawPainter back(&m_fonts);
     for (int page = first; page <= last; ++page) {
+        if (progress && !progress(page - first + 1, last - first + 1)) {
+            m_bCancelled = true;
+            return false;
+        }
         if (page > first && !printer.newPage()) return false;
         painter.save();
         painter.scale(scale, scale);
@@ -178,10 +239,12 @@ bool CPrintDriver::PrintJob()
         m_app.m_bPrinterChosen = 1;
         m_bToFile = !m_printer->outputFileName().isEmpty();
     }
+    QString path;
     if (m_bToFile) {
-        const QString path = m_dialogs.saveFile(QString::fromLatin1(kind->fileName), Q(LoadStr(kind->titleId)),
-                                                m_mainWindow);
+        path = m_dialogs.saveFile(QDir(LastPrintFolder()).filePath(QString::fromLatin1(kind->fileName)),
+                                  Q(LoadStr(kind->titleId)), m_mainWindow);
         if (path.isEmpty()) return false;
+        Platform().SetSetting("Print", "Folder", QFileInfo(path).absolutePath().toStdString());
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);
     }
@@ -198,12 +261,19 @@ bool CPrintDriver::PrintJob()
         KMessageBox(StrId::MsgPrintCannotStart, MsgIcon::Exclamation);
         return false;
     }
-    const bool ok = PaintDocument(painter, *m_printer, *document, from, to);
+    m_bCancelled = false;
+    const int pages = std::max(0, (to > 0 ? std::min(to, document->PageCount()) : document->PageCount()) -
+                                      (from > 0 ? from : 1) + 1);
+    const std::function<bool(int, int)> progress = m_dialogs.progress ? m_dialogs.progress(pages, m_mainWindow)
+                                                                       : std::function<bool(int, int)>{};
+    const bool ok = PaintDocument(painter, *m_printer, *document, from, to, progress);
     if (!ok) m_printer->abort();
     painter.end();
+    // A stopped job leaves no part of a print file behind.
+    if (!ok && !path.isEmpty()) QFile::remove(path);
     if (!ok) {
         ResetBatch();
-        KMessageBox(StrId::MsgPrintPageFailed, MsgIcon::Exclamation);
+        if (!m_bCancelled) KMessageBox(StrId::MsgPrintPageFailed, MsgIcon::Exclamation);
     }
     return ok;
 }
@@ -275,8 +345,9 @@ void CPrintDriver::PrintPreview(QWidget* parent)
 
 void CPrintDriver::PrintSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(m_printer.get(), parent);
-    dialog.exec();
+    // The dialog shows the orientation plans, cutting plans and labels print in.
+    m_printer->setPageOrientation(m_app.m_nPlanOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_dialogs.pageSetup(*m_printer, parent);
     // After OK or Cancel alike, as the printer's settings now are.
     m_app.m_nPlanOrientation = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     if (pDB) {

@@ -26,8 +26,21 @@ public:
         // The Print dialog on the batch's printer: true on OK.
         std::function<bool(QPrinter&, QWidget*)> print;
         // The save dialog of a print file: the path, or empty when cancelled.
+        // `proposed` is the kind's file name in the folder last used.
         std::function<QString(const QString& proposed, const QString& title, QWidget*)> saveFile;
+        // Print Setup on the printer as it is set for plans.
+        std::function<void(QPrinter&, QWidget*)> pageSetup;
+        // The progress of a job of `pages` pages, told before each page;
+        // false when the user cancelled it. Made once a job.
+        std::function<std::function<bool(int page, int pages)>(int pages, QWidget*)> progress;
     };
+
+    // The folder print files were last saved in ("Print"/"Folder"), or the
+    // working folder.
+    static QString LastPrintFolder();
+    // Hides the Print dialog's own output file: the save dialog names each
+    // print file of a batch.
+    static void HideOutputFile(QWidget* printDialog);
 
     CPrintDriver(CVornakApp& app, QWidget* mainWindow);
     ~CPrintDriver();
@@ -50,7 +63,9 @@ public:
     std::unique_ptr<CPrintDocument> MakeDocument(const QPrinter& printer);
     // Paints every page of a document on a printer that has been started;
     // false when the printer refused a page.
-    bool PaintDocument(QPainter& painter, QPrinter& printer, const CPrintDocument& document, int from = 0, int to = 0);
+    // `progress`, when given, is told of each page and may stop the job.
+    bool PaintDocument(QPainter& painter, QPrinter& printer, const CPrintDocument& document, int from = 0, int to = 0,
+                       const std::function<bool(int, int)>& progress = {});
 
 private:
     void SetOrientation();
@@ -62,6 +77,7 @@ private:
     QWidget* m_mainWindow;
     std::unique_ptr<QPrinter> m_printer;
     bool m_bToFile = false;  // the batch's Print dialog chose a file
+    bool m_bCancelled = false;  // the user stopped the job
     Dialogs m_dialogs;
     KDrawFonts m_fonts;
     std::unique_ptr<CVornakDocAppStore> m_store;

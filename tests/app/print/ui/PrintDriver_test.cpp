@@ -4,7 +4,12 @@
 // a failure with the batch reset, a cancelled dialog, and the print preview.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
@@ -113,7 +118,8 @@ struct PrintDriver : ::testing::Test {
             printer.setOutputFileName(QString::fromStdString((dir.Path() / "chosen.pdf").string()));
             return true;
         };
-        driver.GetDialogs().saveFile = [this](const QString& name, const QString& title, QWidget*) {
+        driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString& title, QWidget*) {
+            const QString name = QFileInfo(proposedPath).fileName();
             proposed.push_back(name);
             titles.push_back(title);
             return QString::fromStdString((dir.Path() / name.toStdString()).string());
@@ -162,7 +168,8 @@ TEST_F(PrintDriver, BatchPrintsOutlinesCuttingPlansEachSpecificationThenLabels)
     db.m_bComplectSpecCart = 1;
     app.m_routes[1] = app.m_routes[0];
     // Each save gets a file of its own, numbered in the order asked.
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString::fromStdString((dir.Path() / (std::to_string(proposed.size()) + name.toStdString())).string());
     };
@@ -177,7 +184,8 @@ TEST_F(PrintDriver, BatchPrintsOutlinesCuttingPlansEachSpecificationThenLabels)
 
     // A cancelled save ends the batch there.
     proposed.clear();
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return proposed.size() == 3 ? QString() : QString::fromStdString((dir.Path() / "y.pdf").string());
     };
@@ -239,7 +247,8 @@ TEST_F(PrintDriver, CancelledDialogsPrintNothing)
         printer.setOutputFileName(QString::fromStdString((dir.Path() / "x.pdf").string()));
         return true;
     };
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString();
     };
@@ -535,3 +544,122 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
         for (const std::string& fault : LayoutFaults(dir.Path() / file)) ADD_FAILURE() << fault;
     }
 }
+
+namespace {
+
+TEST_F(PrintDriver, SaveDialogStartsInTheFolderLastUsedForPrintFiles)
+{
+    const auto sub = dir.Path() / "prints";
+    std::filesystem::create_directory(sub);
+    std::vector<QString> paths;
+    driver.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        paths.push_back(proposedPath);
+        return QString::fromStdString((sub / QFileInfo(proposedPath).fileName().toStdString()).string());
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_printList = {0};
+    ASSERT_TRUE(driver.PrintJob());
+    app.m_bPrinterChosen = 0;
+    app.m_nPrintKind = kPrintOrderSpec;
+    ASSERT_TRUE(driver.PrintJob());
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(QFileInfo(paths[0]).fileName(), QStringLiteral("Plan.prn"));
+    // The second starts where the first was saved, with its own name.
+    EXPECT_EQ(QFileInfo(paths[1]).absolutePath(), QString::fromStdString(sub.string()));
+    EXPECT_EQ(QFileInfo(paths[1]).fileName(), QStringLiteral("Order.prn"));
+    EXPECT_EQ(platform.GetSetting("Print", "Folder", ""), sub.string());
+}
+
+TEST_F(PrintDriver, PrintSetupShowsTheOrientationPlansPrintIn)
+{
+    // A report has just printed portrait; plans print landscape.
+    app.m_nPlanOrientation = 2;
+    app.m_nPrintKind = kPrintOrderSpec;
+    ASSERT_TRUE(driver.PrintJob());
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    driver.GetDialogs().pageSetup = [&](QPrinter& printer, QWidget*) { shown = printer.pageLayout().orientation(); };
+    driver.PrintSetup(nullptr);
+    EXPECT_EQ(shown, QPageLayout::Landscape);
+    EXPECT_EQ(app.m_nPlanOrientation, 2);
+}
+
+TEST_F(PrintDriver, CancelledJobTellsItsPagesAndLeavesNoPrintFile)
+{
+    app.m_plans = {app.m_plans[0], app.m_plans[0], app.m_plans[0], app.m_plans[0]};
+    app.m_routes.assign(4, {});
+    std::vector<std::pair<int, int>> told;
+    driver.GetDialogs().progress = [&](int pages, QWidget*) -> std::function<bool(int, int)> {
+        EXPECT_EQ(pages, 4);
+        return [&](int page, int total) {
+            told.push_back({page, total});
+            return page < 3;  // Cancel pressed while page 3 was next
+        };
+    };
+    app.m_nPrintKind = kPrintPlans;
+    app.m_nPlansPerPage = 1;
+    app.m_printList = {0, 1, 2, 3};
+    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}}));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Plan.prn"));
+    EXPECT_TRUE(platform.Shown().empty());  // the user stopped it: no failure message
+    EXPECT_EQ(app.m_bPrinterChosen, 0);
+}
+
+TEST_F(PrintDriver, PrintDialogShowsNoOutputFileOfItsOwn)
+{
+    CPrintDriver real(app, nullptr);
+    std::vector<QString> names;
+    real.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        names.push_back(QFileInfo(proposedPath).fileName());
+        return QString::fromStdString((dir.Path() / names.back().toStdString()).string());
+    };
+    bool outputShown = true;
+    ModalDriver accept([&](QWidget* modal) {
+        QCoreApplication::processEvents();
+        const auto* file = modal->findChild<QWidget*>(QStringLiteral("filename"));
+        outputShown = file && file->isVisible();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    app.m_nPrintKind = kPrintPlans;
+    app.m_printList = {0};
+    ASSERT_TRUE(real.PrintJob());
+    EXPECT_TRUE(accept.Done());
+    EXPECT_FALSE(outputShown);
+    // The one name asked for is the save dialog's.
+    EXPECT_EQ(names, (std::vector<QString>{"Plan.prn"}));
+    EXPECT_EQ(PdfPages(dir.Path() / "Plan.prn"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDriver, ProgressWindowOfALongJobHasAWorkingCancel)
+{
+    CPrintDriver real(app, nullptr);
+    real.GetDialogs().print = driver.GetDialogs().print;
+    real.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        return QString::fromStdString((dir.Path() / QFileInfo(proposedPath).fileName().toStdString()).string());
+    };
+    app.m_plans.assign(30, app.m_plans[0]);
+    app.m_routes.assign(30, {});
+    app.m_nPrintKind = kPrintPlans;
+    app.m_nPlansPerPage = 1;
+    app.m_printList.clear();
+    for (uint32_t i = 0; i < 30; ++i) app.m_printList.push_back(i);
+    QString label;
+    ModalDriver cancel([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        ASSERT_NE(progress, nullptr);
+        label = progress->labelText();
+        EXPECT_TRUE(progress->isEnabled());
+        progress->cancel();
+    });
+    EXPECT_FALSE(real.PrintJob());
+    EXPECT_TRUE(cancel.Done());
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Printing page "))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" of 30"))) << label.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Plan.prn"));
+}
+
+} // namespace

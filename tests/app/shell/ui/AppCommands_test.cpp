@@ -2,6 +2,7 @@
 // catalogue and stock dialogs, the plan chooser and the plan windows it
 // opens, and the enabling rules that depend on an open plan window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QDialog>
@@ -652,7 +653,8 @@ TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
         printer.setOutputFileName(QString::fromStdString((m_dir.Path() / "x.pdf").string()));
         return true;
     };
-    dialogs.saveFile = [&](const QString& name, const QString&, QWidget*) {
+    dialogs.saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString::fromStdString((m_dir.Path() / name.toStdString()).string());
     };
