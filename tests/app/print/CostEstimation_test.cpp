@@ -292,3 +292,56 @@ TEST_F(CostFixture, InvoiceFiguresAndTextsForPrinting)
 }
 
 }  // namespace
+
+#include "COrderSpec.h"
+#include "CPrintSettings.h"
+#include "CVornakDocAppStore.h"
+
+namespace {
+
+// The invoice's cut length and the order specification's total mean the
+// same length: every plan's route once per sheet, on plans of two materials
+// with their own trims and kerfs, with the routes in memory or worked out.
+TEST(CutLengthOfTheOrder, InvoiceAndOrderSpecificationAgree)
+{
+    CScriptedPlatform platform;
+    CDataBase db;
+    db.SetParamDefaults();
+    CVornakApp app;
+    db.m_arMaterial = {CMaterial("Oak", 1, 10, 10, 10, 10, 4.4f, 0, 0, 2, 0, 0, 0),
+                       CMaterial("Birch", 1, 15, 5, 5, 15, 3.2f, 0, 0, 2, 0, 0, 0)};
+    app.m_orderParts.resize(1);
+    for (int p = 0; p < 4; ++p) {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = p + 1;
+        plan.m_nMaterial = p % 2;
+        for (int i = 0; i < 6; ++i) {
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_fX = 20 + i * 420.5f;
+            d.m_fY = 20;
+            d.m_fLength = 400;
+            d.m_fWidth = 300.5f + 10 * i;
+        }
+        app.m_plans.push_back(plan);
+        app.m_routes.emplace_back();
+    }
+    for (bool routes : {false, true}) {
+        SCOPED_TRACE(routes);
+        if (routes)
+            for (size_t k = 0; k < app.m_plans.size(); ++k) app.m_plans[k].CalcMar(&app.m_routes[k]);
+        CCostEstimationModel model;
+        model.Init(app, db);
+        CVornakDocAppStore store(&app, &db);
+        CPrintSource source;
+        source.store = &store;
+        source.planCount = static_cast<int>(app.m_plans.size());
+        const COrderSpecData spec = GatherOrderSpec(source, CPrintSettings::Current(&app));
+        EXPECT_GT(model.CutLength(), 0);
+        EXPECT_DOUBLE_EQ(model.CutLength(), spec.cutLength);
+    }
+}
+
+} // namespace
