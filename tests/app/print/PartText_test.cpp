@@ -120,6 +120,41 @@ TEST_F(PartText, DimensionsFallBackFromTheEdgesToOneLineToTurnedToNone)
     EXPECT_EQ(line[0].alignX, KTextAlignX::Centre);
 }
 
+// Boxes of texts in list units (y downwards), worked out from the stub
+// font: flat, or turned a quarter reading upwards (the line to the right).
+struct Box {
+    int left, top, right, bottom;
+};
+Box BoxOf(const KDrawText& t)
+{
+    const int h = static_cast<int>(t.height), len = static_cast<int>(t.text.size()) * h / 2;
+    int a = t.escapement == 900 ? -t.at.y : t.at.x;
+    if (t.alignX == KTextAlignX::Right) a -= len;
+    if (t.alignX == KTextAlignX::Centre) a -= len / 2;
+    if (t.escapement == 900) return {t.at.x, -(a + len), t.at.x + h, -a};
+    return {a, t.at.y, a + len, t.at.y + h};
+}
+
+TEST_F(PartText, NoTextOfAPartRunsOverAnother)
+{
+    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kNames | CPrintSettings::kSizes;
+    for (unsigned arrange : {45u, 1u | (1u << 2) | (1u << 4), 3u | (3u << 2) | (2u << 4), 2u | (3u << 2) | (5u << 4)}) {
+        s.structArrange = arrange;
+        for (int w = 60; w <= 400; w += 20)
+            for (int h = 60; h <= 600; h += 30) {
+                canvas.Clear();
+                const auto texts = Print(w, h, "Desk:12", "Door", static_cast<float>(w) * 10.5f, static_cast<float>(h) * 10.5f);
+                for (size_t i = 0; i < texts.size(); ++i)
+                    for (size_t j = i + 1; j < texts.size(); ++j) {
+                        const Box a = BoxOf(texts[i]), b = BoxOf(texts[j]);
+                        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                            << arrange << ": " << w << " x " << h << ": \"" << texts[i].text << "\" over \""
+                            << texts[j].text << '"';
+                    }
+            }
+    }
+}
+
 TEST_F(PartText, CuttingPlanWritesOnlyTheNumberAndKeepsItsPlace)
 {
     s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kSizes | CPrintSettings::kNames;
