@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CPlanViewport.h"
+#include "CReportPage.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ CLabelSheet::Grid CLabelSheet::MakeGrid(int width, int height, int h, const KTex
 {
     Grid g;
     h = std::max(1, h);
-    g.labelWidth = std::max({1, 4 * metrics.CharAdvance(h), content + 2 * kInset});
+    // Never wider than the page: a longer order name is shortened instead.
+    g.labelWidth = std::max({1, 4 * metrics.CharAdvance(h), std::min(content + 2 * kInset, width - 50)});
     g.labelHeight = std::max(h, ContentHeight(h, metrics));
     g.columns = std::max(1, (width - 50) / g.labelWidth);
     g.rows = std::max(1, (height - 100 - kFooter) / (g.labelHeight + 20));
@@ -95,7 +97,10 @@ KDrawList CLabelSheet::Draw(const Page& page, const Grid& grid, const CPrintSour
         for (int i = std::max(0, page.first); i < std::min(page.last, CCart::kMaxDtl); ++i)
             if (source.store->GetOrderLine(plan->m_dtl[i].m_nId)) parts.push_back(i);
     const std::string planNumber = std::to_string(page.plan + 1);
-    const std::string orderName = source.store->GetOrderName();
+    std::string orderName = source.store->GetOrderName();
+    const int room = grid.labelWidth - 2 * kInset, advance = metrics.CharAdvance(kSmall);
+    if (advance > 0 && Width(metrics, kSmall, orderName) > room)
+        orderName = FirstChars(orderName, std::max(0, room / advance - 1)) + "~";
     const int second = kInset + metrics.LineHeight(kSmall) + kGap;
     const int third = second + metrics.LineHeight(h) + kGap;
     KPoint P{0, -120};

@@ -73,6 +73,8 @@ TEST(LabelPage, TextsStayInsideTheirLabelsAtEveryFont)
     order.AddPlan(plan);
     HalfMetrics metrics;
     for (int height : {0, 20, 50, 100}) {
+        // A name longer than the page is shortened to its label.
+        order.store.orderName = height == 100 ? std::string(200, 'K') : "Kitchen of the Lindqvist family";
         SCOPED_TRACE(height);
         CPrintSettings s;
         s.labelHeight = height;
