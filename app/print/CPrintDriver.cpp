@@ -170,7 +170,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     // The list of materials available holds material indexes in the print list.
     m_source.materialsAvailable = [this] {
         const std::vector<int> materials(m_app.m_printList.begin(), m_app.m_printList.end());
-        return pDB ? GatherMaterialsAvailable(*pDB, materials, CPrintSettings::Current(&m_app))
+        return pDB ? GatherMaterialsAvailable(*pDB, materials, CPrintStyle::Current(&m_app))
                    : std::vector<CMaterialsGroup>{};
     };
     m_source.currency = pDB ? pDB->m_szEntCurrency : std::string();
@@ -194,7 +194,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     job.date = now.toString(QStringLiteral("MM/dd/yy")).toStdString();
     job.time = now.toString(QStringLiteral("HH:mm:ss")).toStdString();
     const QSize page = PageTenths(printer);
-    return std::make_unique<CPrintDocument>(std::move(job), m_source, CPrintSettings::Current(&m_app),
+    return std::make_unique<CPrintDocument>(std::move(job), m_source, CPrintStyle::Current(&m_app),
                                             CPrintFontMetrics::Instance(), page.width(), page.height());
 }
 
@@ -291,7 +291,7 @@ std::vector<int> CPrintDriver::PlansWithoutRoute(const std::vector<int>& plans) 
 bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
 {
     m_app.m_printList.assign(plans.begin(), plans.end());
-    const CPrintSettings s = CPrintSettings::Current(&m_app);
+    const CPrintStyle s = CPrintStyle::Current(&m_app);
     // A cutting plan without its route shows the sheet alone: nobody should
     // cut from such a page without knowing.
     if (s.setCuttingPlans) {

@@ -162,7 +162,7 @@ std::string InvoiceDate(int day, int month, int year)
     return FillText(text, {name, std::to_string(day), std::to_string(year)});
 }
 
-KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KTextMetrics& metrics,
+KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KTextMetrics& metrics,
                         const CPageFrame& frame)
 {
     CReportPages pages(metrics, frame, 4);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
 
@@ -64,5 +64,5 @@ CInvoiceData MakeInvoiceData(const CInvoiceFigures& figures, const CDataBase& db
 std::string PriceText(int64_t thousandths, int width);
 // "19 December 2026 year" as the date text lays it out.
 std::string InvoiceDate(int day, int month, int year);
-KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KTextMetrics& metrics,
+KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KTextMetrics& metrics,
                         const CPageFrame& frame);

@@ -43,7 +43,7 @@ int CLabelSheet::ContentHeight(int h, const KTextMetrics& metrics)
            metrics.LineHeight(kSmall) + kInset;
 }
 
-int CLabelSheet::ContentWidth(const std::vector<int>& plans, const CPrintSource& source, const CPrintSettings& s,
+int CLabelSheet::ContentWidth(const std::vector<int>& plans, const CPrintSource& source, const CPrintStyle& s,
                               const KTextMetrics& metrics)
 {
     if (!source.store) return 0;
@@ -82,7 +82,7 @@ std::vector<CLabelSheet::Page> CLabelSheet::Paginate(const std::vector<int>& pla
     return pages;
 }
 
-KDrawList CLabelSheet::Draw(const Page& page, const Grid& grid, const CPrintSource& source, const CPrintSettings& s,
+KDrawList CLabelSheet::Draw(const Page& page, const Grid& grid, const CPrintSource& source, const CPrintStyle& s,
                             const KTextMetrics& metrics, const CPageFrame& frame)
 {
     CPrintCanvas canvas(metrics);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CPrintCanvas.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 
@@ -27,7 +27,7 @@ public:
     // label a page, however large the labels, so that a job always ends.
     static Grid MakeGrid(int width, int height, int labelHeight, const KTextMetrics& metrics, int content = 0);
     // The widest line of texts of the labels of `plans`.
-    static int ContentWidth(const std::vector<int>& plans, const CPrintSource& source, const CPrintSettings& settings,
+    static int ContentWidth(const std::vector<int>& plans, const CPrintSource& source, const CPrintStyle& settings,
                             const KTextMetrics& metrics);
     // The height of a label's three lines.
     static int ContentHeight(int labelHeight, const KTextMetrics& metrics);
@@ -42,5 +42,5 @@ public:
     static std::vector<Page> Paginate(const std::vector<int>& plans, const CPrintSource& source, int perPage);
 
     static KDrawList Draw(const Page& page, const Grid& grid, const CPrintSource& source,
-                          const CPrintSettings& settings, const KTextMetrics& metrics, const CPageFrame& frame);
+                          const CPrintStyle& settings, const KTextMetrics& metrics, const CPageFrame& frame);
 };

@@ -39,7 +39,7 @@ CMaterialsTotals SumRows(const std::vector<CMaterialsRow>& rows, double price)
 }
 
 std::vector<CMaterialsGroup> GatherMaterialsAvailable(const CDataBase& db, const std::vector<int>& materials,
-                                                      const CPrintSettings& s)
+                                                      const CPrintStyle& s)
 {
     std::vector<CMaterialsGroup> groups;
     for (int m : materials) {
@@ -62,7 +62,7 @@ std::vector<CMaterialsGroup> GatherMaterialsAvailable(const CDataBase& db, const
     return groups;
 }
 
-std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintSettings& s,
+std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintStyle& s,
                                                 const std::string& currency, const KTextMetrics& metrics,
                                                 const CPageFrame& frame)
 {

@@ -163,7 +163,7 @@ std::vector<int> CPlanPage::EdgingLegend(const CPrintSource& source)
 
 // ---- the page ----
 
-CPlanPage::CPlanPage(const CPrintSource& source, const CPrintSettings& settings, const KTextMetrics& metrics)
+CPlanPage::CPlanPage(const CPrintSource& source, const CPrintStyle& settings, const KTextMetrics& metrics)
     : m_source(source), m_set(settings), m_canvas(metrics)
 {
 }
@@ -176,7 +176,7 @@ KDrawList CPlanPage::Draw(const std::vector<int>& plans, int perPage, bool cutti
     const int first = (frame.page - 1) * k;
     if (n == 0 || first < 0 || first >= n) return {};
     Cell rc{0, 0, frame.right, frame.bottom};
-    const bool edges = m_set.Has(CPrintSettings::kEdges);
+    const bool edges = m_set.Has(CPrintStyle::kEdges);
     if (edges) {
         m_legend = EdgingLegend(m_source);
         rc.bottom += 15 + m_set.docText * (static_cast<int>(m_legend.size()) + 1);
@@ -254,7 +254,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     state.edgingLegend = &m_legend;
     CPlanDrawSettings settings;
     settings.bLabels = settings.bCaption = false;
-    settings.bEdges = drawParts && m_set.Has(CPrintSettings::kEdges);
+    settings.bEdges = drawParts && m_set.Has(CPrintStyle::kEdges);
     settings.bEdgeEndsInset = true;
     const CPlanStyle style = PrintStyle();
     CPlanLayout layout(geo, 1.0f, doc, state, settings, style, m_canvas.Metrics());
@@ -264,7 +264,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
 
     m_labelRects.clear();
     m_canvas.SetTextColour(cuttingPlans ? CPrintCanvas::kBlue : CPrintCanvas::kBlack);
-    if (m_set.Has(CPrintSettings::kRests)) {
+    if (m_set.Has(CPrintStyle::kRests)) {
         std::vector<CSheetWaste> rests = store.GetRestsOfPlan(planIndex);
         for (size_t i = 0; i < rests.size(); ++i) {
             const CSheetWaste& w = rests[i];
@@ -312,7 +312,7 @@ CPlanPage::Caption CPlanPage::MakeCaption(int planIndex, const CCart& plan, cons
         caption.text = LoadStr(StrId::NestingPlanNo) + " " + number;
         return caption;
     }
-    const bool sizes = m_set.Has(CPrintSettings::kSheetSizes);
+    const bool sizes = m_set.Has(CPrintStyle::kSheetSizes);
     auto withSizes = [&](int id, int width) {
         std::string text = RawStr(id);
         text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fLength, width, m_set.digitSize));
@@ -375,8 +375,8 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
     }
 
     std::string side;
-    if (m_set.Has(CPrintSettings::kMaterial)) side = m_source.store->GetMaterialName(plan.m_nMaterial);
-    if (m_set.Has(CPrintSettings::kFibre)) side += " " + plan.GetFibreStr();
+    if (m_set.Has(CPrintStyle::kMaterial)) side = m_source.store->GetMaterialName(plan.m_nMaterial);
+    if (m_set.Has(CPrintStyle::kFibre)) side += " " + plan.GetFibreStr();
     if (!side.empty()) m_canvas.Text(35, 2700, side, x0 + wL + 40, y0 + hL - 10, KTextAlignX::Left);
     if (plan.m_bWaste != 0)
         m_canvas.Text(35, 900, FillText(LoadStr(StrId::RestNumber), {std::to_string(plan.m_bWaste)}), x0 - 40,
@@ -386,7 +386,7 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
 
 void CPlanPage::DrawScale(const Fit& fit, KPoint corner)
 {
-    if (!m_set.Has(CPrintSettings::kScale)) return;
+    if (!m_set.Has(CPrintStyle::kScale)) return;
     const std::string text = "1 : " + std::to_string(fit.scale);
     const int h = m_set.tableHeader;
     int x = corner.x + fit.width;

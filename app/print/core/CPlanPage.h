@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CPrintCanvas.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 
@@ -39,7 +39,7 @@ public:
     // The edging materials of all the order's plans in order of first use.
     static std::vector<int> EdgingLegend(const CPrintSource& source);
 
-    CPlanPage(const CPrintSource& source, const CPrintSettings& settings, const KTextMetrics& metrics);
+    CPlanPage(const CPrintSource& source, const CPrintStyle& settings, const KTextMetrics& metrics);
     // Page of a job of `plans` (kind 0 or 10); frame.page is the page number.
     KDrawList Draw(const std::vector<int>& plans, int perPage, bool cuttingPlans, const CPageFrame& frame);
 
@@ -58,7 +58,7 @@ private:
     void KeepLabelsOff(const Caption& caption);
 
     const CPrintSource& m_source;
-    const CPrintSettings& m_set;
+    const CPrintStyle& m_set;
     CPrintCanvas m_canvas;
     std::vector<int> m_legend;
     std::vector<KRect> m_labelRects;

@@ -78,7 +78,7 @@ struct OwnRest {
 
 } // namespace
 
-std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const CPrintSettings& s,
+std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame)
 {
     const CCart* stored = source.Plan(p);

@@ -5,7 +5,7 @@
 // its own and comes out the same.
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
@@ -33,5 +33,5 @@ struct CPlanSpecRow {
 // In the order of their first placement.
 std::vector<CPlanSpecRow> PlanSpecRows(const CCart& plan);
 
-std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int plan, const CPrintSettings& s,
+std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int plan, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame);

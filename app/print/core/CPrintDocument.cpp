@@ -38,7 +38,7 @@ int CPrintDocument::PlanPageCount(int plans, int perPage)
     return plans <= 0 ? 0 : (plans + k - 1) / k;
 }
 
-CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintSettings settings,
+CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintStyle settings,
                                const KTextMetrics& metrics, int width, int height)
     : m_job(std::move(job)), m_source(source), m_set(settings), m_metrics(metrics), m_nWidth(width), m_nHeight(height)
 {

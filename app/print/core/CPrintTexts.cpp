@@ -87,7 +87,7 @@ KPoint CornerPoint(int pos, bool rotated, const CPrintCell& c, int lN)
     return {(r + l) / 2 - lN / 2, t - 10};
 }
 
-void PrintDimensions(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCell& c, int hD)
+void PrintDimensions(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCell& c, int hD)
 {
     const int l = c.left, t = c.top, r = c.right, b = c.bottom;
     const int w = r - l, ht = t - b;
@@ -123,7 +123,7 @@ void PrintDimensions(CPrintCanvas& canvas, const CPrintSettings& s, const CPrint
             continue;
         }
         if (pos != 4 && lD > (rotated ? w : ht) / 2) pos = 4;
-        const bool numbers = s.Has(CPrintSettings::kNumbers);
+        const bool numbers = s.Has(CPrintStyle::kNumbers);
         const KTextAlignX align = numbers ? KTextAlignX::Left : KTextAlignX::Centre;
         int across = 0;  // the coordinate the position decides
         if (!rotated) {
@@ -176,7 +176,7 @@ bool AnyMeets(const KDrawList& first, const KDrawList& second, const KTextMetric
 
 } // namespace
 
-void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCell& c, bool cuttingPlan,
+void PrintPartText(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCell& c, bool cuttingPlan,
                    std::vector<KRect>* labelRects)
 {
     const int l = c.left, t = c.top, r = c.right, b = c.bottom;
@@ -185,7 +185,7 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
     const int cN = canvas.CharWidth(hN);
     const int lN = canvas.LineHeight(hN);
     const KPoint centre{(l + r) / 2, (t + b) / 2 + hN / 2 + 1};
-    const bool numbers = s.Has(CPrintSettings::kNumbers);
+    const bool numbers = s.Has(CPrintStyle::kNumbers);
     Fitted number;
     if (numbers && !c.number.empty()) number = FitNumber(c.number, w, ht, cN);
 
@@ -216,7 +216,7 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
         const KPoint at = CornerPoint(pos, number.rotated, c, lN);
         numberAndName.Text(hN, number.rotated ? 900 : 0, number.text, at.x, at.y, KTextAlignX::Right);
     }
-    if (s.Has(CPrintSettings::kNames) && !c.name.empty()) {
+    if (s.Has(CPrintStyle::kNames) && !c.name.empty()) {
         const bool rotated = number.ok && number.rotated;
         const int ws = CPrintCanvas::CharCount(c.name) * cN;
         const bool tooLong = ws > (rotated ? ht : w) - 20;
@@ -232,11 +232,11 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
     bool withName = !name.List().Of<KDrawText>().empty();
     if (AnyMeets(numberAndName.List(), name.List(), m)) withName = false;
     KDrawList sizes;
-    if (s.Has(CPrintSettings::kSizes)) {
+    if (s.Has(CPrintStyle::kSizes)) {
         const int chosen = static_cast<int>((s.structArrange >> 4) & 7);
         // The dimensions at a place: empty when they do not fit it.
         const auto at = [&](int pos) {
-            CPrintSettings moved = s;
+            CPrintStyle moved = s;
             moved.structArrange = (s.structArrange & ~(7u << 4)) | (static_cast<unsigned>(pos) << 4);
             CPrintCanvas trial(m);
             PrintDimensions(trial, moved, c, s.partSizes);
@@ -274,7 +274,7 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
 
 // ---- information block ----
 
-KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corner, const CPlanInfoData& data)
+KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, const CPlanInfoData& data)
 {
     const int h = s.docText;
     const int x = corner.x;
@@ -315,7 +315,7 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corne
         FixedValue(plan.m_fLength, 5, s.digitSize) + " x " + FixedValue(plan.m_fWidth, 5, s.digitSize) + " x " +
             FixedValue(plan.m_fThick, 2, s.digitThick));
     row(LoadStr(StrId::MaterialLabel), data.material);
-    if (s.Has(CPrintSettings::kFibre))
+    if (s.Has(CPrintStyle::kFibre))
         row(LoadStr(StrId::InfoFiber), LoadStr(plan.m_nFibre == 0 ? StrId::InfoWithFiber : StrId::InfoWithoutFiber));
     row(ReplaceAll(RawStr(StrId::InfoPartsSquare), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
         withTotal(area, 10, s.digitSquare));

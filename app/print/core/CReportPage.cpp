@@ -114,19 +114,19 @@ void RuleTable(CPrintCanvas& canvas, int x0, const std::vector<int>& widths, int
     canvas.Line(x0, bottom, x, bottom, BlackPen());
 }
 
-std::string ReportText(const std::string& text, const CPrintSettings& s)
+std::string ReportText(const std::string& text, const CPrintStyle& s)
 {
     std::string t = ReplaceAll(text, "str_size", GetUnitStr(s.units, s.unitSize, 0));
     t = ReplaceAll(t, "str_sq", GetUnitStr(s.units, s.unitSquare, 2));
     return ReplaceAll(t, "str_cut", GetUnitStr(s.units, s.unitCut, 3));
 }
 
-float ReportArea(float lengthTimesWidth, const CPrintSettings& s)
+float ReportArea(float lengthTimesWidth, const CPrintStyle& s)
 {
     return ConvertUnit(lengthTimesWidth, s.units, s.units, s.unitSize, s.unitSquare, 2);
 }
 
-std::string SizeText(float length, float width, float thick, const CPrintSettings& s)
+std::string SizeText(float length, float width, float thick, const CPrintStyle& s)
 {
     return FixedValue(length, 5, s.digitSize) + " x " + FixedValue(width, 5, s.digitSize) + " x " +
            FixedValue(thick, 2, s.digitThick);

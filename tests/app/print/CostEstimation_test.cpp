@@ -294,7 +294,7 @@ TEST_F(CostFixture, InvoiceFiguresAndTextsForPrinting)
 }  // namespace
 
 #include "COrderSpec.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CVornakDocAppStore.h"
 
 namespace {
@@ -338,7 +338,7 @@ TEST(CutLengthOfTheOrder, InvoiceAndOrderSpecificationAgree)
         CPrintSource source;
         source.store = &store;
         source.planCount = static_cast<int>(app.m_plans.size());
-        const COrderSpecData spec = GatherOrderSpec(source, CPrintSettings::Current(&app));
+        const COrderSpecData spec = GatherOrderSpec(source, CPrintStyle::Current(&app));
         EXPECT_GT(model.CutLength(), 0);
         EXPECT_DOUBLE_EQ(model.CutLength(), spec.cutLength);
     }

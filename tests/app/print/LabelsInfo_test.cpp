@@ -76,7 +76,7 @@ TEST(LabelPage, TextsStayInsideTheirLabelsAtEveryFont)
         // A name longer than the page is shortened to its label.
         order.store.orderName = height == 100 ? std::string(200, 'K') : "Kitchen of the Lindqvist family";
         SCOPED_TRACE(height);
-        CPrintSettings s;
+        CPrintStyle s;
         s.labelHeight = height;
         s.digitSize = 2;
         const CPrintDocument doc({kPrintLabels, {0}, 1, "Kitchen", "12/19/26", "05:30:00"}, order.source, s, metrics,
@@ -119,7 +119,7 @@ TEST(LabelPage, GoldenPage)
     order.AddPlan(plan);
     order.AddPlan(plan);
     HalfMetrics metrics;
-    CPrintSettings s;
+    CPrintStyle s;
     s.labelHeight = 100;
     s.digitSize = 1;
     CPrintJobData job{kPrintLabels, {1}, 1, "Kitchen", "12/19/26", "05:30:00"};
@@ -166,7 +166,7 @@ TEST(PlanInfo, PlanOnARestCutThreeTimes)
     order.db.m_nDigitSquare = 3;
     order.db.m_nUnitCut = 2;     // metres
     order.db.m_nDigitCut = 1;
-    CPrintSettings s = CPrintSettings::Current(nullptr);
+    CPrintStyle s = CPrintStyle::Current(nullptr);
     s.docText = 40;
     CPlanInfoData data;
     data.orderName = "Kitchen";

@@ -14,7 +14,7 @@ struct PartText : ::testing::Test {
     CScriptedPlatform platform;
     HalfMetrics metrics;
     CPrintCanvas canvas{metrics};
-    CPrintSettings s;
+    CPrintStyle s;
 
     PartText()
     {
@@ -33,7 +33,7 @@ struct PartText : ::testing::Test {
 
 TEST_F(PartText, NumberFlatTurnedOrFromTheColon)
 {
-    s.structPrint = CPrintSettings::kNumbers;
+    s.structPrint = CPrintStyle::kNumbers;
     s.structArrange = 1;
     struct Case {
         int w, h;
@@ -69,7 +69,7 @@ TEST_F(PartText, NumberFlatTurnedOrFromTheColon)
 
 TEST_F(PartText, LowPartMovesTheCornerNumberToTheMiddleAndDropsTheName)
 {
-    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kNames;
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kNames;
     s.structArrange = 1 | (3 << 2);
     // Half of 98 less 1 mm is 39, below the number's line of 40.
     auto texts = Print(400, 98, "7", "Door");
@@ -86,7 +86,7 @@ TEST_F(PartText, LowPartMovesTheCornerNumberToTheMiddleAndDropsTheName)
 
 TEST_F(PartText, DimensionsFallBackFromTheEdgesToOneLineToTurnedToNone)
 {
-    s.structPrint = CPrintSettings::kSizes;
+    s.structPrint = CPrintStyle::kSizes;
     s.structArrange = 1 << 4;  // along the edges at upper left
     struct Case {
         int w, h;
@@ -137,7 +137,7 @@ Box BoxOf(const KDrawText& t)
 
 TEST_F(PartText, NoTextOfAPartRunsOverAnother)
 {
-    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kNames | CPrintSettings::kSizes;
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kNames | CPrintStyle::kSizes;
     for (unsigned arrange : {45u, 1u | (1u << 2) | (1u << 4), 3u | (3u << 2) | (2u << 4), 2u | (3u << 2) | (5u << 4)}) {
         s.structArrange = arrange;
         for (int w = 60; w <= 400; w += 20)
@@ -157,7 +157,7 @@ TEST_F(PartText, NoTextOfAPartRunsOverAnother)
 
 TEST_F(PartText, CuttingPlanWritesOnlyTheNumberAndKeepsItsPlace)
 {
-    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kSizes | CPrintSettings::kNames;
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kSizes | CPrintStyle::kNames;
     std::vector<KRect> rects;
     const auto texts = Print(400, 200, "12", "Door", 400, 200, true, &rects);
     ASSERT_EQ(texts.size(), 1u);

@@ -243,7 +243,7 @@ TEST(OrderSpec, PlanTablesNumberPlansByTheirPlaceInTheOrder)
     for (int i = 0; i < 12; ++i) AddPart(birch, Placed(0, 0, 0, 10, 10));
     for (int i = 0; i < 8; ++i) order.AddPlan(i == 3 || i == 6 ? birch : oak);
     order.source.edgeUse = [] { return std::vector<CEdgeUse>{{"Edge A", 12.5f, 10}, {"Edge B", 0, 0}}; };
-    CPrintSettings s;
+    CPrintStyle s;
     const COrderSpecData d = GatherOrderSpec(order.source, s);
     EXPECT_EQ(d.sheets, 6 + 2 * 3);
     EXPECT_EQ(d.parts, 36 * 2);
@@ -270,7 +270,7 @@ TEST(OrderSpec, PlansOnRestsWidenTheFirstColumnAndLongTablesContinue)
     COrderSpecData d;
     for (int i = 0; i < 120; ++i) d.plans.push_back(SpecPlan(0, 2, 1, i == 5 ? 17 : 0));
     d.Sum([](int) { return std::string("Oak"); });
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<KDrawList> pages = LayoutOrderSpec(d, s, HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(CountText(pages, "(Rest   17)"), 1);
@@ -333,7 +333,7 @@ TEST(PlanSpec, RowsByLineInFirstPlacementOrderAndOwnRestsOnly)
     other.m_nNumber = 42;
     order.store.rests = {own, own};
     order.store.rests[1].m_nNumber = 43;
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<KDrawList> pages = LayoutPlanSpec(order.source, 0, s, HalfMetrics(), A4());
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(HasText(pages[0], "Cabinet"));
@@ -360,13 +360,13 @@ TEST(ReportDocuments, KindsThreeAndOneHavePagesThatRepeat)
     CPrintJobData job;
     job.kind = kPrintOrderSpec;
     HalfMetrics metrics;
-    CPrintDocument report(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument report(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     EXPECT_EQ(report.PageCount(), 1);
     EXPECT_EQ(Dump(report.Page(1)), Dump(report.Page(1)));
     EXPECT_TRUE(FindPrintKind(kPrintOrderSpec)->built);
     job.kind = kPrintPlanSpec;
     job.items = {0, 0};
-    CPrintDocument plans(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument plans(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     EXPECT_EQ(plans.PageCount(), 2);
     EXPECT_EQ(Dump(plans.Page(2)), Dump(plans.Page(1)));
 }
@@ -407,7 +407,7 @@ TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
     lines.push_back({EdgedLine(0, "A2", {1, 1, 0, 0}, {0, 1, 0, 0}), 1});
     for (int i = 0; i < 80; ++i) lines.push_back({EdgedLine(1, "B", {0, 0, 0, 0}, {0, 0, 0, 0}), 1});
     order.source.lines = [&] { return lines; };
-    CPrintSettings s;
+    CPrintStyle s;
     s.unitSize = 0;  // mm
     s.unitCut = 2;   // m
     const std::vector<KDrawList> pages = LayoutEdgeSpec(order.source, s, HalfMetrics(), A4());
@@ -460,7 +460,7 @@ TEST(MaterialsAvailable, FreeRestsOnceOrMoreAndMaterialsInTheirChosenOrder)
     reserved.m_nNumber = 6;
     reserved.m_szOrderUse = "Hall";
     db.m_arWaste = {free0, reserved};
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<CMaterialsGroup> groups = GatherMaterialsAvailable(db, {2, 0, 1}, s);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].name, "Pine");
@@ -487,7 +487,7 @@ TEST(MaterialsAvailable, SheetsBreakingOverPagesAreTotalledOnce)
     CMaterialsGroup h = g;
     h.name = "Birch";
     h.sheets.resize(2);
-    const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintSettings{}, "", HalfMetrics(), A4());
+    const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintStyle{}, "", HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(CountText(pages, LoadStr(163)), 2);
     EXPECT_EQ(CountText(pages, LoadStr(162)), 92);
@@ -512,7 +512,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     d.total = 123456;
     d.vat = 20576;
     EXPECT_EQ(InvoiceDate(19, 12, 2026), "19 December 2026 year");
-    const KDrawList one = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    const KDrawList one = LayoutInvoice(d, CPrintStyle{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(one, "1."));
     EXPECT_TRUE(HasText(one, "2."));
     EXPECT_FALSE(HasText(one, "3."));
@@ -522,7 +522,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     EXPECT_TRUE(HasText(one, " 1234.56"));
     EXPECT_TRUE(HasText(one, "19 December 2026 year"));
     d.edging = {{"Edge", 12, 500, 600}};
-    const KDrawList three = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    const KDrawList three = LayoutInvoice(d, CPrintStyle{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(three, "3."));
     EXPECT_TRUE(HasText(three, LoadStr(337)));
 
@@ -532,7 +532,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     CPrintJobData job;
     job.kind = kPrintInvoice;
     HalfMetrics metrics;
-    CPrintDocument doc(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument doc(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_TRUE(HasText(doc.Page(1), "3."));
 }
