@@ -3,6 +3,9 @@
 // window, and its item is enabled exactly where its enabling rule says so (a
 // window's own rule for the commands the window decides).
 #include <QAction>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <filesystem>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include "CChildFrame.h"
 #include "CKorvoApp.h"
 #include "CMainFrame.h"
+#include "CPrintDriver.h"
 #include "CVornakDoc.h"
 #include "CVornakView.h"
 #include "CommandTable.h"
@@ -146,4 +150,40 @@ TEST_F(MenuWalkTest, EveryMenuItemIsHandledAndEnabledAsItsRuleSays)
     for (int id : {C::PrintPlan, C::PrintCuttingPlan, C::PrintPreviewPlan, C::PrintPreviewCuttingPlan,
                    C::PrintPreviewSpec, C::PrintOrderSpec, C::PrintEdgeSpec, C::PrintPlansList})
         EXPECT_TRUE(Enabled(id)) << id;
+}
+
+// The reports that were once unreachable, through their menu items: the two
+// order specifications print to their files, the specification preview opens.
+TEST_F(MenuWalkTest, OrderSpecificationsPrintAndTheSpecificationPreviews)
+{
+    Start();
+    std::vector<QString> proposed;
+    CPrintDriver::Dialogs& dialogs = m_korvo->PrintDriver()->GetDialogs();
+    dialogs.print = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(QString::fromStdString((m_dir.Path() / "x.pdf").string()));
+        return true;
+    };
+    dialogs.saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        proposed.push_back(QFileInfo(proposedPath).fileName());
+        return QString::fromStdString((m_dir.Path() / proposed.back().toStdString()).string());
+    };
+    for (int id : {C::PrintOrderSpec, C::PrintEdgeSpec}) {
+        ASSERT_FALSE(m_frame->ActionsOf(id).isEmpty());
+        m_frame->UpdateCommandUi();
+        m_frame->ActionsOf(id).front()->trigger();
+    }
+    EXPECT_EQ(proposed, (std::vector<QString>{"Order.prn", "OrderEdge.prn"}));
+    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Order.prn"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "OrderEdge.prn"));
+
+    ASSERT_NE(m_korvo->OpenPlanWindow(0), nullptr);
+    m_frame->UpdateCommandUi();
+    bool previewed = false;
+    ModalDriver close([&](QWidget* modal) {
+        previewed = qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
+        modal->close();
+    });
+    m_frame->ActionsOf(C::PrintPreviewSpec).front()->trigger();
+    EXPECT_TRUE(close.Done());
+    EXPECT_TRUE(previewed);
 }
