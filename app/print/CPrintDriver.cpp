@@ -116,20 +116,20 @@ void CPrintDriver::HideOutputFile(QWidget* printDialog)
 
 CPrintDriver::~CPrintDriver() = default;
 
-void CPrintDriver::ResetBatch()
+void CPrintDriver::EndBatch()
 {
-    m_app.m_bPrinterChosen = 0;
+    m_bPrinterChosen = false;
     m_bToFile = false;
 }
 
-void CPrintDriver::SetOrientation()
+void CPrintDriver::SetOrientation(int printKind)
 {
-    const CPrintKindInfo* kind = FindPrintKind(m_app.m_nPrintKind);
+    const CPrintKindInfo* kind = FindPrintKind(printKind);
     const bool landscape = kind && kind->planOrientation && m_app.m_nPlanOrientation == 2;
     m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& printer)
+std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& printer, const CPrintJob& printJob)
 {
     m_store = std::make_unique<CVornakDocAppStore>(&m_app, pDB);
     m_source = {};
@@ -167,28 +167,23 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
         }
         return lines;
     };
-    // The list of materials available holds material indexes in the print list.
-    m_source.materialsAvailable = [this] {
-        const std::vector<int> materials(m_app.m_printList.begin(), m_app.m_printList.end());
+    // The list of materials available is of the job's materials.
+    m_source.materialsAvailable = [this, materials = printJob.items] {
         return pDB ? GatherMaterialsAvailable(*pDB, materials, CPrintStyle::Current(&m_app))
                    : std::vector<CMaterialsGroup>{};
     };
     m_source.currency = pDB ? pDB->m_szEntCurrency : std::string();
-    // The cost estimate leaves its figures in the print list; a list that
-    // is not a whole invoice gives no page.
-    CInvoiceFigures figures;
-    if (m_app.m_nPrintKind == kPrintInvoice && pDB && DecodeInvoice(m_app.m_printList, &figures))
-        m_source.invoice = [figures] { return MakeInvoiceData(figures, *pDB); };
+    if (printJob.kind == kPrintInvoice && printJob.invoice && pDB)
+        m_source.invoice = [figures = *printJob.invoice] { return MakeInvoiceData(figures, *pDB); };
     CPrintJobData job;
-    job.kind = m_app.m_nPrintKind;
-    if (job.kind != kPrintInvoice)
-        for (uint32_t item : m_app.m_printList)
-            if (item < m_app.m_plans.size()) job.items.push_back(static_cast<int>(item));
+    job.kind = printJob.kind;
+    if (job.kind != kPrintInvoice && job.kind != kPrintMaterials)
+        for (int item : printJob.items)
+            if (item >= 0 && static_cast<size_t>(item) < m_app.m_plans.size()) job.items.push_back(item);
     // A specification job prints its one plan of the list.
-    if (job.kind == kPrintPlanSpec &&
-        std::find(job.items.begin(), job.items.end(), m_app.m_nPrintPlan) != job.items.end())
-        job.items = {m_app.m_nPrintPlan};
-    job.plansPerPage = m_app.m_nPlansPerPage;
+    if (job.kind == kPrintPlanSpec && std::find(job.items.begin(), job.items.end(), printJob.plan) != job.items.end())
+        job.items = {printJob.plan};
+    job.plansPerPage = printJob.plansPerPage;
     job.orderName = m_app.m_strOrderName;
     const QDateTime now = QDateTime::currentDateTime();
     job.date = now.toString(QStringLiteral("MM/dd/yy")).toStdString();
@@ -205,8 +200,6 @@ bool CPrintDriver::PaintDocument(QPainter& painter, QPrinter& printer, const CPr
     const int first = from > 0 ? std::min(from, pages) : 1;
     const int last = to > 0 ? std::min(to, pages) : pages;
     const double scale = printer.resolution() / 254.0;
-    m_app.m_fPageScaleX = static_cast<float>(scale);
-    m_app.m_fPageScaleY = static_cast<float>(-scale);
     KDrawPainter back(&m_fonts);
     for (int page = first; page <= last; ++page) {
         if (progress && !progress(page - first + 1, last - first + 1)) {
@@ -222,21 +215,21 @@ bool CPrintDriver::PaintDocument(QPainter& painter, QPrinter& printer, const CPr
     return true;
 }
 
-bool CPrintDriver::PrintJob()
+bool CPrintDriver::PrintJob(const CPrintJob& job)
 {
-    const CPrintKindInfo* kind = FindPrintKind(m_app.m_nPrintKind);
+    const CPrintKindInfo* kind = FindPrintKind(job.kind);
     if (!kind || !kind->built) {
         KMessageBox(StrId::MsgPrintNotAvailable, MsgIcon::Information);
         return false;
     }
     // The batch's printer must still be there.
-    if (m_app.m_bPrinterChosen && !m_bToFile && !m_printer->isValid()) m_app.m_bPrinterChosen = 0;
-    if (!m_app.m_bPrinterChosen) {
+    if (m_bPrinterChosen && !m_bToFile && !m_printer->isValid()) m_bPrinterChosen = false;
+    if (!m_bPrinterChosen) {
         m_bToFile = false;
-        SetOrientation();
+        SetOrientation(job.kind);
         m_printer->setOutputFileName({});
         if (!m_dialogs.print(*m_printer, m_mainWindow)) return false;
-        m_app.m_bPrinterChosen = 1;
+        m_bPrinterChosen = true;
         m_bToFile = !m_printer->outputFileName().isEmpty();
     }
     QString path;
@@ -249,15 +242,15 @@ bool CPrintDriver::PrintJob()
         m_printer->setOutputFileName(path);
     }
     m_printer->setDocName(Q(LoadStr(StrId::AppTitle).substr(0, 31)));
-    SetOrientation();
-    const std::unique_ptr<CPrintDocument> document = MakeDocument(*m_printer);
+    SetOrientation(job.kind);
+    const std::unique_ptr<CPrintDocument> document = MakeDocument(*m_printer, job);
     const int from = m_printer->printRange() == QPrinter::PageRange ? m_printer->fromPage() : 0;
     const int to = m_printer->printRange() == QPrinter::PageRange ? m_printer->toPage() : 0;
 
     DisabledWhile disabled(m_mainWindow);
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
-        ResetBatch();
+        EndBatch();
         KMessageBox(StrId::MsgPrintCannotStart, MsgIcon::Exclamation);
         return false;
     }
@@ -272,7 +265,7 @@ bool CPrintDriver::PrintJob()
     // A stopped job leaves no part of a print file behind.
     if (!ok && !path.isEmpty()) QFile::remove(path);
     if (!ok) {
-        ResetBatch();
+        EndBatch();
         if (!m_bCancelled) KMessageBox(StrId::MsgPrintPageFailed, MsgIcon::Exclamation);
     }
     return ok;
@@ -290,7 +283,6 @@ std::vector<int> CPrintDriver::PlansWithoutRoute(const std::vector<int>& plans) 
 
 bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
 {
-    m_app.m_printList.assign(plans.begin(), plans.end());
     const CPrintStyle s = CPrintStyle::Current(&m_app);
     // A cutting plan without its route shows the sheet alone: nobody should
     // cut from such a page without knowing.
@@ -316,26 +308,24 @@ bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
     if (s.setLabels) steps.push_back({kPrintLabels, -1});
     bool ok = true;
     for (const Step& step : steps) {
-        m_app.m_nPrintKind = step.kind;
-        m_app.m_nPlansPerPage = s.plansPerPage;
-        if (step.kind == kPrintPlanSpec) m_app.m_nPrintPlan = step.plan;
-        if (!PrintJob()) {
+        CPrintJob job = CPrintJob::Of(step.kind, plans, s.plansPerPage);
+        job.plan = step.plan;
+        if (!PrintJob(job)) {
             ok = false;
             break;
         }
     }
-    ResetBatch();
-    m_app.m_printList.clear();
+    EndBatch();
     return ok;
 }
 
-void CPrintDriver::PrintPreview(QWidget* parent)
+void CPrintDriver::PrintPreview(const CPrintJob& job, QWidget* parent)
 {
-    SetOrientation();
+    SetOrientation(job.kind);
     m_app.m_bPrintPreview = 1;
     QPrintPreviewDialog dialog(m_printer.get(), parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) {
-        const std::unique_ptr<CPrintDocument> document = MakeDocument(*printer);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this, &job](QPrinter* printer) {
+        const std::unique_ptr<CPrintDocument> document = MakeDocument(*printer, job);
         QPainter painter(printer);
         PaintDocument(painter, *printer, *document);
     });

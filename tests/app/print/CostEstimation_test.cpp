@@ -2,7 +2,7 @@
 // once, the figures of a small order (areas less rests, edging, cut length),
 // totals with the VAT they contain, the selection rule of the price fields,
 // prices kept by catalogue index, nothing written after a change of
-// database folder, and the invoice figures through the print list.
+// database folder, and the invoice figures for the print job.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,53 +72,6 @@ TEST(Money, RowCostsVatAndTypedAmounts)
             EXPECT_EQ(v, c.hundredths) << c.text;
         }
     }
-}
-
-TEST(InvoiceFigures, PassThePrintListWhole)
-{
-    CInvoiceFigures f;
-    f.day = 19;
-    f.month = 12;
-    f.year = 2026;
-    f.materials = {{3, 0.01237, 12350, 15}, {70, 4.5, INT64_C(9000000000), INT64_C(4050000000)}};
-    f.edging = {{1, 2.0, 500, 100}};
-    f.cutLength = 25000.5;
-    f.cutPrice = 1500;
-    f.cutCost = 3750075;
-    // Five million: its thousandths no longer fit 32 bits.
-    f.total = INT64_C(500000000);
-    f.vat = INT64_C(83333333);
-    const std::vector<uint32_t> list = EncodeInvoice(f);
-    CInvoiceFigures back;
-    ASSERT_TRUE(DecodeInvoice(list, &back));
-    EXPECT_EQ(back.day, 19);
-    EXPECT_EQ(back.month, 12);
-    EXPECT_EQ(back.year, 2026);
-    ASSERT_EQ(back.materials.size(), 2u);
-    EXPECT_EQ(back.materials[0].index, 3);
-    EXPECT_NEAR(back.materials[0].quantity, 0.01237, 1e-9);  // no decimal lost on the way
-    EXPECT_EQ(back.materials[1].price, INT64_C(9000000000));
-    EXPECT_EQ(back.materials[1].cost, INT64_C(4050000000));
-    ASSERT_EQ(back.edging.size(), 1u);
-    EXPECT_EQ(back.edging[0].cost, 100);
-    EXPECT_DOUBLE_EQ(back.cutLength, 25000.5);
-    EXPECT_EQ(back.cutCost, 3750075);
-    EXPECT_EQ(back.total, INT64_C(500000000));
-    EXPECT_EQ(back.vat, INT64_C(83333333));
-
-    // A list that is not a whole invoice is refused, never read past its end.
-    for (size_t cut : {size_t{0}, size_t{2}, size_t{5}, list.size() - 1}) {
-        const std::vector<uint32_t> part(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_FALSE(DecodeInvoice(part, &back)) << cut;
-    }
-    std::vector<uint32_t> longer = list;
-    longer.push_back(0);
-    EXPECT_FALSE(DecodeInvoice(longer, &back));
-    // No edging: the two markers follow each other.
-    f.edging.clear();
-    ASSERT_TRUE(DecodeInvoice(EncodeInvoice(f), &back));
-    EXPECT_TRUE(back.edging.empty());
-    EXPECT_EQ(back.materials.size(), 2u);
 }
 
 TEST_F(CostFixture, FiguresOfTheOrderAndTotalsWithVat)

@@ -141,8 +141,7 @@ TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
     EXPECT_EQ(titles[0], QStringLiteral("Print nesting plans outlines to file"));
     EXPECT_EQ(titles[2], QStringLiteral("Print nesting plans labeling to file"));
     // The batch is over: the next one starts with the Print dialog.
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
-    EXPECT_TRUE(app.m_printList.empty());
+    EXPECT_FALSE(driver.PrinterChosen());
 
     const auto plan = dir.Path() / "Plan.prn";
     EXPECT_EQ(PdfPages(plan), 2);
@@ -203,10 +202,7 @@ TEST_F(PrintDriver, PagesChosenInThePrintDialogAreTheOnesPrinted)
         printer.setFromTo(2, 3);
         return true;
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_nPlansPerPage = 1;
-    app.m_printList = {0, 1, 2};
-    ASSERT_TRUE(driver.PrintJob());
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0, 1, 2})));
     const auto file = dir.Path() / "Plan.prn";
     EXPECT_EQ(PdfPages(file), 2);
     const QString text = PdfText(file);
@@ -219,15 +215,14 @@ TEST_F(PrintDriver, JobThatCannotStartFailsAndResetsTheBatch)
     driver.GetDialogs().saveFile = [](const QString&, const QString&, QWidget*) {
         return QStringLiteral("/nonexistent-folder/for/Plan.prn");
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
+    const CPrintJob job = CPrintJob::Of(kPrintPlans, {0});
     platform.ExpectMessage(62000);
-    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_FALSE(driver.PrintJob(job));
     EXPECT_TRUE(platform.AllExpectedShown());
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrinterChosen());
     // The next job asks for the printer again.
     platform.ExpectMessage(62000);
-    driver.PrintJob();
+    driver.PrintJob(job);
     EXPECT_EQ(printDialogs, 2);
 }
 
@@ -237,10 +232,8 @@ TEST_F(PrintDriver, CancelledDialogsPrintNothing)
         ++printDialogs;
         return false;
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
-    EXPECT_FALSE(driver.PrintJob());
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
+    EXPECT_FALSE(driver.PrinterChosen());
     EXPECT_TRUE(proposed.empty());
     // A cancelled file dialog ends the plan list's batch.
     driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
@@ -255,22 +248,20 @@ TEST_F(PrintDriver, CancelledDialogsPrintNothing)
     platform.ExpectMessage(StrId::MsgPrintPlansWithoutRoute);
     EXPECT_FALSE(driver.PrintPlanList({0, 1}));
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn"}));
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrinterChosen());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST_F(PrintDriver, PreviewPaintsThePagesAndEnds)
 {
-    app.m_nPrintKind = kPrintCuttingPlans;
-    app.m_printList = {0};
-    app.m_nPlansPerPage = 1;
+
     bool previewing = false;
     ModalDriver close([&](QWidget* modal) {
         previewing = app.m_bPrintPreview == 1;
         EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(modal), nullptr);
         modal->close();
     });
-    driver.PrintPreview(nullptr);
+    driver.PrintPreview(CPrintJob::Of(kPrintCuttingPlans, {0}), nullptr);
     EXPECT_TRUE(close.Done());
     EXPECT_TRUE(previewing);
     EXPECT_EQ(app.m_bPrintPreview, 0);
@@ -291,9 +282,8 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     EXPECT_TRUE(planSpecText.contains(QStringLiteral("plan No 2"))) << planSpecText.toStdString();
 
     for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
-        app.m_nPrintKind = kind;
-        ASSERT_TRUE(driver.PrintJob());
-        app.m_bPrinterChosen = 0;
+        ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kind)));
+        driver.EndBatch();
     }
     const QString order = PdfText(dir.Path() / "Order.prn");
     EXPECT_TRUE(order.contains(QStringLiteral("Order specification"))) << order.toStdString();
@@ -304,10 +294,8 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     EXPECT_TRUE(edges.contains(QStringLiteral("edging"))) << edges.toStdString();
     EXPECT_TRUE(edges.contains(QStringLiteral("Cupboard"))) << edges.toStdString();
 
-    // The list of materials available takes material indexes in the print list.
-    app.m_printList = {0};
-    app.m_nPrintKind = kPrintMaterials;
-    ASSERT_TRUE(driver.PrintJob());
+    // The list of materials available is of the job's materials.
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintMaterials, {0})));
     const QString materials = PdfText(dir.Path() / "Material.prn");
     EXPECT_TRUE(materials.contains(QStringLiteral("Grand total:"))) << materials.toStdString();
 }
@@ -337,9 +325,9 @@ TEST_F(PrintDriver, InvoiceOfTheCostEstimateGoesToItsPrintFile)
     // Past what 32 bits of thousandths hold.
     f.total = INT64_C(500001235);
     f.vat = INT64_C(83333539);
-    app.m_printList = EncodeInvoice(f);
-    app.m_nPrintKind = kPrintInvoice;
-    ASSERT_TRUE(driver.PrintJob());
+    CPrintJob invoice = CPrintJob::Of(kPrintInvoice);
+    invoice.invoice = f;
+    ASSERT_TRUE(driver.PrintJob(invoice));
     EXPECT_EQ(proposed, (std::vector<QString>{"Cost.prn"}));
     EXPECT_EQ(titles[0], QStringLiteral("Print invoice to file"));
     const auto file = dir.Path() / "Cost.prn";
@@ -511,11 +499,8 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
     app.m_nPlanOrientation = 2;
     ASSERT_TRUE(driver.PrintPlanList({0, 1, 2, 3}));
     for (int kind : {kPrintOrderSpec, kPrintEdgeSpec, kPrintMaterials}) {
-        app.m_nPrintKind = kind;
-        app.m_printList.clear();
-        if (kind == kPrintMaterials) app.m_printList = {0};
-        ASSERT_TRUE(driver.PrintJob());
-        app.m_bPrinterChosen = 0;
+        ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kind, kind == kPrintMaterials ? std::vector<int>{0} : std::vector<int>{})));
+        driver.EndBatch();
     }
     CInvoiceFigures f;
     f.day = 19;
@@ -528,10 +513,10 @@ TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
     f.cutCost = 404160;
     f.total = 717535;
     f.vat = 119589;
-    app.m_printList = EncodeInvoice(f);
-    app.m_nPrintKind = kPrintInvoice;
-    ASSERT_TRUE(driver.PrintJob());
-    app.m_bPrinterChosen = 0;
+    CPrintJob invoice = CPrintJob::Of(kPrintInvoice);
+    invoice.invoice = f;
+    ASSERT_TRUE(driver.PrintJob(invoice));
+    driver.EndBatch();
     EXPECT_EQ(PdfPages(dir.Path() / "Spec.prn"), 2);
     // To look at the pages: KORVO_PRINT_KEEP names a folder to copy them to.
     if (const char* keep = std::getenv("KORVO_PRINT_KEEP"))
@@ -556,12 +541,9 @@ TEST_F(PrintDriver, SaveDialogStartsInTheFolderLastUsedForPrintFiles)
         paths.push_back(proposedPath);
         return QString::fromStdString((sub / QFileInfo(proposedPath).fileName().toStdString()).string());
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
-    ASSERT_TRUE(driver.PrintJob());
-    app.m_bPrinterChosen = 0;
-    app.m_nPrintKind = kPrintOrderSpec;
-    ASSERT_TRUE(driver.PrintJob());
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
+    driver.EndBatch();
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintOrderSpec)));
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(QFileInfo(paths[0]).fileName(), QStringLiteral("Plan.prn"));
     // The second starts where the first was saved, with its own name.
@@ -574,8 +556,7 @@ TEST_F(PrintDriver, PrintSetupShowsTheOrientationPlansPrintIn)
 {
     // A report has just printed portrait; plans print landscape.
     app.m_nPlanOrientation = 2;
-    app.m_nPrintKind = kPrintOrderSpec;
-    ASSERT_TRUE(driver.PrintJob());
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintOrderSpec)));
     QPageLayout::Orientation shown = QPageLayout::Portrait;
     driver.GetDialogs().pageSetup = [&](QPrinter& printer, QWidget*) { shown = printer.pageLayout().orientation(); };
     driver.PrintSetup(nullptr);
@@ -595,14 +576,11 @@ TEST_F(PrintDriver, CancelledJobTellsItsPagesAndLeavesNoPrintFile)
             return page < 3;  // Cancel pressed while page 3 was next
         };
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_nPlansPerPage = 1;
-    app.m_printList = {0, 1, 2, 3};
-    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_FALSE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0, 1, 2, 3})));
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}}));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Plan.prn"));
     EXPECT_TRUE(platform.Shown().empty());  // the user stopped it: no failure message
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrinterChosen());
 }
 
 TEST_F(PrintDriver, PrintDialogShowsNoOutputFileOfItsOwn)
@@ -620,9 +598,7 @@ TEST_F(PrintDriver, PrintDialogShowsNoOutputFileOfItsOwn)
         outputShown = file && file->isVisible();
         qobject_cast<QDialog*>(modal)->accept();
     });
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
-    ASSERT_TRUE(real.PrintJob());
+    ASSERT_TRUE(real.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
     EXPECT_TRUE(accept.Done());
     EXPECT_FALSE(outputShown);
     // The one name asked for is the save dialog's.
@@ -643,10 +619,8 @@ TEST_F(PrintDriver, ProgressWindowOfALongJobHasAWorkingCancel)
     };
     app.m_plans.assign(30, app.m_plans[0]);
     app.m_routes.assign(30, {});
-    app.m_nPrintKind = kPrintPlans;
-    app.m_nPlansPerPage = 1;
-    app.m_printList.clear();
-    for (uint32_t i = 0; i < 30; ++i) app.m_printList.push_back(i);
+    std::vector<int> plans;
+    for (int i = 0; i < 30; ++i) plans.push_back(i);
     QString label;
     ModalDriver cancel([&](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);
@@ -655,7 +629,7 @@ TEST_F(PrintDriver, ProgressWindowOfALongJobHasAWorkingCancel)
         EXPECT_TRUE(progress->isEnabled());
         progress->cancel();
     });
-    EXPECT_FALSE(real.PrintJob());
+    EXPECT_FALSE(real.PrintJob(CPrintJob::Of(kPrintPlans, plans)));
     EXPECT_TRUE(cancel.Done());
     EXPECT_TRUE(label.startsWith(QStringLiteral("Printing page "))) << label.toStdString();
     EXPECT_TRUE(label.endsWith(QStringLiteral(" of 30"))) << label.toStdString();

@@ -543,7 +543,7 @@ TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndCostEstimationOpens)
     });
     EXPECT_EQ(shown, "CPrintNestingPlansDlg");
     EXPECT_TRUE(printAsked) << "the choice went to the print driver";
-    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    EXPECT_FALSE(m_korvo->PrintDriver()->PrinterChosen());
     // Cost Estimation has its dialog now.
     const QString cost = RunWithDialog(C::CostEstimation, [](QWidget* modal) {
         EXPECT_EQ(modal->windowTitle(), "Cost Estimation");
@@ -658,14 +658,10 @@ TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
         proposed.push_back(name);
         return QString::fromStdString((m_dir.Path() / name.toStdString()).string());
     };
-    m_korvo->m_nPrintKind = kPrintCuttingPlans;
-    m_korvo->m_nPlansPerPage = 4;
     EXPECT_TRUE(m_frame->ExecuteCommand(C::FilePrint));
+    // The plan itself, one a page, whatever printed before; the batch ends.
     EXPECT_EQ(proposed, std::vector<QString>{"Plan.prn"});
-    EXPECT_EQ(m_korvo->m_nPrintKind, kPrintPlans);
-    EXPECT_EQ(m_korvo->m_nPlansPerPage, 1);
-    EXPECT_EQ(m_korvo->m_printList, std::vector<uint32_t>{0});
-    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    EXPECT_FALSE(m_korvo->PrintDriver()->PrinterChosen());
     EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Plan.prn"));
 }
 
