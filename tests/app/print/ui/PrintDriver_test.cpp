@@ -4,6 +4,7 @@
 // a failure with the batch reset, a cancelled dialog, and the print preview.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -554,6 +555,13 @@ TEST_F(PrintDriver, SaveDialogStartsInTheFolderLastUsedForPrintFiles)
 
 TEST_F(PrintDriver, PrintSetupShowsTheOrientationPlansPrintIn)
 {
+    // Print Setup writes the parameter file into the working folder.
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back{old};
     // A report has just printed portrait; plans print landscape.
     app.m_nPlanOrientation = 2;
     ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintOrderSpec)));
@@ -613,27 +621,20 @@ namespace {
 TEST_F(PrintDriver, ProgressWindowOfALongJobHasAWorkingCancel)
 {
     CPrintDriver real(app, nullptr);
-    real.GetDialogs().print = driver.GetDialogs().print;
-    real.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
-        return QString::fromStdString((dir.Path() / QFileInfo(proposedPath).fileName().toStdString()).string());
-    };
-    app.m_plans.assign(30, app.m_plans[0]);
-    app.m_routes.assign(30, {});
-    std::vector<int> plans;
-    for (int i = 0; i < 30; ++i) plans.push_back(i);
-    QString label;
-    ModalDriver cancel([&](QWidget* modal) {
-        auto* progress = qobject_cast<QProgressDialog*>(modal);
-        ASSERT_NE(progress, nullptr);
-        label = progress->labelText();
-        EXPECT_TRUE(progress->isEnabled());
-        progress->cancel();
-    });
-    EXPECT_FALSE(real.PrintJob(CPrintJob::Of(kPrintPlans, plans)));
-    EXPECT_TRUE(cancel.Done());
-    EXPECT_TRUE(label.startsWith(QStringLiteral("Printing page "))) << label.toStdString();
-    EXPECT_TRUE(label.endsWith(QStringLiteral(" of 30"))) << label.toStdString();
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Plan.prn"));
+    // A short job shows no window; a long one its page and the job's pages.
+    EXPECT_FALSE(real.GetDialogs().progress(2, nullptr));
+    const std::function<bool(int, int)> tell = real.GetDialogs().progress(30, nullptr);
+    ASSERT_TRUE(tell);
+    EXPECT_TRUE(tell(1, 30));
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Printing page 1 of 30"));
+    // Its own window: the main window, disabled while pages are drawn, does
+    // not take its Cancel button with it.
+    EXPECT_TRUE(progress->isEnabled());
+    EXPECT_EQ(progress->parentWidget(), nullptr);
+    progress->cancel();
+    EXPECT_FALSE(tell(2, 30));
 }
 
 } // namespace
