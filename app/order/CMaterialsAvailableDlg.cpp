@@ -39,7 +39,7 @@ int CMaterialsAvailableDlg::DoModal()
 
 void CMaterialsAvailableDlg::OnInitDialog()
 {
-    m_app.m_printList.clear();
+    m_materials.clear();
     CListCtrlSort* list = m_ui->list;
     const std::vector<std::string> titles = CMaterialsAvailableModel::ColumnTitles();
     const int widths[] = {90, 150, 60, 120, 120};
@@ -100,7 +100,8 @@ void CMaterialsAvailableDlg::OnPrint()
     for (int row = 0; row < m_ui->listMaterial->count(); ++row)
         if (m_ui->listMaterial->item(row)->isSelected()) entries.push_back(row);
     if (entries.empty()) return;
-    m_app.m_printList = m_model.PrintList(entries);
+    const std::vector<uint32_t> chosen = m_model.PrintList(entries);
+    m_materials.assign(chosen.begin(), chosen.end());
     accept();
 }
 
@@ -116,12 +117,10 @@ void CMaterialsAvailableDlg::OnNoData()
                        MsgIcon::Information);
 }
 
-bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent)
+bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent, std::vector<int>* materials)
 {
     CMaterialsAvailableDlg dialog(app, parent);
     if (dialog.DoModal() != IDOK) return false;
-    app.m_nPrintKind = kPrintMaterials;
-    app.m_nPrintPlan = -1;
-    app.m_bPrinterChosen = 0;
+    if (materials) *materials = dialog.m_materials;
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // "Materials Available": the materials in stock, and the sheets and free
 // rests of the chosen one with their totals. "Print ..." and "Print All..."
-// leave the chosen materials in the application's print list and close
+// keep the chosen materials (m_materials) for the print job and close
 // with IDOK. Shows CMaterialsAvailableModel; changes nothing in the database.
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 #include "CMaterialsAvailableModel.h"
 
@@ -23,6 +24,8 @@ public:
     int DoModal();
 
     CMaterialsAvailableModel m_model;
+    // After a print button: the chosen materials, by catalogue index.
+    std::vector<int> m_materials;
 
     // The materials' report is printed by the print job.
     static constexpr bool kPrintJobAvailable = true;
@@ -40,5 +43,5 @@ private:
 };
 
 // The Lists of Materials Available command. True after a print button: the
-// chosen materials are then in the print list for a job of their report.
-bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent = nullptr);
+// chosen materials are then in `materials` for a job of their report.
+bool ShowMaterialsAvailable(CVornakApp& app, QWidget* parent = nullptr, std::vector<int>* materials = nullptr);

@@ -266,13 +266,9 @@ bool CCostEstimationDlg::FolderChanged()
 void CCostEstimationDlg::OnPrint()
 {
     if (!TakeFields() || FolderChanged()) return;
-    m_app.m_printList = EncodeInvoice(m_model.Invoice(pDB->m_fEntNDS));
-    m_app.m_nPrintKind = kPrintInvoice;
-    m_app.m_nPrintPlan = -1;
+    const CInvoiceFigures figures = m_model.Invoice(pDB->m_fEntNDS);
     m_model.StoreCostTexts(*pDB);
-    if (m_printJob) m_printJob();
-    m_app.m_bPrinterChosen = 0;
-    m_app.m_printList.clear();
+    if (m_printJob) m_printJob(figures);
 }
 
 void CCostEstimationDlg::OnOptions()
@@ -292,7 +288,7 @@ void CCostEstimationDlg::OnOK()
     accept();
 }
 
-int RunCostEstimation(CVornakApp& app, std::function<bool()> printJob, QWidget* parent)
+int RunCostEstimation(CVornakApp& app, std::function<bool(const CInvoiceFigures&)> printJob, QWidget* parent)
 {
     CCostEstimationDlg dialog(app, parent);
     dialog.m_printJob = std::move(printJob);

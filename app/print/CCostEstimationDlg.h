@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CCostEstimationModel.h"
+#include "CInvoice.h"
 
 namespace Ui {
 class CCostEstimationDlg;
@@ -27,9 +28,9 @@ public:
     int DoModal();
 
     CCostEstimationModel m_model;
-    // The print job of the print members (the program's print driver);
+    // Prints the invoice of the figures (the program's print driver);
     // without one "Print ..." prints nothing.
-    std::function<bool()> m_printJob;
+    std::function<bool(const CInvoiceFigures&)> m_printJob;
     // The options at a page: CDataBase::EditParam's result (2: a new
     // database folder). By default the database's options, their result
     // taken over by the application.
@@ -68,4 +69,5 @@ private:
 // The Cost Estimation command: the dialog over the current order, preset
 // with its name and information and the cut price of the parameters; after
 // OK a changed cut price goes into the parameter file. IDOK or IDCANCEL.
-int RunCostEstimation(CVornakApp& app, std::function<bool()> printJob, QWidget* parent = nullptr);
+int RunCostEstimation(CVornakApp& app, std::function<bool(const CInvoiceFigures&)> printJob,
+                      QWidget* parent = nullptr);

@@ -386,7 +386,10 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::PrintCuttingPlan:
     case CommandId::FilePrint:
     case CommandId::PrintPreviewPlan:
-    case CommandId::PrintPreviewCuttingPlan: return true;
+    case CommandId::PrintPreviewCuttingPlan:
+    case CommandId::PrintPreviewSpec:
+    case CommandId::PrintOrderSpec:
+    case CommandId::PrintEdgeSpec: return true;
     default: return IsMissingSubsystemCommand(id);
     }
 }
@@ -398,7 +401,8 @@ bool CKorvoApp::IsCommandEnabled(int id) const
     switch (id) {
     case CommandId::PrintPlan:
     case CommandId::FilePrint:
-    case CommandId::PrintPreviewPlan: return m_pActivePlanDoc != nullptr;
+    case CommandId::PrintPreviewPlan:
+    case CommandId::PrintPreviewSpec: return m_pActivePlanDoc != nullptr;
     case CommandId::PrintCuttingPlan:
     case CommandId::PrintPreviewCuttingPlan:
         // A cutting plan needs a route.
@@ -434,16 +438,27 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::Rests: OnRests(); break;
     case CommandId::Options: OnOptions(); break;
     case CommandId::OrderStatus: ShowOrderStatus(*this, m_frame.get()); break;
-    case CommandId::PrintMaterialsAvailable:
-        if (ShowMaterialsAvailable(*this, m_frame.get()) && m_printDriver) {
-            m_printDriver->PrintJob();
-            m_bPrinterChosen = 0;
+    case CommandId::PrintMaterialsAvailable: {
+        std::vector<int> materials;
+        if (ShowMaterialsAvailable(*this, m_frame.get(), &materials) && m_printDriver) {
+            m_printDriver->PrintJob(CPrintJob::Of(kPrintMaterials, std::move(materials)));
+            m_printDriver->EndBatch();
         }
-        m_printList.clear();
         break;
+    }
     case CommandId::Analysis: ShowAnalysis(*this, m_frame.get()); break;
     case CommandId::CostEstimation:
-        RunCostEstimation(*this, [this] { return m_printDriver && m_printDriver->PrintJob(); }, m_frame.get());
+        RunCostEstimation(
+            *this,
+            [this](const CInvoiceFigures& figures) {
+                if (!m_printDriver) return false;
+                CPrintJob job = CPrintJob::Of(kPrintInvoice);
+                job.invoice = figures;
+                const bool printed = m_printDriver->PrintJob(job);
+                m_printDriver->EndBatch();
+                return printed;
+            },
+            m_frame.get());
         break;
     case CommandId::DataImport: OnImport(); break;
     case CommandId::DataExport: OnExport(); break;
@@ -489,27 +504,23 @@ void CKorvoApp::OnPrintPlanWindow(int kind, bool preview)
     if (!doc || !m_printDriver) return;
     // Only the plan preview may not be cancelled after the check's warning.
     if (!doc->SaveBeforePrint(!(preview && kind == kPrintPlans))) return;
-    m_printList.assign(1, static_cast<uint32_t>(doc->m_nPlan));
-    m_nPrintKind = kind;
-    m_nPlansPerPage = 1;
+    CPrintJob job = CPrintJob::Of(kind, {doc->m_nPlan});
+    job.plan = doc->m_nPlan;
     if (preview) {
         if (m_frame) m_frame->SetPrintPreviewRunning(true);
-        m_printDriver->PrintPreview(m_frame.get());
+        m_printDriver->PrintPreview(job, m_frame.get());
         if (m_frame) m_frame->SetPrintPreviewRunning(false);
         return;
     }
-    m_printDriver->PrintJob();
-    m_bPrinterChosen = 0;
+    m_printDriver->PrintJob(job);
+    m_printDriver->EndBatch();
 }
 
 void CKorvoApp::OnPrintReport(int kind)
 {
     if (!m_printDriver) return;
-    m_printList.clear();
-    m_nPrintKind = kind;
-    m_nPrintPlan = -1;
-    m_printDriver->PrintJob();
-    m_bPrinterChosen = 0;
+    m_printDriver->PrintJob(CPrintJob::Of(kind));
+    m_printDriver->EndBatch();
 }
 
 void CKorvoApp::OnFilePrintSetup()

@@ -29,7 +29,7 @@ std::vector<std::pair<int, float>> EdgingOfLine(const COrder& line)
     return out;
 }
 
-std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSettings& s,
+std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame)
 {
     const std::vector<CPrintLine> lines = source.lines ? source.lines() : std::vector<CPrintLine>{};

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
@@ -16,5 +16,5 @@ std::string EdgeMark(bool a, bool b);
 // (edging index, side length) in the order the sides bring them.
 std::vector<std::pair<int, float>> EdgingOfLine(const COrder& line);
 
-std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSettings& s,
+std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame);

@@ -10,117 +10,6 @@
 #include "Money.h"
 #include "korvbzf.h"
 
-namespace {
-
-constexpr double kQuantityScale = 1e6;
-
-void Put64(std::vector<uint32_t>& list, int64_t v)
-{
-    const auto u = static_cast<uint64_t>(v);
-    list.push_back(static_cast<uint32_t>(u));
-    list.push_back(static_cast<uint32_t>(u >> 32));
-}
-
-int64_t Scaled(double quantity)
-{
-    const double v = quantity * kQuantityScale;
-    if (!std::isfinite(v)) return 0;
-    if (std::fabs(v) > 9e18) return v < 0 ? INT64_MIN + 1 : INT64_MAX;
-    return static_cast<int64_t>(std::llround(v));
-}
-
-// Reads the list word by word, and refuses to read past its end.
-class Reader {
-public:
-    explicit Reader(const std::vector<uint32_t>& list) : m_list(list) {}
-    bool Word(uint32_t* w)
-    {
-        if (m_pos >= m_list.size()) return false;
-        *w = m_list[m_pos++];
-        return true;
-    }
-    bool Peek(uint32_t* w) const
-    {
-        if (m_pos >= m_list.size()) return false;
-        *w = m_list[m_pos];
-        return true;
-    }
-    bool Get64(int64_t* v)
-    {
-        uint32_t lo = 0, hi = 0;
-        if (!Word(&lo) || !Word(&hi)) return false;
-        *v = static_cast<int64_t>((static_cast<uint64_t>(hi) << 32) | lo);
-        return true;
-    }
-    bool Quantity(double* q)
-    {
-        int64_t v = 0;
-        if (!Get64(&v)) return false;
-        *q = static_cast<double>(v) / kQuantityScale;
-        return true;
-    }
-    bool AtEnd() const { return m_pos == m_list.size(); }
-
-private:
-    const std::vector<uint32_t>& m_list;
-    size_t m_pos = 0;
-};
-
-bool ReadRows(Reader& in, std::vector<CInvoiceFigures::Row>* rows)
-{
-    for (;;) {
-        uint32_t index = 0;
-        if (!in.Word(&index)) return false;
-        if (index == kInvoiceSectionEnd) return true;
-        CInvoiceFigures::Row row;
-        row.index = static_cast<int>(index & 0xFFFF);
-        if (index > 0xFFFF || !in.Quantity(&row.quantity) || !in.Get64(&row.price) || !in.Get64(&row.cost))
-            return false;
-        rows->push_back(row);
-    }
-}
-
-} // namespace
-
-std::vector<uint32_t> EncodeInvoice(const CInvoiceFigures& f)
-{
-    std::vector<uint32_t> list{static_cast<uint32_t>(f.day), static_cast<uint32_t>(f.month),
-                               static_cast<uint32_t>(f.year)};
-    for (const auto* rows : {&f.materials, &f.edging}) {
-        for (const CInvoiceFigures::Row& row : *rows) {
-            list.push_back(static_cast<uint32_t>(row.index));
-            Put64(list, Scaled(row.quantity));
-            Put64(list, row.price);
-            Put64(list, row.cost);
-        }
-        list.push_back(kInvoiceSectionEnd);
-    }
-    Put64(list, Scaled(f.cutLength));
-    Put64(list, f.cutPrice);
-    Put64(list, f.cutCost);
-    Put64(list, f.total);
-    Put64(list, f.vat);
-    return list;
-}
-
-bool DecodeInvoice(const std::vector<uint32_t>& list, CInvoiceFigures* figures)
-{
-    CInvoiceFigures f;
-    Reader in(list);
-    uint32_t day = 0, month = 0, year = 0;
-    if (!in.Word(&day) || !in.Word(&month) || !in.Word(&year)) return false;
-    if (day < 1 || day > 31 || month < 1 || month > 12 || year > 9999) return false;
-    f.day = static_cast<int>(day);
-    f.month = static_cast<int>(month);
-    f.year = static_cast<int>(year);
-    if (!ReadRows(in, &f.materials) || !ReadRows(in, &f.edging)) return false;
-    if (!in.Quantity(&f.cutLength) || !in.Get64(&f.cutPrice) || !in.Get64(&f.cutCost) || !in.Get64(&f.total) ||
-        !in.Get64(&f.vat) || !in.AtEnd())
-        return false;
-    *figures = std::move(f);
-    return true;
-}
-
 CInvoiceData MakeInvoiceData(const CInvoiceFigures& f, const CDataBase& db)
 {
     CInvoiceData d;
@@ -162,7 +51,7 @@ std::string InvoiceDate(int day, int month, int year)
     return FillText(text, {name, std::to_string(day), std::to_string(year)});
 }
 
-KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KTextMetrics& metrics,
+KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KTextMetrics& metrics,
                         const CPageFrame& frame)
 {
     CReportPages pages(metrics, frame, 4);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
 
@@ -30,7 +30,7 @@ struct CInvoiceData {
     int64_t cutCost = 0, total = 0, vat = 0;  // hundredths
 };
 
-// What the cost estimate hands its invoice through the print list: rows by
+// What the cost estimate hands its invoice in the print job: rows by
 // catalogue index, the names and the company's data are looked up when the
 // page is laid out.
 struct CInvoiceFigures {
@@ -47,15 +47,6 @@ struct CInvoiceFigures {
     int64_t cutCost = 0, total = 0, vat = 0;
 };
 
-// The print list of an invoice, 32-bit words: day, month, year; per material
-// row its index and the quantity, price and cost as 64-bit values (low word
-// first); the section end marker where an index would stand; the edging rows
-// the same, the marker; then cut length, cut price, cutting cost, total and
-// VAT, 64 bits each. Quantities are millionths of their unit, rounded.
-constexpr uint32_t kInvoiceSectionEnd = static_cast<uint32_t>(-15);
-std::vector<uint32_t> EncodeInvoice(const CInvoiceFigures& figures);
-// False for a list that is not a whole invoice (nothing is read past its end).
-bool DecodeInvoice(const std::vector<uint32_t>& list, CInvoiceFigures* figures);
 // The page's data: names from the catalogues (empty for a missing entry),
 // the company, the currency, the number and the customer from the parameters.
 CInvoiceData MakeInvoiceData(const CInvoiceFigures& figures, const CDataBase& db);
@@ -64,5 +55,5 @@ CInvoiceData MakeInvoiceData(const CInvoiceFigures& figures, const CDataBase& db
 std::string PriceText(int64_t thousandths, int width);
 // "19 December 2026 year" as the date text lays it out.
 std::string InvoiceDate(int day, int month, int year);
-KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintSettings& s, const KTextMetrics& metrics,
+KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KTextMetrics& metrics,
                         const CPageFrame& frame);

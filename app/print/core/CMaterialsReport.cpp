@@ -39,7 +39,7 @@ CMaterialsTotals SumRows(const std::vector<CMaterialsRow>& rows, double price)
 }
 
 std::vector<CMaterialsGroup> GatherMaterialsAvailable(const CDataBase& db, const std::vector<int>& materials,
-                                                      const CPrintSettings& s)
+                                                      const CPrintStyle& s)
 {
     std::vector<CMaterialsGroup> groups;
     for (int m : materials) {
@@ -62,17 +62,30 @@ std::vector<CMaterialsGroup> GatherMaterialsAvailable(const CDataBase& db, const
     return groups;
 }
 
-std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintSettings& s,
+std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintStyle& s,
                                                 const std::string& currency, const KTextMetrics& metrics,
                                                 const CPageFrame& frame)
 {
     CReportPages pages(metrics, frame, 4);
     if (groups.empty()) return pages.Finish();
-    const std::vector<int> widths{200, 600, 200, 240, 320};
+    const int dt = s.docText;
+    // The type column holds its longest "Rest n" clear of its rule.
+    const auto typeText = [](const CMaterialsRow& r) {
+        if (r.restNumber == 0) return LoadStr(StrId::MaterialsSheet);
+        char n[32];
+        std::snprintf(n, sizeof n, "%5d", r.restNumber);
+        return ReplaceAll(LoadStr(StrId::MaterialsRest), "%5d", n);
+    };
+    int typeWidth = 200;
+    for (const CMaterialsGroup& g : groups)
+        for (const auto* list : {&g.sheets, &g.rests})
+            for (const CMaterialsRow& r : *list)
+                typeWidth = std::max(typeWidth, CPrintCanvas::CharCount(typeText(r)) * metrics.CharAdvance(dt) + 30);
+    const std::vector<int> widths{typeWidth, 600, 200, 240, 320};
     const int G = CentredLeft(frame.right, widths);
     std::vector<int> x{G};
     for (int w : widths) x.push_back(x.back() + w);
-    const int M = frame.right / 2, dt = s.docText;
+    const int M = frame.right / 2;
     CPrintCanvas& c = pages.Canvas();
     auto across = [&](int y) { c.Line(G, y, x[5], y, BlackPen()); };
 
@@ -126,13 +139,7 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
                     heading();
                     partTop = blockTop;
                 }
-                std::string type = LoadStr(StrId::MaterialsSheet);
-                if (r.restNumber != 0) {
-                    char n[32];
-                    std::snprintf(n, sizeof n, "%5d", r.restNumber);
-                    type = ReplaceAll(LoadStr(StrId::MaterialsRest), "%5d", n);
-                }
-                pages.Text(dt, type, x[0] + 10, y, KTextAlignX::Left);
+                pages.Text(dt, typeText(r), x[0] + 10, y, KTextAlignX::Left);
                 pages.Text(dt, SizeText(r.length, r.width, r.thick, s), x[1] + 20, y, KTextAlignX::Left);
                 pages.Text(dt, std::to_string(r.amount), x[3] - 20, y, KTextAlignX::Right);
                 pages.Text(dt, FixedValue(static_cast<float>(r.area), 10, s.digitSquare), x[4] - 20, y,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
 
@@ -43,7 +43,7 @@ CMaterialsTotals SumRows(const std::vector<CMaterialsRow>& rows, double price);
 
 // The sheets and free rests (a rest counts at least once) of `materials`.
 std::vector<CMaterialsGroup> GatherMaterialsAvailable(const CDataBase& db, const std::vector<int>& materials,
-                                                      const CPrintSettings& s);
-std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintSettings& s,
+                                                      const CPrintStyle& s);
+std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGroup>& groups, const CPrintStyle& s,
                                                 const std::string& currency, const KTextMetrics& metrics,
                                                 const CPageFrame& frame);

@@ -37,7 +37,7 @@ void COrderSpecData::Sum(const std::function<std::string(int)>& name)
     }
 }
 
-COrderSpecData GatherOrderSpec(const CPrintSource& source, const CPrintSettings& s)
+COrderSpecData GatherOrderSpec(const CPrintSource& source, const CPrintStyle& s)
 {
     COrderSpecData d;
     d.orderInfo = source.orderInfo;
@@ -67,7 +67,7 @@ COrderSpecData GatherOrderSpec(const CPrintSource& source, const CPrintSettings&
     return d;
 }
 
-std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintSettings& s, const KTextMetrics& metrics,
+std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintStyle& s, const KTextMetrics& metrics,
                                        const CPageFrame& frame)
 {
     CReportPages pages(metrics, frame, 5);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
@@ -49,6 +49,6 @@ struct COrderSpecData {
 };
 
 // The figures of the order the source holds.
-COrderSpecData GatherOrderSpec(const CPrintSource& source, const CPrintSettings& s);
-std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& data, const CPrintSettings& s,
+COrderSpecData GatherOrderSpec(const CPrintSource& source, const CPrintStyle& s);
+std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& data, const CPrintStyle& s,
                                        const KTextMetrics& metrics, const CPageFrame& frame);

@@ -163,7 +163,7 @@ std::vector<int> CPlanPage::EdgingLegend(const CPrintSource& source)
 
 // ---- the page ----
 
-CPlanPage::CPlanPage(const CPrintSource& source, const CPrintSettings& settings, const KTextMetrics& metrics)
+CPlanPage::CPlanPage(const CPrintSource& source, const CPrintStyle& settings, const KTextMetrics& metrics)
     : m_source(source), m_set(settings), m_canvas(metrics)
 {
 }
@@ -172,10 +172,11 @@ KDrawList CPlanPage::Draw(const std::vector<int>& plans, int perPage, bool cutti
 {
     const int k = std::max(1, perPage);
     const int n = static_cast<int>(plans.size());
+    m_frame = frame;
     const int first = (frame.page - 1) * k;
     if (n == 0 || first < 0 || first >= n) return {};
     Cell rc{0, 0, frame.right, frame.bottom};
-    const bool edges = m_set.Has(CPrintSettings::kEdges);
+    const bool edges = m_set.Has(CPrintStyle::kEdges);
     if (edges) {
         m_legend = EdgingLegend(m_source);
         rc.bottom += 15 + m_set.docText * (static_cast<int>(m_legend.size()) + 1);
@@ -253,7 +254,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     state.edgingLegend = &m_legend;
     CPlanDrawSettings settings;
     settings.bLabels = settings.bCaption = false;
-    settings.bEdges = drawParts && m_set.Has(CPrintSettings::kEdges);
+    settings.bEdges = drawParts && m_set.Has(CPrintStyle::kEdges);
     settings.bEdgeEndsInset = true;
     const CPlanStyle style = PrintStyle();
     CPlanLayout layout(geo, 1.0f, doc, state, settings, style, m_canvas.Metrics());
@@ -263,7 +264,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
 
     m_labelRects.clear();
     m_canvas.SetTextColour(cuttingPlans ? CPrintCanvas::kBlue : CPrintCanvas::kBlack);
-    if (m_set.Has(CPrintSettings::kRests)) {
+    if (m_set.Has(CPrintStyle::kRests)) {
         std::vector<CSheetWaste> rests = store.GetRestsOfPlan(planIndex);
         for (size_t i = 0; i < rests.size(); ++i) {
             const CSheetWaste& w = rests[i];
@@ -292,26 +293,26 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     }
     if (cuttingPlans) {
         const CCuttingValues values = m_source.cuttingValues ? m_source.cuttingValues(plan.m_nMaterial) : CCuttingValues{};
+        KeepLabelsOff(MakeCaption(planIndex, plan, cell, fit, {x0, y0}));
         CCutLines(m_canvas, toPage, values, m_set.digitSize, m_labelRects)
             .Draw(route, plan.m_fLength, plan.m_fWidth, plan.m_bWaste != 0);
     }
     DrawCaption(planIndex, plan, cell, fit, {x0, y0});
 }
 
-void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit, KPoint corner)
+CPlanPage::Caption CPlanPage::MakeCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit,
+                                          KPoint corner) const
 {
     const int x0 = corner.x, y0 = corner.y, wL = fit.width, hL = fit.height;
     const int h = m_set.planHeader;
     const int c = m_canvas.CharWidth(h);
-    const int y = y0 + hL + h + 10;
+    Caption caption{{}, x0, y0 + hL + h + 10, KTextAlignX::Left};
     const std::string number = std::to_string(planIndex + 1), count = std::to_string(plan.m_nAmount);
-    m_canvas.SetTextColour(CPrintCanvas::kBlack);
     if (fit.block != Fit::None) {
-        m_canvas.Text(h, 0, LoadStr(StrId::NestingPlanNo) + " " + number, x0, y, KTextAlignX::Left);
-        DrawScale(fit, corner);
-        return;
+        caption.text = LoadStr(StrId::NestingPlanNo) + " " + number;
+        return caption;
     }
-    const bool sizes = m_set.Has(CPrintSettings::kSheetSizes);
+    const bool sizes = m_set.Has(CPrintStyle::kSheetSizes);
     auto withSizes = [&](int id, int width) {
         std::string text = RawStr(id);
         text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fLength, width, m_set.digitSize));
@@ -321,19 +322,61 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
         return FillText(text, {number, count});
     };
     const int d = DigitCount(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));
-    std::string caption =
-        sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
-    if (CPrintCanvas::CharCount(caption) * c > cell.right - cell.left)
-        caption = sizes ? withSizes(StrId::PlanCaptionShortSizes, 5)
-                        : FillText(LoadStr(StrId::PlanCaptionShort), {number, count});
-    if (CPrintCanvas::CharCount(caption) * c > wL)
-        m_canvas.Text(h, 0, caption, (cell.left + cell.right) / 2, y, KTextAlignX::Centre);
-    else
-        m_canvas.Text(h, 0, caption, x0, y, KTextAlignX::Left);
+    std::string& text = caption.text;
+    text = sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
+    if (CPrintCanvas::CharCount(text) * c > cell.right - cell.left)
+        text = sizes ? withSizes(StrId::PlanCaptionShortSizes, 5)
+                     : FillText(LoadStr(StrId::PlanCaptionShort), {number, count});
+    if (CPrintCanvas::CharCount(text) * c > wL) {
+        caption.x = (cell.left + cell.right) / 2;
+        caption.align = KTextAlignX::Centre;
+    }
+    return caption;
+}
+
+KRect CPlanPage::TextBox(int height, const std::string& text, int x, int y, KTextAlignX align) const
+{
+    const int w = CPrintCanvas::CharCount(text) * m_canvas.CharWidth(height);
+    const int left = align == KTextAlignX::Left ? x : align == KTextAlignX::Right ? x - w : x - w / 2;
+    return {left, y, left + w, y - m_canvas.LineHeight(height)};
+}
+
+void CPlanPage::KeepLabelsOff(const Caption& caption)
+{
+    // The caption and the page's header and footer texts, with a little
+    // room beside them: cut labels move along their cuts past them.
+    const size_t first = m_labelRects.size();
+    m_labelRects.push_back(TextBox(m_set.planHeader, caption.text, caption.x, caption.y, caption.align));
+    const CPageFrame& f = m_frame;
+    const std::string order = LoadStr(StrId::OrderLabel) + " " + f.orderName;
+    const KRect box = TextBox(40, order, f.right - 21, -10, KTextAlignX::Right);
+    m_labelRects.push_back({box.left - 10, 0, f.right - 9, box.bottom - 11});
+    m_labelRects.push_back(TextBox(30, f.orderInfo, 50, -10, KTextAlignX::Left));
+    m_labelRects.push_back(
+        TextBox(25, FillText(LoadStr(StrId::FooterDateTime), {f.date, f.time}), 10, f.bottom + 25, KTextAlignX::Left));
+    m_labelRects.push_back(
+        TextBox(25, LoadStr(StrId::FooterNestedAndPrinted), f.right - 10, f.bottom + 25, KTextAlignX::Right));
+    m_labelRects.push_back(TextBox(35, std::to_string(f.page), f.right / 2, f.bottom + 35, KTextAlignX::Centre));
+    for (size_t i = first; i < m_labelRects.size(); ++i) {
+        m_labelRects[i].left -= 15;
+        m_labelRects[i].right += 15;
+    }
+}
+
+void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, const Fit& fit, KPoint corner)
+{
+    const int x0 = corner.x, y0 = corner.y, wL = fit.width, hL = fit.height;
+    const Caption caption = MakeCaption(planIndex, plan, cell, fit, corner);
+    m_canvas.SetTextColour(CPrintCanvas::kBlack);
+    m_canvas.Text(m_set.planHeader, 0, caption.text, caption.x, caption.y, caption.align);
+    if (fit.block != Fit::None) {
+        DrawScale(fit, corner);
+        return;
+    }
 
     std::string side;
-    if (m_set.Has(CPrintSettings::kMaterial)) side = m_source.store->GetMaterialName(plan.m_nMaterial);
-    if (m_set.Has(CPrintSettings::kFibre)) side += " " + plan.GetFibreStr();
+    if (m_set.Has(CPrintStyle::kMaterial)) side = m_source.store->GetMaterialName(plan.m_nMaterial);
+    if (m_set.Has(CPrintStyle::kFibre)) side += " " + plan.GetFibreStr();
     if (!side.empty()) m_canvas.Text(35, 2700, side, x0 + wL + 40, y0 + hL - 10, KTextAlignX::Left);
     if (plan.m_bWaste != 0)
         m_canvas.Text(35, 900, FillText(LoadStr(StrId::RestNumber), {std::to_string(plan.m_bWaste)}), x0 - 40,
@@ -343,7 +386,17 @@ void CPlanPage::DrawCaption(int planIndex, const CCart& plan, const Cell& cell, 
 
 void CPlanPage::DrawScale(const Fit& fit, KPoint corner)
 {
-    if (m_set.Has(CPrintSettings::kScale))
-        m_canvas.Text(m_set.tableHeader, 0, "1 : " + std::to_string(fit.scale), corner.x + fit.width, corner.y - 5,
-                      KTextAlignX::Right);
+    if (!m_set.Has(CPrintStyle::kScale)) return;
+    const std::string text = "1 : " + std::to_string(fit.scale);
+    const int h = m_set.tableHeader;
+    int x = corner.x + fit.width;
+    const int y = corner.y - 5;
+    // Under a plan at the foot of the page the scale would run into the
+    // footer's program line: it moves left along its line to end before it.
+    const int footerTop = m_frame.bottom + 25;
+    const int programWidth = CPrintCanvas::CharCount(LoadStr(StrId::FooterNestedAndPrinted)) * m_canvas.CharWidth(25);
+    const int programLeft = m_frame.right - 10 - programWidth;
+    const int width = CPrintCanvas::CharCount(text) * m_canvas.CharWidth(h);
+    if (y - m_canvas.LineHeight(h) < footerTop && x > programLeft) x = programLeft - 20;
+    m_canvas.Text(h, 0, text, std::max(width, x), y, KTextAlignX::Right);
 }

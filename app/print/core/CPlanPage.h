@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CPrintCanvas.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 
@@ -39,18 +39,28 @@ public:
     // The edging materials of all the order's plans in order of first use.
     static std::vector<int> EdgingLegend(const CPrintSource& source);
 
-    CPlanPage(const CPrintSource& source, const CPrintSettings& settings, const KTextMetrics& metrics);
+    CPlanPage(const CPrintSource& source, const CPrintStyle& settings, const KTextMetrics& metrics);
     // Page of a job of `plans` (kind 0 or 10); frame.page is the page number.
     KDrawList Draw(const std::vector<int>& plans, int perPage, bool cuttingPlans, const CPageFrame& frame);
 
 private:
     void DrawPlan(int plan, const Cell& cell, bool cuttingPlans);
     void DrawScale(const Fit& fit, KPoint corner);
+    struct Caption {
+        std::string text;
+        int x = 0;
+        int y = 0;  // top
+        KTextAlignX align = KTextAlignX::Left;
+    };
+    Caption MakeCaption(int plan, const CCart& cart, const Cell& cell, const Fit& fit, KPoint corner) const;
     void DrawCaption(int plan, const CCart& cart, const Cell& cell, const Fit& fit, KPoint corner);
+    KRect TextBox(int height, const std::string& text, int x, int y, KTextAlignX align) const;
+    void KeepLabelsOff(const Caption& caption);
 
     const CPrintSource& m_source;
-    const CPrintSettings& m_set;
+    const CPrintStyle& m_set;
     CPrintCanvas m_canvas;
     std::vector<int> m_legend;
     std::vector<KRect> m_labelRects;
+    CPageFrame m_frame;
 };

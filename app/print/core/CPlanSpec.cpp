@@ -6,24 +6,36 @@
 #include "KPlatform.h"
 #include "RcrStringIds.h"
 
+namespace {
+// A continued page begins below the header's "Order:" box, not under it.
+constexpr int kContinuedTop = -100;
+constexpr int kFirstTop = -45;
+// Rows end above the page's footer.
+constexpr int kFooterRoom = 60;
+// Lines of the information block with its closing space.
+constexpr int kBlockLines = 15;
+} // namespace
+
 std::vector<CPlanSpecPage> PlanSpecPagePlan(int rows, int rests, int ph, int dh, int th, int dt)
 {
     std::vector<CPlanSpecPage> plan;
     dt = std::max(1, dt);
-    const int h1 = dh + (3 * dh) / 2 + 45 + 14 * dt + 50 + 2 * th + 40;
+    ph -= kFooterRoom;
+    const int h1 = dh + (3 * dh) / 2 + 45 + kBlockLines * dt + 50 + 2 * th + 40;
     const int n = std::clamp((ph - h1 - 20) / dt, 0, rows);
     int last = CPlanSpecPage::kFirst;
     int used = h1 + dt * rows;
     if (n < rows) {
         plan.push_back({CPlanSpecPage::kFirst, n});
         // At least one row a page whatever the heights, so the plan ends.
-        const int perPage = std::max(1, (ph - (2 * th + 85) - 20) / dt);
+        const int below = kFirstTop - kContinuedTop;
+        const int perPage = std::max(1, (ph - (2 * th + 85) - 20 - below) / dt);
         int s = n;
         for (;;) {
             const int k = std::min(perPage, rows - s);
             if (s + k >= rows) {
                 last = s;
-                used = 2 * th + 85 + dt * k;
+                used = 2 * th + 85 + below + dt * k;
                 break;
             }
             plan.push_back({s, s + k});
@@ -66,7 +78,7 @@ struct OwnRest {
 
 } // namespace
 
-std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const CPrintSettings& s,
+std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame)
 {
     const CCart* stored = source.Plan(p);
@@ -82,9 +94,16 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
 
     const int dh = s.docHeader, th = s.tableHeader, dt = s.docText;
     const std::vector<CPlanSpecPage> pagePlan = PlanSpecPagePlan(static_cast<int>(rows.size()),
-                                                                 static_cast<int>(rests.size()), -frame.bottom, dh,
-                                                                 th, metrics.LineHeight(dt));
-    const std::vector<int> widths{120, 440, 350, 170, 180, 280, 170, 150};
+                                                                 static_cast<int>(rests.size()), -frame.bottom,
+                                                                 metrics.LineHeight(dh), metrics.LineHeight(th),
+                                                                 metrics.LineHeight(dt));
+    // The fibre column takes its longest text, as far as the page allows.
+    int fibreWidth = 280;
+    for (const CPlanSpecRow& r : rows)
+        if (const COrder* line = store.GetOrderLine(r.line))
+            fibreWidth = std::max(fibreWidth, CPrintCanvas::CharCount(line->GetFibreStr()) * metrics.CharAdvance(dt) + 40);
+    fibreWidth = std::min(fibreWidth, std::max(280, frame.right - 20 - 1580));
+    const std::vector<int> widths{120, 440, 350, 170, 180, fibreWidth, 170, 150};
     const int L = CentredLeft(frame.right, widths);
     std::vector<int> x{L};
     for (int w : widths) x.push_back(x.back() + w);
@@ -94,7 +113,7 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
     for (size_t page = 0; page < pagePlan.size(); ++page) {
         if (page > 0) pages.NewPage();
         const CPlanSpecPage d = pagePlan[page];
-        int y = -45;
+        int y = d.first == CPlanSpecPage::kFirst ? kFirstTop : kContinuedTop;
         if (d.first != CPlanSpecPage::kRestsOnly) {
             int from = d.first;
             if (d.first == CPlanSpecPage::kFirst) {
@@ -125,8 +144,8 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
                 pages.Text(dt, FixedValue(o.m_fLength, 5, s.digitSize), x[4] - 20, y, KTextAlignX::Right);
                 pages.Text(dt, FixedValue(o.m_fWidth, 5, s.digitSize), x[5] - 20, y, KTextAlignX::Right);
                 std::string fibre = o.GetFibreStr();
-                if (wc > 0 && CPrintCanvas::CharCount(fibre) * wc + 40 > 280)
-                    fibre = FirstChars(fibre, (280 - 40) / wc - 1) + "~";
+                if (wc > 0 && CPrintCanvas::CharCount(fibre) * wc + 40 > fibreWidth)
+                    fibre = FirstChars(fibre, (fibreWidth - 40) / wc - 1) + "~";
                 pages.Text(dt, fibre, x[5] + 20, y, KTextAlignX::Left);
                 pages.Text(dt, std::to_string(rows[static_cast<size_t>(r)].onPlan), x[7] - 20, y, KTextAlignX::Right);
                 pages.Text(dt, std::to_string(o.m_nAmAll), x[8] - 20, y, KTextAlignX::Right);

@@ -5,7 +5,7 @@
 // its own and comes out the same.
 #include <vector>
 
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
@@ -21,7 +21,8 @@ struct CPlanSpecPage {
 };
 
 // The page plan of `rows` part lines and `rests` rests on pages `height`
-// high, with the three text heights and the line height `dt` of a row.
+// high, with the line heights of the heading, the table header and a row;
+// rows end above the footer.
 std::vector<CPlanSpecPage> PlanSpecPagePlan(int rows, int rests, int height, int dh, int th, int dt);
 
 // A part line of the plan with the number of its parts placed on it.
@@ -32,5 +33,5 @@ struct CPlanSpecRow {
 // In the order of their first placement.
 std::vector<CPlanSpecRow> PlanSpecRows(const CCart& plan);
 
-std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int plan, const CPrintSettings& s,
+std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int plan, const CPrintStyle& s,
                                       const KTextMetrics& metrics, const CPageFrame& frame);

@@ -38,7 +38,7 @@ int CPrintDocument::PlanPageCount(int plans, int perPage)
     return plans <= 0 ? 0 : (plans + k - 1) / k;
 }
 
-CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintSettings settings,
+CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintStyle settings,
                                const KTextMetrics& metrics, int width, int height)
     : m_job(std::move(job)), m_source(source), m_set(settings), m_metrics(metrics), m_nWidth(width), m_nHeight(height)
 {
@@ -49,8 +49,9 @@ CPrintDocument::CPrintDocument(CPrintJobData job, const CPrintSource& source, CP
         break;
     case kPrintLabels: {
         if (m_job.items.empty()) break;
-        const CLabelSheet::Grid grid = CLabelSheet::MakeGrid(m_nWidth, m_nHeight, m_set.labelHeight, m_metrics);
-        m_labels = CLabelSheet::Paginate(m_job.items, m_source, grid.PerPage());
+        m_grid = CLabelSheet::MakeGrid(m_nWidth, m_nHeight, m_set.labelHeight, m_metrics,
+                                       CLabelSheet::ContentWidth(m_job.items, m_source, m_set, m_metrics));
+        m_labels = CLabelSheet::Paginate(m_job.items, m_source, m_grid.PerPage());
         m_nPages = static_cast<int>(m_labels.size());
         break;
     }
@@ -97,7 +98,7 @@ KDrawList CPrintDocument::Page(int page) const
     if (!m_reports.empty()) return m_reports[static_cast<size_t>(page - 1)];
     const CPageFrame frame = Frame(page);
     if (m_job.kind == kPrintLabels)
-        return CLabelSheet::Draw(m_labels[static_cast<size_t>(page - 1)], m_source, m_set, m_metrics, frame);
+        return CLabelSheet::Draw(m_labels[static_cast<size_t>(page - 1)], m_grid, m_source, m_set, m_metrics, frame);
     CPlanPage plans(m_source, m_set, m_metrics);
     return plans.Draw(m_job.items, m_job.plansPerPage, m_job.kind == kPrintCuttingPlans, frame);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CLabelSheet.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintSource.h"
 #include "CPrintTexts.h"
 #include "KDrawList.h"
@@ -35,7 +35,7 @@ struct CPrintJobData {
 class CPrintDocument {
 public:
     // `width` x `height`: the printable page in 0.1 mm.
-    CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintSettings settings, const KTextMetrics& metrics,
+    CPrintDocument(CPrintJobData job, const CPrintSource& source, CPrintStyle settings, const KTextMetrics& metrics,
                    int width, int height);
 
     int PageCount() const { return m_nPages; }
@@ -50,12 +50,13 @@ public:
 private:
     CPrintJobData m_job;
     const CPrintSource& m_source;
-    CPrintSettings m_set;
+    CPrintStyle m_set;
     const KTextMetrics& m_metrics;
     int m_nWidth;
     int m_nHeight;
     int m_nPages = 0;
     std::vector<CLabelSheet::Page> m_labels;
+    CLabelSheet::Grid m_grid;
     std::vector<KDrawList> m_reports;  // the pages of a report, laid out at once
 
     CPageFrame Frame(int page) const;

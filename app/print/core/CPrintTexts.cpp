@@ -87,7 +87,7 @@ KPoint CornerPoint(int pos, bool rotated, const CPrintCell& c, int lN)
     return {(r + l) / 2 - lN / 2, t - 10};
 }
 
-void PrintDimensions(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCell& c, int hD)
+void PrintDimensions(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCell& c, int hD)
 {
     const int l = c.left, t = c.top, r = c.right, b = c.bottom;
     const int w = r - l, ht = t - b;
@@ -123,7 +123,7 @@ void PrintDimensions(CPrintCanvas& canvas, const CPrintSettings& s, const CPrint
             continue;
         }
         if (pos != 4 && lD > (rotated ? w : ht) / 2) pos = 4;
-        const bool numbers = s.Has(CPrintSettings::kNumbers);
+        const bool numbers = s.Has(CPrintStyle::kNumbers);
         const KTextAlignX align = numbers ? KTextAlignX::Left : KTextAlignX::Centre;
         int across = 0;  // the coordinate the position decides
         if (!rotated) {
@@ -137,9 +137,46 @@ void PrintDimensions(CPrintCanvas& canvas, const CPrintSettings& s, const CPrint
     }
 }
 
+// Where a text of the list lies (list units, y downwards, top above bottom
+// in the list's sense: top < bottom), flat or turned a quarter either way.
+struct ListBox {
+    int left, top, right, bottom;
+    bool Meets(const ListBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+ListBox BoxOf(const KDrawText& t, const KTextMetrics& m)
+{
+    const int h = static_cast<int>(t.height);
+    const int len = CPrintCanvas::CharCount(t.text) * m.CharAdvance(h), line = m.LineHeight(h);
+    const int x = t.at.x, y = t.at.y;
+    // Along the text from its reference as its alignment puts it.
+    const auto along = [&](int from) -> std::pair<int, int> {
+        if (t.alignX == KTextAlignX::Left) return {from, from + len};
+        if (t.alignX == KTextAlignX::Right) return {from - len, from};
+        return {from - len / 2, from + len - len / 2};
+    };
+    if (t.escapement == 900) {  // reading upwards: along is -y, the line lies to the right
+        const auto [a, b] = along(-y);
+        return {x, -b, x + line, -a};
+    }
+    if (t.escapement == 2700) {  // reading downwards: along is +y, the line lies to the left
+        const auto [a, b] = along(y);
+        return {x - line, a, x, b};
+    }
+    const auto [a, b] = along(x);
+    return {a, y, b, y + line};
+}
+
+bool AnyMeets(const KDrawList& first, const KDrawList& second, const KTextMetrics& m)
+{
+    for (const KDrawText& a : first.Of<KDrawText>())
+        for (const KDrawText& b : second.Of<KDrawText>())
+            if (BoxOf(a, m).Meets(BoxOf(b, m))) return true;
+    return false;
+}
+
 } // namespace
 
-void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCell& c, bool cuttingPlan,
+void PrintPartText(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCell& c, bool cuttingPlan,
                    std::vector<KRect>* labelRects)
 {
     const int l = c.left, t = c.top, r = c.right, b = c.bottom;
@@ -148,7 +185,7 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
     const int cN = canvas.CharWidth(hN);
     const int lN = canvas.LineHeight(hN);
     const KPoint centre{(l + r) / 2, (t + b) / 2 + hN / 2 + 1};
-    const bool numbers = s.Has(CPrintSettings::kNumbers);
+    const bool numbers = s.Has(CPrintStyle::kNumbers);
     Fitted number;
     if (numbers && !c.number.empty()) number = FitNumber(c.number, w, ht, cN);
 
@@ -168,14 +205,18 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
         return;
     }
 
+    // Number and name, then the dimensions, each laid out on a trial canvas
+    // first: where the dimensions would run over them, they take the next
+    // place that is free, and the name gives way when none is.
+    CPrintCanvas numberAndName(canvas.Metrics()), name(canvas.Metrics());
     if (number.ok) {
         int pos = static_cast<int>(s.structArrange & 3);
         if (pos < 1) pos = 1;
         if ((pos == 1 || pos == 3) && lN > (number.rotated ? w : ht) / 2 - 10) pos = 2;
         const KPoint at = CornerPoint(pos, number.rotated, c, lN);
-        canvas.Text(hN, number.rotated ? 900 : 0, number.text, at.x, at.y, KTextAlignX::Right);
+        numberAndName.Text(hN, number.rotated ? 900 : 0, number.text, at.x, at.y, KTextAlignX::Right);
     }
-    if (s.Has(CPrintSettings::kNames) && !c.name.empty()) {
+    if (s.Has(CPrintStyle::kNames) && !c.name.empty()) {
         const bool rotated = number.ok && number.rotated;
         const int ws = CPrintCanvas::CharCount(c.name) * cN;
         const bool tooLong = ws > (rotated ? ht : w) - 20;
@@ -184,15 +225,56 @@ void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCe
             int pos = static_cast<int>((s.structArrange >> 2) & 3);
             if (pos < 1) pos = 1;
             const KPoint at = CornerPoint(pos, rotated, c, lN);
-            canvas.Text(hN, rotated ? 900 : 0, c.name, at.x, at.y, KTextAlignX::Right);
+            name.Text(hN, rotated ? 900 : 0, c.name, at.x, at.y, KTextAlignX::Right);
         }
     }
-    if (s.Has(CPrintSettings::kSizes)) PrintDimensions(canvas, s, c, s.partSizes);
+    const KTextMetrics& m = canvas.Metrics();
+    bool withName = !name.List().Of<KDrawText>().empty();
+    if (AnyMeets(numberAndName.List(), name.List(), m)) withName = false;
+    KDrawList sizes;
+    if (s.Has(CPrintStyle::kSizes)) {
+        const int chosen = static_cast<int>((s.structArrange >> 4) & 7);
+        // The dimensions at a place: empty when they do not fit it.
+        const auto at = [&](int pos) {
+            CPrintStyle moved = s;
+            moved.structArrange = (s.structArrange & ~(7u << 4)) | (static_cast<unsigned>(pos) << 4);
+            CPrintCanvas trial(m);
+            PrintDimensions(trial, moved, c, s.partSizes);
+            return trial.TakeList();
+        };
+        const auto clear = [&](const KDrawList& list) {
+            return !AnyMeets(list, numberAndName.List(), m) && !(withName && AnyMeets(list, name.List(), m));
+        };
+        sizes = at(chosen);
+        // Dimensions that do not fit their own place at all are left out, as
+        // ever; only those that meet another text move.
+        if (!sizes.Of<KDrawText>().empty() && !clear(sizes)) {
+            bool placed = false;
+            for (bool keepName : {true, false}) {
+                if (!keepName) {
+                    if (!withName) break;
+                    withName = false;
+                }
+                for (int pos : {chosen, 1, 2, 3, 4, 5}) {
+                    KDrawList list = at(pos);
+                    if (list.Of<KDrawText>().empty() || !clear(list)) continue;
+                    sizes = std::move(list);
+                    placed = true;
+                    break;
+                }
+                if (placed) break;
+            }
+            if (!placed) sizes = {};
+        }
+    }
+    canvas.Place(numberAndName.List(), 0, 0);
+    if (withName) canvas.Place(name.List(), 0, 0);
+    canvas.Place(sizes, 0, 0);
 }
 
 // ---- information block ----
 
-KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corner, const CPlanInfoData& data)
+KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, const CPlanInfoData& data)
 {
     const int h = s.docText;
     const int x = corner.x;
@@ -233,7 +315,7 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corne
         FixedValue(plan.m_fLength, 5, s.digitSize) + " x " + FixedValue(plan.m_fWidth, 5, s.digitSize) + " x " +
             FixedValue(plan.m_fThick, 2, s.digitThick));
     row(LoadStr(StrId::MaterialLabel), data.material);
-    if (s.Has(CPrintSettings::kFibre))
+    if (s.Has(CPrintStyle::kFibre))
         row(LoadStr(StrId::InfoFiber), LoadStr(plan.m_nFibre == 0 ? StrId::InfoWithFiber : StrId::InfoWithoutFiber));
     row(ReplaceAll(RawStr(StrId::InfoPartsSquare), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
         withTotal(area, 10, s.digitSquare));
@@ -272,6 +354,7 @@ void PrintHeaderFooter(CPrintCanvas& canvas, const CPageFrame& f, int flags)
                     KTextAlignX::Left);
         const int program = (flags & 4) ? StrId::FooterSystem : StrId::FooterNestedAndPrinted;
         canvas.Text(25, 0, LoadStr(program), f.right - 10, f.bottom + 25, KTextAlignX::Right);
-        canvas.Text(35, 0, std::to_string(f.page), f.right / 2, f.bottom + 25, KTextAlignX::Centre);
+        // Taller than the footer's other texts: raised to end at the page's edge.
+        canvas.Text(35, 0, std::to_string(f.page), f.right / 2, f.bottom + 35, KTextAlignX::Centre);
     }
 }

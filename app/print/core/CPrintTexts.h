@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CPrintCanvas.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "Records.h"
 
 // A part or rest on the page: its rectangle (top above bottom), number and
@@ -39,7 +39,7 @@ std::string FixedValue(float value, int width, int digits);
 
 // Number, name and dimensions of a cell. `cuttingPlan`: only the number,
 // centred, its rectangle added to `labelRects` (top above bottom).
-void PrintPartText(CPrintCanvas& canvas, const CPrintSettings& s, const CPrintCell& cell, bool cuttingPlan,
+void PrintPartText(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCell& cell, bool cuttingPlan,
                    std::vector<KRect>* labelRects);
 
 // What the information block of a plan shows.
@@ -51,7 +51,7 @@ struct CPlanInfoData {
     std::vector<CSheetWaste> rests;  // of all the sheets cut with it
 };
 // Draws the block from its top-left corner; returns the point below it.
-KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintSettings& s, KPoint corner, const CPlanInfoData& data);
+KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, const CPlanInfoData& data);
 
 // Page header (flags bit 0) and footer (bit 1: program line FooterNestedAndPrinted,
 // bit 2: FooterSystem).

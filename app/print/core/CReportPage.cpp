@@ -75,7 +75,8 @@ int PrintTableHeader(CReportPages& pages, int x0, int y0, const std::vector<int>
         while (at <= header.size()) {
             const size_t bar = header.find('|', at);
             std::string cell = header.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
-            if (cell == "$") cell = currency;
+            // Without a currency passed, a "$" cell is the currency already.
+            if (cell == "$" && !currency.empty()) cell = currency;
             if (!cell.empty()) line = pages.Text(height, cell, x + cols[column] / 2, y, KTextAlignX::Centre);
             pending = true;
             x += cols[column];
@@ -113,27 +114,74 @@ void RuleTable(CPrintCanvas& canvas, int x0, const std::vector<int>& widths, int
     canvas.Line(x0, bottom, x, bottom, BlackPen());
 }
 
-std::string ReportText(const std::string& text, const CPrintSettings& s)
+std::string ReportText(const std::string& text, const CPrintStyle& s)
 {
     std::string t = ReplaceAll(text, "str_size", GetUnitStr(s.units, s.unitSize, 0));
     t = ReplaceAll(t, "str_sq", GetUnitStr(s.units, s.unitSquare, 2));
     return ReplaceAll(t, "str_cut", GetUnitStr(s.units, s.unitCut, 3));
 }
 
-float ReportArea(float lengthTimesWidth, const CPrintSettings& s)
+float ReportArea(float lengthTimesWidth, const CPrintStyle& s)
 {
     return ConvertUnit(lengthTimesWidth, s.units, s.units, s.unitSize, s.unitSquare, 2);
 }
 
-std::string SizeText(float length, float width, float thick, const CPrintSettings& s)
+std::string SizeText(float length, float width, float thick, const CPrintStyle& s)
 {
     return FixedValue(length, 5, s.digitSize) + " x " + FixedValue(width, 5, s.digitSize) + " x " +
            FixedValue(thick, 2, s.digitThick);
 }
 
-int PrintReportTable(CReportPages& pages, int y, const CReportTable& t, int room, int margin,
+CReportTable FitColumns(const CReportTable& table, const CPrintCanvas& canvas, int pageWidth)
+{
+    CReportTable t = table;
+    const std::vector<int> cols = Columns(t.widths);
+    const size_t n = cols.size();
+    if (n == 0) return t;
+    std::vector<int> need(n, 0);
+    const auto width = [&](const std::string& text, int height) {
+        return CPrintCanvas::CharCount(text) * canvas.CharWidth(height);
+    };
+    size_t cell = 0;
+    for (size_t at = 0; at <= t.header.size(); ++cell) {
+        const size_t bar = t.header.find('|', at);
+        const std::string text = t.header.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        if (!text.empty()) need[cell % n] = std::max(need[cell % n], width(text, t.headerHeight) + 20);
+        if (bar == std::string::npos) break;
+        at = bar + 1;
+    }
+    for (const CReportRow& row : t.rows) {
+        // The texts of one line of a column side by side, with their offsets.
+        std::vector<std::vector<int>> lines(n);
+        for (const CReportCell& c : row) {
+            if (c.column < 0 || static_cast<size_t>(c.column) >= n || c.text.empty()) continue;
+            std::vector<int>& in = lines[static_cast<size_t>(c.column)];
+            if (in.size() <= static_cast<size_t>(c.line)) in.resize(static_cast<size_t>(c.line) + 1, 0);
+            const int w = width(c.text, t.rowHeight);
+            int& sum = in[static_cast<size_t>(c.line)];
+            sum += (sum > 0 ? 20 : 0) + w + (c.align == KTextAlignX::Centre ? 20 : std::max(c.offset, 5) + 5);
+        }
+        for (size_t i = 0; i < n; ++i)
+            for (int w : lines[i]) need[i] = std::max(need[i], w);
+    }
+    int total = 0, wider = 0;
+    for (size_t i = 0; i < n; ++i) {
+        total += cols[i];
+        wider += std::max(cols[i], need[i]);
+    }
+    // A table that cannot be widened within the page keeps its columns.
+    if (wider == total || wider > pageWidth - 20) return t;
+    for (size_t i = 0; i < n; ++i) t.widths[i] = std::max(cols[i], need[i]);
+    t.left = std::max(10, t.left - (wider - total) / 2);
+    if (t.left + wider > pageWidth - 10) t.left = pageWidth - 10 - wider;
+    return t;
+}
+
+int PrintReportTable(CReportPages& pages, int y, const CReportTable& table, int room, int margin,
                      const std::function<int(int)>& heading)
 {
+    // Columns widen to their widest text, so no value runs into the next.
+    const CReportTable t = FitColumns(table, pages.Canvas(), pages.Width());
     const int top = -100;
     if (y - room < pages.Bottom() && y < top) {
         pages.NewPage();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CPrintCanvas.h"
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 #include "CPrintTexts.h"
 
 // The pages of one report, written one after the other.
@@ -50,11 +50,11 @@ void RuleTable(CPrintCanvas& canvas, int x, const std::vector<int>& widths, int 
 
 // A report text with "str_size", "str_sq" and "str_cut" replaced by the
 // unit names of the settings.
-std::string ReportText(const std::string& text, const CPrintSettings& s);
+std::string ReportText(const std::string& text, const CPrintStyle& s);
 // An area in the length unit squared converted to the area unit.
-float ReportArea(float lengthTimesWidth, const CPrintSettings& s);
+float ReportArea(float lengthTimesWidth, const CPrintStyle& s);
 // "l x w x t" as sheets and plans are printed.
-std::string SizeText(float length, float width, float thick, const CPrintSettings& s);
+std::string SizeText(float length, float width, float thick, const CPrintStyle& s);
 
 // One text of a table row: in column `column`, left-aligned `offset` right
 // of its left edge, right-aligned `offset` left of its right edge, or centred.
@@ -85,6 +85,9 @@ struct CReportTable {
 // page. Returns the y below the ruled table.
 int PrintReportTable(CReportPages& pages, int y, const CReportTable& table, int room, int margin,
                      const std::function<int(int)>& heading);
+// The table with each column widened to hold its header cells and row texts
+// (left where it would not fit on a page `pageWidth` wide), still centred.
+CReportTable FitColumns(const CReportTable& table, const CPrintCanvas& canvas, int pageWidth);
 
 // The first `count` characters of a UTF-8 text.
 std::string FirstChars(const std::string& text, int count);

@@ -240,13 +240,10 @@ void CVornakApp::TakeDatabaseSettings()
 {
     m_nPlanOrientation = pDB->m_bPrintPortrait ? 1 : 2;
     m_strDataFolder = pDB->m_strPathDb;
-    m_nPlansPerPage = pDB->m_byCountCart;
 }
 
 void CVornakApp::TakeOptionsResult(int result)
 {
-    if (result == 0) return;
-    m_nPlansPerPage = pDB->m_byCountCart;
     if (result != 2) return;
     m_bOrderMarkedOpened = false;
     TakeDatabaseSettings();

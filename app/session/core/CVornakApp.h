@@ -29,7 +29,7 @@ enum NestingState : uint8_t {
     kNestFinishedShowPlans = 3,
 };
 
-// Kinds of print job (m_nPrintKind).
+// Kinds of print job.
 enum PrintKind : int {
     kPrintPlans = 0,
     kPrintPlanSpec = 1,
@@ -115,20 +115,12 @@ public:
 
     std::vector<CManufactured> m_articles;
 
-    // ---- Print job ----
-    float m_fPageScaleX = 0;          // printer device units per drawing unit across the page
-    float m_fPageScaleY = 0;          // the same down the page
-    int m_nPlansPerPage = 1;          // 1, 2, 3, 4 or 6
-    uint8_t m_bPrinterChosen = 0;     // 0: the next print job shows the Print dialog
+    // ---- Printing ----
+    // A print job is a value (CPrintJob) handed to the print driver; the
+    // application keeps only what outlasts a job.
     uint8_t m_bPrintPreview = 0;      // a preview runs: the main window does not close
-    std::vector<uint32_t> m_printList;  // plan indexes, material indexes or invoice values
     int m_nPlanOrientation = 1;       // 1 portrait, 2 landscape
-    int m_nPrintKind = kPrintPlans;
-    int m_nFirstPrintRow = 0;
-    int m_nLastPrintRow = 0;
-    std::vector<KRect> m_labelRects;  // dimension labels already placed on the page
     uint8_t m_bStarted = 0;           // the main window exists and is shown
-    int m_nPrintPlan = -1;            // plan being printed; -1 whole-order reports
 
     std::vector<std::string> m_recentFiles;  // most-recently-used list
 

@@ -2,7 +2,7 @@
 // once, the figures of a small order (areas less rests, edging, cut length),
 // totals with the VAT they contain, the selection rule of the price fields,
 // prices kept by catalogue index, nothing written after a change of
-// database folder, and the invoice figures through the print list.
+// database folder, and the invoice figures for the print job.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,53 +72,6 @@ TEST(Money, RowCostsVatAndTypedAmounts)
             EXPECT_EQ(v, c.hundredths) << c.text;
         }
     }
-}
-
-TEST(InvoiceFigures, PassThePrintListWhole)
-{
-    CInvoiceFigures f;
-    f.day = 19;
-    f.month = 12;
-    f.year = 2026;
-    f.materials = {{3, 0.01237, 12350, 15}, {70, 4.5, INT64_C(9000000000), INT64_C(4050000000)}};
-    f.edging = {{1, 2.0, 500, 100}};
-    f.cutLength = 25000.5;
-    f.cutPrice = 1500;
-    f.cutCost = 3750075;
-    // Five million: its thousandths no longer fit 32 bits.
-    f.total = INT64_C(500000000);
-    f.vat = INT64_C(83333333);
-    const std::vector<uint32_t> list = EncodeInvoice(f);
-    CInvoiceFigures back;
-    ASSERT_TRUE(DecodeInvoice(list, &back));
-    EXPECT_EQ(back.day, 19);
-    EXPECT_EQ(back.month, 12);
-    EXPECT_EQ(back.year, 2026);
-    ASSERT_EQ(back.materials.size(), 2u);
-    EXPECT_EQ(back.materials[0].index, 3);
-    EXPECT_NEAR(back.materials[0].quantity, 0.01237, 1e-9);  // no decimal lost on the way
-    EXPECT_EQ(back.materials[1].price, INT64_C(9000000000));
-    EXPECT_EQ(back.materials[1].cost, INT64_C(4050000000));
-    ASSERT_EQ(back.edging.size(), 1u);
-    EXPECT_EQ(back.edging[0].cost, 100);
-    EXPECT_DOUBLE_EQ(back.cutLength, 25000.5);
-    EXPECT_EQ(back.cutCost, 3750075);
-    EXPECT_EQ(back.total, INT64_C(500000000));
-    EXPECT_EQ(back.vat, INT64_C(83333333));
-
-    // A list that is not a whole invoice is refused, never read past its end.
-    for (size_t cut : {size_t{0}, size_t{2}, size_t{5}, list.size() - 1}) {
-        const std::vector<uint32_t> part(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_FALSE(DecodeInvoice(part, &back)) << cut;
-    }
-    std::vector<uint32_t> longer = list;
-    longer.push_back(0);
-    EXPECT_FALSE(DecodeInvoice(longer, &back));
-    // No edging: the two markers follow each other.
-    f.edging.clear();
-    ASSERT_TRUE(DecodeInvoice(EncodeInvoice(f), &back));
-    EXPECT_TRUE(back.edging.empty());
-    EXPECT_EQ(back.materials.size(), 2u);
 }
 
 TEST_F(CostFixture, FiguresOfTheOrderAndTotalsWithVat)
@@ -292,3 +245,56 @@ TEST_F(CostFixture, InvoiceFiguresAndTextsForPrinting)
 }
 
 }  // namespace
+
+#include "COrderSpec.h"
+#include "CPrintStyle.h"
+#include "CVornakDocAppStore.h"
+
+namespace {
+
+// The invoice's cut length and the order specification's total mean the
+// same length: every plan's route once per sheet, on plans of two materials
+// with their own trims and kerfs, with the routes in memory or worked out.
+TEST(CutLengthOfTheOrder, InvoiceAndOrderSpecificationAgree)
+{
+    CScriptedPlatform platform;
+    CDataBase db;
+    db.SetParamDefaults();
+    CVornakApp app;
+    db.m_arMaterial = {CMaterial("Oak", 1, 10, 10, 10, 10, 4.4f, 0, 0, 2, 0, 0, 0),
+                       CMaterial("Birch", 1, 15, 5, 5, 15, 3.2f, 0, 0, 2, 0, 0, 0)};
+    app.m_orderParts.resize(1);
+    for (int p = 0; p < 4; ++p) {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = p + 1;
+        plan.m_nMaterial = p % 2;
+        for (int i = 0; i < 6; ++i) {
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_fX = 20 + i * 420.5f;
+            d.m_fY = 20;
+            d.m_fLength = 400;
+            d.m_fWidth = 300.5f + 10 * i;
+        }
+        app.m_plans.push_back(plan);
+        app.m_routes.emplace_back();
+    }
+    for (bool routes : {false, true}) {
+        SCOPED_TRACE(routes);
+        if (routes)
+            for (size_t k = 0; k < app.m_plans.size(); ++k) app.m_plans[k].CalcMar(&app.m_routes[k]);
+        CCostEstimationModel model;
+        model.Init(app, db);
+        CVornakDocAppStore store(&app, &db);
+        CPrintSource source;
+        source.store = &store;
+        source.planCount = static_cast<int>(app.m_plans.size());
+        const COrderSpecData spec = GatherOrderSpec(source, CPrintStyle::Current(&app));
+        EXPECT_GT(model.CutLength(), 0);
+        EXPECT_DOUBLE_EQ(model.CutLength(), spec.cutLength);
+    }
+}
+
+} // namespace

@@ -10,7 +10,7 @@ namespace {
 struct GoldenPages : ::testing::Test {
     PrintOrder order;
     HalfMetrics metrics;
-    CPrintSettings s;
+    CPrintStyle s;
 
     GoldenPages()
     {
@@ -44,8 +44,8 @@ TEST_F(GoldenPages, Plan)
     // part's number at its upper right corner, its dimensions along the
     // lower left edges; the rest crossed, with its number; the caption, the
     // material down the right side and the scale under the sheet.
-    EXPECT_EQ(Page(kPrintPlans, CPrintSettings::kNumbers | CPrintSettings::kSizes | CPrintSettings::kRests |
-                                    CPrintSettings::kScale | CPrintSettings::kMaterial),
+    EXPECT_EQ(Page(kPrintPlans, CPrintStyle::kNumbers | CPrintStyle::kSizes | CPrintStyle::kRests |
+                                    CPrintStyle::kScale | CPrintStyle::kMaterial),
               R"(rect 44,99,1156,654
 rect 44,211,712,654
 poly 44,211 711,211 711,655 44,655 44,211
@@ -66,7 +66,7 @@ rect 869,0,1191,61 r10
 text 1179,10 h40 R "Order:  Kitchen"
 text 10,875 h25 L "Date:12/19/26  Time:05:30:00"
 text 1190,875 h25 R "Nested and printed in Korvo Q-Plan system"
-text 600,875 h35 C "1"
+text 600,865 h35 C "1"
 )");
 }
 
@@ -75,7 +75,7 @@ TEST_F(GoldenPages, CuttingPlan)
     // Numbers in blue and centred; the vertical cut first (no horizontal
     // one crosses the sheet), labelled with the right piece less the kerf of
     // 4; then the horizontal cut of the piece left of it, labelled above.
-    EXPECT_EQ(Page(kPrintCuttingPlans, CPrintSettings::kNumbers | CPrintSettings::kRests), R"(rect 44,99,1156,654
+    EXPECT_EQ(Page(kPrintCuttingPlans, CPrintStyle::kNumbers | CPrintStyle::kRests), R"(rect 44,99,1156,654
 text 935,356 h40 C blue "3"
 text 377,412 h40 C blue "7"
 line 715,99 715,655
@@ -94,7 +94,7 @@ rect 869,0,1191,61 r10
 text 1179,10 h40 R "Order:  Kitchen"
 text 10,875 h25 L "Date:12/19/26  Time:05:30:00"
 text 1190,875 h25 R "Nested and printed in Korvo Q-Plan system"
-text 600,875 h35 C "1"
+text 600,865 h35 C "1"
 )");
 }
 

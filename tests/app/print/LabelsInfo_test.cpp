@@ -12,14 +12,18 @@ namespace {
 
 using Page = CLabelSheet::Page;
 
-TEST(LabelGrid, LabelsAreFourCharactersWideAndRowsTwoMillimetresApart)
+TEST(LabelGrid, LabelsAreFourCharactersWideAndGrowToHoldTheirTexts)
 {
     HalfMetrics metrics;
-    // Height 100: labels 4 x 50 wide, rows 120 apart.
+    // Height 100: labels 4 x 50 wide; three lines (25, 100, 25, with 10 at
+    // the edges and 5 between) 180 high; rows 20 apart.
     const CLabelSheet::Grid g = CLabelSheet::MakeGrid(2100, 2970, 100, metrics);
     EXPECT_EQ(g.labelWidth, 200);
+    EXPECT_EQ(g.labelHeight, 180);
     EXPECT_EQ(g.columns, (2100 - 50) / 200);
-    EXPECT_EQ(g.rows, (2970 - 100) / 120);
+    EXPECT_EQ(g.rows, (2970 - 160) / 200);
+    // Texts wider than four characters widen the label.
+    EXPECT_EQ(CLabelSheet::MakeGrid(2100, 2970, 100, metrics, 300).labelWidth, 320);
     // A label taller or wider than the page still gives one a page, so a
     // job of labels always ends.
     for (auto [w, h, label] : {std::tuple{2100, 2970, 5000}, std::tuple{40, 90, 20}, std::tuple{0, 0, 0}}) {
@@ -43,6 +47,67 @@ TEST(LabelPagination, PlansStartOnNewPagesAndEmptyPlansTakeOne)
                                  {3, 60, 65}}));
 }
 
+// Boxes of a page's texts (list coordinates, y downwards) at the metrics.
+struct TextBox {
+    int left, top, right, bottom;
+    std::string text;
+};
+std::vector<TextBox> Boxes(const KDrawList& list, const KTextMetrics& m)
+{
+    std::vector<TextBox> boxes;
+    for (const KDrawText& t : list.Of<KDrawText>()) {
+        const int w = CPrintCanvas::CharCount(t.text) * m.CharAdvance(t.height);
+        const int left = t.alignX == KTextAlignX::Left ? t.at.x : t.alignX == KTextAlignX::Right ? t.at.x - w : t.at.x - w / 2;
+        boxes.push_back({left, t.at.y, left + w, t.at.y + m.LineHeight(t.height), t.text});
+    }
+    return boxes;
+}
+
+TEST(LabelPage, TextsStayInsideTheirLabelsAtEveryFont)
+{
+    PrintOrder order;
+    order.store.orderName = "Kitchen of the Lindqvist family";
+    order.store.lines.push_back(PartLine("Cupboard", "1234", 600, 400));
+    CCart plan = Sheet(2800, 2070);
+    for (int i = 0; i < 40; ++i) AddPart(plan, Placed(i % 2, 0, 0, 1200.5f, 596.25f));
+    order.AddPlan(plan);
+    HalfMetrics metrics;
+    for (int height : {0, 20, 50, 100}) {
+        // A name longer than the page is shortened to its label.
+        order.store.orderName = height == 100 ? std::string(200, 'K') : "Kitchen of the Lindqvist family";
+        SCOPED_TRACE(height);
+        CPrintStyle s;
+        s.labelHeight = height;
+        s.digitSize = 2;
+        const CPrintDocument doc({kPrintLabels, {0}, 1, "Kitchen", "12/19/26", "05:30:00"}, order.source, s, metrics,
+                                 2000, 2870);
+        ASSERT_GE(doc.PageCount(), 1);
+        for (int p = 1; p <= doc.PageCount(); ++p) {
+            const KDrawList page = doc.Page(p);
+            const std::vector<TextBox> boxes = Boxes(page, metrics);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const TextBox& a = boxes[i];
+                EXPECT_TRUE(a.left >= 0 && a.right <= 2000 && a.top >= 0 && a.bottom <= 2870) << a.text;
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const TextBox& b = boxes[j];
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                        << a.text << " over " << b.text;
+                }
+                // No dashed cutting line runs through a text.
+                for (const KDrawLine& l : page.Of<KDrawLine>()) {
+                    if (l.pen.style != PenStyle::Dash) continue;
+                    const bool crosses = l.from.x == l.to.x
+                                             ? a.left < l.from.x && l.from.x < a.right &&
+                                                   std::min(l.from.y, l.to.y) < a.bottom && a.top < std::max(l.from.y, l.to.y)
+                                             : a.top < l.from.y && l.from.y < a.bottom &&
+                                                   std::min(l.from.x, l.to.x) < a.right && a.left < std::max(l.from.x, l.to.x);
+                    EXPECT_FALSE(crosses) << a.text;
+                }
+            }
+        }
+    }
+}
+
 TEST(LabelPage, GoldenPage)
 {
     PrintOrder order;
@@ -54,39 +119,41 @@ TEST(LabelPage, GoldenPage)
     order.AddPlan(plan);
     order.AddPlan(plan);
     HalfMetrics metrics;
-    CPrintSettings s;
+    CPrintStyle s;
     s.labelHeight = 100;
     s.digitSize = 1;
     CPrintJobData job{kPrintLabels, {1}, 1, "Kitchen", "12/19/26", "05:30:00"};
-    // A page 500 wide: two labels of 200 a row.
+    // A page 500 wide: two labels a row, 208 wide for "400.5 x 300.0" and
+    // the plan number; 180 high for the three lines.
     const CPrintDocument doc(job, order.source, s, metrics, 500, 800);
     ASSERT_EQ(doc.PageCount(), 1);
-    // The part number without its article; the plan's number; the order;
-    // the dimensions; the dashed grid; then header and footer.
+    // The dimensions and the plan's number along the top, the part number
+    // without its article, the order under it; the dashed grid; then header
+    // and footer.
     EXPECT_EQ(Dump(doc.Page(1)), R"(line 0,100 500,100 dash
-text 100,120 h100 C "7"
-text 190,120 h25 R "2"
-text 190,185 h25 R "Kitchen"
-text 10,120 h25 L "600.0 x 400.0"
-line 200,120 200,220 dash
-text 300,120 h100 C "12"
-text 390,120 h25 R "2"
-text 390,185 h25 R "Kitchen"
-text 210,120 h25 L "400.5 x 300.0"
-line 400,120 400,220 dash
-line 0,220 500,220 dash
-text 100,240 h100 C "7"
-text 190,240 h25 R "2"
-text 190,305 h25 R "Kitchen"
-text 10,240 h25 L "600.0 x 400.0"
-line 200,240 200,340 dash
-line 0,340 500,340 dash
+text 10,130 h25 L "600.0 x 400.0"
+text 198,130 h25 R "2"
+text 104,160 h100 C "7"
+text 198,265 h25 R "Kitchen"
+line 208,120 208,300 dash
+text 218,130 h25 L "400.5 x 300.0"
+text 406,130 h25 R "2"
+text 312,160 h100 C "12"
+text 406,265 h25 R "Kitchen"
+line 416,120 416,300 dash
+line 0,300 500,300 dash
+text 10,330 h25 L "600.0 x 400.0"
+text 198,330 h25 R "2"
+text 104,360 h100 C "7"
+text 198,465 h25 R "Kitchen"
+line 208,320 208,500 dash
+line 0,500 500,500 dash
 text 50,10 h30 L ""
 rect 169,0,491,61 r10
 text 479,10 h40 R "Order:  Kitchen"
 text 10,775 h25 L "Date:12/19/26  Time:05:30:00"
 text 490,775 h25 R "Nested and printed in Korvo Q-Plan system"
-text 250,775 h35 C "1"
+text 250,765 h35 C "1"
 )");
 }
 
@@ -99,7 +166,7 @@ TEST(PlanInfo, PlanOnARestCutThreeTimes)
     order.db.m_nDigitSquare = 3;
     order.db.m_nUnitCut = 2;     // metres
     order.db.m_nDigitCut = 1;
-    CPrintSettings s = CPrintSettings::Current(nullptr);
+    CPrintStyle s = CPrintStyle::Current(nullptr);
     s.docText = 40;
     CPlanInfoData data;
     data.orderName = "Kitchen";

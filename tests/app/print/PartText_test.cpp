@@ -14,7 +14,7 @@ struct PartText : ::testing::Test {
     CScriptedPlatform platform;
     HalfMetrics metrics;
     CPrintCanvas canvas{metrics};
-    CPrintSettings s;
+    CPrintStyle s;
 
     PartText()
     {
@@ -33,7 +33,7 @@ struct PartText : ::testing::Test {
 
 TEST_F(PartText, NumberFlatTurnedOrFromTheColon)
 {
-    s.structPrint = CPrintSettings::kNumbers;
+    s.structPrint = CPrintStyle::kNumbers;
     s.structArrange = 1;
     struct Case {
         int w, h;
@@ -69,7 +69,7 @@ TEST_F(PartText, NumberFlatTurnedOrFromTheColon)
 
 TEST_F(PartText, LowPartMovesTheCornerNumberToTheMiddleAndDropsTheName)
 {
-    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kNames;
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kNames;
     s.structArrange = 1 | (3 << 2);
     // Half of 98 less 1 mm is 39, below the number's line of 40.
     auto texts = Print(400, 98, "7", "Door");
@@ -86,7 +86,7 @@ TEST_F(PartText, LowPartMovesTheCornerNumberToTheMiddleAndDropsTheName)
 
 TEST_F(PartText, DimensionsFallBackFromTheEdgesToOneLineToTurnedToNone)
 {
-    s.structPrint = CPrintSettings::kSizes;
+    s.structPrint = CPrintStyle::kSizes;
     s.structArrange = 1 << 4;  // along the edges at upper left
     struct Case {
         int w, h;
@@ -120,9 +120,44 @@ TEST_F(PartText, DimensionsFallBackFromTheEdgesToOneLineToTurnedToNone)
     EXPECT_EQ(line[0].alignX, KTextAlignX::Centre);
 }
 
+// Boxes of texts in list units (y downwards), worked out from the stub
+// font: flat, or turned a quarter reading upwards (the line to the right).
+struct Box {
+    int left, top, right, bottom;
+};
+Box BoxOf(const KDrawText& t)
+{
+    const int h = static_cast<int>(t.height), len = static_cast<int>(t.text.size()) * h / 2;
+    int a = t.escapement == 900 ? -t.at.y : t.at.x;
+    if (t.alignX == KTextAlignX::Right) a -= len;
+    if (t.alignX == KTextAlignX::Centre) a -= len / 2;
+    if (t.escapement == 900) return {t.at.x, -(a + len), t.at.x + h, -a};
+    return {a, t.at.y, a + len, t.at.y + h};
+}
+
+TEST_F(PartText, NoTextOfAPartRunsOverAnother)
+{
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kNames | CPrintStyle::kSizes;
+    for (unsigned arrange : {45u, 1u | (1u << 2) | (1u << 4), 3u | (3u << 2) | (2u << 4), 2u | (3u << 2) | (5u << 4)}) {
+        s.structArrange = arrange;
+        for (int w = 60; w <= 400; w += 20)
+            for (int h = 60; h <= 600; h += 30) {
+                canvas.Clear();
+                const auto texts = Print(w, h, "Desk:12", "Door", static_cast<float>(w) * 10.5f, static_cast<float>(h) * 10.5f);
+                for (size_t i = 0; i < texts.size(); ++i)
+                    for (size_t j = i + 1; j < texts.size(); ++j) {
+                        const Box a = BoxOf(texts[i]), b = BoxOf(texts[j]);
+                        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                            << arrange << ": " << w << " x " << h << ": \"" << texts[i].text << "\" over \""
+                            << texts[j].text << '"';
+                    }
+            }
+    }
+}
+
 TEST_F(PartText, CuttingPlanWritesOnlyTheNumberAndKeepsItsPlace)
 {
-    s.structPrint = CPrintSettings::kNumbers | CPrintSettings::kSizes | CPrintSettings::kNames;
+    s.structPrint = CPrintStyle::kNumbers | CPrintStyle::kSizes | CPrintStyle::kNames;
     std::vector<KRect> rects;
     const auto texts = Print(400, 200, "12", "Door", 400, 200, true, &rects);
     ASSERT_EQ(texts.size(), 1u);

@@ -85,7 +85,7 @@ TEST(PlanScale, CellsTooSmallForTheBlockKeepAPositiveScale)
 struct PlanPages : ::testing::Test {
     PrintOrder order;
     HalfMetrics metrics;
-    CPrintSettings s;
+    CPrintStyle s;
 
     PlanPages() { s.structPrint = 467; }
     CPrintDocument Document(int kind, std::vector<int> plans, int perPage, int width = 2100, int height = 2970)
@@ -120,7 +120,7 @@ struct PlanPages : ::testing::Test {
 TEST_F(PlanPages, SevenPlansThreeAPageGiveThreePagesAndTheFooterCountsThem)
 {
     AddPlans(7);
-    s.structPrint = CPrintSettings::kNumbers;  // short captions
+    s.structPrint = CPrintStyle::kNumbers;  // short captions
     const CPrintDocument doc = Document(kPrintPlans, {0, 1, 2, 3, 4, 5, 6}, 3);
     ASSERT_EQ(doc.PageCount(), 3);
     EXPECT_EQ(Captions(doc.Page(1)), (std::vector<std::string>{"Nesting plan No1", "Nesting plan No2", "Nesting plan No3"}));
@@ -140,7 +140,7 @@ TEST_F(PlanPages, CaptionShortensToTheCellAndNamesTheRestAndTheScale)
     AddPlans(3);
     order.store.plans[2].m_nAmount = 2;
     order.store.plans[2].m_bWaste = 7;
-    s.structPrint = CPrintSettings::kScale;  // no sheet dimensions
+    s.structPrint = CPrintStyle::kScale;  // no sheet dimensions
     s.printScale = 0;
     // A narrow page: 24 characters of 20 are wider than the cell.
     const CPrintDocument doc = Document(kPrintPlans, {2}, 1, 400, 2970);
@@ -150,7 +150,7 @@ TEST_F(PlanPages, CaptionShortensToTheCellAndNamesTheRestAndTheScale)
     // 2800 mm into 400 - 60 tenths: 8.2 mm a tenth, 1 : 83.
     EXPECT_TRUE(HasText(page, "1 : 83"));
     // Wide enough, with the sheet's dimensions.
-    s.structPrint = CPrintSettings::kSheetSizes;
+    s.structPrint = CPrintStyle::kSheetSizes;
     EXPECT_TRUE(HasText(Document(kPrintPlans, {0}, 1).Page(1),
                         "Nesting plan No 1 Q-ty: 1 Dimensions:  2800 x 2070 x 16 mm."));
 }
@@ -170,7 +170,7 @@ TEST_F(PlanPages, EdgingLegendListsTheWholeOrderAndReusesItsPens)
     order.AddPlan(first);
     order.AddPlan(second);
     EXPECT_EQ(CPlanPage::EdgingLegend(order.source), (std::vector<int>{10, 11, 12, 13, 14, 15}));
-    s.structPrint = CPrintSettings::kEdges;
+    s.structPrint = CPrintStyle::kEdges;
     const KDrawList page = Document(kPrintPlans, {0}, 1).Page(1);
     EXPECT_TRUE(HasText(page, "Edge15"));
     // The legend's lines: 200 long; the sixth in the first one's pen.
@@ -188,7 +188,7 @@ TEST_F(PlanPages, PartWithoutItsOrderLineIsLeftOut)
     AddPart(plan, Placed(0, 0, 0, 600, 400));
     AddPart(plan, Placed(99, 1000, 0, 600, 400));  // no such line
     order.AddPlan(plan);
-    s.structPrint = CPrintSettings::kNumbers;
+    s.structPrint = CPrintStyle::kNumbers;
     const KDrawList page = Document(kPrintPlans, {0}, 1).Page(1);
     EXPECT_TRUE(HasText(page, "7"));
     EXPECT_EQ(page.Of<KDrawPolyline>().size(), 1u);  // one part outline
@@ -213,7 +213,7 @@ TEST_F(PlanPages, CuttingPlanNumbersInBlueAndCutsLabelledWithThePlanMaterialsKer
         v.m_fWidCut = material == 0 ? 3.0f : 9.0f;
         return v;
     };
-    s.structPrint = CPrintSettings::kNumbers;
+    s.structPrint = CPrintStyle::kNumbers;
     const KDrawList page = Document(kPrintCuttingPlans, {0}, 1).Page(1);
     bool blueNumber = false;
     for (const KDrawText& t : page.Of<KDrawText>())

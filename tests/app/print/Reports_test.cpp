@@ -14,6 +14,7 @@
 #include "CPrintDocument.h"
 #include "CReportPage.h"
 #include "PrintFixtures.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -25,6 +26,72 @@ int CountText(const std::vector<KDrawList>& pages, const std::string& text)
     for (const KDrawList& p : pages)
         for (const std::string& t : Texts(p)) n += t == text;
     return n;
+}
+
+// Every report's header against the columns its table has: laid out line
+// after line, a unit stands under a title that asks for one ("Size,"), and
+// no line has more cells than there are columns.
+TEST(ReportTableHeader, EveryReportsHeaderFitsItsColumns)
+{
+    CScriptedPlatform platform;
+    struct Case {
+        int id;
+        size_t columns;
+    };
+    const Case cases[] = {{StrId::OrderSpecMaterialsHeader, 8}, {StrId::OrderSpecPlansHeader, 6},
+                          {StrId::PlanSpecPartsHeader, 8},      {StrId::PlanSpecRestsHeader, 5},
+                          {StrId::EdgeSpecHeader, 9},           {StrId::MaterialsListHeader, 5},
+                          {StrId::InvoiceTableHeader, 6}};
+    for (const Case& c : cases) {
+        std::string text = RawStr(c.id);
+        SCOPED_TRACE(text);
+        if (!text.empty() && text.back() == '|') text.pop_back();
+        std::vector<std::string> cells;
+        for (size_t at = 0;;) {
+            const size_t bar = text.find('|', at);
+            cells.push_back(text.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+            if (bar == std::string::npos) break;
+            at = bar + 1;
+        }
+        ASSERT_GT(cells.size(), c.columns);
+        for (size_t i = c.columns; i < cells.size(); ++i) {
+            if (cells[i].rfind("str_", 0) != 0) continue;
+            bool asked = false;
+            for (size_t above = i % c.columns; above < i; above += c.columns)
+                asked = asked || (!cells[above].empty() && cells[above].back() == ',');
+            EXPECT_TRUE(asked) << cells[i] << " in column " << i % c.columns;
+        }
+    }
+}
+
+TEST(ReportTableHeader, ADollarCellKeepsTheDefaultCurrency)
+{
+    CScriptedPlatform platform;
+    HalfMetrics metrics;
+    CReportPages pages(metrics, A4(), 3);
+    PrintTableHeader(pages, 0, -100, {300, 300}, "Cost,|Sum|$|", 30);
+    const std::vector<KDrawList> done = pages.Finish();
+    EXPECT_EQ(CountText(done, "$"), 1);
+}
+
+TEST(ReportTable, ColumnsWidenToTheirWidestTextAndStayCentred)
+{
+    HalfMetrics metrics;
+    CPrintCanvas canvas(metrics);
+    CReportTable t;
+    t.widths = {100, 100, 100};
+    t.left = CentredLeft(2000, t.widths);
+    t.header = "No|nesting plans|Q-ty";
+    t.headerHeight = 30;  // 15 a character
+    t.rowHeight = 30;
+    t.rows = {{{0, "1", KTextAlignX::Left, 10}, {1, "40.572", KTextAlignX::Right, 30}, {2, "1260.000", KTextAlignX::Right, 30}}};
+    const CReportTable fit = FitColumns(t, canvas, 2000);
+    EXPECT_EQ(fit.widths[0], 100);
+    EXPECT_EQ(fit.widths[1], 13 * 15 + 20);      // the header cell
+    EXPECT_EQ(fit.widths[2], 8 * 15 + 30 + 5);   // the value and its offset
+    EXPECT_EQ(fit.left, CentredLeft(2000, fit.widths));
+    // Too wide for the page: the columns are kept.
+    EXPECT_EQ(FitColumns(t, canvas, 400).widths, t.widths);
 }
 
 TEST(ReportTableHeader, CellsFillTheColumnsLineAfterLine)
@@ -176,7 +243,7 @@ TEST(OrderSpec, PlanTablesNumberPlansByTheirPlaceInTheOrder)
     for (int i = 0; i < 12; ++i) AddPart(birch, Placed(0, 0, 0, 10, 10));
     for (int i = 0; i < 8; ++i) order.AddPlan(i == 3 || i == 6 ? birch : oak);
     order.source.edgeUse = [] { return std::vector<CEdgeUse>{{"Edge A", 12.5f, 10}, {"Edge B", 0, 0}}; };
-    CPrintSettings s;
+    CPrintStyle s;
     const COrderSpecData d = GatherOrderSpec(order.source, s);
     EXPECT_EQ(d.sheets, 6 + 2 * 3);
     EXPECT_EQ(d.parts, 36 * 2);
@@ -203,7 +270,7 @@ TEST(OrderSpec, PlansOnRestsWidenTheFirstColumnAndLongTablesContinue)
     COrderSpecData d;
     for (int i = 0; i < 120; ++i) d.plans.push_back(SpecPlan(0, 2, 1, i == 5 ? 17 : 0));
     d.Sum([](int) { return std::string("Oak"); });
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<KDrawList> pages = LayoutOrderSpec(d, s, HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(CountText(pages, "(Rest   17)"), 1);
@@ -221,19 +288,20 @@ TEST(OrderSpec, PlansOnRestsWidenTheFirstColumnAndLongTablesContinue)
 
 TEST(PlanSpecPages, PlanFromRowsAndRests)
 {
-    // Heights 50, 30, 40; page 2870: 49 rows on the first page, 67 on the next.
+    // Line heights 50, 30, 40; page 2870: 46 rows on the first page, 64 on
+    // the next (they begin below the header's box and end above the footer).
     using P = CPlanSpecPage;
     struct Case {
         int rows, rests;
         std::vector<P> plan;
     };
     const Case cases[] = {
-        {100, 0, {{P::kFirst, 49}, {49, P::kEnd}}},
-        {160, 0, {{P::kFirst, 49}, {49, 116}, {116, P::kEnd}}},
+        {100, 0, {{P::kFirst, 46}, {46, P::kEnd}}},
+        {160, 0, {{P::kFirst, 46}, {46, 110}, {110, P::kEnd}}},
         {10, 3, {{P::kFirst, P::kEndRests}}},
-        // 49 rows fill the first page: the rests have a page of their own.
-        {49, 3, {{P::kFirst, P::kEnd}, {P::kRestsOnly, P::kEndRests}}},
-        {160, 2, {{P::kFirst, 49}, {49, 116}, {116, P::kEndRests}}},
+        // 46 rows fill the first page: the rests have a page of their own.
+        {46, 3, {{P::kFirst, P::kEnd}, {P::kRestsOnly, P::kEndRests}}},
+        {160, 2, {{P::kFirst, 46}, {46, 110}, {110, P::kEndRests}}},
         {0, 0, {{P::kFirst, P::kEnd}}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlanSpecPagePlan(c.rows, c.rests, 2870, 50, 30, 40), c.plan) << c.rows;
@@ -265,7 +333,7 @@ TEST(PlanSpec, RowsByLineInFirstPlacementOrderAndOwnRestsOnly)
     other.m_nNumber = 42;
     order.store.rests = {own, own};
     order.store.rests[1].m_nNumber = 43;
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<KDrawList> pages = LayoutPlanSpec(order.source, 0, s, HalfMetrics(), A4());
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(HasText(pages[0], "Cabinet"));
@@ -292,13 +360,13 @@ TEST(ReportDocuments, KindsThreeAndOneHavePagesThatRepeat)
     CPrintJobData job;
     job.kind = kPrintOrderSpec;
     HalfMetrics metrics;
-    CPrintDocument report(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument report(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     EXPECT_EQ(report.PageCount(), 1);
     EXPECT_EQ(Dump(report.Page(1)), Dump(report.Page(1)));
     EXPECT_TRUE(FindPrintKind(kPrintOrderSpec)->built);
     job.kind = kPrintPlanSpec;
     job.items = {0, 0};
-    CPrintDocument plans(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument plans(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     EXPECT_EQ(plans.PageCount(), 2);
     EXPECT_EQ(Dump(plans.Page(2)), Dump(plans.Page(1)));
 }
@@ -339,7 +407,7 @@ TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
     lines.push_back({EdgedLine(0, "A2", {1, 1, 0, 0}, {0, 1, 0, 0}), 1});
     for (int i = 0; i < 80; ++i) lines.push_back({EdgedLine(1, "B", {0, 0, 0, 0}, {0, 0, 0, 0}), 1});
     order.source.lines = [&] { return lines; };
-    CPrintSettings s;
+    CPrintStyle s;
     s.unitSize = 0;  // mm
     s.unitCut = 2;   // m
     const std::vector<KDrawList> pages = LayoutEdgeSpec(order.source, s, HalfMetrics(), A4());
@@ -392,7 +460,7 @@ TEST(MaterialsAvailable, FreeRestsOnceOrMoreAndMaterialsInTheirChosenOrder)
     reserved.m_nNumber = 6;
     reserved.m_szOrderUse = "Hall";
     db.m_arWaste = {free0, reserved};
-    CPrintSettings s;
+    CPrintStyle s;
     const std::vector<CMaterialsGroup> groups = GatherMaterialsAvailable(db, {2, 0, 1}, s);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].name, "Pine");
@@ -419,7 +487,7 @@ TEST(MaterialsAvailable, SheetsBreakingOverPagesAreTotalledOnce)
     CMaterialsGroup h = g;
     h.name = "Birch";
     h.sheets.resize(2);
-    const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintSettings{}, "", HalfMetrics(), A4());
+    const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintStyle{}, "", HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(CountText(pages, LoadStr(163)), 2);
     EXPECT_EQ(CountText(pages, LoadStr(162)), 92);
@@ -444,7 +512,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     d.total = 123456;
     d.vat = 20576;
     EXPECT_EQ(InvoiceDate(19, 12, 2026), "19 December 2026 year");
-    const KDrawList one = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    const KDrawList one = LayoutInvoice(d, CPrintStyle{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(one, "1."));
     EXPECT_TRUE(HasText(one, "2."));
     EXPECT_FALSE(HasText(one, "3."));
@@ -454,7 +522,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     EXPECT_TRUE(HasText(one, " 1234.56"));
     EXPECT_TRUE(HasText(one, "19 December 2026 year"));
     d.edging = {{"Edge", 12, 500, 600}};
-    const KDrawList three = LayoutInvoice(d, CPrintSettings{}, HalfMetrics(), A4());
+    const KDrawList three = LayoutInvoice(d, CPrintStyle{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(three, "3."));
     EXPECT_TRUE(HasText(three, LoadStr(337)));
 
@@ -464,7 +532,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     CPrintJobData job;
     job.kind = kPrintInvoice;
     HalfMetrics metrics;
-    CPrintDocument doc(job, order.source, CPrintSettings{}, metrics, 2000, 2870);
+    CPrintDocument doc(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_TRUE(HasText(doc.Page(1), "3."));
 }

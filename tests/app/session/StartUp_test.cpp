@@ -181,8 +181,8 @@ TEST_F(StartUpTest, PrintSettingsComeFromTheParameterBlock)
         m_app.reset();
         ASSERT_TRUE(Start());
         EXPECT_EQ(m_app->m_nPlanOrientation, portrait ? 1 : 2);
-        EXPECT_EQ(m_app->m_nPlansPerPage, 4);
-        EXPECT_EQ(m_app->m_bPrinterChosen, 0);
+        // Plans a page are read from the block when a batch prints.
+        EXPECT_EQ(pDB->m_byCountCart, 4);
     }
 }
 

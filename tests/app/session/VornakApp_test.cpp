@@ -25,7 +25,6 @@ TEST(VornakAppTest, IsTheApplicationWhileItLives)
         EXPECT_EQ(app.m_nNestingState.load(), kNestFinished) << "no run at first";
         EXPECT_EQ(app.m_bStarted, 0);
         EXPECT_EQ(app.m_bShiftAlongAxes, 0);
-        EXPECT_EQ(app.m_bPrinterChosen, 0);
         EXPECT_EQ(app.m_bPrintPreview, 0);
         EXPECT_TRUE(app.m_strOrderName.empty());
     }

@@ -120,7 +120,7 @@ TEST_F(OrderStatusDlgs, MaterialsAvailableListsStockAndSwitchesMaterial)
 {
     base.db.m_arSheet = {CSheet(2800, 2070, 16, 0, 1, 2)};
     base.db.m_arWaste = {OrderStatusDatabase::Rest(3, 1000, 500, 0), OrderStatusDatabase::Rest(4, 900, 500, 0)};
-    app.m_printList = {99};
+    std::vector<int> chosen = {99};
     ModalDriver driver([&](QWidget* modal) {
         auto* materials = Child<QListWidget>(modal, "listMaterial");
         ASSERT_EQ(materials->count(), 2);
@@ -138,9 +138,9 @@ TEST_F(OrderStatusDlgs, MaterialsAvailableListsStockAndSwitchesMaterial)
         EXPECT_EQ(Child<QLineEdit>(modal, "editRestCount")->text(), "0");
         Close(modal);
     });
-    ShowMaterialsAvailable(app);
+    EXPECT_FALSE(ShowMaterialsAvailable(app, nullptr, &chosen));
     EXPECT_TRUE(driver.Done());
-    EXPECT_TRUE(app.m_printList.empty());
+    EXPECT_EQ(chosen, std::vector<int>{99});  // closed: nothing chosen
     EXPECT_TRUE(base.platform.Shown().empty());
 }
 
@@ -153,10 +153,10 @@ TEST_F(OrderStatusDlgs, MaterialsAvailablePrintAllLeavesTheMaterialsForTheReport
         ASSERT_TRUE(all->isEnabled());
         all->click();
     });
-    EXPECT_TRUE(ShowMaterialsAvailable(app));
+    std::vector<int> chosen;
+    EXPECT_TRUE(ShowMaterialsAvailable(app, nullptr, &chosen));
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(app.m_nPrintKind, kPrintMaterials);
-    EXPECT_EQ(app.m_printList.size(), 2u);
+    EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST_F(OrderStatusDlgs, MaterialsAvailableWithoutStockSaysSoAndOffersNoPrinting)

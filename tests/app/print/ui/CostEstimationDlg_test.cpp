@@ -5,6 +5,8 @@
 // closes without writing after the options changed the database folder.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,10 +58,10 @@ TEST_F(CostEstimationDlg, ShowsFollowsPrintsAndKeepsThePrices)
     db.m_szEntCurrency = "EUR";
     CCostEstimationDlg dialog(app);
     dialog.m_model.m_strNumber = "Kitchen";
-    std::vector<uint32_t> printed;
-    dialog.m_printJob = [&] {
-        printed = app.m_printList;
-        return app.m_nPrintKind == kPrintInvoice;
+    std::optional<CInvoiceFigures> printed;
+    dialog.m_printJob = [&](const CInvoiceFigures& figures) {
+        printed = figures;
+        return true;
     };
     int result = 0;
     ModalDriver driver([&](QWidget* modal) {
@@ -98,12 +100,11 @@ TEST_F(CostEstimationDlg, ShowsFollowsPrintsAndKeepsThePrices)
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(result, QDialog::Accepted);
 
-    // The invoice went to the print job; the list is emptied afterwards.
-    CInvoiceFigures f;
-    ASSERT_TRUE(DecodeInvoice(printed, &f));
+    // The invoice's figures went to the print job.
+    ASSERT_TRUE(printed.has_value());
+    const CInvoiceFigures& f = *printed;
     EXPECT_EQ(f.total, 12359);
     EXPECT_EQ(f.materials[1].price, 7010);
-    EXPECT_TRUE(app.m_printList.empty());
     EXPECT_EQ(db.m_szCostNumber, "Kitchen");
     EXPECT_EQ(db.m_szCostCustomer, "ACME");
     // Both Oaks kept their own price in the catalogue file.

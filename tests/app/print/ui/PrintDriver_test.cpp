@@ -4,8 +4,15 @@
 // a failure with the batch reset, a cancelled dialog, and the print preview.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "CDataBase.h"
@@ -112,7 +119,8 @@ struct PrintDriver : ::testing::Test {
             printer.setOutputFileName(QString::fromStdString((dir.Path() / "chosen.pdf").string()));
             return true;
         };
-        driver.GetDialogs().saveFile = [this](const QString& name, const QString& title, QWidget*) {
+        driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString& title, QWidget*) {
+            const QString name = QFileInfo(proposedPath).fileName();
             proposed.push_back(name);
             titles.push_back(title);
             return QString::fromStdString((dir.Path() / name.toStdString()).string());
@@ -134,8 +142,7 @@ TEST_F(PrintDriver, PlanListBatchGoesToPdfPrintFiles)
     EXPECT_EQ(titles[0], QStringLiteral("Print nesting plans outlines to file"));
     EXPECT_EQ(titles[2], QStringLiteral("Print nesting plans labeling to file"));
     // The batch is over: the next one starts with the Print dialog.
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
-    EXPECT_TRUE(app.m_printList.empty());
+    EXPECT_FALSE(driver.PrinterChosen());
 
     const auto plan = dir.Path() / "Plan.prn";
     EXPECT_EQ(PdfPages(plan), 2);
@@ -161,7 +168,8 @@ TEST_F(PrintDriver, BatchPrintsOutlinesCuttingPlansEachSpecificationThenLabels)
     db.m_bComplectSpecCart = 1;
     app.m_routes[1] = app.m_routes[0];
     // Each save gets a file of its own, numbered in the order asked.
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString::fromStdString((dir.Path() / (std::to_string(proposed.size()) + name.toStdString())).string());
     };
@@ -176,7 +184,8 @@ TEST_F(PrintDriver, BatchPrintsOutlinesCuttingPlansEachSpecificationThenLabels)
 
     // A cancelled save ends the batch there.
     proposed.clear();
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return proposed.size() == 3 ? QString() : QString::fromStdString((dir.Path() / "y.pdf").string());
     };
@@ -194,10 +203,7 @@ TEST_F(PrintDriver, PagesChosenInThePrintDialogAreTheOnesPrinted)
         printer.setFromTo(2, 3);
         return true;
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_nPlansPerPage = 1;
-    app.m_printList = {0, 1, 2};
-    ASSERT_TRUE(driver.PrintJob());
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0, 1, 2})));
     const auto file = dir.Path() / "Plan.prn";
     EXPECT_EQ(PdfPages(file), 2);
     const QString text = PdfText(file);
@@ -210,15 +216,14 @@ TEST_F(PrintDriver, JobThatCannotStartFailsAndResetsTheBatch)
     driver.GetDialogs().saveFile = [](const QString&, const QString&, QWidget*) {
         return QStringLiteral("/nonexistent-folder/for/Plan.prn");
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
+    const CPrintJob job = CPrintJob::Of(kPrintPlans, {0});
     platform.ExpectMessage(62000);
-    EXPECT_FALSE(driver.PrintJob());
+    EXPECT_FALSE(driver.PrintJob(job));
     EXPECT_TRUE(platform.AllExpectedShown());
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrinterChosen());
     // The next job asks for the printer again.
     platform.ExpectMessage(62000);
-    driver.PrintJob();
+    driver.PrintJob(job);
     EXPECT_EQ(printDialogs, 2);
 }
 
@@ -228,39 +233,36 @@ TEST_F(PrintDriver, CancelledDialogsPrintNothing)
         ++printDialogs;
         return false;
     };
-    app.m_nPrintKind = kPrintPlans;
-    app.m_printList = {0};
-    EXPECT_FALSE(driver.PrintJob());
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
+    EXPECT_FALSE(driver.PrinterChosen());
     EXPECT_TRUE(proposed.empty());
     // A cancelled file dialog ends the plan list's batch.
     driver.GetDialogs().print = [this](QPrinter& printer, QWidget*) {
         printer.setOutputFileName(QString::fromStdString((dir.Path() / "x.pdf").string()));
         return true;
     };
-    driver.GetDialogs().saveFile = [this](const QString& name, const QString&, QWidget*) {
+    driver.GetDialogs().saveFile = [this](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString();
     };
     platform.ExpectMessage(StrId::MsgPrintPlansWithoutRoute);
     EXPECT_FALSE(driver.PrintPlanList({0, 1}));
     EXPECT_EQ(proposed, (std::vector<QString>{"Plan.prn"}));
-    EXPECT_EQ(app.m_bPrinterChosen, 0);
+    EXPECT_FALSE(driver.PrinterChosen());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST_F(PrintDriver, PreviewPaintsThePagesAndEnds)
 {
-    app.m_nPrintKind = kPrintCuttingPlans;
-    app.m_printList = {0};
-    app.m_nPlansPerPage = 1;
+
     bool previewing = false;
     ModalDriver close([&](QWidget* modal) {
         previewing = app.m_bPrintPreview == 1;
         EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(modal), nullptr);
         modal->close();
     });
-    driver.PrintPreview(nullptr);
+    driver.PrintPreview(CPrintJob::Of(kPrintCuttingPlans, {0}), nullptr);
     EXPECT_TRUE(close.Done());
     EXPECT_TRUE(previewing);
     EXPECT_EQ(app.m_bPrintPreview, 0);
@@ -281,9 +283,8 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     EXPECT_TRUE(planSpecText.contains(QStringLiteral("plan No 2"))) << planSpecText.toStdString();
 
     for (int kind : {kPrintOrderSpec, kPrintEdgeSpec}) {
-        app.m_nPrintKind = kind;
-        ASSERT_TRUE(driver.PrintJob());
-        app.m_bPrinterChosen = 0;
+        ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kind)));
+        driver.EndBatch();
     }
     const QString order = PdfText(dir.Path() / "Order.prn");
     EXPECT_TRUE(order.contains(QStringLiteral("Order specification"))) << order.toStdString();
@@ -294,10 +295,8 @@ TEST_F(PrintDriver, ReportsGoToTheirPrintFiles)
     EXPECT_TRUE(edges.contains(QStringLiteral("edging"))) << edges.toStdString();
     EXPECT_TRUE(edges.contains(QStringLiteral("Cupboard"))) << edges.toStdString();
 
-    // The list of materials available takes material indexes in the print list.
-    app.m_printList = {0};
-    app.m_nPrintKind = kPrintMaterials;
-    ASSERT_TRUE(driver.PrintJob());
+    // The list of materials available is of the job's materials.
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintMaterials, {0})));
     const QString materials = PdfText(dir.Path() / "Material.prn");
     EXPECT_TRUE(materials.contains(QStringLiteral("Grand total:"))) << materials.toStdString();
 }
@@ -327,9 +326,9 @@ TEST_F(PrintDriver, InvoiceOfTheCostEstimateGoesToItsPrintFile)
     // Past what 32 bits of thousandths hold.
     f.total = INT64_C(500001235);
     f.vat = INT64_C(83333539);
-    app.m_printList = EncodeInvoice(f);
-    app.m_nPrintKind = kPrintInvoice;
-    ASSERT_TRUE(driver.PrintJob());
+    CPrintJob invoice = CPrintJob::Of(kPrintInvoice);
+    invoice.invoice = f;
+    ASSERT_TRUE(driver.PrintJob(invoice));
     EXPECT_EQ(proposed, (std::vector<QString>{"Cost.prn"}));
     EXPECT_EQ(titles[0], QStringLiteral("Print invoice to file"));
     const auto file = dir.Path() / "Cost.prn";
@@ -341,6 +340,301 @@ TEST_F(PrintDriver, InvoiceOfTheCostEstimateGoesToItsPrintFile)
           "2. Edging material:", "Edge A m 2.00 0.50 1.00", "3. Cutting length", "m 40.00 1.50 60.00",
           "Total: 5000012.35", "inc. VAT: 833335.39"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+} // namespace
+
+namespace {
+
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+// The words of a PDF with their boxes (points), and the page sizes.
+std::vector<PdfWord> PdfWords(const std::filesystem::path& file, std::vector<std::pair<double, double>>* pages)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"),
+                                                            QString::fromStdString(file.string()), QStringLiteral("-")});
+    std::vector<PdfWord> words;
+    const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpression word(
+        QString::fromLatin1(R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+    int n = -1;
+    for (const QString& line : html.split('\n')) {
+        const QRegularExpressionMatch p = page.match(line);
+        if (p.hasMatch()) {
+            ++n;
+            pages->push_back({p.captured(1).toDouble(), p.captured(2).toDouble()});
+            continue;
+        }
+        const QRegularExpressionMatch w = word.match(line);
+        if (w.hasMatch())
+            words.push_back({n, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             w.captured(4).toDouble(), w.captured(5).toStdString()});
+    }
+    return words;
+}
+
+// Where two words of a page overlap or a word leaves its page.
+std::vector<std::string> LayoutFaults(const std::filesystem::path& file)
+{
+    std::vector<std::pair<double, double>> pages;
+    const std::vector<PdfWord> words = PdfWords(file, &pages);
+    std::vector<std::string> faults;
+    if (words.empty()) faults.push_back("no words");
+    // Glyph boxes of neighbouring words may touch; a real overlap is deeper.
+    constexpr double slack = 0.6;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        const auto [w, h] = pages[static_cast<size_t>(a.page)];
+        if (a.xMin < -slack || a.yMin < -slack || a.xMax > w + slack || a.yMax > h + slack)
+            faults.push_back("page " + std::to_string(a.page + 1) + ": \"" + a.text + "\" leaves the page");
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            if (b.page != a.page) continue;
+            if (a.xMin + slack < b.xMax && b.xMin + slack < a.xMax && a.yMin + slack < b.yMax && b.yMin + slack < a.yMax)
+                faults.push_back("page " + std::to_string(a.page + 1) + ": \"" + a.text + "\" over \"" + b.text + "\"");
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+// A kitchen order nested on three sheets with trims and kerf, its routes
+// calculated, printed as every kind of page into PDF print files: no word on
+// any page runs into another or off the page.
+TEST_F(PrintDriver, EveryKindPrintsWithoutTextsOverOtherTexts)
+{
+    db.m_arMaterial = {CMaterial("Chipboard white 16", 12.5f, 10, 10, 10, 10, 4.4f, 0, 0, 2, 0, 0, 0)};
+    db.m_arEdge = {CEdge("ABS white 2 mm", 0, 0)};
+    db.m_bComplectSpecCart = 1;
+    db.m_wStructPrint = 467 | 4 | 32;  // with names and fibre
+    db.m_wStructArrange = 45;
+    db.m_strOrderName = "Kitchen";
+    app.m_orderInfo.m_nAmount = 1;
+    db.m_bySymbolHeight = 20;
+    db.m_bySymbDetNumb = 40;
+    db.m_bySymbDetSizes = 30;
+    db.m_bySymbCartHeader = 40;
+    db.m_bySymbDocHeader = 40;
+    db.m_bySymbTableHeader = 30;
+    db.m_bySymbDocText = 30;
+    db.m_nDigitSize = 1;
+    db.m_nUnitSquare = 2;
+    db.m_nDigitSquare = 3;
+    db.m_nUnitCut = 2;
+    db.m_nDigitCut = 2;
+    db.m_bCutEdgeWaste = 1;
+    app.m_orderParts.clear();
+    const char* names[] = {"Side", "Shelf", "Door", "Bottom", "Back rail", "Drawer front"};
+    for (int i = 0; i < 12; ++i) {
+        COrder line = Line(i < 6 ? "Base unit" : "Wall unit", std::to_string(i + 1).c_str(), 720 - 20.5f * i,
+                           560 - 15.25f * i);
+        line.m_szName = names[i % 6];
+        line.m_nAmount = 2;
+        app.m_orderParts.push_back(line);
+    }
+    app.m_plans.clear();
+    app.m_routes.clear();
+    for (int p = 0; p < 3; ++p) {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = p + 1;
+        float x = 10;
+        for (int i = 0; i < 12; ++i) {
+            const COrder& line = app.m_orderParts[static_cast<size_t>(i)];
+            const int column = i % 3;
+            if (i % 3 == 0 && i > 0) x += 724.4f;
+            if (x + line.m_fLength > 2790) break;
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_nId = i;
+            d.m_fX = x;
+            d.m_fY = 10 + column * 690.0f;
+            d.m_fLength = line.m_fLength;
+            d.m_fWidth = line.m_fWidth;
+        }
+        std::vector<CCut> route;
+        plan.CalcMar(&route);
+        app.m_plans.push_back(plan);
+        app.m_routes.push_back(route);
+    }
+    // A plan of 120 small parts of lines of their own: its specification
+    // and labels run over more than one page.
+    {
+        CCart plan;
+        plan.m_fLength = 2800;
+        plan.m_fWidth = 2070;
+        plan.m_fThick = 16;
+        plan.m_nAmount = 1;
+        for (int i = 0; i < 120; ++i) {
+            COrder line = Line("Drawer unit", std::to_string(100 + i).c_str(), 125.5f, 90);
+            line.m_szName = "Drawer side";
+            line.m_nAmount = 1;
+            line.m_nAmAll = 1;
+            line.m_byFibre = static_cast<uint8_t>(i % 3);
+            app.m_orderParts.push_back(line);
+            CDtl& d = plan.m_dtl[plan.m_nAmDtl++];
+            d.m_nId = 12 + i;
+            d.m_fX = 10 + (i % 20) * 129.9f;
+            d.m_fY = 10 + (i / 20) * 94.4f;
+            d.m_fLength = 125.5f;
+            d.m_fWidth = 90;
+        }
+        std::vector<CCut> route;
+        plan.CalcMar(&route);
+        app.m_plans.push_back(plan);
+        app.m_routes.push_back(route);
+    }
+    db.m_arSheet = {CSheet(2800, 2070, 16, 0, 0, 25), CSheet(3660, 1830, 16, 1, 0, 4)};
+    CSheetWaste rest;
+    static_cast<CSheet&>(rest) = CSheet(1200, 640, 16, 0, 0, 1);
+    rest.m_nNumber = 3;
+    CSheetWaste bigRest = rest;
+    bigRest.m_nNumber = 12345;
+    db.m_arWaste = {rest, bigRest};
+    app.m_nPlanOrientation = 2;
+    ASSERT_TRUE(driver.PrintPlanList({0, 1, 2, 3}));
+    for (int kind : {kPrintOrderSpec, kPrintEdgeSpec, kPrintMaterials}) {
+        ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kind, kind == kPrintMaterials ? std::vector<int>{0} : std::vector<int>{})));
+        driver.EndBatch();
+    }
+    CInvoiceFigures f;
+    f.day = 19;
+    f.month = 12;
+    f.year = 2026;
+    f.materials = {{0, 21.086, 12500, 263575}};
+    f.edging = {{0, 41.5, 1200, 49800}};
+    f.cutLength = 269.44;
+    f.cutPrice = 1500;
+    f.cutCost = 404160;
+    f.total = 717535;
+    f.vat = 119589;
+    CPrintJob invoice = CPrintJob::Of(kPrintInvoice);
+    invoice.invoice = f;
+    ASSERT_TRUE(driver.PrintJob(invoice));
+    driver.EndBatch();
+    EXPECT_EQ(PdfPages(dir.Path() / "Spec.prn"), 2);
+    // To look at the pages: KORVO_PRINT_KEEP names a folder to copy them to.
+    if (const char* keep = std::getenv("KORVO_PRINT_KEEP"))
+        for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    for (const char* file :
+         {"Plan.prn", "Mar.prn", "Spec.prn", "Mark.prn", "Order.prn", "OrderEdge.prn", "Material.prn", "Cost.prn"}) {
+        SCOPED_TRACE(file);
+        for (const std::string& fault : LayoutFaults(dir.Path() / file)) ADD_FAILURE() << fault;
+    }
+}
+
+namespace {
+
+TEST_F(PrintDriver, SaveDialogStartsInTheFolderLastUsedForPrintFiles)
+{
+    const auto sub = dir.Path() / "prints";
+    std::filesystem::create_directory(sub);
+    std::vector<QString> paths;
+    driver.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        paths.push_back(proposedPath);
+        return QString::fromStdString((sub / QFileInfo(proposedPath).fileName().toStdString()).string());
+    };
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
+    driver.EndBatch();
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintOrderSpec)));
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(QFileInfo(paths[0]).fileName(), QStringLiteral("Plan.prn"));
+    // The second starts where the first was saved, with its own name.
+    EXPECT_EQ(QFileInfo(paths[1]).absolutePath(), QString::fromStdString(sub.string()));
+    EXPECT_EQ(QFileInfo(paths[1]).fileName(), QStringLiteral("Order.prn"));
+    EXPECT_EQ(platform.GetSetting("Print", "Folder", ""), sub.string());
+}
+
+TEST_F(PrintDriver, PrintSetupShowsTheOrientationPlansPrintIn)
+{
+    // Print Setup writes the parameter file into the working folder.
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back{old};
+    // A report has just printed portrait; plans print landscape.
+    app.m_nPlanOrientation = 2;
+    ASSERT_TRUE(driver.PrintJob(CPrintJob::Of(kPrintOrderSpec)));
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    driver.GetDialogs().pageSetup = [&](QPrinter& printer, QWidget*) { shown = printer.pageLayout().orientation(); };
+    driver.PrintSetup(nullptr);
+    EXPECT_EQ(shown, QPageLayout::Landscape);
+    EXPECT_EQ(app.m_nPlanOrientation, 2);
+}
+
+TEST_F(PrintDriver, CancelledJobTellsItsPagesAndLeavesNoPrintFile)
+{
+    app.m_plans = {app.m_plans[0], app.m_plans[0], app.m_plans[0], app.m_plans[0]};
+    app.m_routes.assign(4, {});
+    std::vector<std::pair<int, int>> told;
+    driver.GetDialogs().progress = [&](int pages, QWidget*) -> std::function<bool(int, int)> {
+        EXPECT_EQ(pages, 4);
+        return [&](int page, int total) {
+            told.push_back({page, total});
+            return page < 3;  // Cancel pressed while page 3 was next
+        };
+    };
+    EXPECT_FALSE(driver.PrintJob(CPrintJob::Of(kPrintPlans, {0, 1, 2, 3})));
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}}));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Plan.prn"));
+    EXPECT_TRUE(platform.Shown().empty());  // the user stopped it: no failure message
+    EXPECT_FALSE(driver.PrinterChosen());
+}
+
+TEST_F(PrintDriver, PrintDialogShowsNoOutputFileOfItsOwn)
+{
+    CPrintDriver real(app, nullptr);
+    std::vector<QString> names;
+    real.GetDialogs().saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        names.push_back(QFileInfo(proposedPath).fileName());
+        return QString::fromStdString((dir.Path() / names.back().toStdString()).string());
+    };
+    bool outputShown = true;
+    ModalDriver accept([&](QWidget* modal) {
+        QCoreApplication::processEvents();
+        const auto* file = modal->findChild<QWidget*>(QStringLiteral("filename"));
+        outputShown = file && file->isVisible();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    ASSERT_TRUE(real.PrintJob(CPrintJob::Of(kPrintPlans, {0})));
+    EXPECT_TRUE(accept.Done());
+    EXPECT_FALSE(outputShown);
+    // The one name asked for is the save dialog's.
+    EXPECT_EQ(names, (std::vector<QString>{"Plan.prn"}));
+    EXPECT_EQ(PdfPages(dir.Path() / "Plan.prn"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDriver, ProgressWindowOfALongJobHasAWorkingCancel)
+{
+    CPrintDriver real(app, nullptr);
+    // A short job shows no window; a long one its page and the job's pages.
+    EXPECT_FALSE(real.GetDialogs().progress(2, nullptr));
+    const std::function<bool(int, int)> tell = real.GetDialogs().progress(30, nullptr);
+    ASSERT_TRUE(tell);
+    EXPECT_TRUE(tell(1, 30));
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Printing page 1 of 30"));
+    // Its own window: the main window, disabled while pages are drawn, does
+    // not take its Cancel button with it.
+    EXPECT_TRUE(progress->isEnabled());
+    EXPECT_EQ(progress->parentWidget(), nullptr);
+    progress->cancel();
+    EXPECT_FALSE(tell(2, 30));
 }
 
 } // namespace

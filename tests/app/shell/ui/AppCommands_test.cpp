@@ -2,6 +2,7 @@
 // catalogue and stock dialogs, the plan chooser and the plan windows it
 // opens, and the enabling rules that depend on an open plan window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QDialog>
@@ -544,7 +545,7 @@ TEST_F(AppCommandsTest, PrintListHandsItsChoiceOnAndCostEstimationOpens)
     });
     EXPECT_EQ(shown, "CPrintNestingPlansDlg");
     EXPECT_TRUE(printAsked) << "the choice went to the print driver";
-    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    EXPECT_FALSE(m_korvo->PrintDriver()->PrinterChosen());
     // Cost Estimation has its dialog now.
     const QString cost = RunWithDialog(C::CostEstimation, [](QWidget* modal) {
         EXPECT_EQ(modal->windowTitle(), "Cost Estimation");
@@ -654,18 +655,15 @@ TEST_F(AppCommandsTest, CtrlPPrintsThePlanWhateverTheLastPrintCommandWas)
         printer.setOutputFileName(QString::fromStdString((m_dir.Path() / "x.pdf").string()));
         return true;
     };
-    dialogs.saveFile = [&](const QString& name, const QString&, QWidget*) {
+    dialogs.saveFile = [&](const QString& proposedPath, const QString&, QWidget*) {
+        const QString name = QFileInfo(proposedPath).fileName();
         proposed.push_back(name);
         return QString::fromStdString((m_dir.Path() / name.toStdString()).string());
     };
-    m_korvo->m_nPrintKind = kPrintCuttingPlans;
-    m_korvo->m_nPlansPerPage = 4;
     EXPECT_TRUE(m_frame->ExecuteCommand(C::FilePrint));
+    // The plan itself, one a page, whatever printed before; the batch ends.
     EXPECT_EQ(proposed, std::vector<QString>{"Plan.prn"});
-    EXPECT_EQ(m_korvo->m_nPrintKind, kPrintPlans);
-    EXPECT_EQ(m_korvo->m_nPlansPerPage, 1);
-    EXPECT_EQ(m_korvo->m_printList, std::vector<uint32_t>{0});
-    EXPECT_EQ(m_korvo->m_bPrinterChosen, 0);
+    EXPECT_FALSE(m_korvo->PrintDriver()->PrinterChosen());
     EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Plan.prn"));
 }
 

@@ -1,11 +1,11 @@
-#include "CPrintSettings.h"
+#include "CPrintStyle.h"
 
 #include "CDataBase.h"
 #include "CVornakApp.h"
 
-CPrintSettings CPrintSettings::Current(const CVornakApp* app)
+CPrintStyle CPrintStyle::Current(const CVornakApp* app)
 {
-    CPrintSettings s;
+    CPrintStyle s;
     if (pDB) {
         const CDataBase& d = *pDB;
         s.structPrint = d.m_wStructPrint;

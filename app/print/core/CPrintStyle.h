@@ -1,13 +1,15 @@
 #pragma once
-// The settings a print job reads, taken in one place from the parameter
-// block and the application object, with the parameter block's defaults
-// while neither is there. The print-setting dialogs and the options write
+// The style of printed pages: the settings a print job reads (fonts,
+// contents, units and digits), taken in one place from the parameter block
+// and the application object, with the parameter block's defaults while
+// neither is there. (The options' print page has its own CPrintSettings in
+// the data library; one name for both would be two types of one name.) The print-setting dialogs and the options write
 // the members these come from; the page layouts only read this value.
 #include <cstdint>
 
 class CVornakApp;
 
-struct CPrintSettings {
+struct CPrintStyle {
     // Bits of the label content word.
     static constexpr unsigned kNumbers = 1;
     static constexpr unsigned kSizes = 2;
@@ -50,5 +52,5 @@ struct CPrintSettings {
 
     bool Has(unsigned bit) const { return (structPrint & bit) != 0; }
     // From pDB and `app` (either may be missing).
-    static CPrintSettings Current(const CVornakApp* app);
+    static CPrintStyle Current(const CVornakApp* app);
 };
