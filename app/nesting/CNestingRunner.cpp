@@ -138,7 +138,10 @@ CNestingRunner* RunNesting(IMainWindow& frame, CVornakApp& app, std::function<vo
     // application object until the copy comes back at the end.
     auto copy = std::make_shared<CNestingRunCopy>(app);
     CNestingRunner* runner = CNestingRunner::Start(frame, *pDB, copy->Order(), app.m_nNestingState,
-                                                   std::move(openPlans), [copy, &app] { copy->HandBack(app); });
+                                                   std::move(openPlans), [copy, &app] {
+                                                       copy->HandBack(app);
+                                                       app.NotifySession(SessionChange::All);
+                                                   });
     if (!runner) return nullptr;
     return runner;
 }

@@ -111,6 +111,7 @@ int CKorvoApp::ExitInstance()
     // The main window goes first, with the plan windows in it.
     m_printDriver.reset();
     if (m_frame) {
+        Unsubscribe(m_frame.get());
         m_frame->RemoveCommandTarget(this);
         pDB->m_fnSetTitle = nullptr;
         EditDialogHooks().planWindowOpen = nullptr;
@@ -146,6 +147,7 @@ bool CKorvoApp::CreateMainFrame()
     m_frame = std::make_unique<CMainFrame>();
     m_printDriver = std::make_unique<CPrintDriver>(*this, m_frame.get());
     m_frame->AddCommandTarget(this, RoutePlace::Application);
+    Subscribe(m_frame.get());
     pDB->m_fnSetTitle = [this](const std::string& title) {
         if (m_frame) m_frame->setWindowTitle(QString::fromStdString(title));
     };
@@ -213,6 +215,7 @@ std::vector<CCart*> CKorvoApp::OpenPlanCopies() const
 void CKorvoApp::OnRunNesting()
 {
     if (m_frame) m_runner = RunNesting(*m_frame, *this, [this] { OnOpenNestingPlan(); });
+    if (m_runner) NotifySession(SessionChange::RunState);
 }
 
 void CKorvoApp::OnCatalogues() { pDB->EditRef(0, 0); }
@@ -425,6 +428,12 @@ bool CKorvoApp::IsCommandChecked(int id) const
 }
 
 void CKorvoApp::OnCommand(int id)
+{
+    RunCommand(id);
+    NotifySession(ChangesOfCommand(id));
+}
+
+void CKorvoApp::RunCommand(int id)
 {
     switch (id) {
     case CommandId::Password: OnPassword(); break;

@@ -114,6 +114,8 @@ public:
     bool IsCommandEnabled(int id) const override;
     bool IsCommandChecked(int id) const override;
     void OnCommand(int id) override;
+    // The command itself; OnCommand then tells the observers what it changed.
+    void RunCommand(int id);
 
 private:
     // IStartUpUi

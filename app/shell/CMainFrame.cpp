@@ -326,6 +326,8 @@ void CMainFrame::UpdateAction(QAction* action, int id)
         action->setChecked(state.checked);
 }
 
+void CMainFrame::SessionChanged(unsigned) { UpdateCommandUi(); }
+
 void CMainFrame::UpdateCommandUi()
 {
     // While many plan windows close at once, the menus are brought up to

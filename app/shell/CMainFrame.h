@@ -18,6 +18,7 @@
 
 #include "CCommandRouter.h"
 #include "IMainWindow.h"
+#include "ISessionObserver.h"
 
 class QAction;
 class QComboBox;
@@ -27,7 +28,7 @@ class QMenu;
 class QShortcut;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public ICommandTarget, public IMainWindow {
+class CMainFrame : public QMainWindow, public ICommandTarget, public IMainWindow, public ISessionObserver {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -43,6 +44,8 @@ public:
     bool ExecuteCommand(int id);
     // Brings the enabled and checked states of every item up to date.
     void UpdateCommandUi() override;
+    // A change of the session: the commands' states follow at once.
+    void SessionChanged(unsigned changes) override;
 
     // A nesting run greys every top-level menu but Help and the toolbars and
     // refuses every command but those of the Help menu, shortcuts included.

@@ -94,6 +94,43 @@ void CVornakApp::LoadOrder()
     m_bOrderMarkedOpened = true;
     pDB->ReadCart(m_plans);
     pDB->ReadMar(m_routes);
+    NotifySession(SessionChange::Order | SessionChange::Plans);
+}
+
+void CVornakApp::Subscribe(ISessionObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CVornakApp::Unsubscribe(ISessionObserver* observer) { std::erase(m_observers, observer); }
+
+void CVornakApp::NotifySession(unsigned changes)
+{
+    if (changes == 0) return;
+    // An observer may unsubscribe itself or another while it is told.
+    const std::vector<ISessionObserver*> observers = m_observers;
+    for (ISessionObserver* o : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end()) o->SessionChanged(changes);
+}
+
+unsigned CVornakApp::ChangesOfCommand(int id)
+{
+    namespace C = CommandId;
+    using namespace SessionChange;
+    switch (id) {
+    case C::NewOrder:
+    case C::EditOrder:
+    case C::Articles: return Order | Plans;
+    case C::DataImport: return Order | Plans | Stock | Catalogue;
+    case C::DeleteNestingPlan: return Order | Plans | Stock;
+    case C::Catalogues: return Catalogue;
+    case C::Sheets:
+    case C::Rests: return Stock;
+    case C::Options: return Catalogue | Order | Plans | Stock;
+    case C::SelectForPaste: return Order;
+    default: return 0;
+    }
 }
 
 bool CVornakApp::PlansRefused() const

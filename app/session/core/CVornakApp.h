@@ -18,6 +18,7 @@
 #include "KGeometry.h"
 #include "RClip.h"
 #include "Records.h"
+#include "ISessionObserver.h"
 
 class CVornakDocData;
 
@@ -176,6 +177,17 @@ public:
     // the parameter file written; an empty text removes the password.
     bool SetDatabasePassword(const std::string& text);
 
+    // ---- Change notices ----
+    // The windows that show the session subscribe; an observer is told of
+    // every change after it is made, on the window thread, until it
+    // unsubscribes (it must before it goes).
+    void Subscribe(ISessionObserver* observer);
+    void Unsubscribe(ISessionObserver* observer);
+    void NotifySession(unsigned changes);
+    // What a command of the application may have changed (SessionChange
+    // bits), told to the observers once it has run.
+    static unsigned ChangesOfCommand(int id);
+
     // After the options (CDataBase::EditParam's result): outlines per page
     // taken over; after a change of database folder (2) the current order of
     // the new folder loaded as at start-up (the database has marked the old
@@ -196,6 +208,7 @@ public:
 
 private:
     CVornakApp* m_pPrevious = nullptr;
+    std::vector<ISessionObserver*> m_observers;
     bool m_bOrderMarkedOpened = false;  // this program set the order's opened mark
     bool m_bOrderUnread = false;        // the current order's file is there but its read failed
     bool m_bDrawingObjects = false;

@@ -311,3 +311,56 @@ TEST_F(VornakAppDbTest, OptionsWithAFolderWithoutCurrentOrderLeaveNoOrder)
 }
 
 }  // namespace
+
+namespace {
+// Notes every change notice; may act on one.
+struct NoteObserver : ISessionObserver {
+    std::vector<unsigned> told;
+    std::function<void()> onTold;
+    void SessionChanged(unsigned changes) override
+    {
+        told.push_back(changes);
+        if (onTold) onTold();
+    }
+};
+}  // namespace
+
+// Reading the order again tells the observers that the order and its plans
+// changed; an observer that unsubscribes is told nothing more, also when it
+// goes while another is being told.
+TEST_F(VornakAppDbTest, ObserversAreToldOfTheOrderUntilTheyUnsubscribe)
+{
+    NoteObserver a, b;
+    m_app->Subscribe(&a);
+    m_app->Subscribe(&b);
+    m_app->Subscribe(&a);  // once only
+    ASSERT_TRUE(m_app->ReadCurrentOrder());
+    const unsigned orderAndPlans = SessionChange::Order | SessionChange::Plans;
+    EXPECT_EQ(a.told, std::vector<unsigned>{orderAndPlans});
+    EXPECT_EQ(b.told, std::vector<unsigned>{orderAndPlans});
+
+    a.onTold = [&] { m_app->Unsubscribe(&b); };
+    m_app->NotifySession(SessionChange::Stock);
+    EXPECT_EQ(a.told.back(), SessionChange::Stock);
+    EXPECT_EQ(b.told.size(), 1u) << "gone before its turn";
+    m_app->NotifySession(0);  // nothing changed: nobody is told
+    EXPECT_EQ(a.told.size(), 2u);
+    m_app->Unsubscribe(&a);
+    m_app->NotifySession(SessionChange::All);
+    EXPECT_EQ(a.told.size(), 2u);
+}
+
+TEST(VornakAppTest, EachCommandNamesWhatItMayChange)
+{
+    namespace C = CommandId;
+    using namespace SessionChange;
+    const std::vector<std::pair<int, unsigned>> cases = {
+        {C::NewOrder, Order | Plans},   {C::EditOrder, Order | Plans},
+        {C::DataImport, Order | Plans | Stock | Catalogue},
+        {C::DeleteNestingPlan, Order | Plans | Stock},
+        {C::Catalogues, Catalogue},     {C::Sheets, Stock},
+        {C::Rests, Stock},              {C::AppAbout, 0u},
+        {C::DataExport, 0u},            {C::OrderStatus, 0u},
+    };
+    for (const auto& [id, changes] : cases) EXPECT_EQ(CVornakApp::ChangesOfCommand(id), changes) << id;
+}

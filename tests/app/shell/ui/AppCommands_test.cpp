@@ -711,3 +711,23 @@ TEST_F(AppCommandsTest, F1InTheMainWindowOpensTheActivePlanWindowsPage)
     QTest::keyClick(m_frame, Qt::Key_F1);
     EXPECT_EQ(m_platform.HelpCalls(), std::vector<int>{0});
 }
+
+// The main frame observes the session: a change notice brings the commands'
+// states up to date at once, not at the next idle round.
+TEST_F(AppCommandsTest, TheMainFrameFollowsTheSessionsChangesAtOnce)
+{
+    StartWithPlans(1);
+    m_frame->UpdateCommandUi();
+    const QList<QAction*> open = m_frame->ActionsOf(C::OpenNestingPlan);
+    ASSERT_FALSE(open.isEmpty());
+    ASSERT_TRUE(open.first()->isEnabled());
+    const std::vector<CCart> plans = m_korvo->m_plans;
+    m_korvo->m_plans.clear();
+    m_korvo->m_routes.clear();
+    m_korvo->NotifySession(SessionChange::Plans);
+    EXPECT_FALSE(open.first()->isEnabled());
+    m_korvo->m_plans = plans;
+    m_korvo->m_routes.resize(plans.size());
+    m_korvo->NotifySession(SessionChange::Plans);
+    EXPECT_TRUE(open.first()->isEnabled());
+}
