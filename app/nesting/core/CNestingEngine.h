@@ -372,6 +372,10 @@ private:
     template <typename Find>
     size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
                       const FitMemo* fits, Find find);
+    // What a merge walk's visitor makes of one pair of areas.
+    enum class PairStep { Pass, NextLeft, Merged };
+    template <typename TakesLeft, typename Visit>
+    bool MergeWalk(const PlanIndex& plans, int plan, TakesLeft takesLeft, Visit visit);
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
     bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);
