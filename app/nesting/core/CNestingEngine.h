@@ -152,6 +152,9 @@ private:
     struct PartOrder;
     struct SizeOrder;
     struct PartViews;
+    // The long-part search, in pieces (CNestingEngineSingle.cpp).
+    struct LongSearch;
+    struct LongRepeats;
     struct Proposal;
     struct SizeRun;
     struct StripKey;
