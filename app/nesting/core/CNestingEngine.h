@@ -155,6 +155,8 @@ private:
     // The long-part search, in pieces (CNestingEngineSingle.cpp).
     struct LongSearch;
     struct LongRepeats;
+    // One choice of strips for an area (CNestingEngineStrips.cpp).
+    struct StripChoice;
     struct Proposal;
     struct SizeRun;
     struct StripKey;
@@ -187,6 +189,7 @@ private:
     void ChooseAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
                           int pass, bool defer, std::vector<Strip>* strips,
                           std::vector<int>* touched, bool* tieFree) const;
+    void WidenToLeastCut(const CStockItem& A, int pass, Strip* chosen) const;
     // The strip seed s (turned or not) builds of the free parts whose stamp
     // in views.taken is not `stamp`.
     void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,
