@@ -43,7 +43,6 @@
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "NotAvailable.h"
 #include "StoredText.h"
 
 namespace {
@@ -381,7 +380,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::FilePrint:
     case CommandId::PrintPreviewPlan:
     case CommandId::PrintPreviewCuttingPlan: return true;
-    default: return IsMissingSubsystemCommand(id);
+    default: return false;
     }
 }
 
@@ -464,9 +463,7 @@ void CKorvoApp::OnCommand(int id)
     case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
     case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
     case CommandId::PrintEdgeSpec: OnPrintReport(kPrintEdgeSpec); break;
-    default:
-        if (IsMissingSubsystemCommand(id)) ShowNotAvailable(id);
-        break;
+    default: break;
     }
 }
 
