@@ -11,7 +11,6 @@
 bool CStartUp::Run()
 {
     m_ui.ShowSplash();
-    m_app.LoadStdProfileSettings(CVornakApp::kRecentFiles);
     m_app.m_bPrinterChosen = 0;
     if (!CreateWindows()) return false;
     m_app.CreateDrawingObjects();
