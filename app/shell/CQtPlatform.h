@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services of the window-free code, on Qt: message boxes,
-// QSettings in place of the registry, the resource library's strings, help.
+// The desktop services of the window-free code, on Qt: message boxes, the
+// settings store (QSettings), the resource library's strings, help.
 #include <QSettings>
 #include <memory>
 
