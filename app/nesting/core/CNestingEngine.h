@@ -376,8 +376,8 @@ private:
     PlanIndex& MergeIndex();
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
-    size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
-                      const FitMemo* fits, Find find);
+    size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, const FitMemo* fits,
+                      Find find);
     // What a merge walk's visitor makes of one pair of areas.
     enum class PairStep { Pass, NextLeft, Merged };
     template <typename TakesLeft, typename Visit>
@@ -385,6 +385,7 @@ private:
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
     bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);
+    int MergesDone(PlanIndex& plans);
     void ForgetMerges() const;
 
     CNestSettings m_settings;

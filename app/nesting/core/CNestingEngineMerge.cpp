@@ -478,8 +478,11 @@ bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 // nothing in them.
 template <typename Find>
 size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& conditions,
-                                  size_t cap, const FitMemo* fits, Find find)
+                                  const FitMemo* fits, Find find)
 {
+    // Dropped areas stay in the list until the merges end: the cap is the
+    // same for every pass of one call.
+    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     // With fit questions the fit version belongs to the conditions; it is
     // asked when a memo depends on it (most searches ask no fit question).
     MergeKey key = conditions;
@@ -648,19 +651,24 @@ bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
         });
 }
 
-int CNestingEngine::MergeFreeAreas()
+// The areas the merges dropped leave the list.
+int CNestingEngine::MergesDone(PlanIndex& plans)
 {
-    FitMemo fits;
-    PlanIndex& plans = MergeIndex();
-    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap, &fits,
-               [&](int plan) { return MergeFindA(fits, plans, plan); });
-    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap, nullptr,
-               [&](int plan) { return MergeFindB(plans, plan); });
     plans.Compact(m_areas, *this);
     m_nAreas = static_cast<int>(m_areas.size());
     AreasSeen();
     return m_nAreas;
+}
+
+int CNestingEngine::MergeFreeAreas()
+{
+    FitMemo fits;
+    PlanIndex& plans = MergeIndex();
+    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), &fits,
+               [&](int plan) { return MergeFindA(fits, plans, plan); });
+    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), nullptr,
+               [&](int plan) { return MergeFindB(plans, plan); });
+    return MergesDone(plans);
 }
 
 // A left area no part fits gives its length to a right neighbour no wider
@@ -694,11 +702,7 @@ int CNestingEngine::MergeUnusableAreas()
 {
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
-    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap, &fits,
+    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), &fits,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
-    plans.Compact(m_areas, *this);
-    m_nAreas = static_cast<int>(m_areas.size());
-    AreasSeen();
-    return m_nAreas;
+    return MergesDone(plans);
 }
