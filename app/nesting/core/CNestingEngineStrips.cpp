@@ -486,6 +486,10 @@ struct CNestingEngine::StripChoice {
 void CNestingEngine::StripChoice::FindSeeds()
 {
     const float k = e.m_settings.fWidCut;
+    // In locals, as in Best: the stores into the slots could stand for them.
+    const float L = this->L, W = this->W;
+    const size_t freeCount = this->freeCount;
+    const int* const freeAt = this->freeAt;
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
     const float seedAreaLimit = rules.seedAreaLimit;
     const float shorter = std::min(L, W), areaSize = L * W;
@@ -538,10 +542,11 @@ void CNestingEngine::StripChoice::Build(SeedSlot& slot, uint32_t turned, uint32_
     slot.q = R / room;
     slot.fill = R * cand.thickness / (L * W);
     const uint32_t ref = turned << 31 | id;
+    const unsigned mark = stamp;
     for (const Entry& en : cand.entries) {
         const size_t p = static_cast<size_t>(en.part);
-        if (held[p] != stamp) {
-            held[p] = stamp;
+        if (held[p] != mark) {
+            held[p] = mark;
             head[p] = -1;
             if (touched) touched->push_back(en.part);
         }
@@ -557,7 +562,13 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
 {
     SeedSlot* best = nullptr;
     float bestQ = 0, bestFill = 0;
+    // Held in locals: the stores into the slots below could otherwise stand
+    // for any of them, and the loop is the hottest of the strip search.
     const unsigned* takenAt = taken.data();
+    const int* const freeParts = freeAt;
+    const unsigned mark = stamp;
+    const bool byFill = tieByFill;
+    bool tie = false, unbuilt = false;
     for (uint32_t turned = 0; turned < 2; ++turned) {
         SeedSlot* list = slotAt[turned];
         uint32_t* ids = live[turned].data();
@@ -567,7 +578,7 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
             const uint32_t id = ids[i];
             SeedSlot& slot = list[id];
             const int s = slot.seed;
-            if (takenAt[s] == stamp) continue;  // taken for good
+            if (takenAt[s] == mark) continue;  // taken for good
             ids[kept++] = id;
             // An equal free neighbour before it (passing over the taken
             // parts) builds the same strip and wins ties. A strip built is
@@ -575,16 +586,16 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
             // it is that neighbour's and changes nothing.
             if (!slot.built) {
                 size_t prev = slot.prev;  // taken parts stay taken: go on from the last look
-                if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
+                if (prev > 0 && takenAt[freeParts[prev - 1]] == mark) {
                     do --prev;
-                    while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
+                    while (prev > 0 && takenAt[freeParts[prev - 1]] == mark);
                     slot.prev = prev;
-                    slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
+                    slot.afterSame = prev > 0 && pc.Same(freeParts[prev - 1], s);
                 }
                 if (slot.afterSame) continue;
                 // The best so far fills its room: no strip passes it.
                 if (defer && bestQ >= 1.0f) {
-                    *left = true;
+                    unbuilt = true;
                     continue;
                 }
                 Build(slot, turned, id);
@@ -593,10 +604,10 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
             if (!(slot.q >= bestQ)) continue;
             bool better = slot.q > bestQ;
             if (better) {
-                *tied = false;
+                tie = false;
             } else if (best && slot.q == bestQ && slot.fill > bestFill) {
-                *tied = true;
-                better = tieByFill;
+                tie = true;
+                better = byFill;
             }
             if (!better) continue;
             best = &slot;
@@ -605,6 +616,8 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
         }
         liveCount[turned] = kept;
     }
+    *tied = tie;
+    *left = unbuilt;
     return best;
 }
 
@@ -612,9 +625,10 @@ CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* ti
 // again when next looked at.
 void CNestingEngine::StripChoice::Take(const Strip& strip)
 {
+    const unsigned mark = stamp;
     for (const Entry& en : strip.entries) {
         const size_t p = static_cast<size_t>(en.part);
-        taken[p] = stamp;
+        taken[p] = mark;
         for (int h = head[p]; h >= 0; h = holders[static_cast<size_t>(h)].next) {
             const PartViews::Holder& o = holders[static_cast<size_t>(h)];
             SeedSlot& other = slotAt[o.slot >> 31][o.slot & 0x7fffffffu];
