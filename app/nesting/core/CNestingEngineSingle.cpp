@@ -356,45 +356,41 @@ const CNestingEngine::LongSearch::LongTake* CNestingEngine::LongSearch::AreaBest
     // strict order, so the best of the area alone, found once and kept,
     // decides whether it beats the best so far.
     if (!(L > 0 && W > 0 && std::isfinite(L * W))) return Scan(lp, L, W, fits, span, fill);
-    const float bestSpan = *span, bestFill = *fill;
     LongBest& kept = Kept(lp, L, W, U);
-    const LongTake* take = nullptr;
-    if (kept.views) {
-        *fits = kept.fits;
-        if (kept.found) {
-            take = &kept.take;
-            *span = kept.span;
-            *fill = kept.fill;
-        }
-#ifndef NDEBUG
+    if (!kept.views) {
         bool f = false;
         float s = 0, v = 0;
         const LongTake* t = Scan(lp, L, W, &f, &s, &v);
-        if (f != *fits || (t != nullptr) != kept.found ||
-            (t && (t->part != take->part || Bits(t->a) != Bits(take->a) || Bits(s) != Bits(*span) ||
-                   Bits(v) != Bits(*fill)))) {
-            std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
-            std::abort();
-        }
-#endif
-    } else {
-        *span = *fill = 0;
-        take = Scan(lp, L, W, fits, span, fill);
         kept.kerf = kBits;
         kept.made = lp.made;
         kept.turns = views.turns;
         kept.views = e.m_nViewsBuilt;
-        kept.fits = *fits;
-        kept.found = take != nullptr;
-        if (take) {
-            kept.take = *take;
-            take = &kept.take;
-        }
-        kept.span = *span;
-        kept.fill = *fill;
+        kept.fits = f;
+        kept.found = t != nullptr;
+        if (t) kept.take = *t;
+        kept.span = s;
+        kept.fill = v;
     }
-    if (take && !(*span > bestSpan || (*span == bestSpan && *fill > bestFill))) return nullptr;
-    return take;
+#ifndef NDEBUG
+    else {
+        bool f = false;
+        float s = 0, v = 0;
+        const LongTake* t = Scan(lp, L, W, &f, &s, &v);
+        if (f != kept.fits || (t != nullptr) != kept.found ||
+            (t && (t->part != kept.take.part || Bits(t->a) != Bits(kept.take.a) || Bits(s) != Bits(kept.span) ||
+                   Bits(v) != Bits(kept.fill)))) {
+            std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
+            std::abort();
+        }
+    }
+#endif
+    *fits = kept.fits;
+    if (!kept.found) return nullptr;
+    const float bestSpan = *span, bestFill = *fill;
+    if (!(kept.span > bestSpan || (kept.span == bestSpan && kept.fill > bestFill))) return nullptr;
+    *span = kept.span;
+    *fill = kept.fill;
+    return &kept.take;
 }
 
 int CNestingEngine::NestLongPart(int* area)
