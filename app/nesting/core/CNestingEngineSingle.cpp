@@ -60,7 +60,13 @@ struct CNestingEngine::LongSearch {
     bool TurnsKeep(const LongBest& b, float L, float W, float U) const;
     static const LongTake* Scan(const LongTakes& lp, float L, float W, bool* fits, float* bestS,
                                 float* bestF);
-    const LongTakes& SheetTakes(const CStockItem& A);
+    // The takes for the sheet of area A.
+    const LongTakes& SheetTakes(const CStockItem& A)
+    {
+        if (A.m_nIndex != sheetOfTakes) TakeSheet(A);
+        return *sheetTakes;
+    }
+    void TakeSheet(const CStockItem& A);
 
     // The takes of the sheet of the area before serve while the sheet is
     // the same.
@@ -252,16 +258,13 @@ const CNestingEngine::LongSearch::LongTakes& CNestingEngine::LongSearch::TakesFo
     return *l;
 }
 
-const CNestingEngine::LongSearch::LongTakes& CNestingEngine::LongSearch::SheetTakes(const CStockItem& A)
+// Another sheet's takes are looked up, which may move them.
+void CNestingEngine::LongSearch::TakeSheet(const CStockItem& A)
 {
-    // Another sheet's takes are looked up, which may move them.
-    if (A.m_nIndex != sheetOfTakes) {
-        sheetOfTakes = A.m_nIndex;
-        usable = (*e.m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength - e.m_settings.fDistBorderLeft -
-                 e.m_settings.fDistBorderRight;
-        sheetTakes = &TakesFor(usable);
-    }
-    return *sheetTakes;
+    sheetOfTakes = A.m_nIndex;
+    usable = (*e.m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength - e.m_settings.fDistBorderLeft -
+             e.m_settings.fDistBorderRight;
+    sheetTakes = &TakesFor(usable);
 }
 
 // The best take for an area of L x W from the given span and fill on (the
