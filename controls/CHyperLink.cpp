@@ -66,14 +66,6 @@ void CHyperLink::SetURL(const QString& url)
     PositionWindow();
 }
 
-void CHyperLink::SetColours(uint32_t link, uint32_t visited, uint32_t hover)
-{
-    m_model.m_clrLink = link;
-    m_model.m_clrVisited = visited;
-    m_model.m_clrHover = hover;
-    UpdateLook();
-}
-
 void CHyperLink::SetVisited(bool visited)
 {
     m_model.m_bVisited = visited;
@@ -84,12 +76,6 @@ void CHyperLink::SetUnderline(bool underline)
 {
     m_model.m_bUnderline = underline;
     UpdateLook();
-    PositionWindow();
-}
-
-void CHyperLink::SetAutoSize(bool autoSize)
-{
-    m_model.m_bAutoSize = autoSize;
     PositionWindow();
 }
 

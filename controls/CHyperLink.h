@@ -19,13 +19,10 @@ public:
 
     void SetURL(const QString& url);
     QString GetURL() const { return QString::fromStdString(m_model.m_strURL); }
-    // Colours as 0x00BBGGRR; a hover colour of 0xFFFFFFFF is the highlight colour.
-    void SetColours(uint32_t link, uint32_t visited, uint32_t hover);
     void SetVisited(bool visited);
     bool GetVisited() const { return m_model.m_bVisited; }
     void SetUnderline(bool underline);
     bool GetUnderline() const { return m_model.m_bUnderline; }
-    void SetAutoSize(bool autoSize);
     const CHyperLinkModel& Model() const { return m_model; }
 
     // Opens a target; replaceable by tests. The default is QDesktopServices.

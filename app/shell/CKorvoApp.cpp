@@ -43,7 +43,6 @@
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
-#include "NotAvailable.h"
 #include "StoredText.h"
 
 namespace {
@@ -393,7 +392,7 @@ bool CKorvoApp::HandlesCommand(int id) const
     case CommandId::PrintPreviewSpec:
     case CommandId::PrintOrderSpec:
     case CommandId::PrintEdgeSpec: return true;
-    default: return IsMissingSubsystemCommand(id);
+    default: return false;
     }
 }
 
@@ -494,9 +493,7 @@ void CKorvoApp::RunCommand(int id)
     case CommandId::PrintPreviewSpec: OnPrintPlanWindow(kPrintPlanSpec, true); break;
     case CommandId::PrintOrderSpec: OnPrintReport(kPrintOrderSpec); break;
     case CommandId::PrintEdgeSpec: OnPrintReport(kPrintEdgeSpec); break;
-    default:
-        if (IsMissingSubsystemCommand(id)) ShowNotAvailable(id);
-        break;
+    default: break;
     }
 }
 

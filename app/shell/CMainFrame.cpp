@@ -142,7 +142,7 @@ QMenu* CMainFrame::BuildMenu(int menuId, std::vector<QMenu*>& tops)
             stack.back()->addSeparator();
             break;
         case MenuItemKind::Command:
-            stack.back()->addAction(MenuAction(item.command, MenuItemText(item), this));
+            stack.back()->addAction(MenuAction(item.command, MenuItemText(item).c_str(), this));
             break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop services of the window-free code, on Qt: message boxes,
-// QSettings in place of the registry, the resource library's strings, help
-// (the program's manual in its help window, and F1).
+// The desktop services of the window-free code, on Qt: message boxes, the
+// settings store (QSettings), the resource library's strings, help (the
+// program's manual in its help window, and F1).
 #include <QSettings>
 #include <memory>
 

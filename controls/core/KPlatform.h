@@ -44,8 +44,8 @@ public:
     // Raw text of a resource string; empty when no resource holds the id.
     virtual std::string ResourceString(int id) = 0;
 
-    // Settings store, in place of the registry: section and key as named by
-    // the program ("Settings"/"PathDataBase", "Settings"/"Order", ...).
+    // Settings store of the user's profile: section and key as named by the
+    // program ("Settings"/"PathDataBase", "Settings"/"Order", ...).
     virtual std::string GetSetting(const std::string& section, const std::string& key,
                                    const std::string& fallback) = 0;
     virtual void SetSetting(const std::string& section, const std::string& key,

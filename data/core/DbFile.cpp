@@ -188,12 +188,6 @@ DbStatus OpenTemporary(const std::string& tmp, CFd& fd)
 
 }  // namespace
 
-bool DbIsFile(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool DbIsDirectory(const std::string& path)
 {
     struct stat st;

@@ -34,8 +34,6 @@ std::string DbFailureText(const DbFailure& failure);
 // flushed and removed. On failure `error` holds the system's reason.
 bool DbCanWriteFolder(const std::string& folder, int& error);
 
-// True when the path names a regular file (symbolic links followed).
-bool DbIsFile(const std::string& path);
 // True when the path names a directory (symbolic links followed).
 bool DbIsDirectory(const std::string& path);
 // True when anything exists under the path.

@@ -290,15 +290,3 @@ RouteFragment FragmentFromCart(const CCart& cart)
     f.parts.assign(cart.m_dtl.begin(), cart.m_dtl.begin() + n);
     return f;
 }
-
-void FragmentToCart(const RouteFragment& f, CCart& cart)
-{
-    cart.m_fCutLength = f.left;
-    cart.m_fUse = f.bottom;
-    cart.m_fLength = f.right;
-    cart.m_fWidth = f.top;
-    cart.m_nReserved44 = std::bit_cast<int32_t>(f.minDim);
-    const size_t n = std::min(f.parts.size(), static_cast<size_t>(CCart::kMaxDtl));
-    std::copy(f.parts.begin(), f.parts.begin() + static_cast<std::ptrdiff_t>(n), cart.m_dtl.begin());
-    cart.m_nAmDtl = static_cast<int32_t>(n);
-}

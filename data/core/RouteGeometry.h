@@ -60,6 +60,5 @@ bool SplitRouteFragment(RouteFragment f, const RouteSplitValues& values, std::ve
 void ExtendSideCut(bool vertical, float at, float& lo, float& hi, float kerf, float sheetLength,
                    float sheetWidth, const std::vector<CDtl>& parts, const std::vector<CCut>& route);
 
-// Conversions between a fragment and the CCart that carries one.
+// The fragment a CCart carries.
 RouteFragment FragmentFromCart(const CCart& cart);
-void FragmentToCart(const RouteFragment& f, CCart& cart);

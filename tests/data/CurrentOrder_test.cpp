@@ -31,7 +31,7 @@ TEST_F(CurrentOrderTest, OpenedMarkIsSeenByASecondWorkstation)
     EXPECT_EQ(m_db.m_strOrderName, "Kitchen");
     m_db.SetCurrentOrderStatus(0);
 
-    // The second workstation has its own database object and registry value.
+    // The second workstation has its own database object and settings value.
     CDataBase other;
     other.m_strPathDb = m_db.m_strPathDb;
     other.m_byAccess = 40;
@@ -98,7 +98,7 @@ TEST_F(CurrentOrderTest, MarkingWritesOnlyTheMarksAndTheTime)
     EXPECT_EQ(Read("Kitchen.kvr"), closed);
 }
 
-TEST_F(CurrentOrderTest, StartChoosesTheRegistryOrderOrTheFirstFreeOne)
+TEST_F(CurrentOrderTest, StartChoosesTheRememberedOrderOrTheFirstFreeOne)
 {
     MakeOrder("Free", 0, 0, "free one");
     m_platform.SetSetting("Settings", "Order", "Deleted");
@@ -125,7 +125,7 @@ TEST_F(CurrentOrderTest, NoFreeOrderGivesNoOrder)
     MakeOrder("B", 1, 0);
     m_db.OpenOrder();
     EXPECT_EQ(m_db.m_strOrderName, "No order");
-    EXPECT_EQ(Setting("Order"), "<none>") << "the registry is not touched";
+    EXPECT_EQ(Setting("Order"), "<none>") << "the settings are not touched";
 }
 
 TEST_F(CurrentOrderTest, EmptyFolderClearsTheRegistryValue)

@@ -152,6 +152,11 @@ private:
     struct PartOrder;
     struct SizeOrder;
     struct PartViews;
+    // The long-part search, in pieces (CNestingEngineSingle.cpp).
+    struct LongSearch;
+    struct LongRepeats;
+    // One choice of strips for an area (CNestingEngineStrips.cpp).
+    struct StripChoice;
     struct Proposal;
     struct SizeRun;
     struct StripKey;
@@ -184,6 +189,7 @@ private:
     void ChooseAreaStrips(const StripRules& rules, const PartCache& pc, const CStockItem& a,
                           int pass, bool defer, std::vector<Strip>* strips,
                           std::vector<int>* touched, bool* tieFree) const;
+    void WidenToLeastCut(const CStockItem& A, int pass, Strip* chosen) const;
     // The strip seed s (turned or not) builds of the free parts whose stamp
     // in views.taken is not `stamp`.
     void BuildSeedStrip(const StripRules& rules, const PartViews& views, unsigned stamp, float L,
@@ -370,11 +376,16 @@ private:
     PlanIndex& MergeIndex();
     MergeKey MergeConditions(bool withFits) const;
     template <typename Find>
-    size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, size_t cap,
-                      const FitMemo* fits, Find find);
+    size_t MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& key, const FitMemo* fits,
+                      Find find);
+    // What a merge walk's visitor makes of one pair of areas.
+    enum class PairStep { Pass, NextLeft, Merged };
+    template <typename TakesLeft, typename Visit>
+    bool MergeWalk(const PlanIndex& plans, int plan, TakesLeft takesLeft, Visit visit);
     bool MergeFindA(FitMemo& fits, PlanIndex& plans, int plan);
     bool MergeFindB(PlanIndex& plans, int plan);
     bool MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan);
+    int MergesDone(PlanIndex& plans);
     void ForgetMerges() const;
 
     CNestSettings m_settings;

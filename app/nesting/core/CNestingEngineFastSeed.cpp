@@ -1,8 +1,8 @@
 // The seed of the fast strategy: the free part that spans most of a side of
 // some area, or failing that the one that fills most of an area. Both are
 // the first best over the areas in list order and the parts in index order;
-// sorted views of the parts only narrow down which parts can take part, the
-// choice among them is made in that order as before.
+// sorted views of the parts only narrow down which parts can take part, and
+// the choice among those is made in that order.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

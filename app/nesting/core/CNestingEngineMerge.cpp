@@ -478,8 +478,11 @@ bool CNestingEngine::MergeMemo::Clean(const MergeKey& now, uint64_t state) const
 // nothing in them.
 template <typename Find>
 size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const MergeKey& conditions,
-                                  size_t cap, const FitMemo* fits, Find find)
+                                  const FitMemo* fits, Find find)
 {
+    // Dropped areas stay in the list until the merges end: the cap is the
+    // same for every pass of one call.
+    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
     // With fit questions the fit version belongs to the conditions; it is
     // asked when a memo depends on it (most searches ask no fit question).
     MergeKey key = conditions;
@@ -580,124 +583,126 @@ size_t CNestingEngine::MergePlans(PlanIndex& plans, MergeMemos& pass, const Merg
     return rounds;
 }
 
-bool CNestingEngine::MergeFindA(FitMemo& fits, PlanIndex& plans, int plan)
+// Walks the pairs of one plan's areas that lie side by side: the left
+// area's right edge meets the right one's left edge and their upper edges
+// line up, both within the tolerance. `takesLeft` passes over left areas
+// early; `visit` looks at each pair, merges it or not, and may end the
+// pairs of its left area. True when a merge was made (the walk ends there).
+template <typename TakesLeft, typename Visit>
+bool CNestingEngine::MergeWalk(const PlanIndex& plans, int plan, TakesLeft takesLeft, Visit visit)
 {
     const float t = m_fTolerance;
-    const float w0 = m_fMinWidth + m_settings.fWidCut;
     const auto [first, last] = plans.Plan(plan);
-    for (const size_t* pi = first; pi != last; ++pi) {
-        const size_t i = *pi;
-        if (i == PlanIndex::kGone) continue;
-        CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0)) continue;
-        for (const size_t* pj = first; pj != last; ++pj) {
-            const size_t j = *pj;
-            if (j == i || j == PlanIndex::kGone) continue;
-            CStockItem& b = m_areas[j];
+    for (const size_t* pl = first; pl != last; ++pl) {
+        const size_t l = *pl;
+        if (l == PlanIndex::kGone) continue;
+        const CStockItem& left = m_areas[l];
+        if (!takesLeft(left)) continue;
+        for (const size_t* pr = first; pr != last; ++pr) {
+            const size_t r = *pr;
+            if (r == l || r == PlanIndex::kGone) continue;
+            const CStockItem& right = m_areas[r];
             // The tests are all plain conditions; the edges rule out most pairs.
-            if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
-            if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
-            if (!IsPair(a, b)) continue;
-            if (!(b.m_fY <= a.m_fY)) continue;
-            if (fits.Fits(*this, m_areas[j])) continue;
-            CStockItem na = a, nb = b;
-            na.m_fLength += b.m_fLength;
-            nb.m_fWidth -= a.m_fWidth;
-            if (!ApplyMerge(plans, i, na, j, nb)) continue;
-            return true;
+            if (!(std::fabs(left.m_fX + left.m_fLength - right.m_fX) <= t)) continue;
+            if (!(std::fabs((left.m_fY + left.m_fWidth) - (right.m_fY + right.m_fWidth)) <= t)) continue;
+            const PairStep step = visit(l, left, r, right);
+            if (step == PairStep::Merged) return true;
+            if (step == PairStep::NextLeft) break;
         }
     }
     return false;
 }
 
+// Pass A: a right area no part fits, at least as wide as the left one, gives
+// the left one its length over the left one's width.
+bool CNestingEngine::MergeFindA(FitMemo& fits, PlanIndex& plans, int plan)
+{
+    const float w0 = m_fMinWidth + m_settings.fWidCut;
+    return MergeWalk(
+        plans, plan, [w0](const CStockItem& a) { return a.m_fWidth >= w0; },
+        [&](size_t i, const CStockItem& a, size_t j, const CStockItem& b) {
+            if (!IsPair(a, b)) return PairStep::Pass;
+            if (!(b.m_fY <= a.m_fY)) return PairStep::Pass;
+            if (fits.Fits(*this, b)) return PairStep::Pass;
+            CStockItem na = a, nb = b;
+            na.m_fLength += b.m_fLength;
+            nb.m_fWidth -= a.m_fWidth;
+            return ApplyMerge(plans, i, na, j, nb) ? PairStep::Merged : PairStep::Pass;
+        });
+}
+
+// Pass B: two areas whose lower edges lie near each other join over the
+// narrower of their widths.
 bool CNestingEngine::MergeFindB(PlanIndex& plans, int plan)
 {
     const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const auto [first, last] = plans.Plan(plan);
-    for (const size_t* pi = first; pi != last; ++pi) {
-        const size_t i = *pi;
-        if (i == PlanIndex::kGone) continue;
-        CStockItem& a = m_areas[i];
-        if (!(a.m_fWidth >= w0)) continue;
-        for (const size_t* pj = first; pj != last; ++pj) {
-            const size_t j = *pj;
-            if (j == i || j == PlanIndex::kGone) continue;
-            CStockItem& b = m_areas[j];
-            // The tests are all plain conditions; the edges rule out most pairs.
-            if (!(std::fabs(a.m_fX + a.m_fLength - b.m_fX) <= t)) continue;
-            if (!(std::fabs((a.m_fY + a.m_fWidth) - (b.m_fY + b.m_fWidth)) <= t)) continue;
-            if (!IsPair(a, b)) continue;
-            if (!(std::fabs(a.m_fY - b.m_fY) <= kLowerEdgeSpread * t)) continue;
+    return MergeWalk(
+        plans, plan, [w0](const CStockItem& a) { return a.m_fWidth >= w0; },
+        [&](size_t i, const CStockItem& a, size_t j, const CStockItem& b) {
+            if (!IsPair(a, b)) return PairStep::Pass;
+            if (!(std::fabs(a.m_fY - b.m_fY) <= kLowerEdgeSpread * t)) return PairStep::Pass;
             CStockItem na = a, nb = b;
             na.m_fLength += b.m_fLength;
             na.m_fWidth = std::min(a.m_fWidth, b.m_fWidth);
             na.m_fY = std::max(a.m_fY, b.m_fY);
             nb.m_fWidth -= na.m_fWidth;
-            if (!ApplyMerge(plans, i, na, j, nb)) continue;
-            return true;
-        }
-    }
-    return false;
+            return ApplyMerge(plans, i, na, j, nb) ? PairStep::Merged : PairStep::Pass;
+        });
+}
+
+// The areas the merges dropped leave the list.
+int CNestingEngine::MergesDone(PlanIndex& plans)
+{
+    plans.Compact(m_areas, *this);
+    m_nAreas = static_cast<int>(m_areas.size());
+    AreasSeen();
+    return m_nAreas;
 }
 
 int CNestingEngine::MergeFreeAreas()
 {
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
-    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), cap, &fits,
+    MergePlans(plans, m_mergeMemo[0], MergeConditions(true), &fits,
                [&](int plan) { return MergeFindA(fits, plans, plan); });
-    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), cap, nullptr,
+    MergePlans(plans, m_mergeMemo[1], MergeConditions(false), nullptr,
                [&](int plan) { return MergeFindB(plans, plan); });
-    plans.Compact(m_areas, *this);
-    m_nAreas = static_cast<int>(m_areas.size());
-    AreasSeen();
-    return m_nAreas;
+    return MergesDone(plans);
 }
 
+// A left area no part fits gives its length to a right neighbour no wider
+// than it.
 bool CNestingEngine::MergeFindUnusable(FitMemo& fits, PlanIndex& plans, int plan)
 {
-    const float t = m_fTolerance;
     const float w0 = m_fMinWidth + m_settings.fWidCut;
-    const auto [first, last] = plans.Plan(plan);
-    for (const size_t* pj = first; pj != last; ++pj) {
-        const size_t j = *pj;
-        if (j == PlanIndex::kGone) continue;
-        CStockItem& b = m_areas[j];
-        // Only an area no part fits is joined to a neighbour; the question is
-        // asked once a neighbour passes the plain tests.
-        int fitsB = -1;
-        for (const size_t* pi = first; pi != last; ++pi) {
-            const size_t i = *pi;
-            if (i == j || i == PlanIndex::kGone) continue;
-            CStockItem& a = m_areas[i];
-            if (!(std::fabs(b.m_fX + b.m_fLength - a.m_fX) <= t)) continue;
-            if (!(std::fabs((b.m_fY + b.m_fWidth) - (a.m_fY + a.m_fWidth)) <= t)) continue;
-            if (!(b.m_fY <= a.m_fY)) continue;
-            if (!(a.m_fWidth >= w0) || !IsPair(b, a)) continue;
+    // The fit question of the left area is asked once a neighbour passes
+    // the plain tests.
+    int fitsB = -1;
+    return MergeWalk(
+        plans, plan,
+        [&fitsB](const CStockItem&) {
+            fitsB = -1;
+            return true;
+        },
+        [&](size_t j, const CStockItem& b, size_t i, const CStockItem& a) {
+            if (!(b.m_fY <= a.m_fY)) return PairStep::Pass;
+            if (!(a.m_fWidth >= w0) || !IsPair(b, a)) return PairStep::Pass;
             if (fitsB < 0) fitsB = fits.Fits(*this, b) ? 1 : 0;
-            if (fitsB) break;
+            if (fitsB) return PairStep::NextLeft;
             CStockItem na = a, nb = b;
             nb.m_fWidth -= a.m_fWidth;
             na.m_fLength += b.m_fLength;
             na.m_fX = b.m_fX;
-            if (!ApplyMerge(plans, i, na, j, nb)) continue;
-            return true;
-        }
-    }
-    return false;
+            return ApplyMerge(plans, i, na, j, nb) ? PairStep::Merged : PairStep::Pass;
+        });
 }
 
 int CNestingEngine::MergeUnusableAreas()
 {
     FitMemo fits;
     PlanIndex& plans = MergeIndex();
-    const size_t cap = kRoundsPerArea * (m_areas.size() + 1);
-    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), cap, &fits,
+    MergePlans(plans, m_mergeMemo[2], MergeConditions(true), &fits,
                [&](int plan) { return MergeFindUnusable(fits, plans, plan); });
-    plans.Compact(m_areas, *this);
-    m_nAreas = static_cast<int>(m_areas.size());
-    AreasSeen();
-    return m_nAreas;
+    return MergesDone(plans);
 }

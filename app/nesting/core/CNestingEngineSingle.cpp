@@ -18,325 +18,101 @@ constexpr float kSpan = 0.95f;         // a spanning part covers 95 % of a side
 constexpr float kWindow = 0.04f;
 }  // namespace
 
-int CNestingEngine::NestLongPart(int* area)
+namespace {
+uint32_t Bits(float f)
 {
-    ClearLayouts();
-    m_nAreas = static_cast<int>(m_areas.size());
-    if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
-    const float k = m_settings.fWidCut;
-    float bestSpan = 0, bestFill = 0;
-    int bestArea = -1;
-    // Whether a part is long depends on the sheet's usable length only: the
-    // long parts are listed per length, in the order they are tried on
-    // every area, and kept across calls.
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+}  // namespace
+
+// One call of the long-part search over the engine's part views. Whether a
+// part is long depends on the sheet's usable length only: the long parts
+// are listed per length, in the order they are tried on every area, and
+// kept across calls; so is the best take found per area size.
+struct CNestingEngine::LongSearch {
     using LongTake = PartViews::LongTake;
     using LongTakes = PartViews::LongTakes;
-    const PartViews& views = Views();
-    const PartCache& pc = views.cache;
-    Strip& best = views.single;  // storage kept
-    best.entries.clear();
-    const unsigned call = ++views.longCall;
-    auto bits = [](float f) {
-        uint32_t b;
-        std::memcpy(&b, &f, sizeof b);
-        return b;
-    };
-    const uint32_t kBits = bits(k);
-    auto isLong = [&](float U, const CDtl& d) { return U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k; };
-    auto makeTakes = [&](float U, LongTakes* l) {
-        l->made = ++views.longMade;
-        l->kerf = kBits;
-        l->turns = views.turns;
-        l->takes.clear();
-        l->minA = l->minB = 1e30f;
-        for (int turned = 0; turned < 2; ++turned) {
-            if (turned) l->split = l->takes.size();
-            for (int f : pc.freeList) {
-                const CDtl& d = m_parts[static_cast<size_t>(f)];
-                if (!isLong(U, d)) continue;
-                if (turned && !d.m_bRotate) continue;
-                const float a = turned ? d.m_fWidth : d.m_fLength;
-                const float b = turned ? d.m_fLength : d.m_fWidth;
-                const float big = std::max(d.m_fLength, d.m_fWidth);
-                l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
-                if (a < l->minA) l->minA = a;
-                if (b < l->minB) l->minB = b;
-            }
-        }
-    };
-    // The parts turned since a list was brought up to date swap their two
-    // takes (as they lie, turned), which leaves the list as it would be
-    // made now; false when some change is no such turn.
-    auto followTurns = [&](LongTakes& l, float U) {
-        const uint64_t count = views.turns - l.turns;
-        const std::vector<int>& log = views.resized;
-        if (count > 16 || count > log.size()) return false;
-        std::vector<LongTake>& takes = l.takes;
-        const auto split = takes.begin() + static_cast<long>(l.split);
-        auto byPart = [](const LongTake& t, int p) { return t.part < p; };
-        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
-            const int p = log[r];
-            const CDtl& d = m_parts[static_cast<size_t>(p)];
-            const auto lying = std::lower_bound(takes.begin(), split, p, byPart);
-            if (lying == split || lying->part != p) {
-                // Not listed: placed, or not long (which a turn keeps).
-                if (pc.free[p] && isLong(U, d)) return false;
-                continue;
-            }
-            if (lying->a == d.m_fLength && lying->b == d.m_fWidth) continue;
-            const auto turned = std::lower_bound(split, takes.end(), p, byPart);
-            if (turned == takes.end() || turned->part != p || lying->a != d.m_fWidth ||
-                lying->b != d.m_fLength)
-                return false;
-            std::swap(lying->a, turned->a);
-            std::swap(lying->b, turned->b);
-            std::swap(lying->ak, turned->ak);
-            std::swap(lying->bk, turned->bk);
-        }
-        return true;
-    };
-    auto longFor = [&](float U) -> const LongTakes& {
-        const uint32_t uBits = bits(U);
-        std::vector<LongTakes>& kept = views.longTakes;
-        LongTakes* l = nullptr;
-        for (LongTakes& t : kept)
-            if (t.length == uBits) l = &t;
-        if (l && l->call == call) return *l;
-        if (l && l->kerf == kBits && (l->turns == views.turns || followTurns(*l, U))) {
-            // The parts placed since leave the list; the rest keep their
-            // order. A turn swaps sizes between two takes, which leaves the
-            // least sizes as they were.
-            l->turns = views.turns;
-            l->call = call;
-            std::vector<LongTake>& takes = l->takes;
-            auto placed = [&](const LongTake& t) { return !pc.free[t.part]; };
-            const size_t n = takes.size();
-            const size_t first = static_cast<size_t>(std::find_if(takes.begin(), takes.end(), placed) - takes.begin());
-            if (first < n) {
-                const size_t old = l->split;
-                size_t out = first, split = old <= first ? old : n + 1;
-                bool least = false;  // a take that leaves may have held a least size
-                for (size_t r = first; r < n; ++r) {
-                    if (r == old) split = out;
-                    const LongTake& t = takes[r];
-                    if (!placed(t))
-                        takes[out++] = t;
-                    else
-                        least = least || t.a <= l->minA || t.b <= l->minB;
-                }
-                takes.resize(out);
-                l->split = split > n ? out : split;
-                if (least) {
-                    l->minA = l->minB = 1e30f;
-                    for (const LongTake& t : takes) {
-                        if (t.a < l->minA) l->minA = t.a;
-                        if (t.b < l->minB) l->minB = t.b;
-                    }
-                }
-            }
-#ifndef NDEBUG
-            LongTakes fresh;
-            makeTakes(U, &fresh);
-            bool same = fresh.split == l->split && fresh.takes.size() == takes.size() &&
-                        fresh.minA == l->minA && fresh.minB == l->minB;
-            for (size_t t = 0; same && t < takes.size(); ++t) {
-                const LongTake &x = fresh.takes[t], &y = takes[t];
-                same = x.part == y.part && bits(x.a) == bits(y.a) && bits(x.b) == bits(y.b) &&
-                       bits(x.ak) == bits(y.ak) && bits(x.bk) == bits(y.bk) &&
-                       bits(x.bigk) == bits(y.bigk) && x.turnable == y.turnable;
-            }
-            if (!same) {
-                std::fprintf(stderr, "nesting engine: the long-part takes went wrong\n");
-                std::abort();
-            }
-#endif
-            return *l;
-        }
-        if (!l) {
-            if (kept.size() >= 64) kept.clear();
-            l = &kept.emplace_back();
-            l->length = uBits;
-        }
-        makeTakes(U, l);
-        l->call = call;
-        return *l;
-    };
-    // The best take for an area of L x W from the given span and fill on
-    // (the first of the best ones); `fits` tells whether any take fits.
-    auto scan = [&](const LongTakes& lp, float L, float W, bool* fits, float* bestS,
-                    float* bestF) -> const LongTake* {
-        const LongTake* found = nullptr;
-        const float shorter = std::min(L, W);
-        bool any = false;
-        float s = *bestS, f = *bestF;
-        for (const LongTake& t : lp.takes) {
-            // A turnable part that fits across either way is left to the strips.
-            if (!(t.ak <= L && t.bk <= W)) continue;
-            if (t.turnable && t.bigk < shorter) continue;
-            any = true;
-            const float span = std::max(t.bk / W, t.ak / L);
-            const float fill = t.ak * t.bk / (L * W);
-            if (!(span > s || (span == s && fill > f))) continue;
-            s = span;
-            f = fill;
-            found = &t;
-        }
-        *fits = any;
-        *bestS = s;
-        *bestF = f;
-        return found;
-    };
-    // Whether the best kept for an area holds after the turns since it was
-    // found, with the same takes (only turned, the list not made anew): a
-    // turn moves a part's two takes, so the first of the best ones stays
-    // first unless a turned part is the best or has a take as good.
-    auto turnsKeep = [&](const PartViews::LongBest& b, float L, float W, float U) {
-        const uint64_t count = views.turns - b.turns;
-        const std::vector<int>& log = views.resized;
-        if (count > 16 || count > log.size()) return false;
-        if (!b.found) return true;  // no take fits, and the takes are the same
-        const float shorter = std::min(L, W);
-        for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
-            const int p = log[r];
-            if (p == b.take.part) return false;
-            const CDtl& d = m_parts[static_cast<size_t>(p)];
-            if (!pc.free[p] || !isLong(U, d)) continue;  // not among the takes
-            for (int turned = 0; turned < (d.m_bRotate ? 2 : 1); ++turned) {
-                const float ak = (turned ? d.m_fWidth : d.m_fLength) + k;
-                const float bk = (turned ? d.m_fLength : d.m_fWidth) + k;
-                if (!(ak <= L && bk <= W)) continue;
-                if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < shorter) continue;
-                if (std::max(bk / W, ak / L) == b.span && ak * bk / (L * W) == b.fill) return false;
-            }
-        }
-        return true;
-    };
-    // The place kept for an area size: its answer when `views` is set, else
-    // cleared for one.
-    auto keptBest = [&](const LongTakes& lp, float L, float W, float U) -> PartViews::LongBest& {
-        const uint32_t lb = bits(L), wb = bits(W), ub = bits(U);
-        const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^
-                           (ub * 0x165667B19E3779F9ull);
-        auto mine = [&](const PartViews::LongBest& x) { return x.length == lb && x.width == wb && x.usable == ub; };
-        auto now = [&](const PartViews::LongBest& x) { return x.views == m_nViewsBuilt && x.turns == views.turns; };
-        PartViews::LongBest& b = views.longBests.Place(h, mine, now);
-        if (b.views == m_nViewsBuilt && b.made == lp.made && b.kerf == kBits && b.length == lb &&
-            b.width == wb && b.usable == ub && (!b.fits || (b.found && pc.free[b.take.part])) &&
-            (b.turns == views.turns || turnsKeep(b, L, W, U))) {
-            b.turns = views.turns;
-            return b;
-        }
-        ++views.longBests.stored;
-        b = PartViews::LongBest{};
-        b.length = lb;
-        b.width = wb;
-        b.usable = ub;
-        return b;
-    };
-    // An area that holds nothing is passed over, and an area the size of
-    // the last one examined repeats it. Whether an area holds nothing is
-    // asked only where it matters: an area a long part fits holds
-    // something, and an area none fits gives nothing, so it is asked only
-    // of the areas before one a long part fits, back to the last area known
-    // to hold something, to find which of them that one repeats.
+    using LongBest = PartViews::LongBest;
+
+    const CNestingEngine& e;
+    const PartViews& views;
+    const PartCache& pc;
+    const float k;
+    const uint32_t kBits;
+    const unsigned call;
+
+    LongSearch(const CNestingEngine& engine, const PartViews& v)
+        : e(engine), views(v), pc(v.cache), k(engine.m_settings.fWidCut), kBits(Bits(k)), call(++v.longCall)
+    {
+    }
+
+    bool IsLong(float U, const CDtl& d) const { return U <= 2 * d.m_fLength + k || U <= 2 * d.m_fWidth + k; }
+    const LongTakes& TakesFor(float U) const;
+    void MakeTakes(float U, LongTakes* l) const;
+    bool FollowTurns(LongTakes& l, float U) const;
+    void DropPlaced(LongTakes& l) const;
+    void CheckTakes(const LongTakes& l, float U) const;
+    const LongTake* AreaBest(const LongTakes& lp, float L, float W, float U, bool* fits, float* span,
+                             float* fill) const;
+    LongBest& Kept(const LongTakes& lp, float L, float W, float U) const;
+    bool TurnsKeep(const LongBest& b, float L, float W, float U) const;
+    static const LongTake* Scan(const LongTakes& lp, float L, float W, bool* fits, float* bestS,
+                                float* bestF);
+    // The takes for the sheet of area A.
+    const LongTakes& SheetTakes(const CStockItem& A)
+    {
+        if (A.m_nIndex != sheetOfTakes) TakeSheet(A);
+        return *sheetTakes;
+    }
+    void TakeSheet(const CStockItem& A);
+
+    // The takes of the sheet of the area before serve while the sheet is
+    // the same.
+    int sheetOfTakes = -1;  // the sheet whose usable length `usable` is
+    float usable = 0;
+    const LongTakes* sheetTakes = nullptr;
+};
+
+// An area that holds nothing is passed over, and an area the size of the
+// last one examined repeats it. Whether an area holds nothing is asked only
+// where it matters: an area a long part fits holds something, and an area
+// none fits gives nothing, so it is asked only of the areas before one a
+// long part fits, back to the last area known to hold something, to find
+// which of them that one repeats.
+struct CNestingEngine::LongRepeats {
     bool haveLast = false;  // the last area known to hold something
     float lastL = 0, lastW = 0;
     // The areas examined since, not known to hold something; each of
     // another size than the one before it.
     CInlineVector<int, 16> unsure;
-    auto same = [](const CStockItem& a, float L, float W) { return a.m_fLength == L && a.m_fWidth == W; };
-    LongTake winner{};
-    int sheetOfTakes = -1;  // the sheet whose usable length U is and whose takes sheetTakes are
-    float U = 0;
-    const LongTakes* sheetTakes = nullptr;
-    const AreaWalk walk = Areas();
-    size_t areaRun = 0;
-    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
-         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
-        const CStockItem& A = m_areas[static_cast<size_t>(i)];
-        if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
-            continue;
-        const float L = A.m_fLength, W = A.m_fWidth;
-        // The size of the area before: it holds something if this one does,
-        // so this one repeats it or holds nothing.
-        if (unsure.empty() ? haveLast && lastL == L && lastW == W
-                           : same(m_areas[static_cast<size_t>(unsure.back())], L, W))
-            continue;
-        // An area whose sheet is not in the catalogue has no usable length to test.
-        const LongTake* take = nullptr;  // the best of this area, when it beats the best so far
-        float takeSpan = bestSpan, takeFill = bestFill;
-        bool fits = false;
-        if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
-            // The takes of the sheet of the area before serve while the sheet
-            // is the same; another sheet's are looked up, which may move them.
-            if (A.m_nIndex != sheetOfTakes) {
-                sheetOfTakes = A.m_nIndex;
-                U = (*m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength -
-                    m_settings.fDistBorderLeft - m_settings.fDistBorderRight;
-                sheetTakes = &longFor(U);
-            }
-            const LongTakes& lp = *sheetTakes;
-            // A long part must fit the area as well.
-            if (lp.minA + k <= L && lp.minB + k <= W) {
-                // With finite sizes every span and fill is finite: the pairs
-                // are in a strict order, so the best of the area alone, found
-                // once and kept, decides whether it beats the best so far.
-                PartViews::LongBest* kept = nullptr;
-                if (L > 0 && W > 0 && std::isfinite(L * W)) kept = &keptBest(lp, L, W, U);
-                if (kept && kept->views) {
-                    fits = kept->fits;
-                    if (kept->found) {
-                        take = &kept->take;
-                        takeSpan = kept->span;
-                        takeFill = kept->fill;
-                    }
-#ifndef NDEBUG
-                    bool f = false;
-                    float s = 0, v = 0;
-                    const LongTake* t = scan(lp, L, W, &f, &s, &v);
-                    if (f != fits || (t != nullptr) != kept->found ||
-                        (t && (t->part != take->part || bits(t->a) != bits(take->a) ||
-                               bits(s) != bits(takeSpan) || bits(v) != bits(takeFill)))) {
-                        std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
-                        std::abort();
-                    }
-#endif
-                } else if (kept) {
-                    takeSpan = takeFill = 0;
-                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
-                    kept->kerf = kBits;
-                    kept->made = lp.made;
-                    kept->turns = views.turns;
-                    kept->views = m_nViewsBuilt;
-                    kept->fits = fits;
-                    kept->found = take != nullptr;
-                    if (take) {
-                        kept->take = *take;
-                        take = &kept->take;
-                    }
-                    kept->span = takeSpan;
-                    kept->fill = takeFill;
-                } else {
-                    take = scan(lp, L, W, &fits, &takeSpan, &takeFill);
-                }
-                if (kept && take &&
-                    !(takeSpan > bestSpan || (takeSpan == bestSpan && takeFill > bestFill)))
-                    take = nullptr;
-            }
-        }
+
+    static bool Same(const CStockItem& a, float L, float W) { return a.m_fLength == L && a.m_fWidth == W; }
+    // The size of the area before: it holds something if this one does, so
+    // this one repeats it or holds nothing.
+    bool SizeOfTheOneBefore(const CNestingEngine& e, float L, float W) const
+    {
+        return unsure.empty() ? haveLast && lastL == L && lastW == W
+                              : Same(e.m_areas[static_cast<size_t>(unsure.back())], L, W);
+    }
+    // Area `i` examined: true when it holds something (some take fits) and
+    // repeats no area before it.
+    bool Examined(const CNestingEngine& e, int i, bool fits, float L, float W)
+    {
         if (!fits) {
             unsure.push_back(i);
-            continue;
+            return false;
         }
         // This area holds something: it repeats the last area before it that does.
         bool repeats = haveLast && lastL == L && lastW == W;
         for (size_t u = unsure.size(); u-- > 0;) {
             // One of the same size holds something as this one does.
-            if (same(m_areas[static_cast<size_t>(unsure[u])], L, W)) {
+            if (Same(e.m_areas[static_cast<size_t>(unsure[u])], L, W)) {
                 repeats = true;
                 break;
             }
-            if (!AreaHoldsNothing(unsure[u])) {
+            if (!e.AreaHoldsNothing(unsure[u])) {
                 repeats = false;
                 break;
             }
@@ -345,7 +121,312 @@ int CNestingEngine::NestLongPart(int* area)
         haveLast = true;
         lastL = L;
         lastW = W;
-        if (repeats || !take) continue;
+        return !repeats;
+    }
+};
+
+void CNestingEngine::LongSearch::MakeTakes(float U, LongTakes* l) const
+{
+    l->made = ++views.longMade;
+    l->kerf = kBits;
+    l->turns = views.turns;
+    l->takes.clear();
+    l->minA = l->minB = 1e30f;
+    for (int turned = 0; turned < 2; ++turned) {
+        if (turned) l->split = l->takes.size();
+        for (int f : pc.freeList) {
+            const CDtl& d = e.m_parts[static_cast<size_t>(f)];
+            if (!IsLong(U, d)) continue;
+            if (turned && !d.m_bRotate) continue;
+            const float a = turned ? d.m_fWidth : d.m_fLength;
+            const float b = turned ? d.m_fLength : d.m_fWidth;
+            const float big = std::max(d.m_fLength, d.m_fWidth);
+            l->takes.push_back({f, a, b, a + k, b + k, big + k, d.m_bRotate != 0});
+            if (a < l->minA) l->minA = a;
+            if (b < l->minB) l->minB = b;
+        }
+    }
+}
+
+// The parts turned since a list was brought up to date swap their two
+// takes (as they lie, turned), which leaves the list as it would be made
+// now; false when some change is no such turn.
+bool CNestingEngine::LongSearch::FollowTurns(LongTakes& l, float U) const
+{
+    const uint64_t count = views.turns - l.turns;
+    const std::vector<int>& log = views.resized;
+    if (count > 16 || count > log.size()) return false;
+    std::vector<LongTake>& takes = l.takes;
+    const auto split = takes.begin() + static_cast<long>(l.split);
+    auto byPart = [](const LongTake& t, int p) { return t.part < p; };
+    for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+        const int p = log[r];
+        const CDtl& d = e.m_parts[static_cast<size_t>(p)];
+        const auto lying = std::lower_bound(takes.begin(), split, p, byPart);
+        if (lying == split || lying->part != p) {
+            // Not listed: placed, or not long (which a turn keeps).
+            if (pc.free[p] && IsLong(U, d)) return false;
+            continue;
+        }
+        if (lying->a == d.m_fLength && lying->b == d.m_fWidth) continue;
+        const auto turned = std::lower_bound(split, takes.end(), p, byPart);
+        if (turned == takes.end() || turned->part != p || lying->a != d.m_fWidth || lying->b != d.m_fLength)
+            return false;
+        std::swap(lying->a, turned->a);
+        std::swap(lying->b, turned->b);
+        std::swap(lying->ak, turned->ak);
+        std::swap(lying->bk, turned->bk);
+    }
+    return true;
+}
+
+// The parts placed since leave the list; the rest keep their order. A turn
+// swaps sizes between two takes, which leaves the least sizes as they were.
+void CNestingEngine::LongSearch::DropPlaced(LongTakes& l) const
+{
+    std::vector<LongTake>& takes = l.takes;
+    auto placed = [&](const LongTake& t) { return !pc.free[t.part]; };
+    const size_t n = takes.size();
+    const size_t first = static_cast<size_t>(std::find_if(takes.begin(), takes.end(), placed) - takes.begin());
+    if (first == n) return;
+    const size_t old = l.split;
+    size_t out = first, split = old <= first ? old : n + 1;
+    bool least = false;  // a take that leaves may have held a least size
+    for (size_t r = first; r < n; ++r) {
+        if (r == old) split = out;
+        const LongTake& t = takes[r];
+        if (!placed(t))
+            takes[out++] = t;
+        else
+            least = least || t.a <= l.minA || t.b <= l.minB;
+    }
+    takes.resize(out);
+    l.split = split > n ? out : split;
+    if (least) {
+        l.minA = l.minB = 1e30f;
+        for (const LongTake& t : takes) {
+            if (t.a < l.minA) l.minA = t.a;
+            if (t.b < l.minB) l.minB = t.b;
+        }
+    }
+}
+
+void CNestingEngine::LongSearch::CheckTakes([[maybe_unused]] const LongTakes& l, [[maybe_unused]] float U) const
+{
+#ifndef NDEBUG
+    LongTakes fresh;
+    MakeTakes(U, &fresh);
+    const std::vector<LongTake>& takes = l.takes;
+    bool same = fresh.split == l.split && fresh.takes.size() == takes.size() && fresh.minA == l.minA &&
+                fresh.minB == l.minB;
+    for (size_t t = 0; same && t < takes.size(); ++t) {
+        const LongTake &x = fresh.takes[t], &y = takes[t];
+        same = x.part == y.part && Bits(x.a) == Bits(y.a) && Bits(x.b) == Bits(y.b) && Bits(x.ak) == Bits(y.ak) &&
+               Bits(x.bk) == Bits(y.bk) && Bits(x.bigk) == Bits(y.bigk) && x.turnable == y.turnable;
+    }
+    if (!same) {
+        std::fprintf(stderr, "nesting engine: the long-part takes went wrong\n");
+        std::abort();
+    }
+#endif
+}
+
+// The takes for the usable length U: the kept list brought up to date, or
+// made anew.
+const CNestingEngine::LongSearch::LongTakes& CNestingEngine::LongSearch::TakesFor(float U) const
+{
+    const uint32_t uBits = Bits(U);
+    std::vector<LongTakes>& kept = views.longTakes;
+    LongTakes* l = nullptr;
+    for (LongTakes& t : kept)
+        if (t.length == uBits) l = &t;
+    if (l && l->call == call) return *l;
+    if (l && l->kerf == kBits && (l->turns == views.turns || FollowTurns(*l, U))) {
+        l->turns = views.turns;
+        l->call = call;
+        DropPlaced(*l);
+        CheckTakes(*l, U);
+        return *l;
+    }
+    if (!l) {
+        if (kept.size() >= 64) kept.clear();
+        l = &kept.emplace_back();
+        l->length = uBits;
+    }
+    MakeTakes(U, l);
+    l->call = call;
+    return *l;
+}
+
+// Another sheet's takes are looked up, which may move them.
+void CNestingEngine::LongSearch::TakeSheet(const CStockItem& A)
+{
+    sheetOfTakes = A.m_nIndex;
+    usable = (*e.m_pSheets)[static_cast<size_t>(A.m_nIndex)].m_fLength - e.m_settings.fDistBorderLeft -
+             e.m_settings.fDistBorderRight;
+    sheetTakes = &TakesFor(usable);
+}
+
+// The best take for an area of L x W from the given span and fill on (the
+// first of the best ones); `fits` tells whether any take fits.
+const CNestingEngine::LongSearch::LongTake* CNestingEngine::LongSearch::Scan(const LongTakes& lp, float L, float W,
+                                                                             bool* fits, float* bestS, float* bestF)
+{
+    const LongTake* found = nullptr;
+    const float shorter = std::min(L, W);
+    bool any = false;
+    float s = *bestS, f = *bestF;
+    for (const LongTake& t : lp.takes) {
+        // A turnable part that fits across either way is left to the strips.
+        if (!(t.ak <= L && t.bk <= W)) continue;
+        if (t.turnable && t.bigk < shorter) continue;
+        any = true;
+        const float span = std::max(t.bk / W, t.ak / L);
+        const float fill = t.ak * t.bk / (L * W);
+        if (!(span > s || (span == s && fill > f))) continue;
+        s = span;
+        f = fill;
+        found = &t;
+    }
+    *fits = any;
+    *bestS = s;
+    *bestF = f;
+    return found;
+}
+
+// Whether the best kept for an area holds after the turns since it was
+// found, with the same takes (only turned, the list not made anew): a turn
+// moves a part's two takes, so the first of the best ones stays first
+// unless a turned part is the best or has a take as good.
+bool CNestingEngine::LongSearch::TurnsKeep(const LongBest& b, float L, float W, float U) const
+{
+    const uint64_t count = views.turns - b.turns;
+    const std::vector<int>& log = views.resized;
+    if (count > 16 || count > log.size()) return false;
+    if (!b.found) return true;  // no take fits, and the takes are the same
+    const float shorter = std::min(L, W);
+    for (size_t r = log.size() - static_cast<size_t>(count); r < log.size(); ++r) {
+        const int p = log[r];
+        if (p == b.take.part) return false;
+        const CDtl& d = e.m_parts[static_cast<size_t>(p)];
+        if (!pc.free[p] || !IsLong(U, d)) continue;  // not among the takes
+        for (int turned = 0; turned < (d.m_bRotate ? 2 : 1); ++turned) {
+            const float ak = (turned ? d.m_fWidth : d.m_fLength) + k;
+            const float bk = (turned ? d.m_fLength : d.m_fWidth) + k;
+            if (!(ak <= L && bk <= W)) continue;
+            if (d.m_bRotate && std::max(d.m_fLength, d.m_fWidth) + k < shorter) continue;
+            if (std::max(bk / W, ak / L) == b.span && ak * bk / (L * W) == b.fill) return false;
+        }
+    }
+    return true;
+}
+
+// The place kept for an area size: its answer when `views` is set, else
+// cleared for one.
+CNestingEngine::LongSearch::LongBest& CNestingEngine::LongSearch::Kept(const LongTakes& lp, float L, float W,
+                                                                      float U) const
+{
+    const uint32_t lb = Bits(L), wb = Bits(W), ub = Bits(U);
+    const uint64_t h = (lb * 0x9E3779B97F4A7C15ull) ^ (wb * 0xC2B2AE3D27D4EB4Full) ^ (ub * 0x165667B19E3779F9ull);
+    auto mine = [&](const LongBest& x) { return x.length == lb && x.width == wb && x.usable == ub; };
+    auto now = [&](const LongBest& x) { return x.views == e.m_nViewsBuilt && x.turns == views.turns; };
+    LongBest& b = views.longBests.Place(h, mine, now);
+    if (b.views == e.m_nViewsBuilt && b.made == lp.made && b.kerf == kBits && b.length == lb && b.width == wb &&
+        b.usable == ub && (!b.fits || (b.found && pc.free[b.take.part])) &&
+        (b.turns == views.turns || TurnsKeep(b, L, W, U))) {
+        b.turns = views.turns;
+        return b;
+    }
+    ++views.longBests.stored;
+    b = LongBest{};
+    b.length = lb;
+    b.width = wb;
+    b.usable = ub;
+    return b;
+}
+
+// The best take of an area of L x W when it beats the best so far (`span`
+// and `fill` on entry, the take's on return); `fits` tells whether any take
+// fits the area.
+const CNestingEngine::LongSearch::LongTake* CNestingEngine::LongSearch::AreaBest(const LongTakes& lp, float L,
+                                                                                 float W, float U, bool* fits,
+                                                                                 float* span, float* fill) const
+{
+    *fits = false;
+    // A long part must fit the area as well.
+    if (!(lp.minA + k <= L && lp.minB + k <= W)) return nullptr;
+    // With finite sizes every span and fill is finite: the pairs are in a
+    // strict order, so the best of the area alone, found once and kept,
+    // decides whether it beats the best so far.
+    if (!(L > 0 && W > 0 && std::isfinite(L * W))) return Scan(lp, L, W, fits, span, fill);
+    LongBest& kept = Kept(lp, L, W, U);
+    if (!kept.views) {
+        bool f = false;
+        float s = 0, v = 0;
+        const LongTake* t = Scan(lp, L, W, &f, &s, &v);
+        kept.kerf = kBits;
+        kept.made = lp.made;
+        kept.turns = views.turns;
+        kept.views = e.m_nViewsBuilt;
+        kept.fits = f;
+        kept.found = t != nullptr;
+        if (t) kept.take = *t;
+        kept.span = s;
+        kept.fill = v;
+    }
+#ifndef NDEBUG
+    else {
+        bool f = false;
+        float s = 0, v = 0;
+        const LongTake* t = Scan(lp, L, W, &f, &s, &v);
+        if (f != kept.fits || (t != nullptr) != kept.found ||
+            (t && (t->part != kept.take.part || Bits(t->a) != Bits(kept.take.a) || Bits(s) != Bits(kept.span) ||
+                   Bits(v) != Bits(kept.fill)))) {
+            std::fprintf(stderr, "nesting engine: a kept long-part best went wrong\n");
+            std::abort();
+        }
+    }
+#endif
+    *fits = kept.fits;
+    if (!kept.found) return nullptr;
+    const float bestSpan = *span, bestFill = *fill;
+    if (!(kept.span > bestSpan || (kept.span == bestSpan && kept.fill > bestFill))) return nullptr;
+    *span = kept.span;
+    *fill = kept.fill;
+    return &kept.take;
+}
+
+int CNestingEngine::NestLongPart(int* area)
+{
+    ClearLayouts();
+    m_nAreas = static_cast<int>(m_areas.size());
+    if (m_settings.bWasteNest && !m_settings.bWasteNestPrior) return 0;
+    const PartViews& views = Views();
+    Strip& best = views.single;  // storage kept
+    best.entries.clear();
+    LongSearch search(*this, views);
+    LongRepeats repeats;
+    float bestSpan = 0, bestFill = 0;
+    int bestArea = -1;
+    PartViews::LongTake winner{};
+    const AreaWalk walk = Areas();
+    size_t areaRun = 0;
+    for (int i = walk.Live(0, &areaRun, m_nAreas); i < m_nAreas;
+         i = walk.Live(walk.Next(i, &areaRun), &areaRun, m_nAreas)) {
+        const CStockItem& A = m_areas[static_cast<size_t>(i)];
+        if (A.m_nPlan == -1 && m_nSheetsOpened > 0 && m_nSheetsOpened >= m_nSheetBudget)
+            continue;
+        const float L = A.m_fLength, W = A.m_fWidth;
+        if (repeats.SizeOfTheOneBefore(*this, L, W)) continue;
+        // An area whose sheet is not in the catalogue has no usable length to test.
+        const PartViews::LongTake* take = nullptr;  // the best of this area, when it beats the best so far
+        float takeSpan = bestSpan, takeFill = bestFill;
+        bool fits = false;
+        if (m_pSheets && A.m_nIndex >= 0 && A.m_nIndex < static_cast<int>(m_pSheets->size())) {
+            const PartViews::LongTakes& lp = search.SheetTakes(A);
+            take = search.AreaBest(lp, L, W, search.usable, &fits, &takeSpan, &takeFill);
+        }
+        if (!repeats.Examined(*this, i, fits, L, W) || !take) continue;
         bestSpan = takeSpan;
         bestFill = takeFill;
         bestArea = i;

@@ -427,49 +427,76 @@ void CNestingEngine::BuildAreaStrips(const StripRules& rules, const PartCache& p
 #endif
 }
 
-void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& pc,
-                                      const CStockItem& A, int pass, bool defer,
-                                      std::vector<Strip>* strips, std::vector<int>* touched,
-                                      bool* tieFree) const
-{
-    const float L = A.m_fLength, W = A.m_fWidth;
-    // The chosen strips are moved into the storage of the earlier ones.
-    size_t count = 0;
-    // Parts taken by this area's strips carry the area's stamp in `taken`;
-    // parts some strip built on the way held carry it in `held`, with the
-    // list of the strips that held them.
-    const PartViews& views = KeptViews();
-    std::vector<unsigned>& taken = views.taken;
-    std::vector<unsigned>& held = views.touchMark;
-    std::vector<int>& head = views.holderHead;
-    if (held.size() < taken.size()) held.resize(taken.size(), 0);
-    if (head.size() < taken.size()) head.resize(taken.size(), -1);
-    if (++views.stamp == 0) {
-        std::fill(taken.begin(), taken.end(), 0);
-        std::fill(held.begin(), held.end(), 0);
-        views.stamp = 1;
-    }
-    const unsigned stamp = views.stamp;
-    std::vector<PartViews::Holder>& holders = views.holders;
-    holders.clear();
-    const std::vector<int>& freeList = pc.freeList;
+// One choice of strips for an area: the seeds that fit it, each with the
+// strip it built last, and which parts the chosen strips took. Parts taken
+// by this area's strips carry the area's stamp in `taken`; parts some strip
+// built on the way held carry it in `held`, with the list of the strips
+// that held them.
+struct CNestingEngine::StripChoice {
+    const CNestingEngine& e;
+    const StripRules& rules;
+    const PartCache& pc;
+    const PartViews& views;
+    const float L, W;
+    const int pass;
+    std::vector<int>* const touched;
+    std::vector<unsigned>& taken;
+    std::vector<unsigned>& held;
+    std::vector<int>& head;
+    std::vector<PartViews::Holder>& holders;
+    unsigned stamp = 0;
     // The seeds that fit, by position in the free list, each with the strip
     // it built last. A strip takes the free parts in index order, so it
     // stays the same until one of its own parts is taken: a cycle builds
     // again only the strips the last chosen one took parts from.
-    std::vector<SeedSlot>* slots = views.seedSlots;
-    // The slots whose seed is not taken yet, in order.
-    std::vector<uint32_t>* live = views.liveSlots;
-    // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
-    const float k = m_settings.fWidCut;
+    SeedSlot* slotAt[2] = {nullptr, nullptr};
+    // The slots whose seed is not taken yet, in order (the first liveCount).
+    std::vector<uint32_t>* live;
+    size_t liveCount[2] = {0, 0};
+    const int* freeAt;
+    const size_t freeCount;
+    const bool tieByFill;
+    const float room;
+
+    StripChoice(const CNestingEngine& engine, const StripRules& r, const PartCache& cache, const CStockItem& A,
+                int p, std::vector<int>* t)
+        : e(engine), rules(r), pc(cache), views(engine.KeptViews()), L(A.m_fLength), W(A.m_fWidth), pass(p),
+          touched(t), taken(views.taken), held(views.touchMark), head(views.holderHead), holders(views.holders),
+          live(views.liveSlots), freeAt(cache.freeList.data()), freeCount(cache.freeList.size()),
+          tieByFill(r.single && p == 1), room(p == 1 ? A.m_fLength : A.m_fWidth)
+    {
+        if (held.size() < taken.size()) held.resize(taken.size(), 0);
+        if (head.size() < taken.size()) head.resize(taken.size(), -1);
+        if (++views.stamp == 0) {
+            std::fill(taken.begin(), taken.end(), 0);
+            std::fill(held.begin(), held.end(), 0);
+            views.stamp = 1;
+        }
+        stamp = views.stamp;
+        holders.clear();
+    }
+    void FindSeeds();
+    SeedSlot* Best(bool defer, bool* tied, bool* left);
+    void Build(SeedSlot& slot, uint32_t turned, uint32_t id);
+    void Take(const Strip& strip);
+};
+
+// The slots of the free parts that may seed a strip of the area, as they
+// lie and turned.
+void CNestingEngine::StripChoice::FindSeeds()
+{
+    const float k = e.m_settings.fWidCut;
+    // In locals, as in Best: the stores into the slots could stand for them.
+    const float L = this->L, W = this->W;
+    const size_t freeCount = this->freeCount;
+    const int* const freeAt = this->freeAt;
     const float sideLimit = pass == 1 ? rules.seedSideRows : rules.seedSideColumns;
     const float seedAreaLimit = rules.seedAreaLimit;
     const float shorter = std::min(L, W), areaSize = L * W;
     const float* len = pc.len.data();
     const float* wid = pc.wid.data();
     const char* rot = pc.rot.data();
-    const int* freeAt = freeList.data();
-    const size_t freeCount = freeList.size();
+    // Whether part s may seed a strip of the area: bit 0 as it lies, bit 1 turned.
     auto seedFits = [&](size_t s) {
         const float sl = len[s], sw = wid[s];
         if (sideLimit > 0 && shorter / sw > sideLimit) return 0u;
@@ -478,12 +505,13 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
         if (rot[s] && sw + k <= L && sl + k <= W) ways |= 2u;
         return ways;
     };
+    std::vector<SeedSlot>* slots = views.seedSlots;
     size_t used[2] = {0, 0};
     for (int turned = 0; turned < 2; ++turned) {
         if (slots[turned].size() < freeCount) slots[turned].resize(freeCount);
         if (live[turned].size() < freeCount) live[turned].resize(freeCount);
+        slotAt[turned] = slots[turned].data();
     }
-    SeedSlot* slotAt[2] = {slots[0].data(), slots[1].data()};
     uint32_t* liveAt[2] = {live[0].data(), live[1].data()};
     for (size_t pos = 0; pos < freeCount; ++pos) {
         const unsigned ways = seedFits(static_cast<size_t>(freeAt[pos]));
@@ -499,95 +527,134 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
             liveAt[turned][n] = static_cast<uint32_t>(n);
         }
     }
-    size_t liveCount[2] = {used[0], used[1]};  // the first of live[turned] in use
+    liveCount[0] = used[0];
+    liveCount[1] = used[1];
+}
+
+// Builds the strip of a slot and notes the parts it holds.
+void CNestingEngine::StripChoice::Build(SeedSlot& slot, uint32_t turned, uint32_t id)
+{
+    Strip& cand = slot.strip;
+    e.BuildSeedStrip(rules, views, stamp, L, W, pass, slot.seed, turned != 0, &cand);
+    slot.built = true;
+    ++slot.version;
+    const float R = pass == 1 ? cand.length : cand.width;
+    slot.q = R / room;
+    slot.fill = R * cand.thickness / (L * W);
+    const uint32_t ref = turned << 31 | id;
+    const unsigned mark = stamp;
+    for (const Entry& en : cand.entries) {
+        const size_t p = static_cast<size_t>(en.part);
+        if (held[p] != mark) {
+            held[p] = mark;
+            head[p] = -1;
+            if (touched) touched->push_back(en.part);
+        }
+        holders.push_back({ref, slot.version, head[p]});
+        head[p] = static_cast<int>(holders.size() - 1);
+    }
+}
+
+// The best strip of the seeds not taken yet, building those not built;
+// null when none is left. `tied`: a later strip of the best running fill
+// fills more; `left`: strips left to build (`defer`) may hide such a tie.
+CNestingEngine::SeedSlot* CNestingEngine::StripChoice::Best(bool defer, bool* tied, bool* left)
+{
+    SeedSlot* best = nullptr;
+    float bestQ = 0, bestFill = 0;
+    // Held in locals: the stores into the slots below could otherwise stand
+    // for any of them, and the loop is the hottest of the strip search.
     const unsigned* takenAt = taken.data();
-    const bool tieByFill = rules.single && pass == 1;
-    const float room = pass == 1 ? L : W;
+    const int* const freeParts = freeAt;
+    const unsigned mark = stamp;
+    const bool byFill = tieByFill;
+    bool tie = false, unbuilt = false;
+    for (uint32_t turned = 0; turned < 2; ++turned) {
+        SeedSlot* list = slotAt[turned];
+        uint32_t* ids = live[turned].data();
+        const size_t idCount = liveCount[turned];
+        size_t kept = 0;
+        for (size_t i = 0; i < idCount; ++i) {
+            const uint32_t id = ids[i];
+            SeedSlot& slot = list[id];
+            const int s = slot.seed;
+            if (takenAt[s] == mark) continue;  // taken for good
+            ids[kept++] = id;
+            // An equal free neighbour before it (passing over the taken
+            // parts) builds the same strip and wins ties. A strip built is
+            // what would be built now: where such a neighbour came before,
+            // it is that neighbour's and changes nothing.
+            if (!slot.built) {
+                size_t prev = slot.prev;  // taken parts stay taken: go on from the last look
+                if (prev > 0 && takenAt[freeParts[prev - 1]] == mark) {
+                    do --prev;
+                    while (prev > 0 && takenAt[freeParts[prev - 1]] == mark);
+                    slot.prev = prev;
+                    slot.afterSame = prev > 0 && pc.Same(freeParts[prev - 1], s);
+                }
+                if (slot.afterSame) continue;
+                // The best so far fills its room: no strip passes it.
+                if (defer && bestQ >= 1.0f) {
+                    unbuilt = true;
+                    continue;
+                }
+                Build(slot, turned, id);
+            }
+            // Mostly below the best (or NaN): passed over with one test.
+            if (!(slot.q >= bestQ)) continue;
+            bool better = slot.q > bestQ;
+            if (better) {
+                tie = false;
+            } else if (best && slot.q == bestQ && slot.fill > bestFill) {
+                tie = true;
+                better = byFill;
+            }
+            if (!better) continue;
+            best = &slot;
+            bestQ = slot.q;
+            bestFill = slot.fill;
+        }
+        liveCount[turned] = kept;
+    }
+    *tied = tie;
+    *left = unbuilt;
+    return best;
+}
+
+// The chosen strip's parts are taken: every strip that holds one is built
+// again when next looked at.
+void CNestingEngine::StripChoice::Take(const Strip& strip)
+{
+    const unsigned mark = stamp;
+    for (const Entry& en : strip.entries) {
+        const size_t p = static_cast<size_t>(en.part);
+        taken[p] = mark;
+        for (int h = head[p]; h >= 0; h = holders[static_cast<size_t>(h)].next) {
+            const PartViews::Holder& o = holders[static_cast<size_t>(h)];
+            SeedSlot& other = slotAt[o.slot >> 31][o.slot & 0x7fffffffu];
+            if (other.version == o.version) other.built = false;
+        }
+    }
+}
+
+void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& pc,
+                                      const CStockItem& A, int pass, bool defer,
+                                      std::vector<Strip>* strips, std::vector<int>* touched,
+                                      bool* tieFree) const
+{
+    StripChoice choice(*this, rules, pc, A, pass, touched);
+    choice.FindSeeds();
     // Only where the fuller strip does not win a tie: a strip left to
     // build could then at best tie with one that fills its room.
-    defer = defer && !tieByFill;
+    defer = defer && !choice.tieByFill;
+    // The chosen strips are moved into the storage of the earlier ones.
+    size_t count = 0;
     for (;;) {
-        SeedSlot* best = nullptr;
-        float bestQ = 0, bestFill = 0;
-        bool tied = false;  // a later strip of the best running fill fills more
-        bool left = false;  // strips left to build may hide such a tie
-        for (uint32_t turned = 0; turned < 2; ++turned) {
-            SeedSlot* list = slotAt[turned];
-            uint32_t* ids = live[turned].data();
-            const size_t idCount = liveCount[turned];
-            size_t kept = 0;
-            for (size_t i = 0; i < idCount; ++i) {
-                const uint32_t id = ids[i];
-                SeedSlot& slot = list[id];
-                const int s = slot.seed;
-                if (takenAt[s] == stamp) continue;  // taken for good
-                ids[kept++] = id;
-                // An equal free neighbour before it (passing over the taken
-                // parts) builds the same strip and wins ties. A strip built
-                // is what would be built now: where such a neighbour came
-                // before, it is that neighbour's and changes nothing.
-                if (!slot.built) {
-                    size_t prev = slot.prev;  // taken parts stay taken: go on from the last look
-                    if (prev > 0 && takenAt[freeAt[prev - 1]] == stamp) {
-                        do --prev;
-                        while (prev > 0 && takenAt[freeAt[prev - 1]] == stamp);
-                        slot.prev = prev;
-                        slot.afterSame = prev > 0 && pc.Same(freeAt[prev - 1], s);
-                    }
-                    if (slot.afterSame) continue;
-                    // The best so far fills its room: no strip passes it.
-                    if (defer && bestQ >= 1.0f) {
-                        left = true;
-                        continue;
-                    }
-                    Strip& cand = slot.strip;
-                    BuildSeedStrip(rules, views, stamp, L, W, pass, s, turned != 0, &cand);
-                    slot.built = true;
-                    ++slot.version;
-                    const float R = pass == 1 ? cand.length : cand.width;
-                    slot.q = R / room;
-                    slot.fill = R * cand.thickness / (L * W);
-                    const uint32_t ref = turned << 31 | id;
-                    for (const Entry& e : cand.entries) {
-                        const size_t p = static_cast<size_t>(e.part);
-                        if (held[p] != stamp) {
-                            held[p] = stamp;
-                            head[p] = -1;
-                            if (touched) touched->push_back(e.part);
-                        }
-                        holders.push_back({ref, slot.version, head[p]});
-                        head[p] = static_cast<int>(holders.size() - 1);
-                    }
-                }
-                // Mostly below the best (or NaN): passed over with one test.
-                if (!(slot.q >= bestQ)) continue;
-                bool better = slot.q > bestQ;
-                if (better) {
-                    tied = false;
-                } else if (best && slot.q == bestQ && slot.fill > bestFill) {
-                    tied = true;
-                    better = tieByFill;
-                }
-                if (!better) continue;
-                best = &slot;
-                bestQ = slot.q;
-                bestFill = slot.fill;
-            }
-            liveCount[turned] = kept;
-        }
+        bool tied = false, left = false;
+        SeedSlot* best = choice.Best(defer, &tied, &left);
         if (!best) break;
         if ((tied || left) && tieFree) *tieFree = false;
-        // Its parts are taken: every strip that holds one is built again
-        // when next looked at.
-        for (const Entry& e : best->strip.entries) {
-            const size_t p = static_cast<size_t>(e.part);
-            taken[p] = stamp;
-            for (int h = head[p]; h >= 0; h = holders[static_cast<size_t>(h)].next) {
-                const PartViews::Holder& o = holders[static_cast<size_t>(h)];
-                SeedSlot& other = slotAt[o.slot >> 31][o.slot & 0x7fffffffu];
-                if (other.version == o.version) other.built = false;
-            }
-        }
+        choice.Take(best->strip);
         // Its seed is taken, so its slot is done with the strip: it swaps
         // storage with an earlier strip, or a new one takes a copy (so that
         // the slot keeps its storage for the next area).
@@ -595,20 +662,26 @@ void CNestingEngine::ChooseAreaStrips(const StripRules& rules, const PartCache& 
             strips->push_back(best->strip);
         else
             swap((*strips)[count], best->strip);
-        Strip& chosen = (*strips)[count++];
-        const float T = chosen.thickness;
-        const float minDist = m_settings.fWidCutMin;
-        if (pass == 1) {
-            if (m_settings.bWidCutMin && m_settings.nNestDirect == 0 && AtSheetEdgeX(A) &&
-                T < minDist && minDist <= W)
-                chosen.width = minDist;
-        } else {
-            if (m_settings.bWidCutMin && m_settings.nNestDirect == 1 && AtSheetEdgeY(A) &&
-                T < minDist && minDist <= L)
-                chosen.length = minDist;
-        }
+        WidenToLeastCut(A, pass, &(*strips)[count++]);
     }
     strips->resize(count);
+}
+
+// A strip at the sheet's edge thinner than the least cut width is given
+// that width, where the area has room for it.
+void CNestingEngine::WidenToLeastCut(const CStockItem& A, int pass, Strip* chosen) const
+{
+    const float T = chosen->thickness;
+    const float minDist = m_settings.fWidCutMin;
+    if (pass == 1) {
+        if (m_settings.bWidCutMin && m_settings.nNestDirect == 0 && AtSheetEdgeX(A) && T < minDist &&
+            minDist <= A.m_fWidth)
+            chosen->width = minDist;
+    } else {
+        if (m_settings.bWidCutMin && m_settings.nNestDirect == 1 && AtSheetEdgeY(A) && T < minDist &&
+            minDist <= A.m_fLength)
+            chosen->length = minDist;
+    }
 }
 
 void CNestingEngine::JudgeCombination(const std::vector<Strip>& strips, const CStockItem& A,

@@ -40,11 +40,6 @@ int MaterialIndex(const std::string& name)
     return name.empty() ? -1 : pDB->GetDataIndex(CMaterial(name.c_str()));
 }
 
-int EdgeIndex(const std::string& name)
-{
-    return name.empty() ? -1 : pDB->GetDataIndex(CEdge(name.c_str(), 0, 0));
-}
-
 bool MaterialExists(int index)
 {
     CMaterial material;

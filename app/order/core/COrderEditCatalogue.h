@@ -17,10 +17,9 @@ std::vector<COrderCatalogueEntry> Materials();
 std::vector<COrderCatalogueEntry> Edges();
 std::vector<std::string> PartNames();
 
-// Index of the entry named exactly so; -1 when there is none (also for an
-// empty name, which would otherwise find a blanked entry).
+// Index of the material named exactly so; -1 when there is none (also for
+// an empty name, which would otherwise find a blanked entry).
 int MaterialIndex(const std::string& name);
-int EdgeIndex(const std::string& name);
 
 // True when the catalogue has an entry at that index (blanked or not).
 bool MaterialExists(int index);

@@ -25,5 +25,3 @@ int StoreOrderEdit(COrderEditModel& model, const std::string& name, const std::s
     model.Begin();
     return result;
 }
-
-void CancelOrderEdit(COrderEditModel& model) { model.Restore(); }

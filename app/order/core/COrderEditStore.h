@@ -1,9 +1,8 @@
 #pragma once
-// What the Edit Order command does after the order editor: on OK the
+// What the Edit Order command does after the order editor's OK: the
 // quantities, the order file and, when deleting lines renumbered them, the
-// plan file, then the order current and opened here; on Cancel the order in
-// memory as it was (also an order that has no file yet, which could not be
-// read back).
+// plan file, then the order current and opened here. (On Cancel the editor
+// itself restores the order in memory as it was.)
 #include <string>
 #include <vector>
 
@@ -13,4 +12,3 @@
 // 1 when the order (and, as needed, its plans) was written, else 0.
 int StoreOrderEdit(COrderEditModel& model, const std::string& name, const std::string& info, CInfo& header,
                    std::vector<CManufactured>& articles);
-void CancelOrderEdit(COrderEditModel& model);

@@ -14,8 +14,6 @@ bool IsExecutableFile(const std::string& file)
 }
 }  // namespace
 
-std::span<const char* const> CCalculatorFinder::Candidates() { return kCandidates; }
-
 std::string CCalculatorFinder::Find(const std::string& path)
 {
     for (const char* name : kCandidates) {

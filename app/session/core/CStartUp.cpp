@@ -11,7 +11,6 @@
 bool CStartUp::Run()
 {
     m_ui.ShowSplash();
-    m_app.LoadStdProfileSettings(CVornakApp::kRecentFiles);
     if (!CreateWindows()) return false;
     m_app.CreateDrawingObjects();
     if (!OpenDatabase()) return false;

@@ -13,7 +13,6 @@ CVornakApp* pApp = nullptr;
 
 namespace {
 
-constexpr const char* kRecentSection = "Recent File List";
 
 }  // namespace
 
@@ -264,19 +263,9 @@ bool CVornakApp::SetDatabasePassword(const std::string& text)
 
 // ---- Start-up and shut-down ----
 
-void CVornakApp::LoadStdProfileSettings(int maxEntries)
-{
-    m_recentFiles.clear();
-    for (int i = 1; i <= maxEntries; ++i) {
-        const std::string file = Platform().GetSetting(kRecentSection, "File" + std::to_string(i), "");
-        if (!file.empty()) m_recentFiles.push_back(file);
-    }
-}
-
 void CVornakApp::TakeDatabaseSettings()
 {
     m_nPlanOrientation = pDB->m_bPrintPortrait ? 1 : 2;
-    m_strDataFolder = pDB->m_strPathDb;
 }
 
 void CVornakApp::TakeOptionsResult(int result)
@@ -289,11 +278,6 @@ void CVornakApp::TakeOptionsResult(int result)
 
 void CVornakApp::CreateDrawingObjects()
 {
-    m_hCursorMoveX = kCursorMoveX;
-    m_hCursorMoveY = kCursorMoveY;
-    m_hCursorSelect = kCursorSelect;
-    m_hCursorMoveParts = kCursorMoveParts;
-
     m_clrSheet = KRgb(180, 180, 180);
     m_clrRest = KRgb(210, 210, 210);
     m_clrWhite = KRgb(255, 255, 255);
@@ -306,7 +290,6 @@ void CVornakApp::CreateDrawingObjects()
     m_penPart = {PenStyle::Solid, 0, KRgb(50, 110, 50)};
     m_penSelected = {PenStyle::Solid, 0, KRgb(250, 80, 80)};
     m_penNull = {PenStyle::Null, 0, m_clrWhite};
-    m_penBlack = {PenStyle::Solid, 0, black};
     m_penRoute = {PenStyle::Solid, 0, KRgb(0, 0, 255)};
 
     const KColour hatch = KRgb(200, 200, 200);
@@ -326,7 +309,7 @@ void CVornakApp::CreateDrawingObjects()
 void CVornakApp::FreeDrawingObjects()
 {
     for (KPen& pen : m_penEdging) pen = {};
-    for (KPen* pen : {&m_penOutline, &m_penPart, &m_penSelected, &m_penNull, &m_penBlack, &m_penRoute})
+    for (KPen* pen : {&m_penOutline, &m_penPart, &m_penSelected, &m_penNull, &m_penRoute})
         *pen = {};
     for (KBrush* brush : {&m_brushSheet, &m_brushFibreLength, &m_brushFibreWidth, &m_brushNoFibre,
                           &m_brushFibreAny, &m_brushSelFibreLength, &m_brushSelNoFibre, &m_brushSelFibreAny,

@@ -44,8 +44,6 @@ enum PrintKind : int {
 
 class CVornakApp {
 public:
-    // Entries of the most-recently-used list kept in the settings store.
-    static constexpr int kRecentFiles = 4;
     // Cursors of the plan view, by resource id.
     static constexpr int kCursorMoveX = 186;
     static constexpr int kCursorMoveY = 185;
@@ -65,8 +63,6 @@ public:
     // The plan document of the plan window activated last (set by the plan
     // windows): the plan that File, Print and the print preview print.
     CVornakDocData* m_pActivePlanDoc = nullptr;
-
-    std::string m_strDataFolder;  // database folder taken at start-up
 
     // ---- The current order ----
     std::string m_strOrderName;  // file stem; "No order" (51000) when none; empty before start-up
@@ -90,16 +86,11 @@ public:
     std::function<std::optional<COrder>(const COrder& from, const std::vector<COrder>& lines)> m_askNewPartLine;
 
     // ---- Drawing objects (valid between CreateDrawingObjects and FreeDrawingObjects) ----
-    int m_hCursorMoveX = 0;
-    int m_hCursorMoveY = 0;
-    int m_hCursorSelect = 0;
-    int m_hCursorMoveParts = 0;
     KPen m_penEdging[5];  // dot, dash-dot-dot, dash-dot, dash, dot
     KPen m_penOutline;
     KPen m_penPart;
     KPen m_penSelected;
     KPen m_penNull;
-    KPen m_penBlack;
     KPen m_penRoute;
     KBrush m_brushSheet;
     KBrush m_brushFibreLength;
@@ -122,8 +113,6 @@ public:
     uint8_t m_bPrintPreview = 0;      // a preview runs: the main window does not close
     int m_nPlanOrientation = 1;       // 1 portrait, 2 landscape
     uint8_t m_bStarted = 0;           // the main window exists and is shown
-
-    std::vector<std::string> m_recentFiles;  // most-recently-used list
 
     // ---- Services on the current order ----
     // Writes the order file from the members; false when the write failed
@@ -196,7 +185,6 @@ public:
 
     // ---- Start-up and shut-down ----
     // Loads the most-recently-used list from the settings store.
-    void LoadStdProfileSettings(int maxEntries);
     // Settings taken from the parameter block once the database is read.
     void TakeDatabaseSettings();
     void CreateDrawingObjects();

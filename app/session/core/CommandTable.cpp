@@ -8,17 +8,19 @@
 namespace {
 
 using R = EnableRule;
+using W = KeyScope;
 namespace C = CommandId;
 
-// id, menu text, prompt, picture, check picture, checkable, rule
+// id, menu text, prompt, picture, check picture, checkable, rule, keys, where the keys
+// work, the command whose keys the menu shows
 constexpr CommandInfo kCommands[] = {
     // Orders and articles
-    {C::NewOrder, "&New Order...\tCtrl+N", C::NewOrder, 0, -1, false, R::StartedNoPlanWindow},
-    {C::EditOrder, "&Edit Order...\tCtrl+E", C::EditOrder, 2, -1, false, R::StartedOrderCurrent},
+    {C::NewOrder, "&New Order...", C::NewOrder, 0, -1, false, R::StartedNoPlanWindow, {"Ctrl+N"}},
+    {C::EditOrder, "&Edit Order...", C::EditOrder, 2, -1, false, R::StartedOrderCurrent, {"Ctrl+E"}},
     {C::OrderStatus, "Status of &Order ...", C::OrderStatus, -1, -1, false, R::OrderHasLines},
     {C::Articles, "&Articles...", C::Articles, 1, -1, false, R::Started},
     // Stock, catalogues, exchange
-    {C::Sheets, "&Sheets...\tCtrl+L", C::Sheets, 3, -1, false, R::StartedNoPlanWindow},
+    {C::Sheets, "&Sheets...", C::Sheets, 3, -1, false, R::StartedNoPlanWindow, {"Ctrl+L"}},
     {C::Rests, "&Rests...", C::Rests, -1, -1, false, R::Always},
     {C::Catalogues, "Catalo&gues...", C::Catalogues, 17, -1, false, R::Always},
     {C::DataImport, "&Import...", C::DataImport, -1, -1, false, R::Always},
@@ -31,20 +33,24 @@ constexpr CommandInfo kCommands[] = {
      R::Always},
     {C::FilePrintSetup, "Print Set&up...", C::FilePrintSetup, -1, -1, false, R::Always},
     // Printing of the active plan window
-    {C::PrintPlan, "Current &Nesting Plan\tCtrl+P", C::PrintPlan, 10, -1, false, R::PlanWindowOpen},
+    // The menu names Ctrl+P, which prints with the print kind last used.
+    {C::PrintPlan, "Current &Nesting Plan", C::PrintPlan, 10, -1, false, R::PlanWindowOpen, {}, W::AnyWindow,
+     C::FilePrint},
     {C::PrintCuttingPlan, "Current &Cutting Plan", C::PrintCuttingPlan, -1, -1, false, R::Owner},
-    {C::FilePrint, nullptr, C::FilePrint, -1, -1, false, R::Owner},
+    {C::FilePrint, nullptr, C::FilePrint, -1, -1, false, R::Owner, {"Ctrl+P"}},
     {C::PrintPreviewPlan, "&Nesting Plan", C::PrintPreviewPlan, 9, -1, false, R::Owner},
     {C::PrintPreviewCuttingPlan, "&Cutting Plan", C::PrintPreviewCuttingPlan, -1, -1, false, R::Owner},
     {C::PrintPreviewSpec, "Nesting Plan &Specification", C::PrintPreviewSpec, -1, -1, false, R::Owner},
-    {C::SaveNestingPlan, "&Save Nesting Plan\tCtrl+S", C::SaveNestingPlan, 7, -1, false, R::Owner},
+    {C::SaveNestingPlan, "&Save Nesting Plan", C::SaveNestingPlan, 7, -1, false, R::Owner, {"Ctrl+S"},
+     W::PlanWindow},
     {C::SaveAllNestingPlans, "Sa&ve All Nesting Plans", C::SaveAllNestingPlans, 8, -1, false, R::Owner},
     {C::AppExit, "E&xit", C::AppExit, -1, -1, false, R::Always},
     // Nesting
-    {C::RunNesting, "&Run Nesting\tCtrl+R", C::RunNesting, 4, -1, false, R::RunNesting},
-    {C::OpenNestingPlan, "&Open Nesting Plan...\tCtrl+O", C::OpenNestingPlan, 5, -1, false, R::OpenNestingPlan},
-    {C::DeleteNestingPlan, "&Delete Nesting Plan...\tCtrl+D", C::DeleteNestingPlan, 6, -1, false,
-     R::DeleteNestingPlan},
+    {C::RunNesting, "&Run Nesting", C::RunNesting, 4, -1, false, R::RunNesting, {"Ctrl+R"}},
+    {C::OpenNestingPlan, "&Open Nesting Plan...", C::OpenNestingPlan, 5, -1, false, R::OpenNestingPlan,
+     {"Ctrl+O"}},
+    {C::DeleteNestingPlan, "&Delete Nesting Plan...", C::DeleteNestingPlan, 6, -1, false, R::DeleteNestingPlan,
+     {"Ctrl+D"}},
     {C::CalculateRests, "&Calculate", C::CalculateRests, 35, -1, false, R::Owner},
     {C::CalculateRestsAll, "Calculate &All", C::CalculateRestsAll, -1, -1, false, R::Owner},
     {C::IndicateRests, "&Indicate", C::IndicateRests, 36, -1, false, R::Owner},
@@ -58,12 +64,12 @@ constexpr CommandInfo kCommands[] = {
     {C::CostEstimation, "&Cost Estimation...", C::CostEstimation, 11, -1, false, R::OrderHasPlans},
     // Editing a plan
     {C::Select, "&Select", C::Select, 19, -1, false, R::Owner},
-    {C::EditUndo, "&Undo\tCtrl+Z", C::EditUndo, 20, -1, false, R::Owner},
+    {C::EditUndo, "&Undo", C::EditUndo, 20, -1, false, R::Owner, {"Ctrl+Z", "Alt+Backspace"}},
     {C::EditRedo, "&Redo", C::EditRedo, 21, -1, false, R::Owner},
-    {C::RemoveParts, "Remo&ve Part(s)\tCtrl+X", C::RemoveParts, 22, -1, false, R::Owner},
-    {C::EditPaste, "&Paste\tCtrl+V", C::EditPaste, 23, -1, false, R::Owner},
+    {C::RemoveParts, "Remo&ve Part(s)", C::RemoveParts, 22, -1, false, R::Owner, {"Ctrl+X", "Del"}},
+    {C::EditPaste, "&Paste", C::EditPaste, 23, -1, false, R::Owner, {"Ctrl+V", "Shift+Ins"}},
     {C::SelectForPaste, "&Select for Paste", C::SelectForPaste, -1, -1, false, R::PartsRemaining},
-    {C::Rotate, "Ro&tate\tAlt+R", C::Rotate, 24, -1, false, R::Owner},
+    {C::Rotate, "Ro&tate", C::Rotate, 24, -1, false, R::Owner, {"Alt+R"}, W::PlanWindow},
     {C::ShiftUp, "Shift &Up", C::ShiftUp, 31, -1, false, R::Owner},
     {C::ShiftDown, "Shift &Down", C::ShiftDown, 32, -1, false, R::Owner},
     {C::ShiftLeft, "Shift &Left", C::ShiftLeft, 33, -1, false, R::Owner},
@@ -83,12 +89,13 @@ constexpr CommandInfo kCommands[] = {
     {C::ViewStatusBar, "&Status Bar", C::ViewStatusBar, -1, 15, true, R::Always},
     {C::Scale, "&Scale", C::Scale, 38, -1, false, R::Owner},
     {C::Zoom, "&Zoom", C::Zoom, 39, -1, false, R::Owner},
-    {C::PreviousScale, "&Previous Scale\tF3", C::PreviousScale, 40, -1, false, R::Owner},
+    {C::PreviousScale, "&Previous Scale", C::PreviousScale, 40, -1, false, R::Owner, {"F3"}},
     {C::ShowAll, "Show &All", C::ShowAll, 41, -1, false, R::Owner},
     {C::ScaleFactoring, "Scale &Factoring", C::ScaleFactoring, 42, -1, false, R::Owner},
     {C::ShowRests, "Show &Rests", C::ShowRests, -1, 15, true, R::Always},
     {C::ShowRoute, "Show Ro&ute", C::ShowRoute, -1, 15, true, R::Owner},
-    {C::OpenedPlansList, nullptr, C::OpenedPlansList, -1, -1, false, R::PlanWindowOpen},
+    {C::OpenedPlansList, nullptr, C::OpenedPlansList, -1, -1, false, R::PlanWindowOpen, {"Space"},
+     W::PlanWindow},
     // Tools
     {C::Options, "&Options...", C::Options, -1, -1, false, R::Always},
     {C::Password, "&Password", C::Password, -1, -1, false, R::Always},
@@ -102,8 +109,8 @@ constexpr CommandInfo kCommands[] = {
     {C::WindowArrange, "&Arrange Icons", C::WindowArrange, -1, -1, false, R::PlanWindowOpen},
     {C::WindowCloseAll, "Close Al&l", C::WindowCloseAll, -1, -1, false, R::PlanWindowOpen},
     // Help
-    {C::HelpContents, "&Contents\tF1", C::HelpContents, 18, -1, false, R::Always},
-    {C::ContextHelp, "What's &This?\tShift+F1", C::ContextHelp, 14, -1, false, R::Always},
+    {C::HelpContents, "&Contents", C::HelpContents, 18, -1, false, R::Always, {"F1"}},
+    {C::ContextHelp, "What's &This?", C::ContextHelp, 14, -1, false, R::Always, {"Shift+F1"}},
     {C::HotKeys, "Hot &Keys", C::HotKeys, -1, -1, false, R::Always},
     {C::TipOfTheDay, "Ti&p of the Day...", C::TipOfTheDay, 47, -1, false, R::Always},
     {C::TechnicalSupport, "Technical &Support", C::TechnicalSupport, -1, -1, false, R::Always},
@@ -216,26 +223,6 @@ constexpr int kToolbar190[] = {
     C::OpenedPlansList, 0, C::ShowRests, C::ShowRoute,
 };
 
-// F1 opens the help contents, as the Help menu names it.
-constexpr Accelerator kAccel128[] = {
-    {"Ctrl+N", C::NewOrder}, {"Ctrl+E", C::EditOrder}, {"Ctrl+L", C::Sheets},
-    {"Ctrl+R", C::RunNesting}, {"Ctrl+O", C::OpenNestingPlan}, {"Ctrl+D", C::DeleteNestingPlan},
-    {"Ctrl+P", C::FilePrint}, {"Ctrl+V", C::EditPaste}, {"Shift+Ins", C::EditPaste},
-    {"Ctrl+Z", C::EditUndo}, {"Alt+Backspace", C::EditUndo}, {"Del", C::RemoveParts},
-    {"Ctrl+X", C::RemoveParts}, {"F3", C::PreviousScale},
-    {"F1", C::HelpContents}, {"Shift+F1", C::ContextHelp},
-};
-
-constexpr Accelerator kAccel143[] = {
-    {"Ctrl+N", C::NewOrder}, {"Ctrl+E", C::EditOrder}, {"Ctrl+L", C::Sheets},
-    {"Ctrl+R", C::RunNesting}, {"Ctrl+O", C::OpenNestingPlan}, {"Ctrl+D", C::DeleteNestingPlan},
-    {"Ctrl+S", C::SaveNestingPlan}, {"Ctrl+P", C::FilePrint}, {"Ctrl+V", C::EditPaste},
-    {"Shift+Ins", C::EditPaste}, {"Ctrl+Z", C::EditUndo}, {"Alt+Backspace", C::EditUndo},
-    {"Del", C::RemoveParts}, {"Ctrl+X", C::RemoveParts}, {"Alt+R", C::Rotate},
-    {"F3", C::PreviousScale}, {"Space", C::OpenedPlansList},
-    {"F1", C::HelpContents}, {"Shift+F1", C::ContextHelp},
-};
-
 bool MenuHolds(std::span<const MenuItem> menu, int command)
 {
     return std::any_of(menu.begin(), menu.end(), [command](const MenuItem& item) {
@@ -299,12 +286,14 @@ std::span<const MenuItem> MenuLayout(int menuId)
     }
 }
 
-const char* MenuItemText(const MenuItem& item)
+std::string MenuItemText(const MenuItem& item)
 {
     if (item.text || item.kind != K::Command)
-        return item.text;
+        return item.text ? item.text : "";
     const CommandInfo* c = FindCommand(item.command);
-    return c ? c->text : nullptr;
+    if (!c || !c->text) return "";
+    const char* keys = MenuShortcut(*c);
+    return keys ? std::string(c->text) + "\t" + keys : std::string(c->text);
 }
 
 std::span<const int> ToolbarLayout(int toolbarId)
@@ -335,16 +324,28 @@ int ToolbarTitleId(int toolbarId)
     }
 }
 
+const char* MenuShortcut(const CommandInfo& command)
+{
+    const CommandInfo* shown = command.keysShownOf ? FindCommand(command.keysShownOf) : &command;
+    return shown ? shown->keys[0] : nullptr;
+}
+
 std::span<const Accelerator> AcceleratorTable(int tableId)
 {
-    switch (tableId) {
-    case kMenuMain:
-        return kAccel128;
-    case kMenuPlan:
-        return kAccel143;
-    default:
-        return {};
-    }
+    if (tableId != kMenuMain && tableId != kMenuPlan) return {};
+    // The plan window's table holds every key; the main window's those
+    // that work without a plan window too. F1 opens the help contents, as
+    // the Help menu names it.
+    auto build = [](bool planWindow) {
+        std::vector<Accelerator> table;
+        for (const CommandInfo& c : kCommands)
+            if (planWindow || c.keyScope == W::AnyWindow)
+                for (const char* keys : c.keys)
+                    if (keys) table.push_back({keys, c.id});
+        return table;
+    };
+    static const std::vector<Accelerator> main = build(false), plan = build(true);
+    return tableId == kMenuMain ? main : plan;
 }
 
 std::vector<int> MenusHolding(int command)

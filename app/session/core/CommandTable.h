@@ -1,11 +1,12 @@
 #pragma once
 // The one table of the program's commands. Every menu item, toolbar button
 // and accelerator is built from it: a command's id, menu text, prompt,
-// picture and enabling rule are written here once, and the menus 128 (no plan
-// window), 143 (plan window) and 193 (plan view context menu), the toolbars
-// 128 (Standard), 143 (Editing) and 190 (View) and the accelerator tables 128
-// and 143 name commands by id only.
+// picture, keys and enabling rule are written here once; the menus 128 (no
+// plan window), 143 (plan window) and 193 (plan view context menu) and the
+// toolbars 128 (Standard), 143 (Editing) and 190 (View) name commands by id
+// only, and the accelerator tables 128 and 143 are made of the keys.
 #include <span>
+#include <string>
 #include <vector>
 
 // Ids of the commands the code names. The values are those of the menus,
@@ -143,14 +144,23 @@ struct CommandFacts {
 
 bool IsEnabledByRule(EnableRule rule, const CommandFacts& facts);
 
+// Where a command's keys work: in every window, or in a plan window only.
+enum class KeyScope { AnyWindow, PlanWindow };
+
 struct CommandInfo {
     int id;
-    const char* text;      // menu text, shortcut after "\t"; nullptr: not in a menu
+    const char* text;      // menu text without its shortcut; nullptr: not in a menu
     int promptId;          // status-bar prompt, then "\n" and the tooltip; 0 none
     int picture;           // menu picture (strip 2914), -1 none
     int checkPicture;      // picture shown while checked, -1 none
     bool checkable;
     EnableRule enable;
+    // Its keys in the portable form ("Ctrl+N", "Shift+Ins", "Del", "F3"); the
+    // menu shows the first after a tab, and the accelerator tables are made
+    // of them.
+    const char* keys[2] = {nullptr, nullptr};
+    KeyScope keyScope = KeyScope::AnyWindow;
+    int keysShownOf = 0;  // the menu shows this command's keys instead (0: its own)
 };
 
 // Longest menu text shown or measured, in characters.
@@ -169,8 +179,11 @@ struct MenuItem {
 
 // Layout of menu 128, 143 or 193; empty for another id.
 std::span<const MenuItem> MenuLayout(int menuId);
-// The text a menu item shows: its own, else the command's.
-const char* MenuItemText(const MenuItem& item);
+// The text a menu item shows: its own, else the command's with its shortcut
+// after a tab.
+std::string MenuItemText(const MenuItem& item);
+// The key a command's menu text names, or nullptr.
+const char* MenuShortcut(const CommandInfo& command);
 
 // Buttons of toolbar 128, 143 or 190; 0 stands for a separator.
 std::span<const int> ToolbarLayout(int toolbarId);
@@ -181,7 +194,8 @@ struct Accelerator {
     const char* keys;   // in the portable form "Ctrl+N", "Shift+Ins", "Del", "F3"
     int command;
 };
-// Accelerator table 128 or 143; empty for another id.
+// Accelerator table 128 or 143, made of the commands' keys; empty for
+// another id.
 std::span<const Accelerator> AcceleratorTable(int tableId);
 
 // Which menus (128, 143, 193) and toolbars (128, 143, 190) hold a command.

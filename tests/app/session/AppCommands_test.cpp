@@ -14,7 +14,6 @@
 #include "CTipOfDay.h"
 #include "CVornakApp.h"
 #include "CommandTable.h"
-#include "NotAvailable.h"
 #include "TempDir.h"
 
 namespace C = CommandId;
@@ -102,25 +101,6 @@ TEST(AppCommands, AvailabilityOfEveryApplicationCommand)
         EXPECT_EQ(router.State(a.id).enabled, a.running) << "running " << std::hex << a.id;
         router.SetRunInProgress(false);
     }
-}
-
-TEST(AppCommands, MissingSubsystemsNameTheCommandInOneMessage)
-{
-    CScriptedPlatform platform;
-    EXPECT_EQ(CommandName(C::OrderStatus), "Status of Order");
-    EXPECT_EQ(CommandName(C::CostEstimation), "Cost Estimation");
-    EXPECT_EQ(CommandName(C::PrintPlansList), "Nesting Plans in List");
-    EXPECT_EQ(CommandName(C::RunNesting), "Run Nesting");
-    // The message names the command it was given.
-    for (int id : {C::CostEstimation, C::SelectForPaste}) {
-        platform.ExpectMessage(61700);
-        ShowNotAvailable(id);
-        ASSERT_FALSE(platform.Shown().empty());
-        EXPECT_NE(platform.Shown().back().text.find("\"" + CommandName(id) + "\""), std::string::npos);
-    }
-    for (int id : {C::NewOrder, C::OrderStatus, C::DataImport, C::PrintPlansList, C::PrintOrderSpec, C::PrintEdgeSpec,
-                   C::CostEstimation, C::SelectForPaste})
-        EXPECT_FALSE(IsMissingSubsystemCommand(id)) << std::hex << id;
 }
 
 TEST(AppCommands, CalculatorIsTheFirstUsualOneOnThePath)

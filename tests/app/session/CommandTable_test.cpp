@@ -36,7 +36,7 @@ TEST(CommandTable, MenusAreBalancedAndNameCommandsOfTheTable)
                 EXPECT_GE(depth, 0) << "menu " << menuId;
             } else if (item.kind == MenuItemKind::Command) {
                 EXPECT_NE(FindCommand(item.command), nullptr) << std::hex << item.command;
-                EXPECT_NE(MenuItemText(item), nullptr) << std::hex << item.command;
+                EXPECT_FALSE(MenuItemText(item).empty()) << std::hex << item.command;
                 EXPECT_GT(depth, 0) << "command outside a popup";
             }
         }
@@ -83,6 +83,75 @@ TEST(CommandTable, MainAcceleratorTableAsGiven)
     }
 }
 
+TEST(CommandTable, AcceleratorTablesAreMadeOfTheCommandsKeys)
+{
+    using Table = std::set<std::pair<std::string, int>>;
+    const Table main = {
+        {"Ctrl+N", C::NewOrder},       {"Ctrl+E", C::EditOrder},          {"Ctrl+L", C::Sheets},
+        {"Ctrl+R", C::RunNesting},     {"Ctrl+O", C::OpenNestingPlan},    {"Ctrl+D", C::DeleteNestingPlan},
+        {"Ctrl+P", C::FilePrint},      {"Ctrl+V", C::EditPaste},          {"Shift+Ins", C::EditPaste},
+        {"Ctrl+Z", C::EditUndo},       {"Alt+Backspace", C::EditUndo},    {"Del", C::RemoveParts},
+        {"Ctrl+X", C::RemoveParts},    {"F3", C::PreviousScale},          {"F1", C::HelpContents},
+        {"Shift+F1", C::ContextHelp},
+    };
+    Table plan = main;
+    plan.insert({{"Ctrl+S", C::SaveNestingPlan}, {"Alt+R", C::Rotate}, {"Space", C::OpenedPlansList}});
+    for (auto [table, expected] : {std::pair{kMenuMain, main}, std::pair{kMenuPlan, plan}}) {
+        Table got;
+        for (const Accelerator& a : AcceleratorTable(table)) got.insert({a.keys, a.command});
+        EXPECT_EQ(got, expected) << "table " << table;
+    }
+}
+
+// A menu text names the key that runs it in that menu's window: the
+// command's own first key, or (Ctrl+P) that of the print command it stands for.
+TEST(CommandTable, EveryMenuTextsShortcutIsTheCommands)
+{
+    const std::pair<int, const char*> shown[] = {
+        {C::NewOrder, "&New Order...\tCtrl+N"},
+        {C::EditOrder, "&Edit Order...\tCtrl+E"},
+        {C::Sheets, "&Sheets...\tCtrl+L"},
+        {C::PrintPlan, "Current &Nesting Plan\tCtrl+P"},
+        {C::SaveNestingPlan, "&Save Nesting Plan\tCtrl+S"},
+        {C::RunNesting, "&Run Nesting\tCtrl+R"},
+        {C::OpenNestingPlan, "&Open Nesting Plan...\tCtrl+O"},
+        {C::DeleteNestingPlan, "&Delete Nesting Plan...\tCtrl+D"},
+        {C::EditUndo, "&Undo\tCtrl+Z"},
+        {C::RemoveParts, "Remo&ve Part(s)\tCtrl+X"},
+        {C::EditPaste, "&Paste\tCtrl+V"},
+        {C::Rotate, "Ro&tate\tAlt+R"},
+        {C::PreviousScale, "&Previous Scale\tF3"},
+        {C::HelpContents, "&Contents\tF1"},
+        {C::ContextHelp, "What's &This?\tShift+F1"},
+    };
+    std::set<int> withKeys;
+    for (int menuId : {kMenuMain, kMenuPlan}) {
+        for (const MenuItem& item : MenuLayout(menuId)) {
+            if (item.kind != MenuItemKind::Command) continue;
+            const std::string text = MenuItemText(item);
+            const size_t tab = text.find('\t');
+            if (tab == std::string::npos) continue;
+            withKeys.insert(item.command);
+            const std::string keys = text.substr(tab + 1);
+            const CommandInfo* c = FindCommand(item.command);
+            const int runs = c->keysShownOf ? c->keysShownOf : c->id;
+            bool inTable = false;
+            for (const Accelerator& a : AcceleratorTable(menuId))
+                inTable |= keys == a.keys && a.command == runs;
+            EXPECT_TRUE(inTable) << text << " in menu " << menuId;
+        }
+    }
+    std::set<int> expected;
+    for (auto [id, text] : shown) {
+        expected.insert(id);
+        EXPECT_EQ(MenuItemText(MenuItem{MenuItemKind::Command, id, nullptr}), text);
+    }
+    EXPECT_EQ(withKeys, expected);
+    // The context menu keeps its own texts, without keys.
+    for (const MenuItem& item : MenuLayout(kMenuContext))
+        EXPECT_EQ(MenuItemText(item).find('\t'), std::string::npos);
+}
+
 TEST(CommandTable, MenuPictureTableHas54RecordsWithGivenPictures)
 {
     int records = 0;
@@ -107,7 +176,7 @@ TEST(CommandTable, MenuPictureTableHas54RecordsWithGivenPictures)
 
 TEST(CommandTable, MenuTextsAsGiven)
 {
-    EXPECT_STREQ(FindCommand(0x8003)->text, "&New Order...\tCtrl+N");
+    EXPECT_STREQ(FindCommand(0x8003)->text, "&New Order...");
     EXPECT_STREQ(FindCommand(0x8017)->text, "Status of &Order ...");
     EXPECT_STREQ(FindCommand(0x806E)->text, "&Password");
     EXPECT_STREQ(FindCommand(0x8039)->text, "&Tile");

@@ -33,7 +33,7 @@ TEST_F(StartUpTest, NoDatabaseFolderTheChosenOneIsUsedAndRemembered)
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_platform.Settings()["Settings/PathDataBase"], m_dir.Folder());
-    EXPECT_EQ(m_app->m_strDataFolder, m_dir.Folder());
+    EXPECT_EQ(pDB->m_strPathDb, m_dir.Folder());
     EXPECT_EQ(m_app->m_strOrderName, "No order");
 }
 

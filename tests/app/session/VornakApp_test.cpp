@@ -87,10 +87,6 @@ TEST(VornakAppTest, DrawingObjectsHaveTheirColoursAndAreFreedAtShutDown)
     const PenStyle edging[5] = {PenStyle::Dot, PenStyle::DashDotDot, PenStyle::DashDot, PenStyle::Dash,
                                 PenStyle::Dot};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(app.m_penEdging[i], (KPen{edging[i], 1, KRgb(0, 0, 0)})) << i;
-    EXPECT_EQ(app.m_hCursorMoveX, 186);
-    EXPECT_EQ(app.m_hCursorMoveY, 185);
-    EXPECT_EQ(app.m_hCursorSelect, 203);
-    EXPECT_EQ(app.m_hCursorMoveParts, 248);
 
     app.m_routes.resize(3);
     app.ExitInstance();
@@ -283,7 +279,7 @@ TEST_F(VornakAppDbTest, OptionsWithANewFolderLoadItsCurrentOrder)
     EXPECT_EQ(m_app->m_strOrderName, "Hall");
     EXPECT_EQ(m_app->GetOrderPartCount(), 3);
     EXPECT_TRUE(m_app->m_plans.empty());
-    EXPECT_EQ(m_app->m_strDataFolder, other.Folder());
+    EXPECT_EQ(pDB->m_strPathDb, other.Folder());
     EXPECT_EQ(HeaderOf("Kitchen").m_wClosed, 1) << "closed in the old folder";
     CDataBase reader;
     reader.m_strPathDb = other.Folder();

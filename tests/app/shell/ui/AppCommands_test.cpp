@@ -36,7 +36,6 @@
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
-#include "NotAvailable.h"
 
 namespace C = CommandId;
 

@@ -421,3 +421,43 @@ TEST_F(MainFrameTest, LongMenuTextIsCutTo99Characters)
         for (QAction* a : top->actions())
             EXPECT_LE(a->text().size(), kMaxMenuTextChars);
 }
+
+// Every key a menu item names runs that item's command in its window (the
+// print item names Ctrl+P, the print command's key).
+TEST_F(MainFrameTest, EveryKeyAMenuNamesRunsItsCommand)
+{
+    ShowActive();
+    for (const CommandInfo& c : Commands()) app.handles.insert(c.id);
+    auto findAction = [](const QList<QMenu*>& menus, const QString& text) {
+        QList<QMenu*> open = menus;
+        while (!open.isEmpty()) {
+            QMenu* m = open.takeLast();
+            for (QAction* a : m->actions()) {
+                if (a->menu()) open.push_back(a->menu());
+                else if (a->text() == text) return a;
+            }
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    int keysTried = 0;
+    for (int menuId : {kMenuMain, kMenuPlan}) {
+        if (menuId == kMenuPlan) {
+            AddPlan(*frame);
+            frame->activateWindow();
+        }
+        ASSERT_EQ(frame->ActiveMenuId(), menuId);
+        for (const MenuItem& item : MenuLayout(menuId)) {
+            const QString text = QString::fromStdString(MenuItemText(item));
+            const qsizetype tab = text.indexOf('\t');
+            if (item.kind != MenuItemKind::Command || tab < 0 || frame->HandlesCommand(item.command)) continue;
+            EXPECT_NE(findAction(frame->TopMenus(menuId), text), nullptr) << text.toStdString();
+            const CommandInfo* c = FindCommand(item.command);
+            app.ran.clear();
+            QTest::keySequence(frame.get(), QKeySequence(text.mid(tab + 1)));
+            EXPECT_EQ(app.ran, (std::vector<int>{c->keysShownOf ? c->keysShownOf : c->id}))
+                << text.toStdString() << " in menu " << menuId;
+            ++keysTried;
+        }
+    }
+    EXPECT_GE(keysTried, 12);
+}
