@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
-#include "StockSort.h"
 #include "UnitField.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
@@ -62,21 +60,6 @@ int CAddSheetsModel::AddOrChange(int selectedRow, const CSheet& sheet)
     return target;
 }
 
-void CAddSheetsModel::GroupChange(const std::vector<int>& rows, const CSheet& sheet, const CSheetChangeFlags& flags)
-{
-    for (int row : rows) {
-        CSheet s;
-        if (GetItem(row, &s) < 0) continue;
-        if (flags.length) s.m_fLength = sheet.m_fLength;
-        if (flags.width) s.m_fWidth = sheet.m_fWidth;
-        if (flags.amount) s.m_nAmount = sheet.m_nAmount;
-        if (flags.thick) s.m_fThick = sheet.m_fThick;
-        if (flags.fibre) s.m_nFibre = sheet.m_nFibre;
-        if (flags.material) s.m_nMaterial = sheet.m_nMaterial;
-        InsertItem(row, s);
-    }
-}
-
 void CAddSheetsModel::Delete(const std::vector<int>& rows)
 {
     std::vector<int> sorted(rows);
@@ -112,15 +95,4 @@ std::string CAddSheetsModel::CellText(int row, int column) const
     CSheet s;
     if (GetItem(row, &s) < 0) return {};
     return CellText(s, column);
-}
-
-void CAddSheetsModel::Sort(int column)
-{
-    if (column < 0 || column > 5) return;
-    const bool ascending = ListSortRules::TakeDirection(m_bSortAscending);
-    const std::vector<int> order =
-        StockSort::RowOrder(RowCount(), column <= 3, ascending, [&](int r) { return CellText(r, column); });
-    std::vector<int> rows;
-    for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
-    m_rows = rows;
 }

@@ -35,19 +35,6 @@ int CSheetsModel::GetSheet(int row, CSheet* out) const
     return m_db.GetDataIndex(s);
 }
 
-std::vector<int> CSheetsModel::AddRecords(const std::vector<CSheet>& records)
-{
-    FillMaterialList();
-    SelectMaterialRow(0);
-    std::vector<int> added;
-    for (const CSheet& record : records) {
-        m_db.AddData(record, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), record);
-    }
-    return added;
-}
-
 std::vector<int> CSheetsModel::Change(const std::vector<int>& rows, const std::vector<CSheet>& records)
 {
     const std::vector<int> sorted = Ascending(rows);
@@ -60,9 +47,7 @@ std::vector<int> CSheetsModel::Change(const std::vector<int>& rows, const std::v
         InsertItem(row, records[k]);
         changed.push_back(row);
     }
-    const std::string chosen = SelectedMaterialText();
-    FillMaterialList();
-    SelectMaterialRow(FindMaterialRow(chosen));
+    RelistKeepingMaterial();
     return changed;
 }
 
@@ -109,38 +94,13 @@ CSheet CSheetsModel::RemoveRow(int row)
     return shown;
 }
 
-void CSheetsModel::Delete(const std::vector<int>& rows)
-{
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        RemoveRow(at);
-        ++removed;
-    }
-}
-
-void CSheetsModel::Cut(const std::vector<int>& rows)
-{
-    m_arBuffer.clear();
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        m_arBuffer.push_back(RemoveRow(at));
-        ++removed;
-    }
-}
-
 std::vector<int> CSheetsModel::Paste()
 {
     std::vector<int> added;
     const int material = m_db.GetDataIndex(CMaterial(SelectedMaterialText().c_str()));
     for (CSheet sheet : m_arBuffer) {
         if (material >= 0) sheet.m_nMaterial = material;
-        m_db.AddData(sheet, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), sheet);
+        AppendToStock(sheet, &added);
     }
     return added;
 }

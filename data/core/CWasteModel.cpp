@@ -49,19 +49,6 @@ int CWasteModel::ChangeMode(const std::vector<int>& rows) const
     return 1;
 }
 
-std::vector<int> CWasteModel::AddRecords(std::vector<CSheetWaste> records)
-{
-    FillMaterialList();
-    SelectMaterialRow(0);
-    std::vector<int> added;
-    for (CSheetWaste& record : records) {
-        m_db.AddData(record, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), record);
-    }
-    return added;
-}
-
 std::vector<int> CWasteModel::Change(const std::vector<int>& rows, const std::vector<CSheetWaste>& records)
 {
     const std::vector<int> sorted = Ascending(rows);
@@ -75,9 +62,7 @@ std::vector<int> CWasteModel::Change(const std::vector<int>& rows, const std::ve
         InsertItem(row, record);
         changed.push_back(row);
     }
-    const std::string chosen = SelectedMaterialText();
-    FillMaterialList();
-    SelectMaterialRow(FindMaterialRow(chosen));
+    RelistKeepingMaterial();
     return changed;
 }
 
@@ -94,29 +79,6 @@ CSheetWaste CWasteModel::RemoveRow(int row)
     return shown;
 }
 
-void CWasteModel::Delete(const std::vector<int>& rows)
-{
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        RemoveRow(at);
-        ++removed;
-    }
-}
-
-void CWasteModel::Cut(const std::vector<int>& rows)
-{
-    m_arBuffer.clear();
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        m_arBuffer.push_back(RemoveRow(at));
-        ++removed;
-    }
-}
-
 std::vector<int> CWasteModel::Paste()
 {
     std::vector<int> added;
@@ -127,9 +89,7 @@ std::vector<int> CWasteModel::Paste()
         if (material >= 0) rest.m_nMaterial = material;
         rest.m_nNumber = 0;
         m_db.AddData(rest, false);  // draws the number
-        m_db.AddData(rest, false);  // appends under it
-        added.push_back(RowCount());
-        InsertItem(RowCount(), rest);
+        AppendToStock(rest, &added);  // appends under it
     }
     return added;
 }
