@@ -11,7 +11,7 @@
 
 CUnitField::CUnitField(QLabel* label, QLineEdit* edit, const KUnitSettings& units, UnitKind kind,
                        const std::string& after)
-    : m_edit(edit), m_nChars(UnitField::Chars(units, kind))
+    : m_edit(edit), m_nChars(UnitField::Chars(units, kind)), m_units(units), m_kind(kind), m_bUnits(true)
 {
     if (label) ShowUnit(label, units, kind, after);
     if (m_nChars > 0) m_edit->setMaxLength(m_nChars);
@@ -77,7 +77,10 @@ void CUnitField::SetSpinRange(int low, int high) const
 
 void CUnitField::Show(float value) const
 {
-    DialogFields::WriteFloat(m_edit, m_format, value);
+    if (m_format)
+        DialogFields::WriteFloat(m_edit, m_format, value);
+    else if (m_bUnits)
+        m_edit->setText(QString::fromStdString(LengthText(value, m_kind, m_units)).trimmed());
     if (!m_spin) return;
     const QSignalBlocker block(m_spin);
     m_spin->setValue(static_cast<int>(value * m_fScale));

@@ -54,7 +54,8 @@ public:
     // user makes. The field must stay where it is (a member of its dialog).
     template <class Owner, class Fn>
     void Connect(Owner* owner, Fn changed, bool typingMovesSpin = true);
-    // Writes the value in the field's format and places the arrows.
+    // Writes the value in the field's format, or for a field bound to the
+    // unit settings as LengthText gives it (no padding), and places the arrows.
     void Show(float value) const;
     void SpinFromText() const;
     void OnArrow(int pos) const;
@@ -72,6 +73,9 @@ private:
     QLineEdit* m_edit = nullptr;
     QSpinBox* m_spin = nullptr;
     int m_nChars = 0;
+    KUnitSettings m_units;
+    UnitKind m_kind = UnitKind::Size;
+    bool m_bUnits = false;  // bound to the unit settings
     float m_fScale = 1;
     const char* m_format = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
 #include "RcrStringIds.h"
-#include "StockFormat.h"
 #include "ui_CAddSheetDlg.h"
 
 CAddSheetDlg::CAddSheetDlg(QWidget* parent) : CAddStockDlg(parent), ui(new Ui::CAddSheetDlg)
@@ -34,9 +33,7 @@ bool CAddSheetDlg::UpdateData(bool save)
         return m_length.Read(&m_fLength) && m_width.Read(&m_fWidth) && m_thick.Read(&m_fThick) &&
                m_amount.ReadInt(&m_nAmount);
     }
-    ui->editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)));
-    ui->editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)));
-    ui->editThick->setText(QString::fromStdString(StockFormat::Thick(m_fThick)));
+    SetEditText();
     ui->editAmount->setText(QString::number(m_nAmount));
     return true;
 }

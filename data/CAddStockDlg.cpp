@@ -12,7 +12,6 @@
 #include "CListCtrlSort.h"
 #include "RcrStringIds.h"
 #include "StockDialogFields.h"
-#include "StockFormat.h"
 #include "UnitSettings.h"
 
 namespace {
@@ -47,10 +46,10 @@ void CAddStockDlg::Bind(CAddStockRows* rows, int helpId, int editTitleId, std::v
 
 void CAddStockDlg::OnInitDialog()
 {
-    SetEditText();
     StockDialogFields::BindSizes(findChild<QLabel*>("labelLength"), findChild<QLabel*>("labelWidth"),
                                  findChild<QLabel*>("labelThick"), m_editLength, m_editWidth, m_editThick,
                                  m_length, m_width, m_thick);
+    SetEditText();
     InitFields();
     m_comboFibre->setCurrentIndex(0);
     StockDialogFields::FillMaterials(m_comboMaterial);
@@ -79,9 +78,9 @@ void CAddStockDlg::OnInitDialog()
 
 void CAddStockDlg::SetEditText()
 {
-    m_editLength->setText(QString::fromStdString(StockFormat::Length(m_fLength)).trimmed());
-    m_editWidth->setText(QString::fromStdString(StockFormat::Length(m_fWidth)).trimmed());
-    m_editThick->setText(QString::fromStdString(StockFormat::Thick(m_fThick)).trimmed());
+    m_length.Show(m_fLength);
+    m_width.Show(m_fWidth);
+    m_thick.Show(m_fThick);
 }
 
 void CAddStockDlg::ShowRows(const std::vector<int>& select)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "CDataBase.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 #include "UnitField.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
@@ -80,10 +82,10 @@ void CAddSheetsModel::Delete(const std::vector<int>& rows)
 std::string CAddSheetsModel::CellText(const CSheet& s, int column)
 {
     switch (column) {
-    case 0: return StockFormat::Length(s.m_fLength);
-    case 1: return StockFormat::Length(s.m_fWidth);
+    case 0: return LengthText(s.m_fLength, UnitKind::Size, UnitSettings(*pDB));
+    case 1: return LengthText(s.m_fWidth, UnitKind::Size, UnitSettings(*pDB));
     case 2: return StockFormat::Int("%3d", s.m_nAmount);
-    case 3: return StockFormat::Thick(s.m_fThick);
+    case 3: return LengthText(s.m_fThick, UnitKind::Thick, UnitSettings(*pDB));
     case 4: return s.GetFibreStr();
     case 5: return s.GetMaterialStr();
     default: return {};

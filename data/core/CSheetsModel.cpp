@@ -7,6 +7,7 @@
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 
 CSheetsModel::CSheetsModel(CDataBase& db) : CStockRecords<CSheet>(db, StrId::Sheets) {}
 
@@ -17,10 +18,10 @@ std::string CSheetsModel::CellText(int row, int column) const
     const CSheet& s = m_arShown[static_cast<size_t>(r.index)];
     switch (column) {
     case 0: return StockFormat::Int("%d", r.no);
-    case 1: return StockFormat::Length(s.m_fLength);
-    case 2: return StockFormat::Length(s.m_fWidth);
+    case 1: return LengthText(s.m_fLength, UnitKind::Size, UnitSettings(m_db));
+    case 2: return LengthText(s.m_fWidth, UnitKind::Size, UnitSettings(m_db));
     case 3: return StockFormat::Int("%5d", s.m_nAmount);
-    case 4: return StockFormat::Thick(s.m_fThick);
+    case 4: return LengthText(s.m_fThick, UnitKind::Thick, UnitSettings(m_db));
     case 5: return s.GetFibreStr();
     case 6: return s.GetMaterialStr();
     default: return {};

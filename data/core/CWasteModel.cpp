@@ -4,6 +4,7 @@
 #include "KCaptionMessage.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 
 CWasteModel::CWasteModel(CDataBase& db) : CStockRecords<CSheetWaste>(db, StrId::Rests)
 {
@@ -16,9 +17,9 @@ std::string CWasteModel::CellText(int row, int column) const
     const CSheetWaste& w = Shown(row);
     switch (column) {
     case 0: return StockFormat::Int("%d", w.m_nNumber);
-    case 1: return StockFormat::Length(w.m_fLength);
-    case 2: return StockFormat::Length(w.m_fWidth);
-    case 3: return StockFormat::Thick(w.m_fThick);
+    case 1: return LengthText(w.m_fLength, UnitKind::Size, UnitSettings(m_db));
+    case 2: return LengthText(w.m_fWidth, UnitKind::Size, UnitSettings(m_db));
+    case 3: return LengthText(w.m_fThick, UnitKind::Thick, UnitSettings(m_db));
     case 4: return w.GetFibreStr();
     case 5: return w.GetMaterialStr();
     case 6: return w.m_szOrder;
