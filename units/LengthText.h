@@ -19,9 +19,9 @@ struct KUnitSettings {
 // The quantity a value is, for its unit, its decimals and its width.
 enum class UnitKind { Size, Thick, Square, Cut };
 
-// The most decimals a value is shown with: what the options page allows, so
-// a damaged parameter file cannot blow up a text.
-constexpr int kMaxShownDigits = 6;
+// The most decimals a value is shown with, so that a damaged parameter file
+// cannot blow up a text (the options page itself allows up to 6).
+constexpr int kMaxShownDigits = 9;
 
 // printf's "%<width>.<decimals>f" of the value: lengths and widths 5 wide,
 // thicknesses 2, lengths of cut 10, areas with no width; the decimals of the

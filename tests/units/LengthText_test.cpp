@@ -5,7 +5,7 @@
 #include "LengthText.h"
 
 // Every kind takes its own decimals and width; decimals a damaged parameter
-// file gives are kept to what the options page allows.
+// file gives are kept to 0..9.
 TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
 {
     KUnitSettings units;
@@ -25,8 +25,8 @@ TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
     };
     for (const Case& c : cases) EXPECT_EQ(LengthText(c.value, c.kind, units), c.expected) << c.value;
 
-    units.sizeDigits = 9;
-    EXPECT_EQ(LengthText(1, UnitKind::Size, units), "1.000000");
+    units.sizeDigits = 100000;
+    EXPECT_EQ(LengthText(1, UnitKind::Size, units), "1.000000000");
     units.sizeDigits = -4;
     EXPECT_EQ(LengthText(1.6, UnitKind::Size, units), "    2");
     // A huge value is cut to the text's buffer, never written past it.
