@@ -3,13 +3,17 @@
 // from the unit settings, the field takes the characters its kind allows,
 // and reading, writing, refusing a value outside its range and selecting it
 // again go through here, so a dialog never parses or formats a length, or
-// counts its characters, by hand.
+// counts its characters, by hand. A field may have arrows beside it (a spin
+// box): their position is the value times a scale, moving them writes
+// position / scale into the field in the field's format, typing moves them
+// to the typed value.
 #include <string>
 
 #include "UnitField.h"
 
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 
 class CUnitField {
 public:
@@ -21,20 +25,42 @@ public:
     // A field with no unit caption and `chars` characters (0: the field keeps
     // the limit its form gives).
     CUnitField(QLineEdit* edit, int chars);
+    // A field with arrows; the field keeps the limit its form gives.
+    CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char* format);
     // Only the caption: the label's text gets ", <unit><after>".
     static void ShowUnit(QLabel* label, const KUnitSettings& units, UnitKind kind, const std::string& after = {});
 
     QLineEdit* Edit() const { return m_edit; }
+    QSpinBox* Spin() const { return m_spin; }
     int Chars() const { return m_nChars; }
 
     // The text as a number; false, with "Enter a number." (or "Enter an
-    // integer.") shown and the text selected, when it is not one.
+    // integer.") shown and the text selected, when it is not one. A field
+    // with a format whose text still shows the held value keeps it exact (a
+    // value converted between units is not cut to the shown decimals).
     bool Read(float* value) const;
     bool ReadInt(int* value) const;
     // The number the text starts with, for arrows that follow the field.
     float Number() const;
     void Write(const char* format, float value) const;
     void WriteInt(const char* format, int value) const;
+
+    // ---- With arrows ----
+    // The arrows' scale and the field's format (they follow the system of units).
+    void SetScale(float scale, const char* format);
+    // The arrows' range, in positions; moves no value.
+    void SetSpinRange(int low, int high) const;
+    // Connects the field and its arrows; `changed` runs on every change the
+    // user makes. The field must stay where it is (a member of its dialog).
+    template <class Owner, class Fn>
+    void Connect(Owner* owner, Fn changed, bool typingMovesSpin = true);
+    // Writes the value in the field's format, or for a field bound to the
+    // unit settings as LengthText gives it (no padding), and places the arrows.
+    void Show(float value) const;
+    void SpinFromText() const;
+    void OnArrow(int pos) const;
+    // The field and its arrows.
+    void SetEnabled(bool on) const;
 
     // Focuses the field and selects the characters it takes (all of its text
     // when it has no limit).
@@ -45,5 +71,28 @@ public:
 
 private:
     QLineEdit* m_edit = nullptr;
+    QSpinBox* m_spin = nullptr;
     int m_nChars = 0;
+    KUnitSettings m_units;
+    UnitKind m_kind = UnitKind::Size;
+    bool m_bUnits = false;  // bound to the unit settings
+    float m_fScale = 1;
+    const char* m_format = nullptr;
 };
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+template <class Owner, class Fn>
+void CUnitField::Connect(Owner* owner, Fn changed, bool typingMovesSpin)
+{
+    const CUnitField* self = this;
+    QObject::connect(m_spin, &QSpinBox::valueChanged, owner, [self, changed](int pos) {
+        self->OnArrow(pos);
+        changed();
+    });
+    QObject::connect(m_edit, &QLineEdit::textEdited, owner, [self, changed, typingMovesSpin] {
+        if (typingMovesSpin) self->SpinFromText();
+        changed();
+    });
+}

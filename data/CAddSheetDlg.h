@@ -2,49 +2,38 @@
 // "Add Sheets" (mode 0) and "Edit Sheets" (mode 1): collects sheet records
 // for the Sheets dialog, which reads m_arRecord after IDOK. Changes nothing
 // in the database.
-#include <QDialog>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "CAddSheetsModel.h"
-#include "CUnitField.h"
+#include "CAddStockDlg.h"
 
 namespace Ui {
 class CAddSheetDlg;
 }
 
-class CAddSheetDlg : public QDialog {
+class CAddSheetDlg : public CAddStockDlg {
     Q_OBJECT
 public:
     explicit CAddSheetDlg(QWidget* parent = nullptr);
     ~CAddSheetDlg() override;
 
-    int m_nMode = 0;                 // 0 add, 1 change
     std::vector<CSheet> m_arRecord;  // in: the records to change; out: the result
-    std::string m_strMaterial;
-    float m_fLength = 0;
-    float m_fWidth = 0;
-    float m_fThick = 0;
     int m_nAmount = 0;
 
-    int DoModal();
+    int DoModal() { return RunModal(m_model, m_arRecord); }
 
 private:
-    void OnInitDialog();
-    bool UpdateData(bool save);
-    void SetEditText();
-    void ShowRows(const std::vector<int>& select);
-    std::vector<int> SelectedRows() const;
+    void InitFields() override;
+    void FocusFirstField() override;
+    bool UpdateData(bool save) override;
+    bool Enter(const std::vector<int>& rows, int* target) override;
+    void AfterAdd() override;
+    void ReadCount(int row) override;
+    int RowImage(int row) const override { return m_model.RecordIndex(row); }
     bool CheckData();
-    void OnAdd();
-    void OnDelete();
-    void OnAddMaterial();
-    void OnItemchangedList();
-    void OnColumnclickList(int column);
 
     std::unique_ptr<Ui::CAddSheetDlg> ui;
-    CUnitField m_length, m_width, m_thick, m_amount;
+    CUnitField m_amount;
     CAddSheetsModel m_model;
-    bool m_bShowing = false;
 };

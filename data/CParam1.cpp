@@ -17,12 +17,12 @@ CParam1::CParam1(CParamDlgModel& sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
-    m_top = {ui->editTop, ui->spinTop, 100, "%2.2f"};
-    m_bottom = {ui->editBottom, ui->spinBottom, 100, "%2.2f"};
-    m_left = {ui->editLeft, ui->spinLeft, 100, "%2.2f"};
-    m_right = {ui->editRight, ui->spinRight, 100, "%2.2f"};
-    m_widCut = {ui->editWidCut, ui->spinWidCut, 100, "%2.2f"};
-    for (CSpinField* f : {&m_top, &m_bottom, &m_left, &m_right, &m_widCut})
+    m_top = CUnitField(ui->editTop, ui->spinTop, 100, "%2.2f");
+    m_bottom = CUnitField(ui->editBottom, ui->spinBottom, 100, "%2.2f");
+    m_left = CUnitField(ui->editLeft, ui->spinLeft, 100, "%2.2f");
+    m_right = CUnitField(ui->editRight, ui->spinRight, 100, "%2.2f");
+    m_widCut = CUnitField(ui->editWidCut, ui->spinWidCut, 100, "%2.2f");
+    for (CUnitField* f : {&m_top, &m_bottom, &m_left, &m_right, &m_widCut})
         f->Connect(this, [this] { SetModified(true); });
     // While "Equal" is ticked the left trim drives the others, however it changes.
     connect(ui->editLeft, &QLineEdit::textChanged, this, [this] { OnChangeLeft(); });
@@ -114,7 +114,7 @@ void CParam1::OnChangeLeft()
 {
     if (!ui->checkEqual->isChecked()) return;
     m.EquateDistBorder(DialogFields::Number(ui->editLeft));
-    for (const CSpinField* f : {&m_top, &m_bottom, &m_right}) f->Show(m.m_fDistBorderLeft);
+    for (const CUnitField* f : {&m_top, &m_bottom, &m_right}) f->Show(m.m_fDistBorderLeft);
 }
 
 void CParam1::OnCheckEqDistborder()
@@ -163,7 +163,7 @@ void CParam1::OnAdd()
     SetModified(true);
 }
 
-CSpinField* CParam1::FieldOf(int checkField)
+CUnitField* CParam1::FieldOf(int checkField)
 {
     switch (checkField) {
     case CMaterialPropsModel::kTop: return &m_top;
@@ -181,9 +181,8 @@ bool CParam1::CheckValues(bool report)
     if (failed == CMaterialPropsModel::kNone) return true;
     if (report) {
         KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
-        QLineEdit* edit = FieldOf(failed)->edit;
-        edit->setEnabled(true);
-        DialogFields::SelectField(edit, static_cast<int>(edit->text().size()));
+        FieldOf(failed)->Edit()->setEnabled(true);
+        FieldOf(failed)->Select();
     }
     return false;
 }

@@ -33,12 +33,12 @@ private:
     void OnSelChangeMaterial(int pos);
     void OnCheckEqDistborder();
     void OnAdd();
-    CSpinField* FieldOf(int checkField);
+    CUnitField* FieldOf(int checkField);
 
     std::unique_ptr<Ui::CParam1> ui;
     CParam1Model& m;
     CDataBase& m_db;
     // Lengths are shown in the units the sheet holds them in.
     const CParamDlgModel& m_sheet;
-    CSpinField m_top, m_bottom, m_left, m_right, m_widCut;
+    CUnitField m_top, m_bottom, m_left, m_right, m_widCut;
 };

@@ -11,9 +11,9 @@
 CParam1Add::CParam1Add(QWidget* parent) : QDialog(parent), ui(new Ui::CParam1Add)
 {
     ui->setupUi(this);
-    m_cutMax = {ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f"};
-    m_widCutMin = {ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f"};
-    m_difMin = {ui->editDifMin, ui->spinDifMin, 100, "%2.2f"};
+    m_cutMax = CUnitField(ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f");
+    m_widCutMin = CUnitField(ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f");
+    m_difMin = CUnitField(ui->editDifMin, ui->spinDifMin, 100, "%2.2f");
     m_cutMax.Connect(this, [] {});
     m_difMin.Connect(this, [] {});
     // The minimum distance's edit does not move its arrows.
@@ -89,11 +89,11 @@ void CParam1Add::OnOK()
     const int failed = m_values.Check(&message);
     if (failed != CMaterialPropsModel::kNone) {
         KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
-        const CSpinField& f = failed == CMaterialPropsModel::kCutMax  ? m_cutMax
+        const CUnitField& f = failed == CMaterialPropsModel::kCutMax  ? m_cutMax
                               : failed == CMaterialPropsModel::kWidCutMin ? m_widCutMin
                                                                           : m_difMin;
-        f.edit->setEnabled(true);
-        DialogFields::SelectField(f.edit, static_cast<int>(f.edit->text().size()));
+        f.Edit()->setEnabled(true);
+        f.Select();
         return;
     }
     accept();

@@ -31,5 +31,5 @@ private:
     void OnOK();
 
     std::unique_ptr<Ui::CParam1Add> ui;
-    CSpinField m_cutMax, m_widCutMin, m_difMin;
+    CUnitField m_cutMax, m_widCutMin, m_difMin;
 };

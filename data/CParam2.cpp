@@ -12,9 +12,9 @@ CParam2::CParam2(CParamDlgModel& sheet) : ui(new Ui::CParam2), m(sheet.m_pageRes
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
-    m_len = {ui->editLenWaste, ui->spinLenWaste, 1, "%2.0f"};
-    m_wid = {ui->editWidWaste, ui->spinWidWaste, 1, "%2.0f"};
-    for (CSpinField* f : {&m_len, &m_wid}) f->Connect(this, [this] { SetModified(true); });
+    m_len = CUnitField(ui->editLenWaste, ui->spinLenWaste, 1, "%2.0f");
+    m_wid = CUnitField(ui->editWidWaste, ui->spinWidWaste, 1, "%2.0f");
+    for (CUnitField* f : {&m_len, &m_wid}) f->Connect(this, [this] { SetModified(true); });
     for (QCheckBox* box : {ui->checkWasteNest, ui->checkWasteSave, ui->checkWasteNestPrior})
         connect(box, &QCheckBox::clicked, this, [this] {
             SetModified(true);
@@ -31,12 +31,10 @@ void CParam2::SetUnits()
 {
     // Metric sizes are whole numbers, imperial ones have two decimals.
     const int system = m_sheet.HeldUnits();
-    for (CSpinField* f : {&m_len, &m_wid}) {
-        f->scale = CParam2Model::Scale(system);
-        f->format = CParam2Model::Format(system);
-        f->edit->setMaxLength(CParam2Model::MaxChars(system));
-        const QSignalBlocker block(f->spin);
-        f->spin->setRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * f->scale));
+    for (CUnitField* f : {&m_len, &m_wid}) {
+        f->SetScale(CParam2Model::Scale(system), CParam2Model::Format(system));
+        f->Edit()->setMaxLength(CParam2Model::MaxChars(system));
+        f->SetSpinRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * CParam2Model::Scale(system)));
     }
     const QString unit = QString::fromStdString(GetUnitStr(system, m_sheet.HeldUnitSize(), kDataSize));
     ui->labelLenUnit->setText(unit);

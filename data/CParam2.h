@@ -33,5 +33,5 @@ private:
     CDataBase& m_db;
     // Lengths are shown in the units the sheet holds them in.
     const CParamDlgModel& m_sheet;
-    CSpinField m_len, m_wid;
+    CUnitField m_len, m_wid;
 };

@@ -17,7 +17,7 @@ CParam4::CParam4(CParamDlgModel& sheet) : ui(new Ui::CParam4), m(sheet.m_pagePri
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
-    m_symbol = {ui->editSymbolHeight, ui->spinSymbolHeight, 10, "%2.1f"};
+    m_symbol = CUnitField(ui->editSymbolHeight, ui->spinSymbolHeight, 10, "%2.1f");
     // Typing a size does not move the arrows.
     m_symbol.Connect(this, [this] { SetModified(true); }, false);
     const auto scaleChanged = [this] {
@@ -73,12 +73,11 @@ void CParam4::SetUnits()
     // The size is held in tenths of a millimetre in one byte: the arrows stop
     // at 25.5 mm, or 1.00 in.
     const bool inch = m_sheet.HeldUnits() == kUnitsInch;
-    m_symbol.scale = inch ? 100 : 10;
-    m_symbol.format = inch ? "%2.2f" : "%2.1f";
-    const QSignalBlocker block(m_symbol.spin);
+    const float scale = inch ? 100 : 10;
+    m_symbol.SetScale(scale, inch ? "%2.2f" : "%2.1f");
     const float max = CParam4Model::SymbolHeightMax(m_sheet.HeldUnits());
-    m_symbol.spin->setRange(inch ? 0 : 30, static_cast<int>(max * m_symbol.scale + 0.5f));
-    m_symbol.edit->setMaxLength(5);
+    m_symbol.SetSpinRange(inch ? 0 : 30, static_cast<int>(max * scale + 0.5f));
+    m_symbol.Edit()->setMaxLength(5);
 }
 
 bool CParam4::DoDataExchange(bool save)
@@ -131,8 +130,8 @@ bool CParam4::CheckValues(bool report)
         KRangeMessageCaption(StrId::MsgValueRange, StrId::Options, 0.0,
                              CParam4Model::SymbolHeightMax(m_sheet.HeldUnits()),
                              MsgIcon::Exclamation);
-        m_symbol.edit->setEnabled(true);
-        DialogFields::SelectField(m_symbol.edit, static_cast<int>(m_symbol.edit->text().size()));
+        m_symbol.Edit()->setEnabled(true);
+        m_symbol.Select();
     }
     return false;
 }

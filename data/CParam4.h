@@ -38,5 +38,5 @@ private:
     CDataBase& m_db;
     // Lengths are shown in the units the sheet holds them in.
     const CParamDlgModel& m_sheet;
-    CSpinField m_symbol;
+    CUnitField m_symbol;
 };

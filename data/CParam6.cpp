@@ -17,7 +17,7 @@ CParam6::CParam6(CParamDlgModel& sheet)
     ui->editEntTel->setMaxLength(CParam6Model::kTelMax);
     ui->editEntFax->setMaxLength(CParam6Model::kFaxMax);
     ui->editEntCurrency->setMaxLength(CParam6Model::kCurrencyMax);
-    m_nds = {ui->editEntNDS, ui->spinEntNDS, 10, "%3.1f"};
+    m_nds = CUnitField(ui->editEntNDS, ui->spinEntNDS, 10, "%3.1f");
     m_nds.Connect(this, [this] { SetModified(true); });
     for (QLineEdit* e : {ui->editEntName, ui->editEntAddress, ui->editEntTel, ui->editEntFax, ui->editEntCurrency})
         connect(e, &QLineEdit::textEdited, this, [this] { SetModified(true); });

@@ -32,5 +32,5 @@ private:
     CParamDlgModel& m_sheet;
     CParam6Model& m;
     CDataBase& m_db;
-    CSpinField m_nds;
+    CUnitField m_nds;
 };

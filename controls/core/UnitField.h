@@ -7,19 +7,7 @@
 #include <string>
 #include <string_view>
 
-// What a number field needs of the unit settings of the parameter block.
-struct KUnitSettings {
-    int system = 0;       // metric or inch
-    int sizeUnit = 0;     // unit of lengths and widths
-    int thickUnit = 0;    // unit of thicknesses
-    int squareUnit = 0;   // unit of areas
-    int cutUnit = 0;      // unit of lengths of cut and edging
-    int sizeDigits = 0;   // decimals of lengths
-    int thickDigits = 0;  // decimals of thicknesses
-};
-
-// The quantity a field holds, for its unit and its width.
-enum class UnitKind { Size, Thick, Square, Cut };
+#include "LengthText.h"
 
 // A closed range, or one open at the low end ("above 0.001"); a value that
 // is not a number is never inside. messageId is the text that refuses it.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ListSortRules.h"
+#include "CDataBase.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
-#include "StockSort.h"
+#include "UnitSettings.h"
 #include "UnitField.h"
 
 CAddSheetsModel::Field CAddSheetsModel::CheckData(float length, float width, float thick, int amount,
@@ -62,21 +62,6 @@ int CAddSheetsModel::AddOrChange(int selectedRow, const CSheet& sheet)
     return target;
 }
 
-void CAddSheetsModel::GroupChange(const std::vector<int>& rows, const CSheet& sheet, const CSheetChangeFlags& flags)
-{
-    for (int row : rows) {
-        CSheet s;
-        if (GetItem(row, &s) < 0) continue;
-        if (flags.length) s.m_fLength = sheet.m_fLength;
-        if (flags.width) s.m_fWidth = sheet.m_fWidth;
-        if (flags.amount) s.m_nAmount = sheet.m_nAmount;
-        if (flags.thick) s.m_fThick = sheet.m_fThick;
-        if (flags.fibre) s.m_nFibre = sheet.m_nFibre;
-        if (flags.material) s.m_nMaterial = sheet.m_nMaterial;
-        InsertItem(row, s);
-    }
-}
-
 void CAddSheetsModel::Delete(const std::vector<int>& rows)
 {
     std::vector<int> sorted(rows);
@@ -97,10 +82,10 @@ void CAddSheetsModel::Delete(const std::vector<int>& rows)
 std::string CAddSheetsModel::CellText(const CSheet& s, int column)
 {
     switch (column) {
-    case 0: return StockFormat::Length(s.m_fLength);
-    case 1: return StockFormat::Length(s.m_fWidth);
+    case 0: return LengthText(s.m_fLength, UnitKind::Size, UnitSettings(*pDB));
+    case 1: return LengthText(s.m_fWidth, UnitKind::Size, UnitSettings(*pDB));
     case 2: return StockFormat::Int("%3d", s.m_nAmount);
-    case 3: return StockFormat::Thick(s.m_fThick);
+    case 3: return LengthText(s.m_fThick, UnitKind::Thick, UnitSettings(*pDB));
     case 4: return s.GetFibreStr();
     case 5: return s.GetMaterialStr();
     default: return {};
@@ -112,15 +97,4 @@ std::string CAddSheetsModel::CellText(int row, int column) const
     CSheet s;
     if (GetItem(row, &s) < 0) return {};
     return CellText(s, column);
-}
-
-void CAddSheetsModel::Sort(int column)
-{
-    if (column < 0 || column > 5) return;
-    const bool ascending = ListSortRules::TakeDirection(m_bSortAscending);
-    const std::vector<int> order =
-        StockSort::RowOrder(RowCount(), column <= 3, ascending, [&](int r) { return CellText(r, column); });
-    std::vector<int> rows;
-    for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
-    m_rows = rows;
 }

@@ -3,21 +3,12 @@
 // entered sheets with each row tied to its record, the checks of a new
 // sheet, single and group changes and deleting rows. The dialog changes
 // nothing in the database; its result is m_arRecord.
+#include <string>
 #include <vector>
 
-#include "Records.h"
+#include "CAddStockModel.h"
 
-// Which properties a group change copies from the entered sheet.
-struct CSheetChangeFlags {
-    bool length = true;
-    bool width = true;
-    bool amount = false;
-    bool thick = false;
-    bool fibre = false;
-    bool material = true;
-};
-
-class CAddSheetsModel {
+class CAddSheetsModel : public CAddStockModel<CSheet> {
 public:
     enum Field { kLength, kWidth, kThick, kAmount, kNone = -1 };
     struct Range {
@@ -25,8 +16,7 @@ public:
         int messageId;
     };
 
-    int m_nMode = 0;                 // 0 add, 1 change
-    std::vector<CSheet> m_arRecord;  // the result
+    // m_nMode: 0 add, 1 change.
 
     // The first entry outside its range, or kNone; `messageId` its message
     // (187 length, 188 width, 189 thickness, 190 quantity). Compared as
@@ -35,33 +25,23 @@ public:
     static Field CheckData(float length, float width, float thick, int amount, int* messageId = nullptr);
 
     // Rows in list order; each holds the index of its record.
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
     int RecordIndex(int row) const { return m_rows[static_cast<size_t>(row)]; }
     // One row per record, in record order (the dialog's opening).
     void ResetRows();
     // nRow == RowCount(): appends a row tied to a new record index; else
     // rewrites the record of row nRow.
-    void InsertItem(int nRow, const CSheet& sheet);
+    void InsertItem(int nRow, const CSheet& sheet) override;
     // The record of a row, and its index; -1 beyond the last row.
-    int GetItem(int row, CSheet* out) const;
+    int GetItem(int row, CSheet* out) const override;
 
     // Add (no row selected) or change the one selected row; returns the
     // target row.
     int AddOrChange(int selectedRow, const CSheet& sheet);
-    // Group change: every row in `rows` gets the flagged properties of `sheet`.
-    void GroupChange(const std::vector<int>& rows, const CSheet& sheet, const CSheetChangeFlags& flags);
     // Removes the rows (ascending row numbers) with their records; the
     // remaining rows keep pointing at their own records.
-    void Delete(const std::vector<int>& rows);
+    void Delete(const std::vector<int>& rows) override;
 
-    // Sorting by header: columns 0-3 by whole-number value, 4 and 5 by text;
-    // the direction alternates; rows keep their records.
-    void Sort(int column);
     // Text of a cell (columns Length, Width, Quantity, Thickness, Fiber, Material).
-    std::string CellText(int row, int column) const;
+    std::string CellText(int row, int column) const override;
     static std::string CellText(const CSheet& sheet, int column);
-
-private:
-    std::vector<int> m_rows;
-    bool m_bSortAscending = true;
 };

@@ -4,10 +4,9 @@
 
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
-#include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
-#include "StockSort.h"
+#include "UnitSettings.h"
 
 namespace {
 
@@ -154,16 +153,7 @@ void CAddWasteModel::GroupChange(const std::vector<int>& rows, const CSheetWaste
 {
     flags.amount = false;
     if (m_nMode == 2) flags.thick = flags.fibre = flags.material = false;
-    for (int row : rows) {
-        CSheetWaste w;
-        if (GetItem(row, &w) < 0) continue;
-        if (flags.length) w.m_fLength = rest.m_fLength;
-        if (flags.width) w.m_fWidth = rest.m_fWidth;
-        if (flags.thick) w.m_fThick = rest.m_fThick;
-        if (flags.fibre) w.m_nFibre = rest.m_nFibre;
-        if (flags.material) w.m_nMaterial = rest.m_nMaterial;
-        InsertItem(row, w);
-    }
+    CAddStockModel::GroupChange(rows, rest, flags);
 }
 
 int CAddWasteModel::NextFreeNumber(int from) const
@@ -192,22 +182,11 @@ std::string CAddWasteModel::CellText(int row, int column) const
     if (GetItem(row, &w) < 0) return {};
     switch (column) {
     case 0: return StockFormat::Int("%3d", w.m_nNumber);
-    case 1: return StockFormat::Length(w.m_fLength);
-    case 2: return StockFormat::Length(w.m_fWidth);
-    case 3: return StockFormat::Thick(w.m_fThick);
+    case 1: return LengthText(w.m_fLength, UnitKind::Size, UnitSettings(m_db));
+    case 2: return LengthText(w.m_fWidth, UnitKind::Size, UnitSettings(m_db));
+    case 3: return LengthText(w.m_fThick, UnitKind::Thick, UnitSettings(m_db));
     case 4: return w.GetFibreStr();
     case 5: return w.GetMaterialStr();
     default: return {};
     }
-}
-
-void CAddWasteModel::Sort(int column)
-{
-    if (column < 0 || column > 5) return;
-    const bool ascending = ListSortRules::TakeDirection(m_bSortAscending);
-    const std::vector<int> order =
-        StockSort::RowOrder(RowCount(), column <= 3, ascending, [&](int r) { return CellText(r, column); });
-    std::vector<int> rows;
-    for (int old : order) rows.push_back(m_rows[static_cast<size_t>(old)]);
-    m_rows = rows;
 }

@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "CAddSheetsModel.h"
-#include "Records.h"
 
 class CDataBase;
 
-class CAddWasteModel {
+class CAddWasteModel : public CAddStockModel<CSheetWaste> {
 public:
     enum Field { kNumber, kLength, kWidth, kThick, kMaterial, kCancelled, kNone = -1 };
 
     explicit CAddWasteModel(const CDataBase& db) : m_db(db) {}
 
-    int m_nMode = 0;                      // 0 add, 1 change, 2 change of rests produced by a plan
-    std::vector<CSheetWaste> m_arRecord;  // the result
+    // m_nMode: 0 add, 1 change, 2 change of rests produced by a plan.
 
     static constexpr int kNumberMax = 9999;
 
@@ -39,16 +37,15 @@ public:
     // (message 53010), except for rests of a plan, which keep theirs.
     Field CheckData(const CSheetWaste& rest, const std::vector<int>& selected) const;
 
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
     int RowNumber(int row) const { return m_rows[static_cast<size_t>(row)]; }
     // One row per record, in record order (the dialog's opening).
     void ResetRows();
     // nRow == RowCount(): appends a row and a record; else rewrites the
     // record of row nRow.
-    void InsertItem(int nRow, const CSheetWaste& rest);
+    void InsertItem(int nRow, const CSheetWaste& rest) override;
     // The record of a row (the first with the row's number) and its index;
     // -1 beyond the last row.
-    int GetItem(int row, CSheetWaste* out) const;
+    int GetItem(int row, CSheetWaste* out) const override;
 
     // Add (no row selected) or change the one selected row: the row's record
     // takes the sizes, fibre and material and keeps its number, order names
@@ -61,11 +58,10 @@ public:
     // row selected.
     int NextFreeNumber(int from) const;
     // Removes the rows with their records.
-    void Delete(const std::vector<int>& rows);
+    void Delete(const std::vector<int>& rows) override;
 
-    // Header click: columns 0-3 by whole-number value, 4 and 5 by text.
-    void Sort(int column);
-    std::string CellText(int row, int column) const;
+    // Columns No, Length, Width, Thickness, Fiber, Material.
+    std::string CellText(int row, int column) const override;
 
     // A rest entered by hand: quantity 1, no order names, no plan.
     static CSheetWaste NewRest(int number, float length, float width, float thick, int fibre, int material);
@@ -74,7 +70,5 @@ private:
     int RecordOf(int number) const;
     Field CheckMaterial(const CSheetWaste& rest) const;
 
-    const CDataBase& m_db;
-    std::vector<int> m_rows;  // the rest number of each row
-    bool m_bSortAscending = true;
+    const CDataBase& m_db;  // m_rows holds the rest number of each row
 };

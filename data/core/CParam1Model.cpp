@@ -2,18 +2,16 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "MemberPairs.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 
 namespace {
 
-template <typename From, typename To>
-void CopySwitches(const From& from, To& to)
-{
-    to.m_bNestQuick = from.m_bNestQuick;
-    to.m_bAmountCart = from.m_bAmountCart;
-    to.m_bCutEdgeWaste = from.m_bCutEdgeWaste;
-}
+// The page's switches; its cutting values move as the material record's do.
+constexpr auto kSwitchPairs = std::make_tuple(Pair(&CParam1Model::m_bNestQuick, &CDataBase::m_bNestQuick),
+                                              Pair(&CParam1Model::m_bAmountCart, &CDataBase::m_bAmountCart),
+                                              Pair(&CParam1Model::m_bCutEdgeWaste, &CDataBase::m_bCutEdgeWaste));
 }  // namespace
 
 void ConvertLength(float* value, int fromSystem, int toSystem, int fromUnit, int toUnit)
@@ -24,13 +22,13 @@ void ConvertLength(float* value, int fromSystem, int toSystem, int fromUnit, int
 void CParam1Model::Fill(const CDataBase& db)
 {
     CopyCuttingValues(db, *this);
-    CopySwitches(db, *this);
+    FillFromPairs(kSwitchPairs, *this, db);
 }
 
 void CParam1Model::CopyBack(CDataBase& db) const
 {
     CopyCuttingValues(*this, db);
-    CopySwitches(*this, db);
+    CopyBackPairs(kSwitchPairs, *this, db);
 }
 
 CMaterial CParam1Model::Shown() const
@@ -122,7 +120,7 @@ bool CParam1Model::Apply(CDataBase& db)
         }
         if (put) written = db.WriteMaterial() == 1;
     }
-    CopySwitches(*this, db);
+    CopyBackPairs(kSwitchPairs, *this, db);
     return db.WriteParam() == 1 && written;
 }
 

@@ -5,6 +5,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "MemberPairs.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 
@@ -23,6 +24,14 @@ const std::array<uint8_t CDataBase::*, 6> kFontFields = {
     &CDataBase::m_bySymbCartHeader, &CDataBase::m_bySymbDetNumb,  &CDataBase::m_bySymbDetSizes,
     &CDataBase::m_bySymbDocHeader,  &CDataBase::m_bySymbDocText,  &CDataBase::m_bySymbTableHeader,
 };
+
+// The documents a print command produces.
+constexpr auto kDocumentPairs =
+    std::make_tuple(Pair(&CParam4Model::m_bComplectCart, &CDataBase::m_bComplectCart),
+                    Pair(&CParam4Model::m_bComplectSpecCart, &CDataBase::m_bComplectSpecCart),
+                    Pair(&CParam4Model::m_bComplectMark, &CDataBase::m_bComplectMark),
+                    Pair(&CParam4Model::m_bComplectMar, &CDataBase::m_bComplectMar),
+                    Pair(&CParam4Model::m_bComplectCartRecv, &CDataBase::m_bComplectCartRecv));
 }  // namespace
 
 int CParam4Model::CountIndex(int count)
@@ -69,11 +78,7 @@ bool CParam4Model::SymbolHeightInRange(int system) const
 void CParam4Model::Fill(const CDataBase& db)
 {
     m_strPrintScale = ScaleText(db.m_nPrintScale);
-    m_bComplectCart = db.m_bComplectCart;
-    m_bComplectSpecCart = db.m_bComplectSpecCart;
-    m_bComplectMark = db.m_bComplectMark;
-    m_bComplectMar = db.m_bComplectMar;
-    m_bComplectCartRecv = db.m_bComplectCartRecv;
+    FillFromPairs(kDocumentPairs, *this, db);
     m_nCountCartIndex = CountIndex(db.m_byCountCart);
     m_fSymbolHeight = SymbolHeightShown(db.m_bySymbolHeight, db.m_nUnits);
 }
@@ -81,11 +86,7 @@ void CParam4Model::Fill(const CDataBase& db)
 void CParam4Model::CopyDocuments(CDataBase& db) const
 {
     db.m_nPrintScale = ScaleFromText(m_strPrintScale);
-    db.m_bComplectCart = m_bComplectCart;
-    db.m_bComplectSpecCart = m_bComplectSpecCart;
-    db.m_bComplectMark = m_bComplectMark;
-    db.m_bComplectMar = m_bComplectMar;
-    db.m_bComplectCartRecv = m_bComplectCartRecv;
+    CopyBackPairs(kDocumentPairs, *this, db);
     // A stored count that is no choice of the list is kept.
     if (const int count = CountAt(m_nCountCartIndex)) db.m_byCountCart = static_cast<uint8_t>(count);
 }

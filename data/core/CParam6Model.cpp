@@ -4,8 +4,20 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
+#include "MemberPairs.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
+
+namespace {
+constexpr auto kPairs = std::make_tuple(Pair(&CParam6Model::m_strEntName, &CDataBase::m_szEntName),
+                                        Pair(&CParam6Model::m_strEntAddress, &CDataBase::m_szEntAddress),
+                                        Pair(&CParam6Model::m_strEntTel, &CDataBase::m_szEntTel),
+                                        Pair(&CParam6Model::m_strEntFax, &CDataBase::m_szEntFax),
+                                        Pair(&CParam6Model::m_strEntCurrency, &CDataBase::m_szEntCurrency),
+                                        Pair(&CParam6Model::m_fEntNDS, &CDataBase::m_fEntNDS),
+                                        Pair(&CParam6Model::m_nUnits, &CDataBase::m_nUnits),
+                                        Pair(&CParam6Model::m_nUnitSize, &CDataBase::m_nUnitSize));
+}  // namespace
 
 std::string CParam6FormatModel::RowName(int row) const
 {
@@ -81,30 +93,10 @@ bool CParam6FormatModel::SetDigits(const std::string& text)
     return true;
 }
 
-void CParam6Model::Fill(const CDataBase& db)
-{
-    m_strEntName = db.m_szEntName;
-    m_strEntAddress = db.m_szEntAddress;
-    m_strEntTel = db.m_szEntTel;
-    m_strEntFax = db.m_szEntFax;
-    m_strEntCurrency = db.m_szEntCurrency;
-    m_fEntNDS = db.m_fEntNDS;
-    m_nUnits = db.m_nUnits;
-    m_nUnitSize = db.m_nUnitSize;
-}
+void CParam6Model::Fill(const CDataBase& db) { FillFromPairs(kPairs, *this, db); }
 
-void CParam6Model::CopyBack(CDataBase& db) const
-{
-    // The writer of the parameter file keeps each text within its field.
-    db.m_szEntName = m_strEntName;
-    db.m_szEntAddress = m_strEntAddress;
-    db.m_szEntTel = m_strEntTel;
-    db.m_szEntFax = m_strEntFax;
-    db.m_szEntCurrency = m_strEntCurrency;
-    db.m_fEntNDS = m_fEntNDS;
-    db.m_nUnits = m_nUnits;
-    db.m_nUnitSize = m_nUnitSize;
-}
+// The writer of the parameter file keeps each text within its field.
+void CParam6Model::CopyBack(CDataBase& db) const { CopyBackPairs(kPairs, *this, db); }
 
 void CParam6Model::SelectUnits(int pos)
 {

@@ -7,6 +7,7 @@
 // database re-opened in a new folder.
 #include "CParam1Model.h"
 #include "CParam2Model.h"
+#include "CParam3Model.h"
 #include "CParam4Model.h"
 #include "CParam5Model.h"
 #include "CParam6Model.h"

@@ -7,6 +7,7 @@
 #include "ListSortRules.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 
 CSheetsModel::CSheetsModel(CDataBase& db) : CStockRecords<CSheet>(db, StrId::Sheets) {}
 
@@ -17,10 +18,10 @@ std::string CSheetsModel::CellText(int row, int column) const
     const CSheet& s = m_arShown[static_cast<size_t>(r.index)];
     switch (column) {
     case 0: return StockFormat::Int("%d", r.no);
-    case 1: return StockFormat::Length(s.m_fLength);
-    case 2: return StockFormat::Length(s.m_fWidth);
+    case 1: return LengthText(s.m_fLength, UnitKind::Size, UnitSettings(m_db));
+    case 2: return LengthText(s.m_fWidth, UnitKind::Size, UnitSettings(m_db));
     case 3: return StockFormat::Int("%5d", s.m_nAmount);
-    case 4: return StockFormat::Thick(s.m_fThick);
+    case 4: return LengthText(s.m_fThick, UnitKind::Thick, UnitSettings(m_db));
     case 5: return s.GetFibreStr();
     case 6: return s.GetMaterialStr();
     default: return {};
@@ -35,19 +36,6 @@ int CSheetsModel::GetSheet(int row, CSheet* out) const
     return m_db.GetDataIndex(s);
 }
 
-std::vector<int> CSheetsModel::AddRecords(const std::vector<CSheet>& records)
-{
-    FillMaterialList();
-    SelectMaterialRow(0);
-    std::vector<int> added;
-    for (const CSheet& record : records) {
-        m_db.AddData(record, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), record);
-    }
-    return added;
-}
-
 std::vector<int> CSheetsModel::Change(const std::vector<int>& rows, const std::vector<CSheet>& records)
 {
     const std::vector<int> sorted = Ascending(rows);
@@ -60,9 +48,7 @@ std::vector<int> CSheetsModel::Change(const std::vector<int>& rows, const std::v
         InsertItem(row, records[k]);
         changed.push_back(row);
     }
-    const std::string chosen = SelectedMaterialText();
-    FillMaterialList();
-    SelectMaterialRow(FindMaterialRow(chosen));
+    RelistKeepingMaterial();
     return changed;
 }
 
@@ -109,38 +95,13 @@ CSheet CSheetsModel::RemoveRow(int row)
     return shown;
 }
 
-void CSheetsModel::Delete(const std::vector<int>& rows)
-{
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        RemoveRow(at);
-        ++removed;
-    }
-}
-
-void CSheetsModel::Cut(const std::vector<int>& rows)
-{
-    m_arBuffer.clear();
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        m_arBuffer.push_back(RemoveRow(at));
-        ++removed;
-    }
-}
-
 std::vector<int> CSheetsModel::Paste()
 {
     std::vector<int> added;
     const int material = m_db.GetDataIndex(CMaterial(SelectedMaterialText().c_str()));
     for (CSheet sheet : m_arBuffer) {
         if (material >= 0) sheet.m_nMaterial = material;
-        m_db.AddData(sheet, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), sheet);
+        AppendToStock(sheet, &added);
     }
     return added;
 }

@@ -15,16 +15,11 @@ public:
     // The shown copy of a row and the index of the equal stock sheet (-1 none).
     int GetSheet(int row, CSheet* out) const;
 
-    // Add: the records of the add dialog are merged into the stock and
-    // appended as rows under "-all -". Returns the new rows.
-    std::vector<int> AddRecords(const std::vector<CSheet>& records);
     // Change: the k-th selected row's sheet is replaced by the k-th record.
     // Returns the rows to select again.
     std::vector<int> Change(const std::vector<int>& rows, const std::vector<CSheet>& records);
     // Asks message 50033; true on OK.
     bool ConfirmDelete() const override;
-    void Delete(const std::vector<int>& rows) override;
-    void Cut(const std::vector<int>& rows) override;
     // Adds the buffer to the stock under the chosen material (its own under
     // "-all -"); the buffer stays filled. Returns the new rows.
     std::vector<int> Paste() override;
@@ -33,9 +28,9 @@ public:
     void Sort(int column) override;
 
 private:
-    // Takes a row out; the stock loses the sheets the row shows. Returns
-    // the row's sheet.
-    CSheet RemoveRow(int row);
+    // Takes a row out; the stock loses the sheets the row shows (an added
+    // sheet is merged into an equal record). Returns the row's sheet.
+    CSheet RemoveRow(int row) override;
     // Change of one row: the sheets the row shows become `sheet`.
     void ReplaceInStock(int row, int stock, const CSheet& sheet);
 };

@@ -15,6 +15,13 @@ std::vector<int> CStockList::Ascending(std::vector<int> rows)
     return rows;
 }
 
+void CStockList::RelistKeepingMaterial()
+{
+    const std::string chosen = SelectedMaterialText();
+    FillMaterialList();
+    SelectMaterialRow(FindMaterialRow(chosen));
+}
+
 void CStockList::Init()
 {
     m_bSortDescending = false;
@@ -150,6 +157,36 @@ T CStockRecords<T>::TakeRow(int row)
     for (Row& r : m_rows)
         if (r.index > k) --r.index;
     return shown;
+}
+
+template <class T>
+std::vector<T> CStockRecords<T>::RemoveRows(const std::vector<int>& rows)
+{
+    std::vector<T> removed;
+    for (int row : Ascending(rows)) {
+        const int at = row - static_cast<int>(removed.size());
+        if (at < 0 || at >= RowCount()) continue;
+        removed.push_back(RemoveRow(at));
+    }
+    return removed;
+}
+
+template <class T>
+std::vector<int> CStockRecords<T>::AddRecords(std::vector<T> records)
+{
+    FillMaterialList();
+    SelectMaterialRow(0);
+    std::vector<int> added;
+    for (T& record : records) AppendToStock(record, &added);
+    return added;
+}
+
+template <class T>
+void CStockRecords<T>::AppendToStock(T& item, std::vector<int>* added)
+{
+    m_db.AddData(item, false);
+    added->push_back(RowCount());
+    InsertItem(RowCount(), item);
 }
 
 template <class T>

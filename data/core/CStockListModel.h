@@ -44,6 +44,8 @@ public:
     void SelectMaterialRow(int row);
     // Row whose text equals `text` exactly; -1 when none.
     int FindMaterialRow(const std::string& text) const;
+    // Fills the material list again and chooses the same material (by text).
+    void RelistKeepingMaterial();
     // Header click on the material list: by text, the direction alternating;
     // the chosen material stays chosen.
     void SortMaterials();
@@ -107,8 +109,21 @@ public:
     const T& Shown(int row) const { return m_arShown[static_cast<size_t>(RowAt(row).index)]; }
     // Copy: the buffer gets the rows' items, in row order.
     void Copy(const std::vector<int>& rows) override;
+    void Delete(const std::vector<int>& rows) override { RemoveRows(rows); }
+    // Cut: the rows leave the list and the stock into the buffer, in row order.
+    void Cut(const std::vector<int>& rows) override { m_arBuffer = RemoveRows(rows); }
+    // Add: the records of the add dialog are stored and appended as rows
+    // under "-all -". Returns the new rows.
+    std::vector<int> AddRecords(std::vector<T> records);
 
 protected:
+    // Takes a row out of the list and what it shows out of the stock.
+    // Returns the row's item.
+    virtual T RemoveRow(int row) = 0;
+    std::vector<T> RemoveRows(const std::vector<int>& rows);
+    // Stores the item (a rest without a number draws one) and appends it as
+    // a row; the new row goes into `added`.
+    void AppendToStock(T& item, std::vector<int>* added);
     // Items that never reach the list, before anything else is looked at.
     virtual bool Hidden(const T&) const { return false; }
     void ClearRecords() override;

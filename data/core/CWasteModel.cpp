@@ -4,6 +4,7 @@
 #include "KCaptionMessage.h"
 #include "RcrStringIds.h"
 #include "StockFormat.h"
+#include "UnitSettings.h"
 
 CWasteModel::CWasteModel(CDataBase& db) : CStockRecords<CSheetWaste>(db, StrId::Rests)
 {
@@ -16,9 +17,9 @@ std::string CWasteModel::CellText(int row, int column) const
     const CSheetWaste& w = Shown(row);
     switch (column) {
     case 0: return StockFormat::Int("%d", w.m_nNumber);
-    case 1: return StockFormat::Length(w.m_fLength);
-    case 2: return StockFormat::Length(w.m_fWidth);
-    case 3: return StockFormat::Thick(w.m_fThick);
+    case 1: return LengthText(w.m_fLength, UnitKind::Size, UnitSettings(m_db));
+    case 2: return LengthText(w.m_fWidth, UnitKind::Size, UnitSettings(m_db));
+    case 3: return LengthText(w.m_fThick, UnitKind::Thick, UnitSettings(m_db));
     case 4: return w.GetFibreStr();
     case 5: return w.GetMaterialStr();
     case 6: return w.m_szOrder;
@@ -49,19 +50,6 @@ int CWasteModel::ChangeMode(const std::vector<int>& rows) const
     return 1;
 }
 
-std::vector<int> CWasteModel::AddRecords(std::vector<CSheetWaste> records)
-{
-    FillMaterialList();
-    SelectMaterialRow(0);
-    std::vector<int> added;
-    for (CSheetWaste& record : records) {
-        m_db.AddData(record, false);
-        added.push_back(RowCount());
-        InsertItem(RowCount(), record);
-    }
-    return added;
-}
-
 std::vector<int> CWasteModel::Change(const std::vector<int>& rows, const std::vector<CSheetWaste>& records)
 {
     const std::vector<int> sorted = Ascending(rows);
@@ -75,9 +63,7 @@ std::vector<int> CWasteModel::Change(const std::vector<int>& rows, const std::ve
         InsertItem(row, record);
         changed.push_back(row);
     }
-    const std::string chosen = SelectedMaterialText();
-    FillMaterialList();
-    SelectMaterialRow(FindMaterialRow(chosen));
+    RelistKeepingMaterial();
     return changed;
 }
 
@@ -94,29 +80,6 @@ CSheetWaste CWasteModel::RemoveRow(int row)
     return shown;
 }
 
-void CWasteModel::Delete(const std::vector<int>& rows)
-{
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        RemoveRow(at);
-        ++removed;
-    }
-}
-
-void CWasteModel::Cut(const std::vector<int>& rows)
-{
-    m_arBuffer.clear();
-    int removed = 0;
-    for (int row : Ascending(rows)) {
-        const int at = row - removed;
-        if (at < 0 || at >= RowCount()) continue;
-        m_arBuffer.push_back(RemoveRow(at));
-        ++removed;
-    }
-}
-
 std::vector<int> CWasteModel::Paste()
 {
     std::vector<int> added;
@@ -127,9 +90,7 @@ std::vector<int> CWasteModel::Paste()
         if (material >= 0) rest.m_nMaterial = material;
         rest.m_nNumber = 0;
         m_db.AddData(rest, false);  // draws the number
-        m_db.AddData(rest, false);  // appends under it
-        added.push_back(RowCount());
-        InsertItem(RowCount(), rest);
+        AppendToStock(rest, &added);  // appends under it
     }
     return added;
 }

@@ -26,16 +26,12 @@ public:
     // produced by a nesting plan (only length and width may change), else 1.
     int ChangeMode(const std::vector<int>& rows) const;
 
-    // Add: every record is stored by its number (a new number is appended)
-    // and appended as a row under "-all -". Returns the new rows.
-    std::vector<int> AddRecords(std::vector<CSheetWaste> records);
+    // AddRecords stores every record by its number (a new number is appended).
     // Change: the k-th selected row's rest is replaced, by number, with all
     // the k-th record's fields. Returns the rows to select again.
     std::vector<int> Change(const std::vector<int>& rows, const std::vector<CSheetWaste>& records);
     // Asks message 50036; true on OK.
     bool ConfirmDelete() const override;
-    void Delete(const std::vector<int>& rows) override;
-    void Cut(const std::vector<int>& rows) override;
     // Every buffered rest becomes a new, free rest with a new number, under
     // the chosen material when a catalogue material has that name.
     std::vector<int> Paste() override;
@@ -45,6 +41,6 @@ public:
 
 private:
     // Takes a row out and its rest out of the stock (by number).
-    CSheetWaste RemoveRow(int row);
+    CSheetWaste RemoveRow(int row) override;
     bool Hidden(const CSheetWaste& rest) const override { return !rest.m_szOrderUse.empty(); }
 };

@@ -1,12 +1,9 @@
 #pragma once
-// Texts of stock numbers as the stock lists and edits show them: lengths with
-// field width 5 and the length decimals of the parameter block, thicknesses
-// with width 2 and the thickness decimals, fixed notation, as stored.
+// Texts of stock numbers as the stock lists and edits show them (their
+// lengths and thicknesses are LengthText's).
 #include <string>
 
 namespace StockFormat {
-std::string Length(float value);
-std::string Thick(float value);
 // printf of one int with the given format ("%d", "%5d", "%3d").
 std::string Int(const char* format, int value);
 // printf of one float with the given format ("%2.2f", "%5.0f").

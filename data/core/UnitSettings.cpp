@@ -14,6 +14,8 @@ KUnitSettings UnitSettings(const CDataBase& db)
     units.cutUnit = db.m_nUnitCut;
     units.sizeDigits = db.m_nDigitSize;
     units.thickDigits = db.m_nDigitThick;
+    units.squareDigits = db.m_nDigitSquare;
+    units.cutDigits = db.m_nDigitCut;
     return units;
 }
 

@@ -7,6 +7,7 @@
 #include "CDataBase.h"
 #include "KCaptionMessage.h"
 #include "ListSortRules.h"
+#include "LengthText.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
 
@@ -49,12 +50,15 @@ const std::array<CNestingPlanList::ColumnInfo, CNestingPlanList::kColumns>& CNes
 
 CNestingPlanList::Row CNestingPlanList::FormatRow(int number, const CCart& plan, int digitsSize, int digitsThick)
 {
+    KUnitSettings units;
+    units.sizeDigits = digitsSize;
+    units.thickDigits = digitsThick;
     Row row;
     row.texts[kNo] = Whole(number, "%ld");
-    row.texts[kLength] = Fixed(plan.m_fLength, 5, digitsSize);
-    row.texts[kWidth] = Fixed(plan.m_fWidth, 5, digitsSize);
+    row.texts[kLength] = LengthText(plan.m_fLength, UnitKind::Size, units);
+    row.texts[kWidth] = LengthText(plan.m_fWidth, UnitKind::Size, units);
     row.texts[kQuantity] = Whole(plan.m_nAmount, "%5ld");
-    row.texts[kThickness] = Fixed(plan.m_fThick, 2, digitsThick);
+    row.texts[kThickness] = LengthText(plan.m_fThick, UnitKind::Thick, units);
     row.texts[kFiber] = plan.GetFibreStr();
     row.texts[kMaterial] = plan.GetMaterialStr();
     row.texts[kParts] = Whole(plan.m_nAmDtl, "%5ld");

@@ -8,6 +8,7 @@
 
 #include "CVornakDocData.h"
 #include "KCaptionMessage.h"
+#include "LengthText.h"
 #include "NumberText.h"
 
 namespace {
@@ -253,9 +254,17 @@ int CPartPropertiesModel::FibreIndex() const
     return it == choices.end() ? 0 : static_cast<int>(it - choices.begin());
 }
 
-std::string CPartPropertiesModel::LengthText() const { return FixedText(m_line.m_fLength, 5, m_nDigitSize); }
-std::string CPartPropertiesModel::WidthText() const { return FixedText(m_line.m_fWidth, 5, m_nDigitSize); }
-std::string CPartPropertiesModel::ThickText() const { return FixedText(m_line.m_fThick, 2, m_nDigitThick); }
+KUnitSettings CPartPropertiesModel::Units() const
+{
+    KUnitSettings units;
+    units.sizeDigits = m_nDigitSize;
+    units.thickDigits = m_nDigitThick;
+    return units;
+}
+
+std::string CPartPropertiesModel::LengthText() const { return ::LengthText(m_line.m_fLength, UnitKind::Size, Units()); }
+std::string CPartPropertiesModel::WidthText() const { return ::LengthText(m_line.m_fWidth, UnitKind::Size, Units()); }
+std::string CPartPropertiesModel::ThickText() const { return ::LengthText(m_line.m_fThick, UnitKind::Thick, Units()); }
 
 CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& lengthText,
                                                              const std::string& widthText, int fibreIndex)

@@ -13,6 +13,7 @@
 
 #include "CPartClip.h"
 #include "CUndoHistory.h"
+#include "LengthText.h"
 #include "Records.h"
 
 class CVornakDocData;
@@ -57,6 +58,7 @@ public:
     Confirm OnChange(const std::string& lengthText, const std::string& widthText, int fibreIndex);
 
 private:
+    KUnitSettings Units() const;
     COrder m_line;
     int m_nOrder;
     int m_nArticle;

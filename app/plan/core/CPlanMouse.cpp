@@ -11,6 +11,7 @@
 #include "CVornakDocData.h"
 #include "CommandTable.h"
 #include "KPlatform.h"
+#include "LengthText.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
 
@@ -47,7 +48,12 @@ bool IsOutlineCommand(int command)
     return command == kMouseMoveParts || command == kMouseMoveEdgeX || command == kMouseMoveEdgeY;
 }
 
-std::string Dimension(float value, int digits) { return FixedText(value, 5, std::clamp(digits, 0, 6)); }
+std::string Dimension(float value, int digits)
+{
+    KUnitSettings units;
+    units.sizeDigits = digits;
+    return LengthText(value, UnitKind::Size, units);
+}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // text or a value with the message and selects itself again.
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -105,4 +106,51 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].caption, "Sheets");
     EXPECT_EQ(edit->selectedText(), "20000");
+}
+
+// A field with arrows: the arrows follow the value times the scale, move the
+// text in the field's format, follow what is typed, and a text that still
+// shows the held value keeps it exact.
+TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
+{
+    CScriptedPlatform platform;
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* spin = new QSpinBox(&form);
+    spin->setRange(0, 100000);
+    CUnitField field(edit, spin, 100, "%2.2f");
+    int changes = 0;
+    field.Connect(&form, [&changes] { ++changes; });
+
+    field.Show(3.14159f);
+    EXPECT_EQ(edit->text(), "3.14");
+    EXPECT_EQ(spin->value(), 314);
+    EXPECT_EQ(changes, 0);  // showing a value is no change by the user
+
+    float held = 3.14159f;
+    EXPECT_TRUE(field.Read(&held));
+    EXPECT_EQ(held, 3.14159f);
+
+    spin->setValue(250);
+    EXPECT_EQ(edit->text(), "2.50");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(field.Read(&held));
+    EXPECT_FLOAT_EQ(held, 2.5f);
+
+    edit->setText("7.126");
+    emit edit->textEdited(edit->text());
+    EXPECT_EQ(spin->value(), 713);
+    EXPECT_EQ(edit->text(), "7.126");  // typing is not rewritten
+    EXPECT_EQ(changes, 2);
+
+    // Another system of units: another scale and format.
+    field.SetScale(1, "%2.0f");
+    field.SetSpinRange(0, 12000);
+    field.Show(40);
+    EXPECT_EQ(edit->text(), "40");
+    EXPECT_EQ(spin->value(), 40);
+
+    field.SetEnabled(false);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(spin->isEnabled());
 }

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LengthText.h"
+
+// Every kind takes its own decimals and width; decimals a damaged parameter
+// file gives are kept to 0..9.
+TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
+{
+    KUnitSettings units;
+    units.sizeDigits = 1;
+    units.thickDigits = 2;
+    units.squareDigits = 3;
+    units.cutDigits = 0;
+    struct Case {
+        double value;
+        UnitKind kind;
+        const char* expected;
+    } cases[] = {
+        {2800, UnitKind::Size, "2800.0"},     {12.5, UnitKind::Size, " 12.5"},
+        {18, UnitKind::Thick, "18.00"},       {0.4, UnitKind::Thick, "0.40"},
+        {5.796, UnitKind::Square, "5.796"},   {1234.4, UnitKind::Cut, "      1234"},
+        {-3.25, UnitKind::Size, " -3.2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LengthText(c.value, c.kind, units), c.expected) << c.value;
+
+    units.sizeDigits = 100000;
+    EXPECT_EQ(LengthText(1, UnitKind::Size, units), "1.000000000");
+    units.sizeDigits = -4;
+    EXPECT_EQ(LengthText(1.6, UnitKind::Size, units), "    2");
+    // A huge value is cut to the text's buffer, never written past it.
+    units.sizeDigits = 6;
+    EXPECT_LT(LengthText(1e300, UnitKind::Size, units).size(), 64u);
+}
