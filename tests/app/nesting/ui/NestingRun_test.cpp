@@ -219,7 +219,7 @@ TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
     m_platform.ExpectMessage(195, IDYES);
     QPointer<CNestingRunner> runner = ::RunNesting(m_frame, app, [&] { ++opened; });
     ASSERT_FALSE(runner.isNull());
-    EXPECT_EQ(app.m_nNestingState.load(), kNestRunning);
+    EXPECT_TRUE(m_frame.IsRunInProgress());  // until the window thread sees the end
     EXPECT_EQ(::RunNesting(m_frame, app), nullptr);  // one run at a time
     ASSERT_TRUE(QTest::qWaitFor([&] { return runner.isNull(); }, 20000));
     EXPECT_EQ(app.m_nNestingState.load(), kNestFinishedShowPlans);
