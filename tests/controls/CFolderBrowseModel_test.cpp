@@ -6,6 +6,7 @@
 #include "CFolderBrowseModel.h"
 #include "CScriptedPlatform.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace fs = std::filesystem;
 
@@ -107,12 +108,12 @@ TEST_F(FolderTree, AcceptPathRefusesEmptyMissingAndFilePaths)
     EXPECT_EQ(path, "/");
 
     path.clear();
-    platform.ExpectMessage(9);
+    platform.ExpectMessage(StrId::MsgFolderInvalid);
     EXPECT_FALSE(CFolderBrowseModel::AcceptPath(path, saved));
     EXPECT_EQ(path, "");
     for (const std::string& bad : {Root() + "/missing", Root() + "/file.txt", Root() + "/file.txt/"}) {
         path = bad;
-        platform.ExpectMessage(10);
+        platform.ExpectMessage(StrId::MsgFolderMissing);
         EXPECT_FALSE(CFolderBrowseModel::AcceptPath(path, saved)) << bad;
         EXPECT_EQ(path, saved);
     }
@@ -131,7 +132,7 @@ TEST(CFolderBrowseModel, FolderNamesWithForbiddenCharactersAreRefused)
     for (const char* good : {"New folder", "", "2024-01", "a.b", "x#y"})
         EXPECT_TRUE(CFolderBrowseModel::AcceptFolderName(good)) << good;
     for (const char* bad : {"a!b", "say \"hi\"", "what?", "<", ">", "a/b", "*", "a|b"}) {
-        platform.ExpectMessage(8);
+        platform.ExpectMessage(StrId::MsgForbiddenChars);
         EXPECT_FALSE(CFolderBrowseModel::AcceptFolderName(bad)) << bad;
     }
     ASSERT_FALSE(platform.Shown().empty());
@@ -156,7 +157,7 @@ TEST_F(FolderTree, CreateFolderMakesItOrSaysWhyNot)
              {Root() + "/file.txt", "New"},      // parent is a file
              {"", "New"}}) {
         created = "unchanged";
-        platform.ExpectMessage(12);
+        platform.ExpectMessage(StrId::MsgFolderNotCreated);
         EXPECT_FALSE(CFolderBrowseModel::CreateFolder(parent, name, created)) << parent;
         EXPECT_EQ(created, "unchanged");
     }

@@ -5,6 +5,7 @@
 
 #include "CPasswordCheck.h"
 #include "CScriptedPlatform.h"
+#include "RcrStringIds.h"
 
 TEST(RunPasswordCheck, ThreeTriesCancelAndMessages)
 {
@@ -34,7 +35,7 @@ TEST(RunPasswordCheck, ThreeTriesCancelAndMessages)
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(platform.ShownIds(), c.messages);
         for (const KMessage& m : platform.Shown())
-            EXPECT_EQ(m.icon, m.stringId == 236 ? MsgIcon::Stop : MsgIcon::Information);
+            EXPECT_EQ(m.icon, m.stringId == StrId::MsgPasswordWrong ? MsgIcon::Stop : MsgIcon::Information);
     }
 }
 
@@ -43,9 +44,9 @@ TEST(AcceptNewPassword, EntriesMustMatchExactly)
     CScriptedPlatform platform;
     EXPECT_TRUE(AcceptNewPassword("Board42", "Board42"));
     EXPECT_TRUE(AcceptNewPassword("", ""));
-    platform.ExpectMessage(11);
+    platform.ExpectMessage(StrId::MsgPasswordMismatch);
     EXPECT_FALSE(AcceptNewPassword("Board42", "board42"));
-    platform.ExpectMessage(11);
+    platform.ExpectMessage(StrId::MsgPasswordMismatch);
     EXPECT_FALSE(AcceptNewPassword("Board42", ""));
     ASSERT_EQ(platform.Shown().size(), 2u);
     EXPECT_EQ(platform.Shown()[0].text, "The password is incorrect");

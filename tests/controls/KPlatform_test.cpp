@@ -2,6 +2,7 @@
 
 #include "CScriptedPlatform.h"
 #include "KPlatform.h"
+#include "RcrStringIds.h"
 
 TEST(ReplacePlaceholders, LongestFirstInOnePass)
 {
@@ -32,7 +33,7 @@ TEST(ReplacePlaceholders, ReplacementIsNotScannedAgain)
 TEST(KMessageBox, ScriptedAnswerAndRecordedText)
 {
     CScriptedPlatform platform;
-    platform.ExpectMessage(51000, IDYES);
+    platform.ExpectMessage(StrId::NoOrder, IDYES);
     EXPECT_EQ(KMessageBox(51000, MsgIcon::Question, MsgButtons::YesNo, 0, " (x)"), IDYES);
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "No order (x)");

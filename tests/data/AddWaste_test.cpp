@@ -63,10 +63,10 @@ TEST_F(AddWasteModelTest, NumbersOfTheStockAndOfTheListAreRefused)
     m_model.AddOrChange(-1, Rest(3));
     m_model.AddOrChange(-1, Rest(4));
     for (int taken : {1, 2, 3}) {  // a free rest, a reserved rest, a row
-        m_platform.ExpectMessage(50038);
+        m_platform.ExpectMessage(StrId::MsgRestNumberTaken);
         EXPECT_EQ(m_model.CheckData(Rest(taken), {}), Model::kNumber) << taken;
     }
-    m_platform.ExpectMessage(194);
+    m_platform.ExpectMessage(StrId::MsgNumberRange);
     EXPECT_EQ(m_model.CheckData(Rest(0), {}), Model::kNumber);
     EXPECT_EQ(m_model.CheckData(Rest(5), {}), Model::kNone);
     EXPECT_EQ(m_model.NextFreeNumber(1), 5) << "neither the stock nor the list has 5";
@@ -77,11 +77,11 @@ TEST_F(AddWasteModelTest, ASelectedRowMayKeepItsOwnNumberButNotTakeAnother)
 {
     m_model.AddOrChange(-1, Rest(3));
     m_model.AddOrChange(-1, Rest(4));
-    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     EXPECT_EQ(m_model.CheckData(Rest(3, 1500), {0}), Model::kNone);
-    m_platform.ExpectMessage(50038);
+    m_platform.ExpectMessage(StrId::MsgRestNumberTaken);
     EXPECT_EQ(m_model.CheckData(Rest(4, 1500), {0}), Model::kNumber);
-    m_platform.ExpectMessage(193, IDCANCEL);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDCANCEL);
     EXPECT_EQ(m_model.CheckData(Rest(3, 1500), {0}), Model::kCancelled);
     // The row keeps its number whatever the field says.
     EXPECT_EQ(m_model.AddOrChange(0, Rest(9, 1500)), 0);
@@ -95,8 +95,8 @@ TEST_F(AddWasteModelTest, AChangeOfSelectedRowsStillRefusesImpossibleSizes)
 {
     m_model.AddOrChange(-1, Rest(3));
     m_model.AddOrChange(-1, Rest(4));
-    m_platform.ExpectMessage(193, IDOK);
-    m_platform.ExpectMessage(187);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
+    m_platform.ExpectMessage(StrId::MsgBadLength);
     EXPECT_EQ(m_model.CheckData(Rest(3, 0), {0, 1}), Model::kLength);
 }
 
@@ -112,14 +112,14 @@ TEST_F(AddWasteModelTest, AMaterialNameNotInTheCatalogueIsRefusedWhereItIsTyped)
 
     // Changing a selected row to it is refused too, after the question.
     m_model.AddOrChange(-1, Rest(3));
-    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     m_platform.ExpectMessage(StrId::MsgNoSuchMaterial);
     EXPECT_EQ(m_model.CheckData(typed, {0}), Model::kMaterial);
     EXPECT_TRUE(m_platform.AllExpectedShown());
 
     // Rests of a plan keep their material, whatever the box shows.
     m_model.m_nMode = 2;
-    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     EXPECT_EQ(m_model.CheckData(typed, {0}), Model::kNone);
 }
 

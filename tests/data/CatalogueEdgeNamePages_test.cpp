@@ -4,6 +4,7 @@
 #include "CEdgePageModel.h"
 #include "CEdgePropsModel.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(EdgeNamePagesTest, NewEdgingTakesTheDefaultAllowanceSetLastAndCostZero)
 
 TEST_F(EdgeNamePagesTest, DeletedEdgingIsBlankedAndItsSlotReused)
 {
-    m_platform.ExpectMessage(50022, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteEdge, IDYES);
     ASSERT_TRUE(m_edges.Delete("PVC 0.4 oak"));
     EXPECT_EQ(m_db.m_arEdge.size(), 3u);
     EXPECT_EQ(m_db.GetDataIndex(CEdge("Melamine", 0, 0)), 2) << "later edgings keep their indexes";
@@ -72,12 +73,12 @@ TEST_F(EdgeNamePagesTest, EdgingDeletionCountsOnlySidesThatHaveEdging)
     line.m_abEdge = {1, 1, 0, 0};
     line.m_anEdge = {0, 0, 1, 0};  // side 2 carries index 1 but has no edging
     WriteLine("Kitchen", CDataBase::kModeOrder, line);
-    m_platform.ExpectMessage(50023);
+    m_platform.ExpectMessage(StrId::MsgEdgeUsedInOrder);
     EXPECT_FALSE(m_edges.Delete("ABS 2 white"));
     EXPECT_EQ(m_platform.Shown().back().text,
               "Cannot delete the specified edging material since it is used in an order (article)Kitchen");
     EXPECT_EQ(m_platform.Shown().back().caption, "Edging material");
-    m_platform.ExpectMessage(50022, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteEdge, IDYES);
     EXPECT_TRUE(m_edges.Delete("PVC 0.4 oak"));
 }
 
@@ -87,14 +88,14 @@ TEST_F(EdgeNamePagesTest, EdgingDeletionRefusedByAnArticleOrAnUnreadableFile)
     line.m_abEdge = {0, 0, 0, 1};
     line.m_anEdge = {0, 0, 0, 2};
     WriteLine("Wardrobe", CDataBase::kModeArticle, line);
-    m_platform.ExpectMessage(50023);
+    m_platform.ExpectMessage(StrId::MsgEdgeUsedInOrder);
     EXPECT_FALSE(m_edges.Delete("Melamine"));
     EXPECT_NE(m_platform.Shown().back().text.find("Wardrobe"), std::string::npos);
 
     // A damaged order file may hold lines with this edging: it stays.
     Write("Broken.kvr", "dbvr");
     m_platform.AnswerAnyMessage(IDOK);  // what the reader says of the file
-    m_platform.ExpectMessage(62200);
+    m_platform.ExpectMessage(StrId::MsgEdgeOrderUnreadable);
     EXPECT_FALSE(m_edges.Delete("PVC 0.4 oak"));
     EXPECT_NE(m_platform.Shown().back().text.find("Broken"), std::string::npos);
     EXPECT_EQ(m_db.m_arEdge[1].m_strName, "PVC 0.4 oak");
@@ -119,12 +120,12 @@ TEST_F(EdgeNamePagesTest, EdgingPropertiesAreStoredInPlaceAndWrittenByApply)
 TEST_F(EdgeNamePagesTest, PartNameInUseOnlyWithTheSameLetterCase)
 {
     WriteLine("Kitchen", CDataBase::kModeOrder, Line("SHELF"));
-    m_platform.ExpectMessage(50030, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteName, IDYES);
     EXPECT_TRUE(m_names.Delete("Shelf")) << "another letter case does not count";
     EXPECT_EQ(m_names.Load(), (std::vector<std::string>{"Side", "Door"}));
 
     WriteLine("Hall", CDataBase::kModeArticle, Line("Door"));
-    m_platform.ExpectMessage(50031);
+    m_platform.ExpectMessage(StrId::MsgNameUsedInOrder);
     EXPECT_FALSE(m_names.Delete("Door"));
     EXPECT_EQ(m_platform.Shown().back().text, "The specified name already exists in the order (article) Hall");
     EXPECT_EQ(m_platform.Shown().back().caption, "Name of part");
@@ -135,9 +136,9 @@ TEST_F(EdgeNamePagesTest, PartNamesPassOverUnreadableFilesAndCancelRestoresTheFi
     const std::string before = Read("namedtl.kvf");
     Write("Broken.kvr", "dbvr");
     m_platform.AnswerAnyMessage(IDOK);
-    m_platform.ExpectMessage(50021);
+    m_platform.ExpectMessage(StrId::MsgSelectItem);
     EXPECT_FALSE(m_names.Delete(""));
-    m_platform.ExpectMessage(50030, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteName, IDYES);
     EXPECT_TRUE(m_names.Delete("Side"));
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_EQ(m_names.Add("Back", m_names.Load()), "Back");

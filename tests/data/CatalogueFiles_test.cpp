@@ -194,7 +194,7 @@ TEST_F(CatalogueFilesTest, FailedWriteKeepsTheOldFileAndReportsFailure)
     const std::string before = Read("material.kvf");
     std::filesystem::create_directory(File("material.kvf.tmp"));
     m_db.m_arMaterial.push_back(CMaterial());
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.WriteMaterial(), 0);
     EXPECT_EQ(Read("material.kvf"), before);
     m_db.ReadMaterial();
@@ -237,9 +237,9 @@ TEST_F(CatalogueFilesTest, FileBusyElsewhereCannotBeOpened)
 TEST_F(CatalogueFilesTest, DirectoryInPlaceOfAFileCannotBeOpened)
 {
     std::filesystem::create_directory(File("sheet.kvf"));
-    m_platform.ExpectMessage(50007);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenSheets);
     EXPECT_EQ(m_db.ReadSheet(), 0);
-    m_platform.ExpectMessage(50007);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenSheets);
     EXPECT_EQ(m_db.WriteSheet(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "CEditDialogHooks.h"
 #include "CMaterialPageModel.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(MaterialPageTest, AddTrimsBlanksAndRefusesACaseVariant)
 
 TEST_F(MaterialPageTest, DeletingBlanksTheEntryAndTheNextAddTakesItsIndex)
 {
-    m_platform.ExpectMessage(50026, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteMaterial, IDYES);
     ASSERT_TRUE(m_page.Delete("Birch"));
     EXPECT_EQ(m_db.m_arMaterial.size(), 5u);
     EXPECT_EQ(m_db.m_arMaterial[2].m_strName, "");
@@ -56,9 +57,9 @@ TEST_F(MaterialPageTest, DeletingBlanksTheEntryAndTheNextAddTakesItsIndex)
 
 TEST_F(MaterialPageTest, DeleteNeedsASelectionAndAConfirmation)
 {
-    m_platform.ExpectMessage(50021);
+    m_platform.ExpectMessage(StrId::MsgSelectItem);
     EXPECT_FALSE(m_page.Delete(""));
-    m_platform.ExpectMessage(50026, IDNO);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteMaterial, IDNO);
     EXPECT_FALSE(m_page.Delete("Oak"));
     EXPECT_EQ(m_db.m_arMaterial[0].m_strName, "Oak");
     EXPECT_EQ(m_platform.Shown().back().caption, "Material");
@@ -67,20 +68,20 @@ TEST_F(MaterialPageTest, DeleteNeedsASelectionAndAConfirmation)
 TEST_F(MaterialPageTest, DeletionRefusedWhileAStoredOrderUsesTheMaterial)
 {
     WriteOrder("Kitchen", 1, CDataBase::kModeOrder);
-    m_platform.ExpectMessage(50027);
+    m_platform.ExpectMessage(StrId::MsgMaterialUsedInOrder);
     EXPECT_FALSE(m_page.Delete("Pine"));
     EXPECT_EQ(m_platform.Shown().back().text,
               "Cannot delete the specified material since it is used in an order (article)  Kitchen");
     EXPECT_EQ(m_db.m_arMaterial[1].m_strName, "Pine");
     // Another material of the same catalogue may go.
-    m_platform.ExpectMessage(50026, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteMaterial, IDYES);
     EXPECT_TRUE(m_page.Delete("Ash"));
 }
 
 TEST_F(MaterialPageTest, DeletionRefusedWhileOnlyAnArticleUsesIt)
 {
     WriteOrder("Shelf", 4, CDataBase::kModeArticle);
-    m_platform.ExpectMessage(50027);
+    m_platform.ExpectMessage(StrId::MsgMaterialUsedInOrder);
     EXPECT_FALSE(m_page.Delete("Beech"));
     EXPECT_NE(m_platform.Shown().back().text.find("Shelf"), std::string::npos);
 }
@@ -93,7 +94,7 @@ TEST_F(MaterialPageTest, DeletionRefusedWhenAnOrderFileCannotBeRead)
     m_platform.AnswerAnyMessage(IDOK);
     EXPECT_FALSE(m_page.Delete("Oak"));
     ASSERT_FALSE(m_platform.Shown().empty());
-    EXPECT_EQ(m_platform.Shown().back().stringId, 50950);
+    EXPECT_EQ(m_platform.Shown().back().stringId, StrId::MsgMaterialOrderUnreadable);
     EXPECT_NE(m_platform.Shown().back().text.find("Broken"), std::string::npos);
     EXPECT_EQ(m_db.m_arMaterial[0].m_strName, "Oak");
 }
@@ -101,7 +102,7 @@ TEST_F(MaterialPageTest, DeletionRefusedWhenAnOrderFileCannotBeRead)
 TEST_F(MaterialPageTest, DeletionRefusedByAStockSheetOfQuantityZeroOrARest)
 {
     m_db.AddData(CSheet(2000, 1000, 16, 0, 3, 0), false);
-    m_platform.ExpectMessage(50043);
+    m_platform.ExpectMessage(StrId::MsgMaterialUsedInStock);
     EXPECT_FALSE(m_page.Delete("Ash"));
     CSheetWaste rest;
     rest.m_fLength = 500;
@@ -111,7 +112,7 @@ TEST_F(MaterialPageTest, DeletionRefusedByAStockSheetOfQuantityZeroOrARest)
     rest.m_nNumber = 1;
     rest.m_nMaterial = 4;
     m_db.AddData(rest, false);
-    m_platform.ExpectMessage(50043);
+    m_platform.ExpectMessage(StrId::MsgMaterialUsedInStock);
     EXPECT_FALSE(m_page.Delete("Beech"));
 }
 

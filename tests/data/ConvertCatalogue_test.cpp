@@ -1,6 +1,7 @@
 // Catalogue, stock and parameter files of the older format, built by hand
 // from the old layouts, are recognised, converted and rewritten.
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(ConvertCatalogueTest, OldFileThatCannotBeRewrittenIsKept)
     g.I32(4, 2750).I32(8, 1830).I32(12, 16).I32(24, 1);
     Write("sheet.kvf", g.str());
     std::filesystem::create_directory(File("sheet.kvf.tmp"));
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.ReadSheet(), 0);
     EXPECT_EQ(Read("sheet.kvf"), g.str());
 }

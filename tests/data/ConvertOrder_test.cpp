@@ -1,6 +1,7 @@
 // Order, article and plan files of the older format, built by hand from the
 // old layouts, are converted on reading and rewritten in the current one.
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(ConvertOrderTest, FailedRewriteLeavesTheOldOrder)
     OldLine(g, 224, "A", "B", 100, 100, 16);
     Write("Keep.kvr", g.str());
     std::filesystem::create_directory(File("Keep.kvr.tmp"));
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.ReadOrderData("Keep", 0), 0);
     EXPECT_EQ(Read("Keep.kvr"), g.str());
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(CurrentOrderTest, OpenedMarkIsSeenByASecondWorkstation)
         EXPECT_EQ(states[i], names[i] == "Kitchen" ? 1 : 0) << names[i];
 
     m_platform.SetSetting("Settings", "Order", "Kitchen");
-    m_platform.ExpectMessage(59021, IDNO);
+    m_platform.ExpectMessage(StrId::Order, IDNO);
     other.OpenOrder();
     EXPECT_EQ(other.m_strOrderName, "Hall") << "refused: the first order nobody has opened";
     ASSERT_FALSE(m_platform.Shown().empty());
@@ -109,7 +110,7 @@ TEST_F(CurrentOrderTest, StartChoosesTheRememberedOrderOrTheFirstFreeOne)
 
     MakeOrder("Marked", 1, 0);
     m_platform.SetSetting("Settings", "Order", "Marked");
-    m_platform.ExpectMessage(59021, IDYES);
+    m_platform.ExpectMessage(StrId::Order, IDYES);
     m_db.OpenOrder();
     EXPECT_EQ(m_db.m_strOrderName, "Marked") << "taken on Yes";
 
@@ -179,7 +180,7 @@ TEST_F(CurrentOrderTest, OrderListStatesRemainingPartsAndTimes)
     MakeOrder("Done", 0, 0, "done", {done});
     MakeOrder("Locked", 0, 0, "locked");
     CForeignLock lock(File("Locked.kvr"), true);
-    m_platform.ExpectMessage(50009);  // the reader says so, then the list shows it
+    m_platform.ExpectMessage(StrId::MsgCannotOpenOrder);  // the reader says so, then the list shows it
 
     std::vector<std::string> names, infos;
     std::vector<uint8_t> states, remain;
@@ -266,7 +267,7 @@ TEST_F(CurrentOrderTest, TwoWorkstationsStartingAtOnceNeverBothTakeTheOrderUnask
             stations.Start([this, folder] {
                 DbSetBusyWait(10000);
                 m_platform.ClearShown();
-                m_platform.ExpectMessage(59021, IDNO);
+                m_platform.ExpectMessage(StrId::Order, IDNO);
                 CDataBase db;
                 db.m_strPathDb = folder;
                 db.m_byAccess = 40;

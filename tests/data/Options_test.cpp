@@ -320,7 +320,7 @@ TEST_F(OptionsTest, LocationTakesAnExistingFolderWithOneSeparator)
 
     CParam5Model page;
     page.m_strPathDb = folder + "/missing";
-    m_platform.ExpectMessage(9);
+    m_platform.ExpectMessage(StrId::MsgFolderInvalid);
     EXPECT_FALSE(page.Check(m_db));
     EXPECT_EQ(m_platform.Shown().back().caption, "Choose folder");
     EXPECT_EQ(page.m_strPathDb, m_db.m_strPathDb) << "the database folder comes back";
@@ -470,7 +470,7 @@ TEST_F(OptionsTest, ConversionThatCannotBeWrittenLeavesEverythingAsItWas)
     CParamDlgModel sheet(m_db);
     sheet.Fill();
     sheet.m_pageCompany.SelectUnits(kUnitsInch);
-    m_platform.ExpectMessage(0);
+    m_platform.ExpectMessage(CScriptedPlatform::kAnyMessage);
     EXPECT_FALSE(sheet.ConvertUnits());
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_FLOAT_EQ(sheet.m_pageGeneral.m_fWidCut, 4.0f);

@@ -1,5 +1,6 @@
 // Order and article files: layout, reading, writing, names and deletion.
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -193,9 +194,9 @@ TEST_F(OrderFilesTest, FileNameRule)
     for (const Case& c : cases) EXPECT_EQ(CDataBase::CheckFileName(c.name), c.refusal) << c.name;
 
     CInfo header;
-    m_platform.ExpectMessage(50016);
+    m_platform.ExpectMessage(StrId::MsgBadFileName);
     EXPECT_EQ(m_db.WriteOrderData("../escape", "", header, {}, {}, 0), 0);
-    m_platform.ExpectMessage(8);
+    m_platform.ExpectMessage(StrId::MsgForbiddenChars);
     EXPECT_EQ(m_db.WriteOrderData("a/b", "", header, {}, {}, 0), 0);
     EXPECT_EQ(m_db.WriteOrderData("", "", header, {}, {}, 0), 0);
     EXPECT_FALSE(std::filesystem::exists(File(".kvr")));
@@ -215,7 +216,7 @@ TEST_F(OrderFilesTest, FailedWriteLeavesTheOrderAndTheHeader)
     const std::string before = Read("Bath.kvr");
     std::filesystem::create_directory(File("Bath.kvr.tmp"));
     CInfo second = header;
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.WriteOrderData("Bath", "v2", second, {}, {}, 0), 0);
     EXPECT_EQ(Read("Bath.kvr"), before);
     EXPECT_EQ(second.m_szInfo, "v1");
@@ -269,7 +270,7 @@ TEST_F(OrderFilesTest, DeletionWithoutTheRestFileKeepsTheOrder)
     CInfo header;
     m_db.WriteOrderData("Kitchen", "", header, {}, {}, 0);
     std::filesystem::create_directory(File("waste.kvf.tmp"));
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.DeleteOrderData("Kitchen", 0), 0);
     EXPECT_TRUE(std::filesystem::exists(File("Kitchen.kvr")));
     EXPECT_EQ(m_db.m_arWaste.size(), 1u);

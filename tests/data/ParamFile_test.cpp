@@ -151,7 +151,7 @@ TEST_F(ParamFileTest, FailedWriteKeepsTheOldFileAndReportsFailure)
     const std::string before = ReadFileBytes(Param());
     std::filesystem::create_directory(m_work.Path() / "param.kvf.tmp");
     m_db.m_nPrintScale = 50;
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.WriteParam(), 0);
     EXPECT_EQ(ReadFileBytes(Param()), before);
 }
@@ -161,7 +161,7 @@ TEST_F(ParamFileTest, FileBusyElsewhereIsNotOverwritten)
     m_db.ReadParam();
     const std::string before = ReadFileBytes(Param());
     CForeignLock lock(Param(), true);
-    m_platform.ExpectMessage(50006);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenOptions);
     EXPECT_EQ(m_db.ReadParam(), -1);
     m_platform.ExpectMessage(StrId::MsgFileBusy);
     EXPECT_EQ(m_db.WriteParam(), 0);

@@ -129,7 +129,7 @@ TEST_F(PlanFileTest, FailedSinglePlanWriteLeavesTheFileWhole)
     ASSERT_EQ(m_db.WriteCart({Plan(0), Plan(1), Plan(2)}), 1);
     const std::string before = Read("Kitchen.pln");
     std::filesystem::create_directory(File("Kitchen.pln.tmp"));  // the copy cannot be made
-    m_platform.ExpectMessage(50004);
+    m_platform.ExpectMessage(StrId::MsgCannotCreateFile);
     EXPECT_EQ(m_db.WriteCart(Plan(5), 1), 0);
     EXPECT_EQ(Read("Kitchen.pln"), before);
 }
@@ -192,7 +192,7 @@ TEST_F(PlanFileTest, PlanFileBusyElsewhere)
     CForeignLock lock(File("Kitchen.pln"), true);
     m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);
     EXPECT_EQ(m_db.WriteCart(Plan(0), 0), 0);
-    m_platform.ExpectMessage(50013);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenPlans);
     std::vector<CCart> read;
     EXPECT_EQ(m_db.ReadCart(read), 0);
 }

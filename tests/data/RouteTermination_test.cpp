@@ -6,6 +6,7 @@
 
 #include "DbTestSupport.h"
 #include "RouteGeometry.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(DamagedPlanFileTest, PartSizeThatIsNotAFinitePositiveNumberIsReported)
             ASSERT_EQ(m_db.WriteCart({CCart(), plan}), 1);
             m_db.m_infoOrder.m_nAmCart = 2;
             std::vector<CCart> read(3);
-            m_platform.ExpectMessage(50013);
+            m_platform.ExpectMessage(StrId::MsgCannotOpenPlans);
             EXPECT_EQ(m_db.ReadCart(read), 0) << bad << " in field " << field;
             EXPECT_TRUE(read.empty()) << "nothing to draw, measure or nest from";
             EXPECT_TRUE(m_platform.AllExpectedShown());

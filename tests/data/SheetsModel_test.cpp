@@ -4,6 +4,7 @@
 #include "CEditDialogHooks.h"
 #include "CSheetsModel.h"
 #include "DbTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(SheetsModelTest, ASheetOutsideTheCatalogueIsRepairedWithOneMessagePerFill
 {
     m_db.AddData(CSheet(1000, 900, 16, 0, 7, 1), false);
     m_db.AddData(CSheet(1100, 900, 16, 0, -1, 1), false);
-    m_platform.ExpectMessage(50044);
+    m_platform.ExpectMessage(StrId::MsgInvalidSheetsFile);
     m_model.Init();
     EXPECT_EQ(m_db.m_arSheet[3].m_nMaterial, 0);
     EXPECT_EQ(m_db.m_arSheet[4].m_nMaterial, 0);

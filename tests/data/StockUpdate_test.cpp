@@ -75,11 +75,11 @@ TEST_F(StockUpdateTest, FolderGoneForAMomentIsAFailedReadNotAnEmptyList)
     ASSERT_EQ(m_db.WriteSheet(), 1);
     const std::string folder = m_db.m_strPathDb;
     m_db.m_strPathDb = folder + "unmounted/";
-    m_platform.ExpectMessage(50007);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenSheets);
     EXPECT_EQ(m_db.ReadSheet(), 0);
     EXPECT_EQ(m_db.m_arSheet.size(), 1u);
     m_db.m_strPathDb = folder;
-    m_platform.ExpectMessage(50007);
+    m_platform.ExpectMessage(StrId::MsgCannotOpenSheets);
     EXPECT_EQ(m_db.WriteSheet(), 0);
     EXPECT_EQ(Read("sheet.kvf").size(), 8u + 28);
 }
@@ -162,7 +162,7 @@ TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
     }
     m_db.m_arSheet[0].m_nAmount = 1;
     const std::string theirs = Read("sheet.kvf");
-    m_platform.ExpectMessage(62800);
+    m_platform.ExpectMessage(StrId::MsgSheetsChangedElsewhere);
     EXPECT_EQ(m_db.WriteSheetIfUnchanged(), -1);
     EXPECT_EQ(Read("sheet.kvf"), theirs);
     ASSERT_EQ(m_db.m_arSheet.size(), 2u) << "read again";
@@ -170,7 +170,7 @@ TEST_F(StockUpdateTest, DialogOkDoesNotOverwriteAChangedFile)
     EXPECT_EQ(m_platform.Shown().back().text.rfind("The file of sheets was changed at another workstation", 0),
               0u);
     // The rests the same way; this workstation never read the rest file.
-    m_platform.ExpectMessage(62801);
+    m_platform.ExpectMessage(StrId::MsgRestsChangedElsewhere);
     EXPECT_EQ(m_db.WriteWasteIfUnchanged(), -1);
     EXPECT_EQ(m_db.m_arWaste.size(), 1u);
 }
@@ -190,7 +190,7 @@ TEST_F(StockUpdateTest, SheetsDialogOkAfterAFailedReadKeepsTheFile)
         return IDOK;
     };
     m_platform.ExpectMessage(StrId::MsgFileBusyRetry, IDCANCEL);  // opening: busy, not read
-    m_platform.ExpectMessage(50007);  // OK: not written
+    m_platform.ExpectMessage(StrId::MsgCannotOpenSheets);  // OK: not written
     m_db.EditSheet();
     EditDialogHooks().sheets = saved;
     EXPECT_EQ(Read("sheet.kvf"), before);

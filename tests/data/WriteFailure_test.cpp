@@ -5,6 +5,7 @@
 
 #include "DbTestSupport.h"
 #include "FileFaults.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(WriteFailureTest, FailureInsideTheWriteIsReportedAndKeepsTheOldFile)
             ASSERT_FALSE(HasFatalFailure());
             const std::optional<std::string> before = Contents(w);
             m_platform.ClearShown();
-            m_platform.ExpectMessage(50015);
+            m_platform.ExpectMessage(StrId::MsgWriteFailed);
             int result;
             {
                 CFileFault failing(fault);

@@ -9,6 +9,7 @@
 #include "CScriptedPlatform.h"
 #include "CWorkbook.h"
 #include "ExchangeText.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(ExchangeChecks, PartLines)
             EXPECT_TRUE(platform.Shown().empty()) << i;
         } else {
             ASSERT_EQ(platform.Shown().size(), 1u) << i;
-            EXPECT_EQ(platform.Shown()[0].stringId, 183);
+            EXPECT_EQ(platform.Shown()[0].stringId, StrId::MsgInvalidLine);
             EXPECT_EQ(platform.Shown()[0].text, "Invalid file format. Error in line12");
             EXPECT_EQ(platform.Shown()[0].icon, MsgIcon::Stop);
         }

@@ -4,6 +4,7 @@
 #include "CExportReports.h"
 #include "CXlsxBook.h"
 #include "ExchangeTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -287,13 +288,13 @@ TEST_F(ExportTest, ExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     const std::filesystem::path path = m_files.Path() / "report-ReportParts.xlsx";
     WriteFileBytes(path, "keep me");
-    m_platform.ExpectMessage(62404, IDNO);
+    m_platform.ExpectMessage(StrId::MsgReplaceFile, IDNO);
     Export(1);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_EQ(ReadFileBytes(path), "keep me");
     EXPECT_TRUE(std::filesystem::exists(m_files.Path() / "report.xls") == false);
 
-    m_platform.ExpectMessage(62404, IDYES);
+    m_platform.ExpectMessage(StrId::MsgReplaceFile, IDYES);
     m_ui.openAfter = true;
     Export(1);
     EXPECT_TRUE(m_platform.AllExpectedShown());
@@ -304,7 +305,7 @@ TEST_F(ExportTest, ExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 TEST_F(ExportTest, FailuresAndCancelsAreToldOrChangeNothing)
 {
     m_ui.saveFile = (m_files.Path() / "missing" / "report.xlsx").string();
-    m_platform.ExpectMessage(62405);
+    m_platform.ExpectMessage(StrId::MsgWorkbookNotWritten);
     {
         CIKorvo driver(m_ui);
         driver.Export();

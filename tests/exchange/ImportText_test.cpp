@@ -1,6 +1,7 @@
 // The exchange file import: a whole file of every kind of record, the stop at
 // a refused line, and the checks that keep outside data out of the database.
 #include "ExchangeTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(ImportTextTest, WholeFileWritesArticleOrderCataloguesAndStock)
 
 TEST_F(ImportTextTest, StopsAtBadLineKeepingEarlierBlocksAndDroppingTheOpenOne)
 {
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportText("mat_begin\tPine\n"
                "sheet_begin\n"
                "sht\t1000\t500\t18\t0\t2\n"
@@ -168,7 +169,7 @@ TEST_F(ImportTextTest, RefusedLinesStopWithTheirNumberAndWriteNoOrder)
     };
     for (const Case& c : cases) {
         m_platform.ClearShown();
-        m_platform.ExpectMessage(183);
+        m_platform.ExpectMessage(StrId::MsgInvalidLine);
         ImportText(c.lines + "ord_end\n");
         ASSERT_EQ(m_platform.Shown().size(), 1u) << c.lines;
         EXPECT_EQ(m_platform.Shown()[0].text, Line183(c.refused)) << c.lines;
@@ -205,7 +206,7 @@ TEST_F(ImportTextTest, ArticleCountAndRequiredQuantityAreBounded)
     ASSERT_EQ(m_db.WriteOrderData("Big", "", header, {}, {big}, CDataBase::kModeArticle), 1);
 
     // 32767 x 9999 x 99 does not fit the required quantity.
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportText("ord_begin\tO\t\t99\nmat_begin\tPine\nmnf\tBig\t9999\nord_end\n");
     ASSERT_EQ(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].text, Line183(3));
@@ -264,7 +265,7 @@ TEST_F(ImportTextTest, RestTakesTheLowestFreeNumber)
 
 TEST_F(ImportTextTest, FileThatCannotBeOpenedIsReported)
 {
-    m_platform.ExpectMessage(176, IDOK);
+    m_platform.ExpectMessage(StrId::MsgFailedToOpenFile, IDOK);
     CIKorvo driver(m_ui);
     driver.ImpKVX((m_files.Path() / "missing.kvx").string());
     EXPECT_TRUE(m_platform.AllExpectedShown());
@@ -328,7 +329,7 @@ protected:
 
 TEST_F(ReplaceOrderTest, AskedYesReplacesAndDropsPlansRoutesAndReservations)
 {
-    m_platform.ExpectMessage(62400, IDYES);
+    m_platform.ExpectMessage(StrId::MsgReplaceOrder, IDYES);
     ImportText(kFile);
     ASSERT_TRUE(m_platform.AllExpectedShown());
     EXPECT_NE(m_platform.Shown()[0].text.find("Flat?"), std::string::npos);
@@ -347,7 +348,7 @@ TEST_F(ReplaceOrderTest, AskedYesReplacesAndDropsPlansRoutesAndReservations)
 
 TEST_F(ReplaceOrderTest, AskedNoKeepsTheOrderAndReadsOn)
 {
-    m_platform.ExpectMessage(62400, IDNO);
+    m_platform.ExpectMessage(StrId::MsgReplaceOrder, IDNO);
     ImportText(kFile);
     ASSERT_TRUE(m_platform.AllExpectedShown());
     ASSERT_EQ(ReadLines("Flat").size(), 2u);
@@ -358,7 +359,7 @@ TEST_F(ReplaceOrderTest, AskedNoKeepsTheOrderAndReadsOn)
 TEST_F(ReplaceOrderTest, OpenedByAnotherWorkstationIsNotReplaced)
 {
     MarkOpened(1, 0);
-    m_platform.ExpectMessage(62401);
+    m_platform.ExpectMessage(StrId::MsgImportOrderOpenedElsewhere);
     ImportText(kFile);
     ASSERT_TRUE(m_platform.AllExpectedShown());
     EXPECT_EQ(ReadLines("Flat").size(), 2u);
@@ -369,7 +370,7 @@ TEST_F(ReplaceOrderTest, TheCurrentOrderIsReplacedOnlyAfterAskingAndMustBeReadAg
 {
     MarkOpened(1, 0);  // opened by this workstation
     m_db.m_strOrderName = "Flat";
-    m_platform.ExpectMessage(62400, IDYES);
+    m_platform.ExpectMessage(StrId::MsgReplaceOrder, IDYES);
     ImportText(kFile);
     ASSERT_TRUE(m_platform.AllExpectedShown());
     EXPECT_TRUE(m_wroteCurrent);

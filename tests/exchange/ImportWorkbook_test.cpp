@@ -8,6 +8,7 @@
 
 #include "CXlsxBook.h"
 #include "ExchangeTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(ImportWorkbookTest, RefusedRowsNameTheirRow)
     const std::string order = "<row r=\"1\">" + S("A1", 0) + S("B1", 1) + "</row><row r=\"2\">" + S("A2", 2) +
                               S("B2", 3) + "</row>";
     // A part line without quantity; then a keyword that is none.
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportWorkbook(order + "<row r=\"3\">" + S("A3", 4) + N("B3", "1") + N("C3", "720") + N("D3", "560") +
                        N("E3", "16") + "</row><row r=\"4\">" + S("A4", 8) + "</row>",
                    kShared);
@@ -205,14 +206,14 @@ TEST_F(ImportWorkbookTest, RefusedRowsNameTheirRow)
     EXPECT_FALSE(std::filesystem::exists(File("Flat.kvr")));
 
     m_platform.ClearShown();
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportWorkbook("<row r=\"1\">" + Inline("A1", "ORD_BEGIN") + "</row>", "");
     ASSERT_EQ(m_platform.Shown().size(), 1u);
     EXPECT_EQ(m_platform.Shown()[0].text, Line183(1));
 
     // A name the stored code page cannot hold would be stored as "?".
     m_platform.ClearShown();
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportWorkbook(order + "<row r=\"3\">" + S("A3", 4) + N("B3", "1") + N("C3", "720") + N("D3", "560") +
                        N("E3", "16") + N("F3", "0") + N("G3", "1") + Inline("L3", "部件") + "</row>",
                    kShared);
@@ -231,7 +232,7 @@ TEST_F(ImportWorkbookTest, StoredArticleWithoutMaterialIsRefused)
     ASSERT_EQ(m_db.WriteOrderData("Box", "", header, {}, {part}, CDataBase::kModeArticle), 1);
     const size_t materials = m_db.m_arMaterial.size();
     // No "mat_begin" yet: the article would take a material without a name.
-    m_platform.ExpectMessage(183);
+    m_platform.ExpectMessage(StrId::MsgInvalidLine);
     ImportWorkbook("<row r=\"1\">" + S("A1", 0) + S("B1", 1) + "</row><row r=\"2\">" + S("A2", 10) + S("B2", 11) +
                        N("C2", "2") + "</row>",
                    kShared);
@@ -282,12 +283,12 @@ TEST_F(ImportWorkbookTest, WorkbooksThatCannotBeReadAreToldInAMessage)
     const std::filesystem::path path = m_files.Path() / "nobook.xlsx";
     WriteZip(path, {{"readme.txt", "nothing"}});
     m_platform.ClearShown();
-    m_platform.ExpectMessage(62403);
+    m_platform.ExpectMessage(StrId::MsgBadWorkbook);
     m_ui.openFile = path.string();
     CIKorvo driver(m_ui);
     driver.Import();
     ASSERT_EQ(m_platform.Shown().size(), 1u);
-    EXPECT_EQ(m_platform.Shown()[0].stringId, 62403);
+    EXPECT_EQ(m_platform.Shown()[0].stringId, StrId::MsgBadWorkbook);
 }
 
 // Row numbers past a worksheet's last row are damage, also when the next

@@ -17,7 +17,8 @@ public:
     CScriptedPlatform(const CScriptedPlatform&) = delete;
     CScriptedPlatform& operator=(const CScriptedPlatform&) = delete;
 
-    // The next message must be string `id` (0: any); it gets `answer`.
+    // The next message must be string `id` (kAnyMessage: any); it gets `answer`.
+    static constexpr int kAnyMessage = 0;
     void ExpectMessage(int id, int answer = IDOK);
     // Every message not expected gets `answer` instead of failing the test.
     void AnswerAnyMessage(int answer) { m_lenient = true; m_lenientAnswer = answer; }

@@ -18,9 +18,9 @@ protected:
 TEST_F(NestingRunRulesTest, APlanKeepsAtMost300PartsAndGivesTheRestBack)
 {
     m_lines = {Line("T", "Tray", 20, 20, 16, kOak, 301)};
-    m_platform.ExpectMessage(228, IDNO);
-    m_platform.ExpectMessage(198, IDOK);
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgFastOn, IDNO);
+    m_platform.ExpectMessage(StrId::MsgTooManyParts, IDOK);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     EXPECT_TRUE(m_platform.AllExpectedShown());
     ASSERT_EQ(m_plans.size(), 1u);
@@ -33,8 +33,8 @@ TEST_F(NestingRunRulesTest, APlanKeepsAtMost300PartsAndGivesTheRestBack)
 TEST_F(NestingRunRulesTest, ExactlyThreeHundredPartsBringNoMessage)
 {
     m_lines = {Line("T", "Tray", 20, 20, 16, kOak, 300)};
-    m_platform.ExpectMessage(228, IDNO);
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgFastOn, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_EQ(m_plans.size(), 1u);
     EXPECT_EQ(m_plans[0].m_nAmDtl, 300);
@@ -45,8 +45,8 @@ TEST_F(NestingRunRulesTest, FastNestingAdviceChangesTheStoredOption)
 {
     m_db.m_bNestQuick = 1;
     m_lines = {Line("1", "Desk", 300, 200, 16, kOak, 150)};
-    m_platform.ExpectMessage(229, IDYES);
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgFastOff, IDYES);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     EXPECT_EQ(m_db.m_bNestQuick, 0);
     EXPECT_EQ(m_platform.Shown()[0].icon, MsgIcon::Question);
@@ -63,7 +63,7 @@ TEST_F(NestingRunRulesTest, CutLengthFilterUsesTheGroupsOwnMaterial)
     m_db.m_arMaterial[kOak].m_bCutMax = 1;
     m_db.m_arMaterial[kOak].m_fCutMax = 1000;
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 2), Line("2", "Desk", 1500, 400, 16, kPine, 2)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     EXPECT_EQ(m_groups, 2);
     EXPECT_EQ(m_lines[0].m_nAmRemain, 0);
@@ -75,7 +75,7 @@ TEST_F(NestingRunRulesTest, LinesBeyondTheMaterialsCutLengthStayUnplaced)
     m_db.m_arMaterial[kOak].m_bCutMax = 1;
     m_db.m_arMaterial[kOak].m_fCutMax = 1000;
     m_lines = {Line("1", "Desk", 1200, 300, 16, kOak, 1), Line("2", "Desk", 400, 300, 16, kOak, 1)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     EXPECT_EQ(m_lines[0].m_nAmRemain, 1);
     EXPECT_EQ(m_lines[1].m_nAmRemain, 0);
@@ -90,7 +90,7 @@ TEST_F(NestingRunRulesTest, RestsWithoutAnySheetStillTakeTheParts)
     m_db.m_bWasteNest = 1;
     m_db.m_bWasteNestPrior = 0;
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 4)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_EQ(m_plans.size(), 1u);
     EXPECT_EQ(m_plans[0].m_bWaste, 3);
@@ -105,7 +105,7 @@ TEST_F(NestingRunRulesTest, SheetsAreTakenFromTheEntryThatWasOffered)
     // An equal entry with no sheets left comes first in the catalogue.
     m_db.m_arSheet = {CSheet(2800, 2070, 16, 0, kOak, 0), CSheet(2800, 2070, 16, 0, kOak, 2)};
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 2)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     EXPECT_EQ(m_db.m_arSheet[0].m_nAmount, 0);
     EXPECT_EQ(m_db.m_arSheet[1].m_nAmount, 1);
@@ -155,7 +155,7 @@ TEST_F(NestingRunRulesTest, RestsOfAMergedEarlierPlanFollowItsPlan)
     r2.m_nCart = 2;
     m_db.m_arWaste = {r1, r2};
     m_lines = {Line("1", "Desk", 400, 300, 18, kOak, 1)};  // no stock: nothing new
-    m_platform.ExpectMessage(204, IDNO);
+    m_platform.ExpectMessage(StrId::MsgNoStock, IDNO);
     RunNesting();
     ASSERT_EQ(m_plans.size(), 2u);
     EXPECT_EQ(m_plans[0].m_nAmount, 2);
@@ -210,7 +210,7 @@ TEST_F(NestingRunRulesTest, StockIsBookedOnTheFilesAsTheyAreNow)
                   1);
     }
     m_lines = {Line("1", "Desk", 1100, 700, 16, kOak, 1), Line("2", "Desk", 2000, 1500, 16, kOak, 1)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     CNestingRun run(m_db, Order(), m_user, m_state);
     run.Run();
     EXPECT_EQ(run.WriteResults().sheets, 1);

@@ -91,7 +91,7 @@ TEST(NestPercentTextTest, ReadsAsPrintfWould)
 
 TEST_F(NestingRunOrderTest, GroupsBookTheStockAndWriteEverything)
 {
-    m_platform.ExpectMessage(195, IDYES);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDYES);
     EXPECT_EQ(RunNesting(), kNestFinishedShowPlans);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     // Oak 16 with fibre, Pine 16, Oak 18, Oak 16 without fibre.
@@ -172,7 +172,7 @@ TEST_F(NestingRunOrderTest, ResultsThatCannotBeStoredAreNotCalledCompleted)
     {
         // Plan files are larger than this; the order and the stock fit.
         FileSizeLimit limit(8192);
-        m_platform.ExpectMessage(62750);
+        m_platform.ExpectMessage(StrId::MsgResultsNotStored);
         state = RunNesting();
     }
     EXPECT_TRUE(m_platform.AllExpectedShown());
@@ -180,10 +180,10 @@ TEST_F(NestingRunOrderTest, ResultsThatCannotBeStoredAreNotCalledCompleted)
     // Told once, after the writes, with the file and the system's reason.
     ASSERT_FALSE(m_platform.Shown().empty());
     const KMessage& told = m_platform.Shown().back();
-    EXPECT_EQ(told.stringId, 62750);
+    EXPECT_EQ(told.stringId, StrId::MsgResultsNotStored);
     EXPECT_NE(told.text.find(File("Kitchen.pln").string()), std::string::npos) << told.text;
     EXPECT_NE(told.text.find(std::strerror(EFBIG)), std::string::npos) << told.text;
-    for (const KMessage& m : m_platform.Shown()) EXPECT_NE(m.stringId, 195) << "nothing called completed";
+    for (const KMessage& m : m_platform.Shown()) EXPECT_NE(m.stringId, StrId::MsgViewPlans) << "nothing called completed";
     // The results stay in memory to be saved later; the old file is whole.
     EXPECT_FALSE(m_plans.empty());
     EXPECT_EQ(ReadFile(File("Kitchen.pln")), plansBefore);
@@ -193,7 +193,7 @@ TEST_F(NestingRunOrderTest, ClosingQuestionNamesThePartsWithoutAPlace)
 {
     m_lines.push_back(Line("6", "Wardrobe", 3000, 2500, 16, kOak, 1));  // larger than any sheet
     m_lines.push_back(Line("7", "- not in article -", 3000, 2500, 16, kOak, 2));
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     EXPECT_EQ(RunNesting(), kNestFinished);
     ASSERT_FALSE(m_platform.Shown().empty());
     EXPECT_EQ(m_platform.Shown().back().text,
@@ -245,7 +245,7 @@ TEST_F(NestingRunOrderTest, AStopMidwayWritesWhatWasDoneConsistently)
     m_user.onStep = [this](int step) {
         if (step == 5) m_state.store(kNestStopRequested);
     };
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_TRUE(m_written);
@@ -262,7 +262,7 @@ TEST_F(NestingRunOrderTest, IdenticalConsecutivePlansMergeWhenAsked)
     m_lines = {Line("1", "Desk", 2000, 1900, 16, kOak, 3)};
     m_db.m_bWasteNest = 0;
     m_db.m_bAmountCart = 1;
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_EQ(m_plans.size(), 1u);
     EXPECT_EQ(m_plans[0].m_nAmount, 3);
@@ -275,7 +275,7 @@ TEST_F(NestingRunOrderTest, WithoutTheOptionEachSheetKeepsItsPlan)
 {
     m_lines = {Line("1", "Desk", 2000, 1900, 16, kOak, 3)};
     m_db.m_bWasteNest = 0;
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_EQ(m_plans.size(), 3u);
     for (const CCart& c : m_plans) EXPECT_EQ(c.m_nAmount, 1);
@@ -285,8 +285,8 @@ TEST_F(NestingRunOrderTest, WithoutTheOptionEachSheetKeepsItsPlan)
 TEST_F(NestingRunOrderTest, NoStockIsAskedAboutAndYesGoesOn)
 {
     m_lines.insert(m_lines.begin(), Line("9", "Desk", 300, 200, 19, kPine, 2));
-    m_platform.ExpectMessage(204, IDYES);
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgNoStock, IDYES);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_GE(m_platform.Shown().size(), 2u);
     const std::string& text = m_platform.Shown()[0].text;
@@ -301,7 +301,7 @@ TEST_F(NestingRunOrderTest, NoStockIsAskedAboutAndYesGoesOn)
 TEST_F(NestingRunOrderTest, NoStockAndNoEndsTheRunWithoutWriting)
 {
     m_lines = {Line("9", "Desk", 300, 200, 19, kPine, 2)};
-    m_platform.ExpectMessage(204, IDNO);
+    m_platform.ExpectMessage(StrId::MsgNoStock, IDNO);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_FALSE(m_written);
     EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln")));
@@ -311,7 +311,7 @@ TEST_F(NestingRunOrderTest, NoStockAndNoEndsTheRunWithoutWriting)
 TEST_F(NestingRunOrderTest, NoStockAndNoAfterPlansWritesWithoutTheQuestion)
 {
     m_lines.push_back(Line("9", "Desk", 300, 200, 19, kPine, 2));
-    m_platform.ExpectMessage(204, IDNO);
+    m_platform.ExpectMessage(StrId::MsgNoStock, IDNO);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_TRUE(m_written);
     EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{204});
@@ -321,7 +321,7 @@ TEST_F(NestingRunOrderTest, NoStockAndNoAfterPlansWritesWithoutTheQuestion)
 TEST_F(NestingRunOrderTest, NothingPlacedAnywhereReportsNoPlans)
 {
     m_lines = {Line("6", "Wardrobe", 3000, 2500, 16, kOak, 1)};
-    m_platform.ExpectMessage(197, IDOK);
+    m_platform.ExpectMessage(StrId::MsgNoPlans, IDOK);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_FALSE(m_written);
     EXPECT_FALSE(std::filesystem::exists(File("Kitchen.pln")));
@@ -330,14 +330,14 @@ TEST_F(NestingRunOrderTest, NothingPlacedAnywhereReportsNoPlans)
 TEST_F(NestingRunOrderTest, EmptyOrAllNestedOrdersChangeNothing)
 {
     m_lines.clear();
-    m_platform.ExpectMessage(202, IDOK);
+    m_platform.ExpectMessage(StrId::MsgNoParts, IDOK);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_EQ(m_user.messages, std::vector<std::string>{"There are no parts to nest."});
 
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 4)};
     m_lines[0].m_nAmRemain = 0;
     m_state = kNestRunning;
-    m_platform.ExpectMessage(203, IDOK);
+    m_platform.ExpectMessage(StrId::MsgAllNested, IDOK);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_EQ(m_user.results, std::vector<std::string>{"All parts are nested."});
     EXPECT_FALSE(m_written);
@@ -354,7 +354,7 @@ TEST_F(NestingRunOrderTest, EarlierPlansStayAndNewOnesFollow)
     m_plans = {earlier};
     m_info.m_nAmCart = 1;
     m_lines = {Line("1", "Desk", 400, 300, 16, kOak, 2)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     RunNesting();
     ASSERT_GE(m_plans.size(), 2u);
     EXPECT_EQ(m_plans[0].m_nStock, 1);

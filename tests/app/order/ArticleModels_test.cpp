@@ -15,6 +15,7 @@
 #include "CScriptedPlatform.h"
 #include "OrderEditTestSupport.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(Articles, ListNameCheck)
     EXPECT_EQ(name, "");
     for (const char* bad : {"a|b", "a\"b", "a/b", "a?b"}) {
         name = bad;
-        platform.ExpectMessage(8);
+        platform.ExpectMessage(StrId::MsgForbiddenChars);
         EXPECT_FALSE(CArticleListModel::CheckName(name)) << bad;
     }
     CArticleListModel m;
@@ -209,7 +210,7 @@ TEST_F(Articles, EditorLinesCarryTheArticleAndNoMaterial)
     EXPECT_EQ(m.m_lines[2].m_nMaterial, -1);
 
     // A number the article has: refused (191 + 192) when adding.
-    platform.ExpectMessage(191);
+    platform.ExpectMessage(StrId::MsgNumberTaken);
     EXPECT_FALSE(m.Apply(Fields("2"), {}).changed);
 
     // Group change: the material is cleared too.
@@ -218,7 +219,7 @@ TEST_F(Articles, EditorLinesCarryTheArticleAndNoMaterial)
         take.width = true;
         return true;
     };
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     ASSERT_TRUE(m.Apply(Fields("x"), {0, 1}).changed);
     EXPECT_EQ(m.m_lines[0].m_nMaterial, -1);
     EXPECT_EQ(m.m_lines[0].m_szManufactured, "Desk");
@@ -230,9 +231,9 @@ TEST_F(Articles, EditorLinesCarryTheArticleAndNoMaterial)
 TEST_F(Articles, EditorDeleteSortAndAddFrom)
 {
     CArticleEditModel m("Desk", {Line("Desk", "1"), Line("Desk", "b"), Line("Desk", "3"), Line("Desk", "A")});
-    platform.ExpectMessage(221, IDCANCEL);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDCANCEL);
     EXPECT_FALSE(m.DeleteLines({1}));
-    platform.ExpectMessage(221, IDOK);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDOK);
     ASSERT_TRUE(m.DeleteLines({0, 2}));
     ASSERT_EQ(m.m_lines.size(), 2u);
     EXPECT_EQ(m.m_lines[0].m_szNumber, "b");

@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include "CScriptedPlatform.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ TEST_F(NewOrder, EmptyBlankAndForbiddenNamesAreRefused)
 {
     for (const char* name : {"", "   "}) {
         model.m_strName = name;
-        platform.ExpectMessage(215);
+        platform.ExpectMessage(StrId::MsgNoOrderName);
         EXPECT_FALSE(model.Confirm()) << '"' << name << '"';
     }
     for (const char* name : {"a<b", "a>b", "why?", "go!", "a/b", "a*", "x|y", "say \"hi\""}) {
         model.m_strName = name;
-        platform.ExpectMessage(8);
+        platform.ExpectMessage(StrId::MsgForbiddenChars);
         EXPECT_FALSE(model.Confirm()) << name;
         EXPECT_EQ(platform.Shown().back().caption, "Select Order");
     }
@@ -86,14 +87,14 @@ TEST_F(NewOrder, ListedOrderByState)
     model.m_strName = "Kitchen";
     EXPECT_TRUE(model.Confirm());
     model.m_strName = "Broken";
-    platform.ExpectMessage(300);
+    platform.ExpectMessage(StrId::MsgNoAccess);
     EXPECT_FALSE(model.Confirm());
     model.m_strName = "Office";
     model.m_strInfo = "typed";
-    platform.ExpectMessage(271, IDNO);
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDNO);
     EXPECT_FALSE(model.Confirm());
-    EXPECT_EQ(platform.Shown().back().text, LoadStr(271) + LoadStr(299));
-    platform.ExpectMessage(271, IDYES);
+    EXPECT_EQ(platform.Shown().back().text, LoadStr(StrId::MsgOpenedElsewhere) + LoadStr(StrId::MsgAllowAccess));
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDYES);
     EXPECT_TRUE(model.Confirm());
     EXPECT_EQ(model.m_arState[1], 0);
     EXPECT_EQ(model.m_strInfo, "Jones");
@@ -110,10 +111,10 @@ TEST_F(NewOrder, SelectingFillsTheFieldsOnlyForAChoosableOrder)
     EXPECT_EQ(model.m_strInfo, "Smith");
     EXPECT_FALSE(model.Select(2));
     EXPECT_EQ(model.m_strName, "");
-    platform.ExpectMessage(271, IDNO);
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDNO);
     EXPECT_FALSE(model.Select(1));
     EXPECT_EQ(model.m_arState[1], 1);
-    platform.ExpectMessage(271, IDYES);
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDYES);
     EXPECT_TRUE(model.Select(1));
     EXPECT_EQ(model.m_arState[1], 0);
     EXPECT_EQ(model.Image(1), CNewOrderModel::kImageDone);
@@ -122,9 +123,9 @@ TEST_F(NewOrder, SelectingFillsTheFieldsOnlyForAChoosableOrder)
 
 TEST_F(NewOrder, DeletingAnOrderOpenedElsewhereAsksFirst)
 {
-    platform.ExpectMessage(271, IDNO);
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDNO);
     EXPECT_EQ(model.CheckDelete(1), CNewOrderModel::DeleteStep::Skip);
-    platform.ExpectMessage(271, IDYES);
+    platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDYES);
     EXPECT_EQ(model.CheckDelete(1), CNewOrderModel::DeleteStep::Mark);
     EXPECT_EQ(model.CheckDelete(0), CNewOrderModel::DeleteStep::Mark);
 }
@@ -136,10 +137,10 @@ TEST_F(NewOrder, DeletingAnOrderOnRestsOfAnotherOrderAsksOnce)
     rest.m_szOrder = "Hall";
     rest.m_szOrderUse = "Kitchen";
     pDB->m_arWaste = {rest, rest};
-    platform.ExpectMessage(242, IDOK);
+    platform.ExpectMessage(StrId::MsgRestsOfOrder, IDOK);
     EXPECT_EQ(model.CheckDelete(0), CNewOrderModel::DeleteStep::Mark);
-    EXPECT_EQ(platform.Shown().back().text, LoadStr(242) + "Hall" + LoadStr(243));
-    platform.ExpectMessage(242, IDCANCEL);
+    EXPECT_EQ(platform.Shown().back().text, LoadStr(StrId::MsgRestsOfOrder) + "Hall" + LoadStr(StrId::MsgRestsOfOrderEnd));
+    platform.ExpectMessage(StrId::MsgRestsOfOrder, IDCANCEL);
     EXPECT_EQ(model.CheckDelete(0), CNewOrderModel::DeleteStep::Stop);
     pDB->m_arWaste.clear();
 }

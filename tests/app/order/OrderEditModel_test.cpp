@@ -5,6 +5,7 @@
 
 #include "CScriptedPlatform.h"
 #include "OrderEditTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(OrderEdit, RefusedEntryChangesNothingAndNamesItsField)
     const auto before = host.m_orderParts;
     COrderEditFields f = Fields("9");
     f.thick = 61;
-    platform.ExpectMessage(189);
+    platform.ExpectMessage(StrId::MsgBadThickness);
     const COrderEditOutcome out = model.Apply(f, {}, kLoose);
     EXPECT_FALSE(out.changed);
     EXPECT_EQ(out.focus, OrderEditField::Thick);
@@ -86,17 +87,17 @@ TEST_F(OrderEdit, SameNumberAllowedInAnotherArticleButNotWithinOne)
     EXPECT_TRUE(model.Apply(Fields("2"), {}, kLoose).changed);
     EXPECT_TRUE(model.Apply(Fields("2"), {}, "Chair").changed);
     // A new Table line with number 1 is refused with 191 followed by 192.
-    platform.ExpectMessage(191);
+    platform.ExpectMessage(StrId::MsgNumberTaken);
     const size_t count = host.m_orderParts.size();
     EXPECT_FALSE(model.Apply(Fields("1"), {}, "Table").changed);
-    EXPECT_EQ(platform.Shown().back().text, LoadStr(191) + LoadStr(192));
+    EXPECT_EQ(platform.Shown().back().text, LoadStr(StrId::MsgNumberTaken) + LoadStr(StrId::MsgSelectFirst));
     EXPECT_EQ(host.m_orderParts.size(), count);
     // Changing Table line "2" (index 2) to the number of Table line "1": 191 alone.
-    platform.ExpectMessage(191);
+    platform.ExpectMessage(StrId::MsgNumberTaken);
     EXPECT_FALSE(model.Apply(Fields("1"), {2}, "Table").changed);
-    EXPECT_EQ(platform.Shown().back().text, LoadStr(191));
+    EXPECT_EQ(platform.Shown().back().text, LoadStr(StrId::MsgNumberTaken));
     // Keeping its own number is no conflict.
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     EXPECT_TRUE(model.Apply(Fields("2"), {2}, "Table").changed);
 }
 
@@ -128,7 +129,7 @@ TEST_F(OrderEdit, MaterialThatNamesNoMaterialIsRefused)
 {
     COrderEditFields f = Fields("5");
     f.material = "mdf";  // names are exact
-    platform.ExpectMessage(53010);
+    platform.ExpectMessage(StrId::MsgNoSuchMaterial);
     const COrderEditOutcome out = model.Apply(f, {}, kLoose);
     EXPECT_FALSE(out.changed);
     EXPECT_EQ(out.focus, OrderEditField::Material);
@@ -160,7 +161,7 @@ TEST_F(OrderEdit, GroupChangeCopiesOnlyTheTickedProperties)
     f.name = "Shelf";
     f.material = "no such material";  // not ticked, so not looked at
     f.edges = {-1, 0, -1, -1};
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     ASSERT_TRUE(model.Apply(f, {1, 2}, "Table").changed);
     EXPECT_TRUE(materialOfferedTicked);
     for (int i : {1, 2}) {
@@ -183,9 +184,9 @@ TEST_F(OrderEdit, GroupChangeCancelledOrQuestionDeclinedChangesNothing)
 {
     const auto before = host.m_orderParts;
     model.m_askProperties = [](COrderEditProps&) { return false; };
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     EXPECT_FALSE(model.Apply(Fields("1"), {1, 2}, "Table").changed);
-    platform.ExpectMessage(193, IDCANCEL);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDCANCEL);
     const COrderEditOutcome out = model.Apply(Fields("1"), {1, 2}, "Table");
     EXPECT_FALSE(out.changed);
     EXPECT_TRUE(out.clearSelection);
@@ -198,12 +199,12 @@ TEST_F(OrderEdit, LineOnAPlanOrInAPlanWindowCanBeNeitherChangedNorDeleted)
     CCart window = PlanOf({3});
     host.m_openPlans = {&window};
     model.Begin();
-    platform.ExpectMessage(213);
+    platform.ExpectMessage(StrId::MsgPartNested);
     EXPECT_FALSE(model.Apply(Fields("1"), {1, 2}, "Table").changed);
-    platform.ExpectMessage(213);
+    platform.ExpectMessage(StrId::MsgPartNested);
     EXPECT_TRUE(model.DeleteLines({3}).clearSelection);
-    platform.ExpectMessage(225, IDYES);
-    platform.ExpectMessage(213);
+    platform.ExpectMessage(StrId::MsgDeleteArticle, IDYES);
+    platform.ExpectMessage(StrId::MsgPartNested);
     EXPECT_FALSE(model.DeleteArticle("Table").changed);
     EXPECT_EQ(host.m_orderParts.size(), 4u);
 }
@@ -217,7 +218,7 @@ TEST_F(OrderEdit, DeletingLinesLowersThePlansReferencesAndEmptiesTheClipboard)
     host.m_clip.m_arIndex = {3};
     host.m_clip.m_nCount = 1;
     model.Begin();
-    platform.ExpectMessage(221, IDYES);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
     // Rows may come in any order (a sorted list): exactly these lines go.
     ASSERT_TRUE(model.DeleteLines({2, 0}).changed);
     ASSERT_EQ(host.m_orderParts.size(), 3u);
@@ -236,23 +237,23 @@ TEST_F(OrderEdit, DeletingLinesLowersThePlansReferencesAndEmptiesTheClipboard)
 
 TEST_F(OrderEdit, DeleteDeclinedClearsTheSelectionOnly)
 {
-    platform.ExpectMessage(221, IDNO);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDNO);
     EXPECT_TRUE(model.DeleteLines({1}).clearSelection);
-    platform.ExpectMessage(225, IDNO);
+    platform.ExpectMessage(StrId::MsgDeleteArticle, IDNO);
     EXPECT_FALSE(model.DeleteArticle("Table").changed);
     EXPECT_EQ(host.m_orderParts.size(), 4u);
 }
 
 TEST_F(OrderEdit, DeletingAnArticleTakesItsRecordAndLinesAndLeavesTheOthers)
 {
-    platform.ExpectMessage(225, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteArticle, IDYES);
     ASSERT_TRUE(model.DeleteArticle("Table").changed);
     ASSERT_EQ(host.m_orderParts.size(), 2u);
     ASSERT_EQ(model.m_arArticles.size(), 1u);
     EXPECT_EQ(model.ArticleRows(), (std::vector<std::string>{kLoose, "Chair"}));
     EXPECT_EQ(model.ArticleAmount("Chair"), 4);
     // The loose row removes the loose lines and no article record.
-    platform.ExpectMessage(225, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteArticle, IDYES);
     ASSERT_TRUE(model.DeleteArticle(kLoose).changed);
     ASSERT_EQ(host.m_orderParts.size(), 1u);
     EXPECT_EQ(host.m_orderParts[0].m_szManufactured, "Chair");
@@ -293,7 +294,7 @@ TEST_F(OrderEdit, LineInOtherLetterCaseGetsTheArticlesMultiplicity)
 TEST_F(OrderEdit, OrderMultiplicityBelowOneRefusedWhileEditable)
 {
     model.m_nOrderAmount = 0;
-    platform.ExpectMessage(53011);
+    platform.ExpectMessage(StrId::MsgOrderAmount);
     EXPECT_FALSE(model.CheckOrderAmount());
     model.m_nOrderAmount = 150;  // stored above the arrows' range: accepted
     EXPECT_TRUE(model.CheckOrderAmount());
@@ -335,7 +336,7 @@ TEST_F(OrderEdit, WithPlansOnlyNewChangedAndClipboardLinesGetTheirRemainingQuant
     host.m_clip.m_nCount = 2;
     model.Begin();
     // Change line 3 (Chair, quantity 1 -> 2) and add a line.
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     ASSERT_TRUE(model.Apply(Fields("1"), {3}, "Chair").changed);
     ASSERT_TRUE(model.Apply(Fields("3"), {}, "Table").newLine);
     CInfo header;
@@ -354,7 +355,7 @@ TEST_F(OrderEdit, LineAddedAfterADeletionGetsItsRemainingQuantity)
     host.m_orderParts[3].m_nAmount = 3;
     host.m_orderParts[3].m_nAmRemain = 1;  // two of three cut by the plan's two sheets
     model.Begin();
-    platform.ExpectMessage(221, IDYES);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
     ASSERT_TRUE(model.DeleteLines({0}).changed);
     // The new line lands at index 3, below the count the order had.
     ASSERT_TRUE(model.Apply(Fields("8"), {}, kLoose).newLine);
@@ -378,10 +379,10 @@ TEST_F(OrderEdit, CancelRestoresLinesPlansWindowCopiesAndClipboard)
     host.m_clip.m_nCount = 1;
     const auto lines = host.m_orderParts;
     model.Begin();
-    platform.ExpectMessage(221, IDYES);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
     model.DeleteLines({0, 1});
     model.Apply(Fields("77"), {}, kLoose);
-    platform.ExpectMessage(193, IDOK);
+    platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     model.Apply(Fields("1"), {0}, "Table");
     model.Restore();
     ASSERT_EQ(host.m_orderParts.size(), lines.size());

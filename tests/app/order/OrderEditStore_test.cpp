@@ -7,6 +7,7 @@
 #include "CScriptedPlatform.h"
 #include "OrderEditTestSupport.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(OrderStore, DeletedLinesAndRenumberedPlansAgreeAfterAReload)
     COrderEditModel model(host);
     model.m_nOrderAmount = 1;
     model.Begin();
-    platform.ExpectMessage(221, IDYES);
+    platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
     ASSERT_TRUE(model.DeleteLines({0}).changed);
     CInfo header = db.m_infoOrder;
     std::vector<CManufactured> articles;

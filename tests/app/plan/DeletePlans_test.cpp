@@ -9,10 +9,11 @@
 #include "CScriptedPlatform.h"
 #include "CVornakApp.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
-constexpr int kAsk = 232;
-constexpr int kTaken = 230;
+constexpr int kAsk = StrId::AskDelete;
+constexpr int kTaken = StrId::RestsUsed;
 
 struct DeletePlansTest : ::testing::Test {
     CScriptedPlatform platform;
@@ -153,7 +154,7 @@ TEST_F(DeletePlansTest, PlansWhoseRestsOtherOrdersUseStayWithOneMessagePerRunOfR
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kTaken), static_cast<long>(c.messages));
         EXPECT_EQ(local.m_plans.size(), c.plansLeft);
         const KMessage& last = platform.Shown().back();
-        EXPECT_EQ(last.text, LoadStr(230) + "Hall" + LoadStr(239));
+        EXPECT_EQ(last.text, LoadStr(StrId::RestsUsed) + "Hall" + LoadStr(StrId::CannotDelete));
         EXPECT_EQ(last.icon, MsgIcon::Exclamation);
     }
 }

@@ -8,6 +8,7 @@
 #include "CVornakDocData.h"
 #include "ClipOrderFake.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct PartClipboard : ::testing::Test {
     {
         int n = 0;
         for (int p : parts) selected[p] = ++n;
-        platform.ExpectMessage(254, IDYES);
+        platform.ExpectMessage(StrId::RemoveQuestion, IDYES);
         EXPECT_TRUE(Clip().RemoveParts().changed);
     }
     void SetClip(std::vector<uint16_t> entries)
@@ -126,7 +127,7 @@ TEST_F(PartClipboard, RemoveAnsweredNoChangesNothing)
     Open(0);
     SetClip({1});
     selected[0] = 1;
-    platform.ExpectMessage(254, IDNO);
+    platform.ExpectMessage(StrId::RemoveQuestion, IDNO);
     EXPECT_FALSE(Clip().RemoveParts().changed);
     EXPECT_EQ(doc->m_plan.m_nAmDtl, 3);
     EXPECT_EQ(order.clip.m_arIndex, (std::vector<uint16_t>{1}));
@@ -156,7 +157,7 @@ TEST_F(PartClipboard, MultiplicityDecidesHowManyCopiesMakeOnePart)
         store.plans[1] = MakePlan(2800, 2000, {}, c.multiplicity);
         Open(1);
         platform.ClearShown();
-        if (c.told) platform.ExpectMessage(256, IDOK);
+        if (c.told) platform.ExpectMessage(StrId::NotPasted, IDOK);
         Clip().Paste();
         EXPECT_EQ(doc->m_plan.m_nAmDtl, c.laid);
         EXPECT_EQ(order.clip.m_arIndex.size(), c.left);
@@ -191,7 +192,7 @@ TEST_F(PartClipboard, PartsThatDoNotSuitThePlanStayInTheClipboard)
         store.plans[1].m_nFibre = c.planFibre;
         SetClip({0, 0});
         Open(1);
-        platform.ExpectMessage(256, IDOK);
+        platform.ExpectMessage(StrId::NotPasted, IDOK);
         EXPECT_FALSE(Clip().Paste().changed);
         EXPECT_EQ(doc->m_plan.m_nAmDtl, 0);
         EXPECT_EQ(order.clip.m_arIndex, (std::vector<uint16_t>{0, 0}));
@@ -220,7 +221,7 @@ TEST_F(PartClipboard, PasteNeverLaysCopiesTheOrderDoesNotLackNorReadsBeyondItsLi
     store.lines[1].m_nAmRemain = 1;
     SetClip({0, 1, 1, 7});
     Open(1);
-    platform.ExpectMessage(256, IDOK);
+    platform.ExpectMessage(StrId::NotPasted, IDOK);
     EXPECT_TRUE(Clip().Paste().changed);
     EXPECT_EQ(doc->m_plan.m_nAmDtl, 1);
     EXPECT_EQ(doc->m_plan.m_dtl[0].m_nId, 1);
@@ -234,7 +235,7 @@ TEST_F(PartClipboard, PasteIsRefusedWhenNothingRemains)
 {
     SetClip({0});
     Open(1);
-    platform.ExpectMessage(256, IDOK);
+    platform.ExpectMessage(StrId::NotPasted, IDOK);
     EXPECT_FALSE(Clip().Paste().changed);
     EXPECT_EQ(doc->m_plan.m_nAmDtl, 0);
     EXPECT_EQ(store.lines[0].m_nAmRemain, 0);
@@ -251,8 +252,8 @@ TEST_F(PartClipboard, AFullPlanTakesNoMorePartsAndSaysSo)
     SetClip({0, 0});
     Open(1);
     ASSERT_TRUE(Clip().CanPaste());
-    platform.ExpectMessage(255, IDOK);
-    platform.ExpectMessage(256, IDOK);
+    platform.ExpectMessage(StrId::PlanFull, IDOK);
+    platform.ExpectMessage(StrId::NotPasted, IDOK);
     EXPECT_TRUE(Clip().Paste().changed);
     EXPECT_TRUE(platform.AllExpectedShown());
     EXPECT_EQ(doc->m_plan.m_nAmDtl, 300);

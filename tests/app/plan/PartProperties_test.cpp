@@ -81,7 +81,7 @@ TEST_F(PartProperties, SizesThatAreNoLengthKeepTheDialogOpen)
     CPartPropertiesModel m(PropsLine(600, 300, 1, 0), 0, 1, 1, 1, 1);
     for (const char* text : {"", "abc", "0", "-5", "12001", "60x"}) {
         SCOPED_TRACE(text);
-        platform.ExpectMessage(61600, IDOK);
+        platform.ExpectMessage(StrId::MsgPartBadSize, IDOK);
         EXPECT_EQ(m.OnChange(text, m.WidthText(), 0), CPartPropertiesModel::Confirm::Invalid);
         EXPECT_TRUE(platform.AllExpectedShown());
     }
@@ -171,7 +171,7 @@ TEST_F(PartProperties, AllPartsWithThisNumberChangeInEveryPlanOpenOrNot)
     open1.history.BeginUndoGroup();
     open1.history.SaveUndo(open1.doc->m_plan, 0);
     CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
-    platform.ExpectMessage(261, IDYES);
+    platform.ExpectMessage(StrId::AllQuantity, IDYES);
     ASSERT_EQ(m.OnChange("620", "310", 0), CPartPropertiesModel::Confirm::Changed);
     ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeAll);
     const auto changed = ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order);
@@ -204,7 +204,7 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
     open1.history.BeginUndoGroup();
     open1.history.SaveUndo(open1.doc->m_plan, 0);
     CPartPropertiesModel m(store.lines[0], 0, 2, 1, 1, 1);
-    platform.ExpectMessage(262, IDNO);
+    platform.ExpectMessage(StrId::AllOrderAndQuantity, IDNO);
     ASSERT_EQ(m.OnChange("580", m.WidthText(), 2), CPartPropertiesModel::Confirm::Changed);
     ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeSplit);
 

@@ -6,6 +6,7 @@
 #include "CScriptedPlatform.h"
 #include "CVornakDocData.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(PlanDoc, SaveQuestionFollowsTheFlags)
     doc->m_bPartsCountChanged = 0;
     doc->m_bRouteChanged = 1;
     EXPECT_TRUE(doc->OnUpdateSaveNestingPlan());
-    platform.ExpectMessage(59015, IDNO);
+    platform.ExpectMessage(StrId::NestingPlan, IDNO);
     EXPECT_EQ(doc->QuerySaveChanges(), IDNO);
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "Nesting Plan3 was edited. Save changes?");
@@ -151,7 +152,7 @@ TEST_F(PlanDoc, FailedWritesKeepTheFlagsAndAreReported)
         Open(CleanPlan());
         doc->m_rests = {CCut(2070, 1500, 2000, 2800)};
         doc->m_bPartsChanged = doc->m_bRestsChanged = doc->m_bRouteChanged = 1;
-        platform.ExpectMessage(59300);
+        platform.ExpectMessage(StrId::MsgPlanNotSaved);
         EXPECT_FALSE(doc->SavePlan());
         EXPECT_EQ(doc->m_bPartsChanged != 0, f.order || f.plan);
         EXPECT_EQ(doc->m_bRestsChanged != 0, f.rests);
@@ -217,14 +218,14 @@ TEST_F(PlanDoc, SaveAsksOnProblemsUnlessAcceptedOnClosing)
 {
     Open(MakePlan(2800, 2070, {MakePart(0, 0, 0, 100, 100), MakePart(0, 50, 50, 100, 100)}));
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(295, IDNO);
+    platform.ExpectMessage(StrId::MsgContinueSaving, IDNO);
     EXPECT_FALSE(doc->OnSaveNestingPlan());
     EXPECT_EQ(platform.Shown().back().text,
               "Some parts overlap the other ones.\nContinue saving the nesting plan?");
     EXPECT_NE(platform.Shown().back().helpId, 0);
     EXPECT_EQ(store.planWrites, 0);
 
-    platform.ExpectMessage(295, IDYES);
+    platform.ExpectMessage(StrId::MsgContinueSaving, IDYES);
     EXPECT_TRUE(doc->OnSaveNestingPlan());
     EXPECT_EQ(store.planWrites, 1);
 
@@ -242,30 +243,30 @@ TEST_F(PlanDoc, PrintingAChangedPlanAsksToSaveItFirst)
     EXPECT_TRUE(platform.Shown().empty());
     // Yes saves, also when the check finds nothing; Cancel prints nothing.
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
     EXPECT_TRUE(doc->SaveBeforePrint(true));
     EXPECT_EQ(store.planWrites, 1);
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(59015, IDCANCEL);
+    platform.ExpectMessage(StrId::NestingPlan, IDCANCEL);
     EXPECT_FALSE(doc->SaveBeforePrint(true));
-    platform.ExpectMessage(59015, IDNO);
+    platform.ExpectMessage(StrId::NestingPlan, IDNO);
     EXPECT_TRUE(doc->SaveBeforePrint(true));
     EXPECT_EQ(store.planWrites, 1);
 
     // A plan with problems: the warning offers Cancel only where asked for.
     Open(MakePlan(2800, 2070, {MakePart(0, 0, 0, 100, 100), MakePart(0, 50, 50, 100, 100)}));
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(59015, IDYES);
-    platform.ExpectMessage(295, IDCANCEL);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    platform.ExpectMessage(StrId::MsgContinueSaving, IDCANCEL);
     EXPECT_FALSE(doc->SaveBeforePrint(true));
     EXPECT_EQ(platform.Shown().back().buttons, MsgButtons::YesNoCancel);
-    platform.ExpectMessage(59015, IDYES);
-    platform.ExpectMessage(295, IDNO);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    platform.ExpectMessage(StrId::MsgContinueSaving, IDNO);
     EXPECT_TRUE(doc->SaveBeforePrint(false));
     EXPECT_EQ(platform.Shown().back().buttons, MsgButtons::YesNo);
     EXPECT_EQ(store.planWrites, 1);
-    platform.ExpectMessage(59015, IDYES);
-    platform.ExpectMessage(295, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    platform.ExpectMessage(StrId::MsgContinueSaving, IDYES);
     EXPECT_TRUE(doc->SaveBeforePrint(false));
     EXPECT_EQ(store.planWrites, 2);
 }
@@ -276,13 +277,13 @@ TEST_F(PlanDoc, CloseWithProblemsAsksFirst)
 {
     Open(MakePlan(2800, 2070, {MakePart(0, 0, 0, 100, 100), MakePart(0, 50, 50, 100, 100)}));
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(296, IDNO);
+    platform.ExpectMessage(StrId::MsgClosePlan, IDNO);
     EXPECT_FALSE(doc->QueryClose());
     EXPECT_EQ(doc->m_bChecked, 0);
     EXPECT_TRUE(doc->m_bPartsChanged);
 
-    platform.ExpectMessage(296, IDYES);
-    platform.ExpectMessage(59015, IDNO);
+    platform.ExpectMessage(StrId::MsgClosePlan, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDNO);
     EXPECT_TRUE(doc->QueryClose());
     EXPECT_FALSE(doc->HasChanges());
     EXPECT_EQ(store.planWrites, 0);
@@ -294,8 +295,8 @@ TEST_F(PlanDoc, AbandonedCloseKeepsTheEditsAndTheCheck)
     Open(empty, 2);
     doc->m_bRestsChanged = 1;
     doc->m_rests = {CCut(100, 0, 0, 100), CCut(150, 50, 50, 150)};  // no part: nothing to check
-    platform.ExpectMessage(59015, IDNO);
-    platform.ExpectMessage(207, IDNO);
+    platform.ExpectMessage(StrId::NestingPlan, IDNO);
+    platform.ExpectMessage(StrId::MsgPlanEmpty, IDNO);
     EXPECT_FALSE(doc->QueryClose());
     EXPECT_TRUE(doc->m_bRestsChanged);  // the No to saving did not throw them away
     EXPECT_EQ(platform.Shown().back().text, "Nesting Plan 3  is empty. Close nesting plan?");
@@ -304,8 +305,8 @@ TEST_F(PlanDoc, AbandonedCloseKeepsTheEditsAndTheCheck)
     // With problems accepted and the close then abandoned, the next save checks again.
     Open(MakePlan(2800, 2070, {MakePart(0, 0, 0, 100, 100), MakePart(0, 50, 50, 100, 100)}));
     doc->m_bPartsChanged = 1;
-    platform.ExpectMessage(296, IDYES);
-    platform.ExpectMessage(59015, IDCANCEL);
+    platform.ExpectMessage(StrId::MsgClosePlan, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDCANCEL);
     EXPECT_FALSE(doc->QueryClose());
     EXPECT_EQ(doc->m_bChecked, 0);
     EXPECT_TRUE(doc->m_bPartsChanged);
@@ -316,13 +317,13 @@ TEST_F(PlanDoc, CloseSavesAndStaysOpenWhenTheSaveFails)
     Open(CleanPlan());
     doc->m_bPartsChanged = 1;
     store.failPlan = true;
-    platform.ExpectMessage(59015, IDYES);
-    platform.ExpectMessage(59300);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
+    platform.ExpectMessage(StrId::MsgPlanNotSaved);
     EXPECT_FALSE(doc->QueryClose());
     EXPECT_TRUE(doc->m_bPartsChanged);
 
     store.failPlan = false;
-    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
     EXPECT_TRUE(doc->QueryClose());
     EXPECT_FALSE(doc->HasChanges());
 }

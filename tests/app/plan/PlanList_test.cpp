@@ -9,6 +9,7 @@
 #include "CNestingPlanListPreview.h"
 #include "CScriptedPlatform.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
 CCart Plan(float length, float width, int amount, int material, int parts, float use, int fibre = 0)
@@ -68,7 +69,7 @@ TEST_F(PlanListTest, RowsShowEveryColumnInItsFormat)
 TEST_F(PlanListTest, PlanWithUnknownMaterialGetsMaterialZeroAndOneWarning)
 {
     std::vector<CCart> plans = {Plan(100, 100, 1, 7, 1, 1), Plan(100, 100, 1, 2, 1, 1), Plan(100, 100, 1, -1, 1, 1)};
-    platform.ExpectMessage(223);
+    platform.ExpectMessage(StrId::MsgInvalidFile);
     CNestingPlanList list;
     EXPECT_TRUE(list.Load(plans));
     ASSERT_EQ(platform.Shown().size(), 1u);

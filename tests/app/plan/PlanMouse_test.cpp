@@ -9,6 +9,7 @@
 #include "CVornakDocData.h"
 #include "CommandTable.h"
 #include "PlanDocFakes.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(PlanMouse, CrossingWindowOverMoreThan127PartsKeepsThemSelected)
     for (int i = 0; i < 200; ++i) parts.push_back(MakePart(0, static_cast<float>(i % 20) * 40, static_cast<float>(i / 20) * 40, 30, 30));
     Open(parts);
     ctl->OnSelect();
-    EXPECT_EQ(host.prompt, LoadStr(251));
+    EXPECT_EQ(host.prompt, LoadStr(StrId::PromptCrossingCorner));
     Drag(995, 495, -990, 490);
     for (int i = 0; i < 200; ++i) ASSERT_EQ(selected[i], i + 1) << i;
 }
@@ -219,7 +220,7 @@ TEST_F(PlanMouse, MoveOutlinesTheSelectionAndSnapsWithCtrl)
         const KPoint a = D(125, 125);
         ctl->ButtonDown(a, c.keys.control ? CPlanMouseKeys{} : c.keys);
         ASSERT_EQ(mouse.GetCommand(), kMouseMoveParts);
-        EXPECT_EQ(host.prompt, LoadStr(253));
+        EXPECT_EQ(host.prompt, LoadStr(StrId::PromptMoveParts));
         EXPECT_EQ(ctl->Outline().size(), 8u);  // 6 per part + 2
         ctl->MouseMove({a.x + 40, a.y + 10});
         ctl->ButtonUp({a.x + 40, a.y + 10}, c.keys);
@@ -259,7 +260,7 @@ TEST_F(PlanMouse, RestEdgeFoundByHoverAndMovedByDrag)
     const KPoint a = D(204, 250);
     ctl->ButtonDown(a, {});
     EXPECT_EQ(mouse.GetCommand(), kMouseMoveEdgeX);
-    EXPECT_EQ(host.prompt, LoadStr(264));
+    EXPECT_EQ(host.prompt, LoadStr(StrId::PromptMoveRestEdge));
     ctl->MouseMove({a.x + 100, a.y});
     ctl->ButtonUp({a.x + 100, a.y}, {});
     EXPECT_FLOAT_EQ(doc->m_rests[0].m_fLeft, 304);
@@ -378,10 +379,10 @@ TEST_F(PlanMouse, ShrinkBelowTheMinimumAsksToDelete)
         doc->m_route = {CCut(500, 0, 250, 250)};
         host.values.lenWaste = 400;
         host.values.widWaste = 100;
-        platform.ExpectMessage(0, answer);
+        platform.ExpectMessage(CScriptedPlatform::kAnyMessage, answer);
         EXPECT_TRUE(ctl->MoveRestEdge(0, 2, -400));  // 100 x 300 left: shorter than 400
         ASSERT_FALSE(platform.Shown().empty());
-        EXPECT_EQ(platform.Shown().back().text, LoadStr(231) + " 300.0 x 100.0 ?");
+        EXPECT_EQ(platform.Shown().back().text, LoadStr(StrId::MsgDeleteSmallRest) + " 300.0 x 100.0 ?");
         EXPECT_EQ(platform.Shown().back().icon, MsgIcon::Question);
         if (answer == IDYES) {
             EXPECT_TRUE(doc->m_rests.empty());
@@ -409,7 +410,7 @@ TEST_F(PlanMouse, HoverTextsAndCoordinates)
     article.m_fWidth = 300;
     article.m_byFibre = 0;
     COrder loose = article;
-    loose.m_szManufactured = LoadStr(52000);
+    loose.m_szManufactured = LoadStr(StrId::NotInArticle);
     loose.m_szNumber = "7";
     loose.m_byFibre = 3;
     store.lines = {article, loose};
@@ -430,7 +431,7 @@ TEST_F(PlanMouse, ZoomCommandsAndIndicateRests)
     Open({MakePart(0, 0, 0, 200, 500)});
     ctl->OnScaleWindow();
     ctl->ButtonDown(D(300, 300), {});
-    EXPECT_EQ(host.prompt, LoadStr(249));
+    EXPECT_EQ(host.prompt, LoadStr(StrId::PromptScaleSecondCorner));
     ctl->MouseMove(D(400, 200));
     ctl->ButtonUp(D(400, 200), {});
     ASSERT_TRUE(host.zoomWindow);
@@ -445,7 +446,7 @@ TEST_F(PlanMouse, ZoomCommandsAndIndicateRests)
     EXPECT_EQ(mouse.GetCommand(), kMouseNone);
 
     ctl->OnIndicateRests();
-    EXPECT_EQ(host.prompt, LoadStr(263));
+    EXPECT_EQ(host.prompt, LoadStr(StrId::PromptRestsArea));
     ctl->ButtonUp(D(600, 250), {});
     EXPECT_EQ(host.prompt, "");
     EXPECT_EQ(mouse.GetCommand(), kMouseNone);

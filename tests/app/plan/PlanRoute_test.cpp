@@ -8,6 +8,7 @@
 #include "CVornakDocData.h"
 #include "PlanDocFakes.h"
 #include "PlanParamsGuard.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -121,14 +122,14 @@ TEST_F(PlanRoute, DeleteRestsAsksUnlessQuiet)
 {
     CVornakDocData& doc = Open();
     doc.m_rests = {CCut(500, 0, 304, 1000)};
-    platform.ExpectMessage(210, IDNO);
+    platform.ExpectMessage(StrId::MsgDeleteRests, IDNO);
     doc.OnDeleteRests();
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "Delete rests?\nYou will not be able to undo this command.");
     EXPECT_EQ(platform.Shown()[0].caption, "Editing nesting plans");
     EXPECT_EQ(platform.Shown()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(doc.m_rests.size(), 1u);
-    platform.ExpectMessage(210, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteRests, IDYES);
     doc.OnDeleteRests();
     EXPECT_TRUE(doc.m_rests.empty());
     EXPECT_TRUE(doc.m_bRestsChanged);
@@ -140,13 +141,13 @@ TEST_F(PlanRoute, DeleteAllAsksOnceForThreePlans)
     Open(1).m_route = kRoute;
     Open(2).m_rests = {CCut(100, 0, 0, 100)};
     EXPECT_TRUE(CVornakDocData::AnyRests(All()));
-    platform.ExpectMessage(210, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteRests, IDYES);
     CVornakDocData::OnDeleteRestsAll(All());
     EXPECT_EQ(platform.Shown().size(), 1u);
     EXPECT_FALSE(CVornakDocData::AnyRests(All()));
     EXPECT_FALSE(docs[1]->m_bRestsChanged);  // it had none
 
-    platform.ExpectMessage(209, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteCuttingPlan, IDYES);
     CVornakDocData::OnDeleteRouteAll(All());
     EXPECT_EQ(platform.Shown().size(), 2u);
     EXPECT_TRUE(docs[1]->m_route.empty());
@@ -177,9 +178,9 @@ TEST_F(PlanRoute, EnablingRules)
     EXPECT_FALSE(frozen.OnUpdateDeleteRests());
     EXPECT_FALSE(frozen.OnUpdateDeleteRoute());
     // Nor does a command for all plan windows change it.
-    platform.ExpectMessage(210, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteRests, IDYES);
     CVornakDocData::OnDeleteRestsAll(All());
-    platform.ExpectMessage(209, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteCuttingPlan, IDYES);
     CVornakDocData::OnDeleteRouteAll(All());
     EXPECT_EQ(frozen.m_rests.size(), 1u);
     EXPECT_EQ(frozen.m_route.size(), 2u);
@@ -203,7 +204,7 @@ TEST_F(PlanRoute, ExistingRouteAsksBeforeRecalculating)
 {
     CVornakDocData& doc = Open(4);
     doc.m_route = {CCut(500, 0, 400, 400)};
-    platform.ExpectMessage(205, IDNO);
+    platform.ExpectMessage(StrId::CuttingPlanFor, IDNO);
     EXPECT_FALSE(doc.OnCalculateRoute());
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "Cutting plan for nesting plan 5 is already calculated. Recalculate?");
@@ -211,7 +212,7 @@ TEST_F(PlanRoute, ExistingRouteAsksBeforeRecalculating)
     EXPECT_EQ(Rects(doc.m_route), "400,0,400,500 ");
     EXPECT_FALSE(doc.m_bRouteChanged);
 
-    platform.ExpectMessage(205, IDYES);
+    platform.ExpectMessage(StrId::CuttingPlanFor, IDYES);
     EXPECT_TRUE(doc.OnCalculateRoute());
     EXPECT_EQ(Rects(doc.m_route), Rects(kRoute));
 }
@@ -252,7 +253,7 @@ TEST_F(PlanRoute, RestsPresentTheChooserDecides)
 TEST_F(PlanRoute, InvalidPlanGetsNoRoute)
 {
     CVornakDocData& doc = Open(0, {MakePart(0, 0, 0, 300, 200), MakePart(0, 100, 100, 300, 200)});
-    platform.ExpectMessage(182, IDOK);
+    platform.ExpectMessage(StrId::MsgNoCuttingRoute, IDOK);
     EXPECT_FALSE(doc.OnCalculateRoute());
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "Some parts overlap the other ones.\nCannot calculate cutting route.");
@@ -268,7 +269,7 @@ TEST_F(PlanRoute, EmptyingAnOldRouteMarksItChanged)
     // know it.
     CVornakDocData& doc = Open(0, {});
     doc.m_route = kRoute;
-    platform.ExpectMessage(205, IDYES);
+    platform.ExpectMessage(StrId::CuttingPlanFor, IDYES);
     EXPECT_TRUE(doc.OnCalculateRoute());
     EXPECT_TRUE(doc.m_route.empty());
     EXPECT_TRUE(doc.m_bRouteChanged);
@@ -279,10 +280,10 @@ TEST_F(PlanRoute, DeleteRouteKeepsTheRests)
     CVornakDocData& doc = Open();
     doc.m_route = kRoute;
     doc.m_rests = {CCut(500, 0, 304, 1000)};
-    platform.ExpectMessage(209, IDNO);
+    platform.ExpectMessage(StrId::MsgDeleteCuttingPlan, IDNO);
     doc.OnDeleteRoute();
     EXPECT_EQ(doc.m_route.size(), 2u);
-    platform.ExpectMessage(209, IDYES);
+    platform.ExpectMessage(StrId::MsgDeleteCuttingPlan, IDYES);
     doc.OnDeleteRoute();
     EXPECT_TRUE(doc.m_route.empty());
     EXPECT_TRUE(doc.m_bRouteChanged);
@@ -293,7 +294,7 @@ TEST_F(PlanRoute, CalculateAllGoesThroughEveryPlan)
 {
     Open(0);
     Open(1).m_route = {CCut(500, 0, 400, 400)};
-    platform.ExpectMessage(205, IDYES);  // only the plan with a route asks
+    platform.ExpectMessage(StrId::CuttingPlanFor, IDYES);  // only the plan with a route asks
     CVornakDocData::OnCalculateRouteAll(All());
     EXPECT_EQ(platform.Shown().size(), 1u);
     for (const auto& d : docs) EXPECT_EQ(Rects(d->m_route), Rects(kRoute));

@@ -251,7 +251,7 @@ TEST(OrderSpec, PlanTablesNumberPlansByTheirPlaceInTheOrder)
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> texts = Texts(pages[0]);
     auto at = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
-    const auto birchTable = at(LoadStr(139) + " Birch");
+    const auto birchTable = at(LoadStr(StrId::MaterialLabel) + " Birch");
     ASSERT_LT(birchTable, static_cast<long>(texts.size()));
     // Plans 4 and 7 after Birch's heading, with 12 parts and quantity 3.
     EXPECT_GT(at("  4"), birchTable);
@@ -279,9 +279,9 @@ TEST(OrderSpec, PlansOnRestsWidenTheFirstColumnAndLongTablesContinue)
         std::snprintf(no, sizeof no, "%3d", k);
         EXPECT_EQ(CountText(pages, no), 1) << k;
     }
-    EXPECT_EQ(CountText(pages, LoadStr(139) + " Oak"), static_cast<int>(pages.size()));
+    EXPECT_EQ(CountText(pages, LoadStr(StrId::MaterialLabel) + " Oak"), static_cast<int>(pages.size()));
     // The first column is 370 wide: the table is (2000 - 1890) / 2 from the left.
-    EXPECT_TRUE(HasText(pages[0], LoadStr(122)));
+    EXPECT_TRUE(HasText(pages[0], LoadStr(StrId::OrderSpecTitle)));
     const auto lines = pages[1].Of<KDrawLine>();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const KDrawLine& l) { return l.from.x == 55; }));
 }
@@ -340,8 +340,8 @@ TEST(PlanSpec, RowsByLineInFirstPlacementOrderAndOwnRestsOnly)
     EXPECT_FALSE(HasText(pages[0], "- not in article -"));
     EXPECT_TRUE(HasText(pages[0], "41"));
     EXPECT_TRUE(HasText(pages[0], "43"));
-    EXPECT_TRUE(HasText(pages[0], LoadStr(212)));
-    EXPECT_TRUE(HasText(pages[0], FillText(LoadStr(135), {"1"})));
+    EXPECT_TRUE(HasText(pages[0], LoadStr(StrId::ReportRests)));
+    EXPECT_TRUE(HasText(pages[0], FillText(LoadStr(StrId::PlanSpecFor), {"1"})));
 }
 
 TEST(PlanSpec, ArticleNameIsShortenedBesideThePartNumber)
@@ -419,7 +419,7 @@ TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
     EXPECT_EQ(CountText(pages, "Edge1"), 1);
     // Birch's lines are numbered 1 to 80 across its pages, each once.
     for (int n = 3; n <= 80; ++n) EXPECT_EQ(CountText(pages, std::to_string(n)) >= 1, true) << n;
-    EXPECT_EQ(CountText(pages, LoadStr(139) + " Birch"), static_cast<int>(pages.size()));
+    EXPECT_EQ(CountText(pages, LoadStr(StrId::MaterialLabel) + " Birch"), static_cast<int>(pages.size()));
 }
 
 } // namespace
@@ -471,7 +471,7 @@ TEST(MaterialsAvailable, FreeRestsOnceOrMoreAndMaterialsInTheirChosenOrder)
 
     const std::vector<KDrawList> pages = LayoutMaterialsAvailable(groups, s, "EUR", HalfMetrics(), A4());
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(CountText(pages, LoadStr(166)), 3);
+    EXPECT_EQ(CountText(pages, LoadStr(StrId::MaterialsGrandTotal)), 3);
     EXPECT_TRUE(HasText(pages[0], "Rest    5"));
     EXPECT_FALSE(HasText(pages[0], "Rest    6"));
     EXPECT_TRUE(HasText(pages[0], "EUR"));  // the header's currency
@@ -489,8 +489,8 @@ TEST(MaterialsAvailable, SheetsBreakingOverPagesAreTotalledOnce)
     h.sheets.resize(2);
     const std::vector<KDrawList> pages = LayoutMaterialsAvailable({g, h}, CPrintStyle{}, "", HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
-    EXPECT_EQ(CountText(pages, LoadStr(163)), 2);
-    EXPECT_EQ(CountText(pages, LoadStr(162)), 92);
+    EXPECT_EQ(CountText(pages, LoadStr(StrId::MaterialsSheetsTotal)), 2);
+    EXPECT_EQ(CountText(pages, LoadStr(StrId::MaterialsSheet)), 92);
     EXPECT_TRUE(HasText(pages[1], "Oak"));  // heading repeated
     EXPECT_TRUE(HasText(pages.back(), MoneyText(18000, 8)));  // Oak's 90 x 1 x 2
     EXPECT_TRUE(HasText(pages.back(), MoneyText(400, 8)));    // Birch's own total
@@ -524,7 +524,7 @@ TEST(Invoice, SectionsDateCurrencyAndRowCosts)
     d.edging = {{"Edge", 12, 500, 600}};
     const KDrawList three = LayoutInvoice(d, CPrintStyle{}, HalfMetrics(), A4());
     EXPECT_TRUE(HasText(three, "3."));
-    EXPECT_TRUE(HasText(three, LoadStr(337)));
+    EXPECT_TRUE(HasText(three, LoadStr(StrId::EdgingMaterialLabel)));
 
     // As a print job: one page from the figures it is handed.
     PrintOrder order;

@@ -15,6 +15,7 @@
 #include "CVornakApp.h"
 #include "CommandTable.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -198,7 +199,7 @@ TEST_F(TipsTest, MissingFileSaysSo)
 {
     CTipOfDay tips(dir.Folder() + "none.txt");
     EXPECT_FALSE(tips.HasFile());
-    EXPECT_EQ(tips.m_strTip, LoadStr(346));
+    EXPECT_EQ(tips.m_strTip, LoadStr(StrId::MsgNoTipsFile));
 }
 
 TEST_F(TipsTest, CrLfAndCrAloneEachEndALine)

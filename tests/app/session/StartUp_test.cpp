@@ -113,7 +113,7 @@ TEST_F(StartUpTest, CurrentOrderOpenedElsewhereTakenOnYes)
     WriteOrder("Kitchen", 2, 0, /*openedElsewhere=*/true);
     WriteOrder("Office", 1, 0);
     m_platform.SetSetting("Settings", "Order", "Kitchen");
-    m_platform.ExpectMessage(59021, IDYES);
+    m_platform.ExpectMessage(StrId::Order, IDYES);
 
     ASSERT_TRUE(Start());
     ASSERT_EQ(m_platform.Shown().size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(StartUpTest, CurrentOrderOpenedElsewhereRefusedTakesTheFirstFreeOne)
     WriteOrder("Kitchen", 2, 0, /*openedElsewhere=*/true);
     WriteOrder("Office", 1, 0);
     m_platform.SetSetting("Settings", "Order", "Kitchen");
-    m_platform.ExpectMessage(59021, IDNO);
+    m_platform.ExpectMessage(StrId::Order, IDNO);
     const std::string kitchen = OrderBytes("Kitchen");
 
     ASSERT_TRUE(Start());
@@ -202,7 +202,7 @@ TEST_F(StartUpTest, PasswordWrongThenRightLoadsTheOrder)
     WriteOrder("Kitchen", 2, 0);
     m_platform.SetSetting("Settings", "Order", "Kitchen");
     m_ui.m_passwords = {std::string("oak"), std::string("bIRCH")};
-    m_platform.ExpectMessage(236);
+    m_platform.ExpectMessage(StrId::MsgPasswordWrong);
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{236});
@@ -234,11 +234,11 @@ TEST_F(StartUpTest, ThreeWrongPasswordsEndTheProgramWithoutTouchingTheOrder)
     m_platform.SetSetting("Settings", "Order", "Kitchen");
     const std::string kitchen = OrderBytes("Kitchen");
     m_ui.m_passwords = {std::string("oak"), std::string("ash"), std::string("")};
-    for (int i = 0; i < 3; ++i) m_platform.ExpectMessage(236);
-    m_platform.ExpectMessage(237);
+    for (int i = 0; i < 3; ++i) m_platform.ExpectMessage(StrId::MsgPasswordWrong);
+    m_platform.ExpectMessage(StrId::MsgAccessDenied);
 
     EXPECT_FALSE(Start());
-    EXPECT_EQ(m_platform.ShownIds(), (std::vector<int>{236, 236, 236, 237}));
+    EXPECT_EQ(m_platform.ShownIds(), (std::vector<int>{StrId::MsgPasswordWrong, StrId::MsgPasswordWrong, StrId::MsgPasswordWrong, StrId::MsgAccessDenied}));
     EXPECT_EQ(m_platform.Shown()[3].icon, MsgIcon::Information);
     EXPECT_TRUE(m_app->m_strOrderName.empty());
     m_app->ExitInstance();

@@ -6,6 +6,7 @@
 #include "CEditDialogHooks.h"
 #include "CParamDlgModel.h"
 #include "StartUpFixture.h"
+#include "RcrStringIds.h"
 
 namespace {
 std::vector<std::string> Numbers(const std::vector<COrder>& lines)
@@ -168,7 +169,7 @@ TEST_F(VornakAppDbTest, FailedOrderReadIsNotWrittenOver)
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
         ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
-        m_platform.ExpectMessage(50009);
+        m_platform.ExpectMessage(StrId::MsgCannotOpenOrder);
         EXPECT_FALSE(m_app->ReadCurrentOrder());
         ::close(fd);
     }
@@ -301,7 +302,7 @@ TEST_F(VornakAppDbTest, OptionsWithAFolderWithoutCurrentOrderLeaveNoOrder)
     EditDialogHooks().options = saved;
     ASSERT_EQ(result, 2);
     m_app->TakeOptionsResult(result);
-    EXPECT_EQ(m_app->m_strOrderName, LoadStr(51000));
+    EXPECT_EQ(m_app->m_strOrderName, LoadStr(StrId::NoOrder));
     EXPECT_FALSE(m_app->IsOrderCurrent());
     EXPECT_EQ(m_app->GetOrderPartCount(), 0);
 }

@@ -12,6 +12,7 @@
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace fs = std::filesystem;
 
@@ -83,19 +84,19 @@ TEST_F(BrowseDlg, OkOnAFileOrMissingPathIsRefusedAndPutsBackTheOpeningPath)
     ModalDriver driver([&](QWidget* modal) {
         for (const std::string& bad : {Root() + "/file.txt", Root() + "/Missing"}) {
             PathEdit(modal)->setText(QString::fromStdString(bad));
-            platform.ExpectMessage(10);
+            platform.ExpectMessage(StrId::MsgFolderMissing);
             Press(modal, QDialogButtonBox::Ok);
             EXPECT_TRUE(modal->isVisible());
             EXPECT_EQ(PathEdit(modal)->text().toStdString(), Root() + "/Data/");
         }
         PathEdit(modal)->clear();
-        platform.ExpectMessage(9);
+        platform.ExpectMessage(StrId::MsgFolderInvalid);
         Press(modal, QDialogButtonBox::Ok);
         EXPECT_TRUE(modal->isVisible());
         Press(modal, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(dialog.DoModal(0), IDCANCEL);
-    EXPECT_EQ(platform.ShownIds(), (std::vector<int>{10, 10, 9}));
+    EXPECT_EQ(platform.ShownIds(), (std::vector<int>{StrId::MsgFolderMissing, StrId::MsgFolderMissing, StrId::MsgFolderInvalid}));
     EXPECT_EQ(platform.Shown()[0].caption, "Choose folder");
 }
 
@@ -125,7 +126,7 @@ TEST_F(BrowseDlg, FailedCreationIsReportedAndChangesNothing)
     ModalDriver driver([&](QWidget* modal) {
         ModalDriver create([&](QWidget* createDlg) {
             QTest::keyClicks(createDlg->findChild<QLineEdit*>("editName"), "Orders");
-            platform.ExpectMessage(12);
+            platform.ExpectMessage(StrId::MsgFolderNotCreated);
             createDlg->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
         });
         modal->findChild<QToolButton*>("btnNewFolder")->click();
@@ -143,7 +144,7 @@ TEST_F(BrowseDlg, BadFolderNameKeepsTheCreateDialogOpen)
     ModalDriver driver([&](QWidget* modal) {
         ModalDriver create([&](QWidget* createDlg) {
             QTest::keyClicks(createDlg->findChild<QLineEdit*>("editName"), "what?");
-            platform.ExpectMessage(8);
+            platform.ExpectMessage(StrId::MsgForbiddenChars);
             createDlg->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
             EXPECT_TRUE(createDlg->isVisible());
             createDlg->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();

@@ -9,6 +9,7 @@
 #include "CScriptedPlatform.h"
 #include "CSetPasswordDlg.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(CSetPasswordDlg, EntriesDifferingInCaseAreRefused)
         QTest::keyClicks(first, "Board42");
         QTest::keyClicks(Edit(modal, "editPasswordSecond"), "board42");
         Edit(modal, "editPasswordSecond")->setFocus();
-        platform.ExpectMessage(11);
+        platform.ExpectMessage(StrId::MsgPasswordMismatch);
         Press(modal, QDialogButtonBox::Ok);
         QApplication::processEvents();
         EXPECT_TRUE(modal->isVisible());

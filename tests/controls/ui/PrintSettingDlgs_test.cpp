@@ -14,6 +14,7 @@
 #include "CParamStructPrintDlg.h"
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(CFontDlg, ArrowsFollowTheTextAndOkChecksInScreenOrder)
         QTest::keyClicks(number, "2");
         EXPECT_EQ(spin->value(), 30) << "typing moves the arrows (kept in their range)";
         Child<QLineEdit>(modal, "editCartHeader")->setText("25");
-        platform.ExpectMessage(292);
+        platform.ExpectMessage(StrId::MsgValueRange);
         PressOk(modal);
         EXPECT_TRUE(platform.AllExpectedShown());
         EXPECT_EQ(modal->focusWidget(), number) << "part number comes first in the checks";

@@ -12,6 +12,7 @@
 #include "CScriptedPlatform.h"
 #include "CUnitField.h"
 #include "UnitField.h"
+#include "RcrStringIds.h"
 
 namespace {
 const char* const kTexts[] = {
@@ -78,7 +79,7 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
 
     edit->setText("12,5");
     float value = 3;
-    platform.ExpectMessage(50951);  // "Enter a number."
+    platform.ExpectMessage(StrId::MsgNotNumber);  // "Enter a number."
     EXPECT_FALSE(field.Read(&value));
     EXPECT_TRUE(platform.AllExpectedShown());
     EXPECT_EQ(value, 3);
@@ -89,7 +90,7 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     EXPECT_EQ(value, 40);
     int whole = 0;
     edit->setText("4.5");
-    platform.ExpectMessage(50952);  // "Enter an integer."
+    platform.ExpectMessage(StrId::MsgNotInteger);  // "Enter an integer."
     EXPECT_FALSE(field.ReadInt(&whole));
     EXPECT_TRUE(platform.AllExpectedShown());
 
@@ -101,7 +102,7 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     const UnitRange range{0.001f, 12000.0f, true, 187};
     EXPECT_TRUE(field.Check(500, range, 59026));
     EXPECT_TRUE(platform.Shown().empty());
-    platform.ExpectMessage(187);
+    platform.ExpectMessage(StrId::MsgBadLength);
     EXPECT_FALSE(field.Check(20000, range, 59026));
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].caption, "Sheets");

@@ -216,7 +216,7 @@ void EnterRest(QWidget* add, const char* number, const char* length, const char*
 
 TEST_F(CatalogueDialogsTest, EdgingAndPartNameReachTheFilesOnOk)
 {
-    m_platform.ExpectMessage(62201);  // the allowance typed first is refused
+    m_platform.ExpectMessage(StrId::MsgBadAllowance);  // the allowance typed first is refused
     ModalDriver catalogue([](QWidget* dlg) {
         auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
         AddName(sheet, "CPage2RefBook", "ABS 2 white");
@@ -256,7 +256,7 @@ TEST_F(CatalogueDialogsTest, CancelLeavesTheEdgingAndPartNameFilesAsTheyWere)
     m_db.AddData(std::string("Side"), true);
     const std::string edges = Read("edgetyp.kvf");
     const std::string names = Read("namedtl.kvf");
-    m_platform.ExpectMessage(50030, IDYES);
+    m_platform.ExpectMessage(StrId::MsgConfirmDeleteName, IDYES);
     ModalDriver catalogue([](QWidget* dlg) {
         auto* sheet = qobject_cast<CPropertySheetDlg*>(dlg);
         AddName(sheet, "CPage2RefBook", "ABS");
@@ -350,7 +350,7 @@ TEST_F(CatalogueDialogsTest, AMaterialTypedThatIsNotInTheCatalogueIsRefusedInThe
 
 TEST_F(CatalogueDialogsTest, RestsEnteredThroughTheDialogsReachTheFileOnOk)
 {
-    m_platform.ExpectMessage(50038);  // a number already in the list
+    m_platform.ExpectMessage(StrId::MsgRestNumberTaken);  // a number already in the list
     ModalDriver rests([](QWidget* dlg) {
         ModalDriver add([](QWidget* a) {
             EXPECT_EQ(Child<QLineEdit>(a, "editNumber")->text(), "1") << "the number the Rests dialog drew";
@@ -420,7 +420,7 @@ TEST_F(CatalogueDialogsTest, ARestOfAPlanChangesOnlyItsSizesAndCancelKeepsTheFil
         EXPECT_TRUE(edit.Done());
         EXPECT_EQ(list->GetItemText(0, 1).trimmed().toStdString().substr(0, 3), "850");
     };
-    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     ModalDriver cancelled([&](QWidget* dlg) {
         changeFirstRow(dlg);
         Press(dlg, QDialogButtonBox::Cancel);
@@ -430,7 +430,7 @@ TEST_F(CatalogueDialogsTest, ARestOfAPlanChangesOnlyItsSizesAndCancelKeepsTheFil
     EXPECT_EQ(Read("waste.kvf"), before);
     EXPECT_EQ(m_db.m_arWaste[0].m_fLength, 900);
 
-    m_platform.ExpectMessage(193, IDOK);
+    m_platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
     ModalDriver kept([&](QWidget* dlg) {
         changeFirstRow(dlg);
         Press(dlg, QDialogButtonBox::Ok);

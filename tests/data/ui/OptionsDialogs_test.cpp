@@ -115,11 +115,11 @@ TEST_F(OptionsDialogsTest, RefusalLeavesBothFilesAsTheyWereAndTheNextOkConvertsO
         Child<QLineEdit>(modal, "editTop")->setText("31");
         sheet->SetActivePage(5);
         Choose(Child<QComboBox>(modal, "comboUnits"), 1);
-        m_platform.ExpectMessage(50041);
+        m_platform.ExpectMessage(StrId::MsgBadEdgeDistance);
         sheet->PressButton(IDOK);
         EXPECT_TRUE(m_platform.AllExpectedShown());
         EXPECT_EQ(sheet->GetActiveIndex(), 0) << "the refusing page is shown";
-        m_platform.ExpectMessage(50041);
+        m_platform.ExpectMessage(StrId::MsgBadEdgeDistance);
         sheet->PressButton(IDOK);  // a second try is refused again, converting nothing
         sheet->PressButton(IDCANCEL);
     });
@@ -136,7 +136,7 @@ TEST_F(OptionsDialogsTest, RefusalLeavesBothFilesAsTheyWereAndTheNextOkConvertsO
         Child<QLineEdit>(modal, "editTop")->setText("31");
         sheet->SetActivePage(5);
         Choose(Child<QComboBox>(modal, "comboUnits"), 1);
-        m_platform.ExpectMessage(50041);
+        m_platform.ExpectMessage(StrId::MsgBadEdgeDistance);
         sheet->PressButton(IDOK);
         Child<QLineEdit>(modal, "editTop")->setText("3");
         sheet->PressButton(IDOK);
@@ -235,7 +235,7 @@ TEST_F(OptionsDialogsTest, MissingFolderIsRefusedWithTheFolderMessage)
         auto* edit = Child<QLineEdit>(modal, "editPathDb");
         EXPECT_EQ(edit->text().toStdString(), folder);
         edit->setText(QString::fromStdString(folder + "missing"));
-        m_platform.ExpectMessage(9);
+        m_platform.ExpectMessage(StrId::MsgFolderInvalid);
         sheet->PressButton(IDOK);
         EXPECT_TRUE(m_platform.AllExpectedShown());
         EXPECT_EQ(edit->text().toStdString(), folder) << "the database folder is back";
@@ -284,7 +284,7 @@ TEST_F(OptionsDialogsTest, AdvancedOptions)
             Choose(Child<QComboBox>(dlg, "comboDirection"), 0);
             Child<QCheckBox>(dlg, "checkDifMin")->click();
             Child<QLineEdit>(dlg, "editDifMin")->setText("15.5");
-            m_platform.ExpectMessage(291);
+            m_platform.ExpectMessage(StrId::MsgBadSizeDifference);
             Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
             EXPECT_TRUE(dlg->isVisible());
             Child<QLineEdit>(dlg, "editDifMin")->setText("15");
@@ -330,7 +330,7 @@ TEST_F(OptionsDialogsTest, PageRules)
         Child<QCheckBox>(modal, "checkComplectMark")->click();
         EXPECT_EQ(Child<QSpinBox>(modal, "spinSymbolHeight")->maximum(), 255);
         Child<QLineEdit>(modal, "editSymbolHeight")->setText("30.0");
-        m_platform.ExpectMessage(292);
+        m_platform.ExpectMessage(StrId::MsgValueRange);
         EXPECT_FALSE(sheet->SetActivePage(0)) << "the page keeps the focus";
         EXPECT_TRUE(m_platform.AllExpectedShown());
         Child<QLineEdit>(modal, "editSymbolHeight")->setText("25.5");

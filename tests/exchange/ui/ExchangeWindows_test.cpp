@@ -15,6 +15,7 @@
 #include "KPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ TEST(ExportDlg, CancelIsNoChoice)
 TEST(ExchangeUi, FiltersBecomeQtFilters)
 {
     CScriptedPlatform platform;
-    EXPECT_EQ(CExchangeUi::QtFilter(LoadStr(179)),
+    EXPECT_EQ(CExchangeUi::QtFilter(LoadStr(StrId::ImportFilter)),
               "All data import files (*.xlsx *.xls *.kvx);;Excel workbook (*.xlsx *.xls);;"
               "Korvo Exchange File (*.kvx)");
-    EXPECT_EQ(CExchangeUi::QtFilter(LoadStr(180)), "Excel workbook (*.xlsx)");
+    EXPECT_EQ(CExchangeUi::QtFilter(LoadStr(StrId::ExportFilter)), "Excel workbook (*.xlsx)");
 }
 
 TEST(ExchangeUi, ExportAndImportOpenInTheFolderLastUsedForThem)
@@ -85,22 +86,22 @@ TEST(ExchangeUi, ExportAndImportOpenInTheFolderLastUsedForThem)
     {
         // The first export opens where the driver proposes; the next where the last went.
         ModalDriver driver(choose(exports.Path() / "order.xlsx", &shown));
-        EXPECT_EQ(ui.ChooseSaveFile("Export", db, "order", "xlsx", LoadStr(180)), (exports.Path() / "order.xlsx").string());
+        EXPECT_EQ(ui.ChooseSaveFile("Export", db, "order", "xlsx", LoadStr(StrId::ExportFilter)), (exports.Path() / "order.xlsx").string());
         EXPECT_EQ(shown, QDir(QString::fromStdString(db)).canonicalPath());
     }
     {
         ModalDriver driver(choose(exports.Path() / "again.xlsx", &shown));
-        ui.ChooseSaveFile("Export", db, "again", "xlsx", LoadStr(180));
+        ui.ChooseSaveFile("Export", db, "again", "xlsx", LoadStr(StrId::ExportFilter));
         EXPECT_EQ(shown, QDir(QString::fromStdString(exports.Path().string())).canonicalPath());
     }
     {
         ModalDriver driver(choose(imports.Path() / "parts.kvx", &shown));
-        EXPECT_EQ(ui.ChooseOpenFile("Import", db, LoadStr(179)), (imports.Path() / "parts.kvx").string());
+        EXPECT_EQ(ui.ChooseOpenFile("Import", db, LoadStr(StrId::ImportFilter)), (imports.Path() / "parts.kvx").string());
         EXPECT_EQ(shown, QDir(QString::fromStdString(db)).canonicalPath()) << "import keeps a folder of its own";
     }
     {
         ModalDriver driver(choose(imports.Path() / "parts.kvx", &shown));
-        ui.ChooseOpenFile("Import", db, LoadStr(179));
+        ui.ChooseOpenFile("Import", db, LoadStr(StrId::ImportFilter));
         EXPECT_EQ(shown, QDir(QString::fromStdString(imports.Path().string())).canonicalPath());
     }
 }

@@ -18,6 +18,7 @@
 #include "CNestingRunner.h"
 #include "CVornakApp.h"
 #include "CommandTable.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -124,7 +125,7 @@ protected:
 
 TEST_F(NestingRunUiTest, RunFromTheMenuStoresThePlansAndRestoresTheMenus)
 {
-    m_platform.ExpectMessage(195, IDYES);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDYES);
     TriggerRunNesting();
     EXPECT_TRUE(m_frame.IsRunInProgress());
     EXPECT_TRUE(MenusEnabled(false));
@@ -165,7 +166,7 @@ TEST_F(NestingRunUiTest, TheBlockTakesUpTheLastGroupsMaterialAfterTheRun)
     m_db.m_arMaterial[kPine].m_fWidCut = 3.2f;
     m_db.m_arMaterial[kPine].m_fDistBorderTop = 5;
     m_db.m_fWidCut = 9;
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     TriggerRunNesting();
     ASSERT_TRUE(WaitForEnd());
     EXPECT_FLOAT_EQ(m_db.m_fWidCut, 3.2f);
@@ -175,7 +176,7 @@ TEST_F(NestingRunUiTest, TheBlockTakesUpTheLastGroupsMaterialAfterTheRun)
 
 TEST_F(NestingRunUiTest, AnswerNoEndsWithoutOpeningThePlans)
 {
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     TriggerRunNesting();
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(m_finished, kNestFinished);
@@ -191,11 +192,11 @@ TEST_F(NestingRunUiTest, CancelInTheProgressWindowStopsTheRun)
     m_db.m_bWasteNest = 0;
     m_lines = {Line("1", "Desk", 100, 100, 16, kOak, 210)};
     m_check.before = [this](const KMessage& m) {
-        if (m.stringId == 228 && m_runner && m_runner->Dialog()) m_runner->Dialog()->reject();
+        if (m.stringId == StrId::MsgFastOn && m_runner && m_runner->Dialog()) m_runner->Dialog()->reject();
     };
-    m_platform.ExpectMessage(200, IDYES);
-    m_platform.ExpectMessage(228, IDNO);
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgTerminateNesting, IDYES);
+    m_platform.ExpectMessage(StrId::MsgFastOn, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     TriggerRunNesting();
     ASSERT_TRUE(WaitForEnd());
     EXPECT_TRUE(m_platform.AllExpectedShown());
@@ -216,7 +217,7 @@ TEST_F(NestingRunUiTest, RunNestingWorksOnTheApplicationObject)
     app.m_orderParts = m_lines;
     app.m_orderInfo = m_info;
     int opened = 0;
-    m_platform.ExpectMessage(195, IDYES);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDYES);
     QPointer<CNestingRunner> runner = ::RunNesting(m_frame, app, [&] { ++opened; });
     ASSERT_FALSE(runner.isNull());
     EXPECT_TRUE(m_frame.IsRunInProgress());  // until the window thread sees the end
@@ -241,7 +242,7 @@ TEST_F(NestingRunUiTest, RunNestingAsksFirstWhenThePlanFileWasRefused)
     app.m_orderParts = m_lines;
     app.m_orderInfo = m_info;
     m_db.m_strPlansRefused = "Kitchen";
-    m_platform.ExpectMessage(62760, IDNO);
+    m_platform.ExpectMessage(StrId::MsgPlansRefusedSetAside, IDNO);
     EXPECT_EQ(::RunNesting(m_frame, app), nullptr);
     EXPECT_TRUE(m_platform.AllExpectedShown());
     EXPECT_FALSE(m_frame.IsRunInProgress());
@@ -261,11 +262,11 @@ TEST_F(NestingProgressDlgTest, CancelAsksEscConfirmsAndTheWindowWaitsForTheWorke
 {
     m_dlg.Create();
     QSignalSpy done(&m_dlg, &CNestingProgressDlg::NestingDone);
-    m_platform.ExpectMessage(200, IDNO);
+    m_platform.ExpectMessage(StrId::MsgTerminateNesting, IDNO);
     m_dlg.reject();
     EXPECT_EQ(m_state.load(), kNestRunning);
 
-    m_platform.ExpectMessage(200, IDYES);
+    m_platform.ExpectMessage(StrId::MsgTerminateNesting, IDYES);
     QTest::keyClick(&m_dlg, Qt::Key_Escape);
     EXPECT_EQ(m_state.load(), kNestStopRequested);
     EXPECT_EQ(m_dlg.m_stMessage->text(), "Nesting is about to complete, please wait...");

@@ -28,6 +28,7 @@
 #include "CVornakApp.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(ArticleDlgTest, AddingASavedArticleThroughTheWizardReachesTheOrderFile)
                 step1Driver = std::make_unique<ModalDriver>([&](QWidget* step1) {
                     // A material that is not in the catalogue keeps step 1 open.
                     Child<QLineEdit>(step1, "editMaterial")->setText("Oak");
-                    platform.ExpectMessage(224);
+                    platform.ExpectMessage(StrId::MsgSelectMaterial);
                     Child<QPushButton>(step1, "btnNext")->click();
                     EXPECT_TRUE(step1->isVisible());
                     Child<QLineEdit>(step1, "editMaterial")->setText("MDF");
@@ -289,7 +290,7 @@ TEST_F(ArticleDlgTest, NameDialogTakesAtMost32Characters)
         auto* edit = Child<QLineEdit>(modal, "editName");
         EXPECT_EQ(edit->text(), "Desk_1");
         edit->setText(QString(33, 'a'));
-        platform.ExpectMessage(61803);
+        platform.ExpectMessage(StrId::MsgNameTooLong);
         PressOk(modal);
         EXPECT_TRUE(modal->isVisible());
         edit->setText(QString(32, 'a'));
@@ -318,7 +319,7 @@ TEST_F(ArticleDlgTest, EdgesOfPartsAppliesToEveryTickedPartOfAnArticle)
         EXPECT_EQ(bottom->currentText(), "PVC");
         EXPECT_EQ(Child<QComboBox>(modal, "comboEdgeTop")->currentIndex(), 0);
 
-        platform.ExpectMessage(245);
+        platform.ExpectMessage(StrId::MsgTickParts);
         Child<QPushButton>(modal, "btnApply")->click();
         // Ticking the article ticks its parts.
         article->setCheckState(0, Qt::Checked);

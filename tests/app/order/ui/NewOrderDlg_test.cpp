@@ -12,6 +12,7 @@
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(NewOrderDlgTest, ListsFreeOpenedElsewhereAndUnreadableOrders)
         EXPECT_FALSE(Child<QPushButton>(modal, "btnDelete")->isEnabled());
         // The order opened elsewhere only after the question.
         list->SetCurSel(-1, false);
-        platform.ExpectMessage(271, IDYES);
+        platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDYES);
         list->SetCurSel(elsewhere, true);
         EXPECT_EQ(Child<QLineEdit>(modal, "editName")->text(), "Elsewhere");
         EXPECT_EQ(list->GetItemText(elsewhere, 2), "theirs");
@@ -120,8 +121,8 @@ TEST_F(NewOrderDlgTest, DeleteMarksTheSelectedOrdersAndTheLastLeavesNoOrder)
         ASSERT_EQ(list->GetItemText(2, 1), "Free");
         list->SetCurSel(-1, true);  // all three rows
         ASSERT_TRUE(Child<QPushButton>(modal, "btnDelete")->isEnabled());
-        platform.ExpectMessage(241, IDOK);
-        platform.ExpectMessage(271, IDYES);  // the order opened elsewhere
+        platform.ExpectMessage(StrId::MsgDeleteOrders, IDOK);
+        platform.ExpectMessage(StrId::MsgOpenedElsewhere, IDYES);  // the order opened elsewhere
         Child<QPushButton>(modal, "btnDelete")->click();
         EXPECT_EQ(list->GetItemCount(), 0);
         EXPECT_EQ(Child<QLineEdit>(modal, "editName")->text(), "No order");
@@ -141,7 +142,7 @@ TEST_F(NewOrderDlgTest, ForbiddenNameKeepsTheDialogOpen)
     Fill(dialog);
     ModalDriver driver([this](QWidget* modal) {
         Child<QLineEdit>(modal, "editName")->setText("a|b");
-        platform.ExpectMessage(8);
+        platform.ExpectMessage(StrId::MsgForbiddenChars);
         auto* ok = Child<QDialogButtonBox>(modal, "buttonBox")->button(QDialogButtonBox::Ok);
         ok->click();
         EXPECT_TRUE(modal->isVisible());

@@ -17,6 +17,7 @@
 #include "CScriptedPlatform.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(OrderEditDlgTest, AddChangeAndDeleteReachTheStoredOrder)
         EXPECT_EQ(Child<QPushButton>(modal, "btnAdd")->text(), "Change");
         EXPECT_EQ(Child<QLineEdit>(modal, "editNumber")->text(), "1");
         SetText(modal, "editWidth", "55");
-        platform.ExpectMessage(193, IDOK);
+        platform.ExpectMessage(StrId::MsgChangeSelected, IDOK);
         Click(modal, "btnAdd");
 
         // Delete the new line "2".
@@ -121,7 +122,7 @@ TEST_F(OrderEditDlgTest, AddChangeAndDeleteReachTheStoredOrder)
         parts->SetCurSel(1, true);
         EXPECT_EQ(parts->GetItemText(1, 0), "2");
         EXPECT_EQ(Child<QLineEdit>(modal, "editLength")->text(), "700.0");
-        platform.ExpectMessage(221, IDYES);
+        platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
         Click(modal, "btnDelete");
         EXPECT_EQ(parts->GetItemCount(), 1);
         PressOk(modal);
@@ -183,7 +184,7 @@ TEST_F(OrderEditDlgTest, CancelLeavesTheOrderAsItWas)
     dialog.Model().m_nOrderAmount = 1;
     ModalDriver driver([this](QWidget* modal) {
         Child<CListCtrlSort>(modal, "listParts")->SetCurSel(0, true);
-        platform.ExpectMessage(221, IDYES);
+        platform.ExpectMessage(StrId::MsgDeletePart, IDYES);
         Click(modal, "btnDelete");
         EXPECT_TRUE(host.m_orderParts.empty());
         Child<QDialogButtonBox>(modal, "buttonBox")->button(QDialogButtonBox::Cancel)->click();

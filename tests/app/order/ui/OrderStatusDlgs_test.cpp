@@ -19,6 +19,7 @@
 #include "CVornakApp.h"
 #include "ModalDriver.h"
 #include "../OrderStatusTestSupport.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(OrderStatusDlgs, AnalysisAddsASizeAndRecommends)
         // A negative size is refused with the range message.
         Child<QLineEdit>(modal, "editLength")->setText("-1000");
         Child<QLineEdit>(modal, "editWidth")->setText("500");
-        base.platform.ExpectMessage(187);
+        base.platform.ExpectMessage(StrId::MsgBadLength);
         Child<QPushButton>(modal, "btnAdd")->click();
         EXPECT_TRUE(base.platform.AllExpectedShown());
         EXPECT_EQ(sizes->count(), 1);

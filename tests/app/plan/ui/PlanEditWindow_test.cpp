@@ -278,7 +278,7 @@ TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
         QCoreApplication::processEvents();
         EXPECT_FALSE(main.ExecuteCommand(C::RemoveParts));  // nothing selected
         first->View()->SetSelected(1, 1);
-        platform.ExpectMessage(254, IDYES);
+        platform.ExpectMessage(StrId::RemoveQuestion, IDYES);
         first->View()->setFocus();
         QTest::keyClick(first->View(), Qt::Key_X, Qt::ControlModifier);
         EXPECT_TRUE(platform.AllExpectedShown());
@@ -313,7 +313,7 @@ TEST(PlanClipboardWindows, CutOnOnePlanPasteOnAnotherAndTheSavedFiles)
         EXPECT_FLOAT_EQ(plans[1].m_dtl[0].m_fX, -100);
 
         // Both plans are written; the pasted part still lies beside the sheet.
-        platform.ExpectMessage(296, IDYES);
+        platform.ExpectMessage(StrId::MsgClosePlan, IDYES);
         main.MdiArea()->closeAllSubWindows();
         EXPECT_TRUE(platform.AllExpectedShown());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -356,7 +356,7 @@ TEST(PartPropertiesWindow, TheDialogChangesAllPartsOfTheLineInBothWindows)
         EXPECT_TRUE(platform.Shown().empty());
         EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 600);
 
-        platform.ExpectMessage(261, IDYES);
+        platform.ExpectMessage(StrId::AllQuantity, IDYES);
         {
             ModalDriver driver([](QWidget* dlg) {
                 auto* length = dlg->findChild<QLineEdit*>("editLength");

@@ -341,7 +341,7 @@ TEST_F(PlanWindows, TurnedPartGetsItsEdgesOnTheTurnedSides)
 TEST_F(PlanWindows, ViewOnlyPlanRefusesEveryChange)
 {
     store.rests.push_back(MakeRest(0, store.orderName, 0, 1300, 500, 700, "Hall"));
-    platform.ExpectMessage(274);
+    platform.ExpectMessage(StrId::MsgRestsUsedInOrder);
     CChildFrame* f = Open(0);
     const KMessage& warning = platform.Shown().back();
     EXPECT_EQ(warning.caption, "Nesting plan 1 [2 pcs.]");
@@ -396,10 +396,10 @@ TEST_F(PlanWindows, CloseWithUnsavedEditsAsksAndSaves)
     CChildFrame* f = Open(0);
     f->Document()->m_bRouteChanged = 1;
     f->Document()->m_route.clear();
-    platform.ExpectMessage(59015, IDCANCEL);
+    platform.ExpectMessage(StrId::NestingPlan, IDCANCEL);
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->Document()->m_bRouteChanged);
-    platform.ExpectMessage(59015, IDYES);
+    platform.ExpectMessage(StrId::NestingPlan, IDYES);
     EXPECT_TRUE(f->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(store.routes[0].empty());

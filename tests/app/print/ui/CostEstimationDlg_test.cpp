@@ -17,6 +17,7 @@
 #include "CCostEstimationDlg.h"
 #include "CInvoice.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(CostEstimationDlg, CutLengthRangeNeverRefusesTheComputedLength)
         const QString computed = Text(modal, "editCutLength");
         EXPECT_GT(computed.toDouble(), 10000);
         Type(modal, "editCutLength", QString::number(computed.toDouble() + 1000, 'f', 2));
-        platform.ExpectMessage(292);
+        platform.ExpectMessage(StrId::MsgValueRange);
         PressOk(modal);
         EXPECT_TRUE(platform.AllExpectedShown());
         EXPECT_TRUE(modal->isVisible());
@@ -165,7 +166,7 @@ TEST_F(CostEstimationDlg, AChangedDatabaseFolderClosesTheDialogWithoutWriting)
     };
     ModalDriver driver([&](QWidget* modal) {
         Type(modal, "editSheetPrice", "99");
-        platform.ExpectMessage(63000);
+        platform.ExpectMessage(StrId::MsgCostFolderChanged);
         Child<QPushButton>(modal, "btnOptions")->click();
         CloseIfOpen(modal);
     });

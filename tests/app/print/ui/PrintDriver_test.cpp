@@ -217,12 +217,12 @@ TEST_F(PrintDriver, JobThatCannotStartFailsAndResetsTheBatch)
         return QStringLiteral("/nonexistent-folder/for/Plan.prn");
     };
     const CPrintJob job = CPrintJob::Of(kPrintPlans, {0});
-    platform.ExpectMessage(62000);
+    platform.ExpectMessage(StrId::MsgPrintCannotStart);
     EXPECT_FALSE(driver.PrintJob(job));
     EXPECT_TRUE(platform.AllExpectedShown());
     EXPECT_FALSE(driver.PrinterChosen());
     // The next job asks for the printer again.
-    platform.ExpectMessage(62000);
+    platform.ExpectMessage(StrId::MsgPrintCannotStart);
     driver.PrintJob(job);
     EXPECT_EQ(printDialogs, 2);
 }

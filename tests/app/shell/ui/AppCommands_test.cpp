@@ -36,6 +36,7 @@
 #include "CVornakDoc.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -433,7 +434,7 @@ TEST_F(AppCommandsTest, RunNestingEndsInThePlanChooserAndOpensThePlans)
     StartWithPlans(0);
     pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
     ASSERT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
-    m_platform.ExpectMessage(195, IDYES);  // view the plans?
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDYES);  // view the plans?
     ModalDriver chooser(
         [](QWidget* modal) {
             EXPECT_STREQ(modal->metaObject()->className(), "COpenNestingPlansDlg");
@@ -456,7 +457,7 @@ TEST_F(AppCommandsTest, RunNestingAnsweredNoOpensNoPlanWindow)
 {
     StartWithPlans(0);
     pDB->m_arSheet = {CSheet(2800, 2070, 18, 0, 0, 5)};
-    m_platform.ExpectMessage(195, IDNO);
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDNO);
     EXPECT_TRUE(m_frame->ExecuteCommand(C::RunNesting));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_frame->IsRunInProgress(); }, 20000));
     EXPECT_TRUE(m_platform.AllExpectedShown());
@@ -470,7 +471,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanOkWritesPlansStockAndRemainingQuantitie
     StartWithPlans(3);
     ASSERT_TRUE(m_korvo->IsCommandEnabled(C::DeleteNestingPlan));
     const int remainBefore = m_korvo->m_orderParts[0].m_nAmRemain;
-    m_platform.ExpectMessage(232, IDYES);
+    m_platform.ExpectMessage(StrId::AskDelete, IDYES);
     const QString shown = RunWithDialog(C::DeleteNestingPlan, [](QWidget* modal) {
         EXPECT_EQ(modal->windowTitle(), "Delete Nesting Plan");
         EXPECT_EQ(Button(modal, "buttonAction")->text(), "Delete");
@@ -509,7 +510,7 @@ TEST_F(AppCommandsTest, DeleteNestingPlanOkWritesPlansStockAndRemainingQuantitie
 TEST_F(AppCommandsTest, DeleteNestingPlanCancelReadsEverythingBack)
 {
     StartWithPlans(2);
-    m_platform.ExpectMessage(232, IDYES);
+    m_platform.ExpectMessage(StrId::AskDelete, IDYES);
     RunWithDialog(C::DeleteNestingPlan, [](QWidget* modal) {
         Button(modal, "buttonAll")->click();
         auto* list = modal->findChild<CListCtrlSort*>("list");
@@ -587,7 +588,7 @@ TEST_F(AppCommandsTest, FailedLinkStaysUnvisitedAndSaysWhy)
     CHyperLink link;
     link.SetURL("https://vettamo.example/");
     link.SetVisited(true);
-    m_platform.ExpectMessage(0);
+    m_platform.ExpectMessage(CScriptedPlatform::kAnyMessage);
     link.OnClicked();
     CHyperLink::SetOpener(nullptr);
     EXPECT_FALSE(link.GetVisited());
@@ -626,7 +627,7 @@ TEST_F(AppCommandsTest, TipDialogWithoutAFileSaysSoAndOffersNoNextTip)
 {
     StartWithPlans(0);
     ModalDriver driver([](QWidget* modal) {
-        EXPECT_EQ(modal->findChild<QLabel*>("tip")->text().toStdString(), LoadStr(346));
+        EXPECT_EQ(modal->findChild<QLabel*>("tip")->text().toStdString(), LoadStr(StrId::MsgNoTipsFile));
         EXPECT_FALSE(Button(modal, "buttonNext")->isEnabled());
         qobject_cast<QDialog*>(modal)->reject();
     });

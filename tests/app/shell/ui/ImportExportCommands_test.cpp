@@ -64,7 +64,7 @@ TEST_F(ImportExportCommandsTest, ImportReplacingTheCurrentOrderReloadsIt)
     ASSERT_EQ(m_korvo->m_plans.size(), 1u);
     const std::string path = (m_files.Path() / "kitchen.kvx").string();
     WriteFileBytes(path, "ord_begin\tKitchen\tNew\t1\nmat_begin\tOak\ndtl\tA\t500\t400\t16\t0\t3\nord_end\n");
-    m_platform.ExpectMessage(62400, IDYES);
+    m_platform.ExpectMessage(StrId::MsgReplaceOrder, IDYES);
     m_platform.ExpectMessage(StrId::MsgImportSummary);
     ModalDriver driver([&](QWidget* modal) { ChooseFile(modal, path); });
     ASSERT_TRUE(m_frame->ExecuteCommand(C::DataImport));

@@ -86,7 +86,7 @@ TEST_F(StartUpUiTest, PasswordDialogWrongThenRight)
 {
     UseFolder();
     WritePassword("Birch");
-    m_platform.ExpectMessage(236);
+    m_platform.ExpectMessage(StrId::MsgPasswordWrong);
     std::unique_ptr<ModalDriver> second;
     ModalDriver first([&](QWidget* modal) {
         second = std::make_unique<ModalDriver>([](QWidget* next) { EnterPassword(next, "BIRCH"); });

@@ -25,6 +25,7 @@
 #include "CVornakView.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
+#include "RcrStringIds.h"
 
 namespace C = CommandId;
 
@@ -288,7 +289,7 @@ void WorkshopDayTest::MakeOrder()
 void WorkshopDayTest::NestAndView()
 {
     ASSERT_TRUE(m_korvo->IsCommandEnabled(C::RunNesting));
-    m_platform.ExpectMessage(195, IDYES);  // view the plans?
+    m_platform.ExpectMessage(StrId::MsgViewPlans, IDYES);  // view the plans?
     ModalDriver chooser(
         [](QWidget* modal) {
             EXPECT_STREQ(modal->metaObject()->className(), "COpenNestingPlansDlg");
