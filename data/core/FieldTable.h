@@ -48,6 +48,24 @@ struct FieldDef {
 template <class R>
 struct RecordLayout;  // kSize and kFields of a stored record
 
+// Whether the table of R is sound: in offset order, no field empty, none
+// overlapping the one before it or reaching past the image, no member stored
+// twice. Checked by the compiler beside each table (RecordFields.h).
+template <class R>
+constexpr bool SoundFieldTable()
+{
+    size_t end = 0;
+    const auto& fields = RecordLayout<R>::kFields;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const FieldDef<R>& f = fields[i];
+        if (f.offset < end || f.size == 0 || f.End() > RecordLayout<R>::kSize) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (!f.member.empty() && fields[j].member == f.member) return false;
+        end = f.End();
+    }
+    return true;
+}
+
 template <class R>
 bool StoreImage(const R& record, uint8_t* image);
 template <class R>

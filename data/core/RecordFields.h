@@ -282,3 +282,17 @@ struct RecordLayout<CDataBase> {
         F::Of<&R::m_fEdgeAllowance>(504),
     };
 };
+
+// A wrong offset would move or overlay a field in every file written from then on.
+static_assert(SoundFieldTable<CInfo>());
+static_assert(SoundFieldTable<CManufactured>());
+static_assert(SoundFieldTable<COrder>());
+static_assert(SoundFieldTable<CDtl>());
+static_assert(SoundFieldTable<CCut>());
+static_assert(SoundFieldTable<CCart>());
+static_assert(SoundFieldTable<CSheet>());
+static_assert(SoundFieldTable<CSheetWaste>());
+static_assert(SoundFieldTable<CMaterial>());
+static_assert(SoundFieldTable<CEdge>());
+static_assert(SoundFieldTable<std::string>());
+static_assert(SoundFieldTable<CDataBase>());
