@@ -213,10 +213,7 @@ bool CPrintDriver::PaintDocument(QPainter& painter, QPrinter& printer, const CPr
 bool CPrintDriver::PrintJob(const CPrintJob& job)
 {
     const CPrintKindInfo* kind = FindPrintKind(job.kind);
-    if (!kind || !kind->built) {
-        KMessageBox(StrId::MsgPrintNotAvailable, MsgIcon::Information);
-        return false;
-    }
+    if (!kind) return false;  // no job of the program names another kind
     // The batch's printer must still be there.
     if (m_bPrinterChosen && !m_bToFile && !m_printer->isValid()) m_bPrinterChosen = false;
     if (!m_bPrinterChosen) {

@@ -13,14 +13,14 @@
 namespace {
 
 constexpr CPrintKindInfo kKinds[] = {
-    {kPrintPlans, "Plan.prn", StrId::PrintPlansToFile, true, true},
-    {kPrintCuttingPlans, "Mar.prn", StrId::PrintCuttingPlansToFile, true, true},
-    {kPrintPlanSpec, "Spec.prn", StrId::PrintPlanSpecToFile, false, true},
-    {kPrintLabels, "Mark.prn", StrId::PrintLabelsToFile, true, true},
-    {kPrintOrderSpec, "Order.prn", StrId::PrintOrderSpecToFile, false, true},
-    {kPrintEdgeSpec, "OrderEdge.prn", StrId::PrintOrderSpecToFile, false, true},
-    {kPrintInvoice, "Cost.prn", StrId::PrintInvoiceToFile, false, true},
-    {kPrintMaterials, "Material.prn", StrId::PrintMaterialsToFile, false, true},
+    {kPrintPlans, "Plan.prn", StrId::PrintPlansToFile, true},
+    {kPrintCuttingPlans, "Mar.prn", StrId::PrintCuttingPlansToFile, true},
+    {kPrintPlanSpec, "Spec.prn", StrId::PrintPlanSpecToFile, false},
+    {kPrintLabels, "Mark.prn", StrId::PrintLabelsToFile, true},
+    {kPrintOrderSpec, "Order.prn", StrId::PrintOrderSpecToFile, false},
+    {kPrintEdgeSpec, "OrderEdge.prn", StrId::PrintOrderSpecToFile, false},
+    {kPrintInvoice, "Cost.prn", StrId::PrintInvoiceToFile, false},
+    {kPrintMaterials, "Material.prn", StrId::PrintMaterialsToFile, false},
 };
 
 } // namespace

@@ -18,7 +18,6 @@ struct CPrintKindInfo {
     const char* fileName = "";  // proposed print-file name
     int titleId = 0;            // title of the file dialog
     bool planOrientation = false;  // the orientation of plans, else portrait
-    bool built = false;            // its pages exist in this program
 };
 // Nothing for a number that names no kind.
 const CPrintKindInfo* FindPrintKind(int kind);

@@ -363,7 +363,7 @@ TEST(ReportDocuments, KindsThreeAndOneHavePagesThatRepeat)
     CPrintDocument report(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
     EXPECT_EQ(report.PageCount(), 1);
     EXPECT_EQ(Dump(report.Page(1)), Dump(report.Page(1)));
-    EXPECT_TRUE(FindPrintKind(kPrintOrderSpec)->built);
+    EXPECT_NE(FindPrintKind(kPrintOrderSpec), nullptr);
     job.kind = kPrintPlanSpec;
     job.items = {0, 0};
     CPrintDocument plans(job, order.source, CPrintStyle{}, metrics, 2000, 2870);
