@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "CArticleEditModel.h"
-#include "CUnitField.h"
+#include "CPartLineFields.h"
 
 namespace Ui {
 class CArticleEditDlg;
 }
-class QComboBox;
 class CVornakApp;
 
 class CArticleEditDlg : public QDialog {
@@ -40,15 +39,9 @@ public slots:
 
 private:
     void OnInitDialog();
-    void FillCombos();
-    void ShowSizes();
     void FillPartList(const std::vector<std::string>& selectNumbers = {});
     std::vector<int> GetSelectedLines() const;
-    void LoadLine(int line);
-    bool ReadFields(COrderEditFields& fields);
-    void Focus(OrderEditField field);
     void InvalidatePreview();
-    std::vector<QComboBox*> EdgeBoxes() const;
 
     void OnAdd();
     void OnDelete();
@@ -59,11 +52,8 @@ private:
     void EditCatalogue(int page);
 
     std::unique_ptr<Ui::CArticleEditDlg> m_ui;
-    CUnitField m_length, m_width, m_thick, m_quantity;
+    std::unique_ptr<CPartLineFields> m_fields;
     CArticleEditModel m_model;
     const CVornakApp* m_app = nullptr;
-    float m_fLength = 0;
-    float m_fWidth = 0;
-    float m_fThick = 0;
     bool m_bFilling = false;
 };

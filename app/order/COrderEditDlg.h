@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "COrderEditModel.h"
-#include "CUnitField.h"
+#include "CPartLineFields.h"
 
 namespace Ui {
 class COrderEditDlg;
 }
-class QComboBox;
-class QLineEdit;
 class CVornakApp;
 
 class COrderEditDlg : public QDialog {
@@ -49,20 +47,13 @@ public slots:
 private:
     void OnInitDialog();
     void SetUpColumns();
-    void FillCombos();
-    void FillEdgeCombo(QComboBox* box);
     void EnableEditing(bool enable);
-    void ShowSizes();
     void FillArticleList();
     void FillPartList();
     void SetPartRow(int row, int line);
     void SelectArticleRow(int row);
     std::string CurrentArticle() const;
     std::vector<int> GetSelectedLines() const;
-    void LoadLine(int line);
-    bool ReadFields(COrderEditFields& fields);
-    void ClearFields();
-    void Focus(OrderEditField field);
     bool AskProperties(COrderEditProps& take);
 
     void OnAdd();
@@ -77,11 +68,8 @@ private:
     void EditCatalogue(int page);
 
     std::unique_ptr<Ui::COrderEditDlg> m_ui;
-    CUnitField m_length, m_width, m_thick, m_quantity;
+    std::unique_ptr<CPartLineFields> m_fields;
     COrderEditModel m_model;
-    float m_fLength = 0;
-    float m_fWidth = 0;
-    float m_fThick = 0;
     bool m_bFilling = false;  // the dialog itself is changing the lists
 };
 
