@@ -1,11 +1,9 @@
 #include "CArticleEditDlg.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 #include "CAddFromArticlesDlg.h"
-#include "CChangePropDlg.h"
 #include "CDataBase.h"
 #include "CEdgesOfPartsDlg.h"
 #include "COrderEditCatalogue.h"
@@ -27,24 +25,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 CArticleEditDlg::CArticleEditDlg(const std::string& article, std::vector<COrder> lines, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CArticleEditDlg>()), m_model(article, std::move(lines))
+    : CPartLineDialog(parent), m_ui(std::make_unique<Ui::CArticleEditDlg>()), m_model(article, std::move(lines))
 {
     m_ui->setupUi(this);
-    m_fields = std::make_unique<CPartLineFields>(this);
-    m_model.m_askProperties = [this](COrderEditProps& take) {
-        CChangePropDlg dialog(this);
-        dialog.m_bMaterial = take.material;
-        dialog.m_bEdges = false;
-        if (dialog.DoModal() != IDOK) return false;
-        take.length = dialog.m_bLength;
-        take.width = dialog.m_bWidth;
-        take.thick = dialog.m_bThickness;
-        take.quantity = dialog.m_bQuantity;
-        take.fibre = dialog.m_bFiber;
-        take.material = dialog.m_bMaterial;
-        take.edges = dialog.m_bEdges;
-        return true;
-    };
+    SetUpPartLines(kHelpArticleEdit);
+    m_model.m_askProperties = [this](COrderEditProps& take) { return AskTakeOver(take); };
     m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
     m_addFrom = [this](std::vector<COrder>& out) {
         CAddFromArticlesDlg dialog(this);
@@ -59,28 +44,12 @@ CArticleEditDlg::CArticleEditDlg(const std::string& article, std::vector<COrder>
         dialog.SetApp(m_app);
         dialog.DoModal();
     };
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &CArticleEditDlg::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &CArticleEditDlg::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpArticleEdit); });
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, &CArticleEditDlg::OnAdd);
-    connect(m_ui->btnDelete, &QPushButton::clicked, this, &CArticleEditDlg::OnDelete);
     connect(m_ui->btnAddFrom, &QPushButton::clicked, this, &CArticleEditDlg::OnAddFrom);
-    connect(m_ui->btnEdges, &QToolButton::clicked, this, &CArticleEditDlg::OnEdges);
-    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
-    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
-    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
-    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
-        if (!m_bFilling) OnItemchangedParts();
-    });
-    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &CArticleEditDlg::OnColumnclickParts);
     connect(m_ui->editLength, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
     connect(m_ui->editWidth, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
     connect(m_ui->comboFibre, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
     for (QComboBox* box : m_fields->EdgeBoxes())
         connect(box, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
-    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, &CArticleEditDlg::OnDelete);
-    CPartLineFields::MakeDefault(m_ui->btnAdd, m_ui->buttonBox);
 }
 
 CArticleEditDlg::~CArticleEditDlg() = default;
@@ -166,14 +135,9 @@ void CArticleEditDlg::OnAdd()
     COrderEditFields fields;
     if (!m_fields->Read(fields)) return;
     const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines());
-    m_fields->Focus(out.focus);
-    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
-    if (!out.changed) return;
+    if (!TakeOutcome(out)) return;
     FillPartList();
-    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
-    if (out.newLine) m_fields->SetNumber(out.nextNumber);
-    m_fields->SelectNumber(8);
-    m_fields->ShowSizes();
+    ReadyForNext(out, 8);
 }
 
 void CArticleEditDlg::OnDelete()

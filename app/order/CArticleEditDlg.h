@@ -2,21 +2,20 @@
 // "Article Editing": the part lines of one saved article, with a preview of
 // the current part and "Add from..." to copy lines of other articles. Shows
 // CArticleEditModel, which holds the article's own copy of its lines.
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CArticleEditModel.h"
-#include "CPartLineFields.h"
+#include "CPartLineDialog.h"
 
 namespace Ui {
 class CArticleEditDlg;
 }
 class CVornakApp;
 
-class CArticleEditDlg : public QDialog {
+class CArticleEditDlg : public CPartLineDialog {
     Q_OBJECT
 public:
     CArticleEditDlg(const std::string& article, std::vector<COrder> lines, QWidget* parent = nullptr);
@@ -43,17 +42,15 @@ private:
     std::vector<int> GetSelectedLines() const;
     void InvalidatePreview();
 
-    void OnAdd();
-    void OnDelete();
-    void OnEdges();
+    void OnAdd() override;
+    void OnDelete() override;
+    void OnEdges() override;
     void OnAddFrom();
-    void OnItemchangedParts();
-    void OnColumnclickParts(int column);
-    void EditCatalogue(int page);
+    void OnItemchangedParts() override;
+    void OnColumnclickParts(int column) override;
+    void EditCatalogue(int page) override;
 
     std::unique_ptr<Ui::CArticleEditDlg> m_ui;
-    std::unique_ptr<CPartLineFields> m_fields;
     CArticleEditModel m_model;
     const CVornakApp* m_app = nullptr;
-    bool m_bFilling = false;
 };

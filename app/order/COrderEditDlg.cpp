@@ -3,12 +3,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <cstdlib>
 #include <ctime>
 
 #include "CAddArticleProc.h"
-#include "CChangePropDlg.h"
 #include "CEdgesOfPartsDlg.h"
 #include "CDataBase.h"
 #include "COrderEditAppHost.h"
@@ -36,36 +34,18 @@ int Message(int id, MsgIcon icon, int help = 0)
 }  // namespace
 
 COrderEditDlg::COrderEditDlg(IOrderEditHost& host, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::COrderEditDlg>()), m_model(host)
+    : CPartLineDialog(parent), m_ui(std::make_unique<Ui::COrderEditDlg>()), m_model(host)
 {
     m_ui->setupUi(this);
-    m_fields = std::make_unique<CPartLineFields>(this);
-    m_model.m_askProperties = [this](COrderEditProps& take) { return AskProperties(take); };
+    SetUpPartLines(kHelpOrderEdit);
+    m_model.m_askProperties = [this](COrderEditProps& take) { return AskTakeOver(take); };
     m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &COrderEditDlg::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &COrderEditDlg::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpOrderEdit); });
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, &COrderEditDlg::OnAdd);
-    connect(m_ui->btnDelete, &QPushButton::clicked, this, &COrderEditDlg::OnDelete);
     connect(m_ui->btnAddArticle, &QPushButton::clicked, this, &COrderEditDlg::OnAddArticle);
-    connect(m_ui->btnEdges, &QToolButton::clicked, this, &COrderEditDlg::OnEdges);
-    connect(m_ui->btnMaterialCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(0); });
-    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
-    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
-    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
     connect(m_ui->spinArticleAmount, &QSpinBox::valueChanged, this, &COrderEditDlg::OnChangeMultiplicity);
     connect(m_ui->listArticles, &CListCtrlSort::ItemChanged, this, [this] {
         if (!m_bFilling) OnItemchangedArticles();
     });
-    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
-        if (!m_bFilling) OnItemchangedParts();
-    });
-    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickParts);
     connect(m_ui->listArticles, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickArticles);
-    // The Delete key deletes only while the part list has the focus.
-    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, &COrderEditDlg::OnDelete);
-    CPartLineFields::MakeDefault(m_ui->btnAdd, m_ui->buttonBox);
 }
 
 COrderEditDlg::~COrderEditDlg() = default;
@@ -203,21 +183,6 @@ void COrderEditDlg::SetPartRow(int row, int line)
 
 std::vector<int> COrderEditDlg::GetSelectedLines() const { return CPartLineFields::SelectedLines(m_ui->listParts); }
 
-bool COrderEditDlg::AskProperties(COrderEditProps& take)
-{
-    CChangePropDlg dialog(this);
-    dialog.m_bMaterial = take.material;
-    if (dialog.DoModal() != IDOK) return false;
-    take.length = dialog.m_bLength;
-    take.width = dialog.m_bWidth;
-    take.thick = dialog.m_bThickness;
-    take.quantity = dialog.m_bQuantity;
-    take.fibre = dialog.m_bFiber;
-    take.material = dialog.m_bMaterial;
-    take.edges = dialog.m_bEdges;
-    return true;
-}
-
 // ---- handlers ---------------------------------------------------------------------
 
 void COrderEditDlg::OnAdd()
@@ -225,15 +190,10 @@ void COrderEditDlg::OnAdd()
     COrderEditFields fields;
     if (!m_fields->Read(fields)) return;
     const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines(), CurrentArticle());
-    m_fields->Focus(out.focus);
-    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
-    if (!out.changed) return;
+    if (!TakeOutcome(out)) return;
     FillPartList();
-    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
-    if (out.newLine) m_fields->SetNumber(out.nextNumber);
     m_ui->btnEdges->setEnabled(true);
-    m_fields->SelectNumber();
-    m_fields->ShowSizes();
+    ReadyForNext(out);
 }
 
 void COrderEditDlg::OnDelete()

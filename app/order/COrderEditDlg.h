@@ -3,21 +3,20 @@
 // with the multiplicity of each article and of the order. The dialog shows
 // COrderEditModel, which holds the rules; it edits the lines in place through
 // the host. Cancel puts the order back as it was when the dialog opened.
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "COrderEditModel.h"
-#include "CPartLineFields.h"
+#include "CPartLineDialog.h"
 
 namespace Ui {
 class COrderEditDlg;
 }
 class CVornakApp;
 
-class COrderEditDlg : public QDialog {
+class COrderEditDlg : public CPartLineDialog {
     Q_OBJECT
 public:
     explicit COrderEditDlg(IOrderEditHost& host, QWidget* parent = nullptr);
@@ -54,23 +53,20 @@ private:
     void SelectArticleRow(int row);
     std::string CurrentArticle() const;
     std::vector<int> GetSelectedLines() const;
-    bool AskProperties(COrderEditProps& take);
 
-    void OnAdd();
-    void OnDelete();
+    void OnAdd() override;
+    void OnDelete() override;
     void OnAddArticle();
-    void OnEdges();
+    void OnEdges() override;
     void OnChangeMultiplicity(int value);
     void OnItemchangedArticles();
-    void OnItemchangedParts();
-    void OnColumnclickParts(int column);
+    void OnItemchangedParts() override;
+    void OnColumnclickParts(int column) override;
     void OnColumnclickArticles(int column);
-    void EditCatalogue(int page);
+    void EditCatalogue(int page) override;
 
     std::unique_ptr<Ui::COrderEditDlg> m_ui;
-    std::unique_ptr<CPartLineFields> m_fields;
     COrderEditModel m_model;
-    bool m_bFilling = false;  // the dialog itself is changing the lists
 };
 
 // The Edit Order command on the application's current order: runs the
