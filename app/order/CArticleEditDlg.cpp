@@ -1,11 +1,9 @@
 #include "CArticleEditDlg.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 #include "CAddFromArticlesDlg.h"
-#include "CChangePropDlg.h"
 #include "CDataBase.h"
 #include "CEdgesOfPartsDlg.h"
 #include "COrderEditCatalogue.h"
@@ -27,23 +25,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 CArticleEditDlg::CArticleEditDlg(const std::string& article, std::vector<COrder> lines, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CArticleEditDlg>()), m_model(article, std::move(lines))
+    : CPartLineDialog(parent), m_ui(std::make_unique<Ui::CArticleEditDlg>()), m_model(article, std::move(lines))
 {
     m_ui->setupUi(this);
-    m_model.m_askProperties = [this](COrderEditProps& take) {
-        CChangePropDlg dialog(this);
-        dialog.m_bMaterial = take.material;
-        dialog.m_bEdges = false;
-        if (dialog.DoModal() != IDOK) return false;
-        take.length = dialog.m_bLength;
-        take.width = dialog.m_bWidth;
-        take.thick = dialog.m_bThickness;
-        take.quantity = dialog.m_bQuantity;
-        take.fibre = dialog.m_bFiber;
-        take.material = dialog.m_bMaterial;
-        take.edges = dialog.m_bEdges;
-        return true;
-    };
+    SetUpPartLines(kHelpArticleEdit);
+    m_model.m_askProperties = [this](COrderEditProps& take) { return AskTakeOver(take); };
     m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
     m_addFrom = [this](std::vector<COrder>& out) {
         CAddFromArticlesDlg dialog(this);
@@ -58,30 +44,12 @@ CArticleEditDlg::CArticleEditDlg(const std::string& article, std::vector<COrder>
         dialog.SetApp(m_app);
         dialog.DoModal();
     };
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &CArticleEditDlg::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &CArticleEditDlg::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpArticleEdit); });
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, &CArticleEditDlg::OnAdd);
-    connect(m_ui->btnDelete, &QPushButton::clicked, this, &CArticleEditDlg::OnDelete);
     connect(m_ui->btnAddFrom, &QPushButton::clicked, this, &CArticleEditDlg::OnAddFrom);
-    connect(m_ui->btnEdges, &QToolButton::clicked, this, &CArticleEditDlg::OnEdges);
-    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
-    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
-    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
-    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
-        if (!m_bFilling) OnItemchangedParts();
-    });
-    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &CArticleEditDlg::OnColumnclickParts);
     connect(m_ui->editLength, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
     connect(m_ui->editWidth, &QLineEdit::textChanged, this, &CArticleEditDlg::InvalidatePreview);
     connect(m_ui->comboFibre, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
-    for (QComboBox* box : EdgeBoxes())
+    for (QComboBox* box : m_fields->EdgeBoxes())
         connect(box, &QComboBox::currentIndexChanged, this, &CArticleEditDlg::InvalidatePreview);
-    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, &CArticleEditDlg::OnDelete);
-    m_ui->btnAdd->setDefault(true);
-    for (QAbstractButton* b : m_ui->buttonBox->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
 }
 
 CArticleEditDlg::~CArticleEditDlg() = default;
@@ -90,11 +58,6 @@ void CArticleEditDlg::SetApp(const CVornakApp* app)
 {
     m_app = app;
     m_ui->preview->SetApp(app);
-}
-
-std::vector<QComboBox*> CArticleEditDlg::EdgeBoxes() const
-{
-    return {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
 }
 
 int CArticleEditDlg::DoModal()
@@ -108,15 +71,10 @@ void CArticleEditDlg::OnInitDialog()
     setWindowTitle(windowTitle() + " " + Q(m_model.m_strArticle));
     m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
     m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
-    const KUnitSettings units = UnitSettings(*pDB);
-    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
-    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
-    m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
-    m_quantity = CUnitField(m_ui->editQuantity, 0);
-    m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
+    m_fields->Bind(UnitSettings(*pDB), 0);
     m_ui->btnDelete->setEnabled(false);
     m_model.m_bSortPartsDesc = false;
-    ShowSizes();
+    m_fields->ShowSizes();
     CListCtrlSort* list = m_ui->listParts;
     const int w = list->UsableWidth();
     const int right = CListCtrlSort::FmtRight;
@@ -130,33 +88,9 @@ void CArticleEditDlg::OnInitDialog()
                            CListCtrlSort::ExHeaderDragDrop);
     list->SetSingleSelection(false);
     FillPartList();
-    FillCombos();
+    m_fields->FillCombos();
     m_ui->comboFibre->setCurrentIndex(0);
     m_ui->editQuantity->setText("0");
-}
-
-void CArticleEditDlg::FillCombos()
-{
-    m_ui->comboName->clear();
-    std::vector<std::string> names = OrderEditCatalogue::PartNames();
-    OrderEditCatalogue::SortByName(names);
-    for (const std::string& n : names) m_ui->comboName->addItem(Q(n));
-    m_ui->comboName->setCurrentIndex(-1);
-    std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
-    OrderEditCatalogue::SortByName(edges);
-    for (QComboBox* box : EdgeBoxes()) {
-        box->clear();
-        box->addItem(Str(StrId::NoEdge), -1);
-        for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
-        box->setCurrentIndex(0);
-    }
-}
-
-void CArticleEditDlg::ShowSizes()
-{
-    m_ui->editLength->setText(Q(COrderEditModel::FormatSize(m_fLength, pDB->m_nDigitSize)));
-    m_ui->editWidth->setText(Q(COrderEditModel::FormatSize(m_fWidth, pDB->m_nDigitSize)));
-    m_ui->editThick->setText(Q(COrderEditModel::FormatThick(m_fThick, pDB->m_nDigitThick)));
 }
 
 void CArticleEditDlg::FillPartList(const std::vector<std::string>& selectNumbers)
@@ -178,63 +112,7 @@ void CArticleEditDlg::FillPartList(const std::vector<std::string>& selectNumbers
     OnItemchangedParts();
 }
 
-std::vector<int> CArticleEditDlg::GetSelectedLines() const
-{
-    std::vector<uint16_t> rows;
-    m_ui->listParts->GetIndexSel(&rows);
-    std::vector<int> lines;
-    for (uint16_t row : rows) lines.push_back(m_ui->listParts->GetIndexData(row));
-    return lines;
-}
-
-void CArticleEditDlg::LoadLine(int index)
-{
-    const COrder& line = m_model.m_lines[static_cast<size_t>(index)];
-    m_ui->editNumber->setText(Q(line.m_szNumber));
-    m_ui->comboName->setCurrentText(Q(line.m_szName));
-    m_ui->editQuantity->setText(QString::number(line.m_nAmount));
-    m_fLength = line.m_fLength;
-    m_fWidth = line.m_fWidth;
-    m_fThick = line.m_fThick;
-    ShowSizes();
-    m_ui->comboFibre->setCurrentIndex(line.m_byFibre <= 3 ? line.m_byFibre : 0);
-    const std::vector<QComboBox*> boxes = EdgeBoxes();
-    for (size_t side = 0; side < 4; ++side) {
-        const int at = line.m_abEdge[side] ? boxes[side]->findData(line.m_anEdge[side]) : 0;
-        boxes[side]->setCurrentIndex(at < 0 ? 0 : at);
-    }
-}
-
-bool CArticleEditDlg::ReadFields(COrderEditFields& f)
-{
-    if (!m_length.Read(&f.length) || !m_width.Read(&f.width) || !m_thick.Read(&f.thick) ||
-        !m_quantity.ReadInt(&f.quantity))
-        return false;
-    f.number = m_ui->editNumber->text().trimmed().toStdString();
-    f.name = m_ui->comboName->currentText().trimmed().toStdString();
-    f.fibre = std::max(0, m_ui->comboFibre->currentIndex());
-    const std::vector<QComboBox*> boxes = EdgeBoxes();
-    for (size_t side = 0; side < 4; ++side) f.edges[side] = boxes[side]->currentData().toInt();
-    m_fLength = f.length;
-    m_fWidth = f.width;
-    m_fThick = f.thick;
-    return true;
-}
-
-void CArticleEditDlg::Focus(OrderEditField field)
-{
-    QLineEdit* edit = nullptr;
-    switch (field) {
-    case OrderEditField::Number: edit = m_ui->editNumber; break;
-    case OrderEditField::Length: edit = m_ui->editLength; break;
-    case OrderEditField::Width: edit = m_ui->editWidth; break;
-    case OrderEditField::Thick: edit = m_ui->editThick; break;
-    case OrderEditField::Quantity: edit = m_ui->editQuantity; break;
-    default: return;
-    }
-    edit->setFocus();
-    edit->selectAll();
-}
+std::vector<int> CArticleEditDlg::GetSelectedLines() const { return CPartLineFields::SelectedLines(m_ui->listParts); }
 
 void CArticleEditDlg::InvalidatePreview()
 {
@@ -245,7 +123,7 @@ void CArticleEditDlg::InvalidatePreview()
                                {l.m_abEdge[0] != 0, l.m_abEdge[1] != 0, l.m_abEdge[2] != 0, l.m_abEdge[3] != 0});
         return;
     }
-    const std::vector<QComboBox*> boxes = EdgeBoxes();
+    const auto& boxes = m_fields->EdgeBoxes();
     m_ui->preview->SetPart(DialogFields::Number(m_ui->editLength), DialogFields::Number(m_ui->editWidth),
                            std::max(0, m_ui->comboFibre->currentIndex()),
                            {boxes[0]->currentIndex() > 0, boxes[1]->currentIndex() > 0,
@@ -255,17 +133,11 @@ void CArticleEditDlg::InvalidatePreview()
 void CArticleEditDlg::OnAdd()
 {
     COrderEditFields fields;
-    if (!ReadFields(fields)) return;
+    if (!m_fields->Read(fields)) return;
     const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines());
-    Focus(out.focus);
-    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
-    if (!out.changed) return;
+    if (!TakeOutcome(out)) return;
     FillPartList();
-    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
-    if (out.newLine) m_ui->editNumber->setText(Q(out.nextNumber));
-    m_ui->editNumber->setFocus();
-    m_ui->editNumber->setSelection(0, 8);
-    ShowSizes();
+    ReadyForNext(out, 8);
 }
 
 void CArticleEditDlg::OnDelete()
@@ -278,10 +150,11 @@ void CArticleEditDlg::OnItemchangedParts()
 {
     std::vector<uint16_t> rows;
     m_ui->listParts->GetIndexSel(&rows);
-    m_ui->editNumber->setEnabled(rows.size() <= 1);
+    m_fields->SetNumberEnabled(rows.size() <= 1);
     m_ui->btnAdd->setText(Str(rows.empty() ? StrId::Add : StrId::Change));
     m_ui->btnDelete->setEnabled(!rows.empty());
-    if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
+    if (!rows.empty())
+        m_fields->Load(m_model.m_lines[static_cast<size_t>(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()))]);
     InvalidatePreview();
 }
 
@@ -318,12 +191,12 @@ void CArticleEditDlg::OnAddFrom()
 void CArticleEditDlg::EditCatalogue(int page)
 {
     if (!m_editCatalogue || m_editCatalogue(page) == IDCANCEL) return;
-    FillCombos();
+    m_fields->FillCombos();
 }
 
 void CArticleEditDlg::accept()
 {
     COrderEditFields fields;
-    if (!ReadFields(fields)) return;
+    if (!m_fields->Read(fields)) return;
     QDialog::accept();
 }

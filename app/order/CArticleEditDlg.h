@@ -2,22 +2,20 @@
 // "Article Editing": the part lines of one saved article, with a preview of
 // the current part and "Add from..." to copy lines of other articles. Shows
 // CArticleEditModel, which holds the article's own copy of its lines.
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CArticleEditModel.h"
-#include "CUnitField.h"
+#include "CPartLineDialog.h"
 
 namespace Ui {
 class CArticleEditDlg;
 }
-class QComboBox;
 class CVornakApp;
 
-class CArticleEditDlg : public QDialog {
+class CArticleEditDlg : public CPartLineDialog {
     Q_OBJECT
 public:
     CArticleEditDlg(const std::string& article, std::vector<COrder> lines, QWidget* parent = nullptr);
@@ -40,30 +38,19 @@ public slots:
 
 private:
     void OnInitDialog();
-    void FillCombos();
-    void ShowSizes();
     void FillPartList(const std::vector<std::string>& selectNumbers = {});
     std::vector<int> GetSelectedLines() const;
-    void LoadLine(int line);
-    bool ReadFields(COrderEditFields& fields);
-    void Focus(OrderEditField field);
     void InvalidatePreview();
-    std::vector<QComboBox*> EdgeBoxes() const;
 
-    void OnAdd();
-    void OnDelete();
-    void OnEdges();
+    void OnAdd() override;
+    void OnDelete() override;
+    void OnEdges() override;
     void OnAddFrom();
-    void OnItemchangedParts();
-    void OnColumnclickParts(int column);
-    void EditCatalogue(int page);
+    void OnItemchangedParts() override;
+    void OnColumnclickParts(int column) override;
+    void EditCatalogue(int page) override;
 
     std::unique_ptr<Ui::CArticleEditDlg> m_ui;
-    CUnitField m_length, m_width, m_thick, m_quantity;
     CArticleEditModel m_model;
     const CVornakApp* m_app = nullptr;
-    float m_fLength = 0;
-    float m_fWidth = 0;
-    float m_fThick = 0;
-    bool m_bFilling = false;
 };

@@ -3,12 +3,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <cstdlib>
 #include <ctime>
 
 #include "CAddArticleProc.h"
-#include "CChangePropDlg.h"
 #include "CEdgesOfPartsDlg.h"
 #include "CDataBase.h"
 #include "COrderEditAppHost.h"
@@ -36,38 +34,18 @@ int Message(int id, MsgIcon icon, int help = 0)
 }  // namespace
 
 COrderEditDlg::COrderEditDlg(IOrderEditHost& host, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::COrderEditDlg>()), m_model(host)
+    : CPartLineDialog(parent), m_ui(std::make_unique<Ui::COrderEditDlg>()), m_model(host)
 {
     m_ui->setupUi(this);
-    m_model.m_askProperties = [this](COrderEditProps& take) { return AskProperties(take); };
+    SetUpPartLines(kHelpOrderEdit);
+    m_model.m_askProperties = [this](COrderEditProps& take) { return AskTakeOver(take); };
     m_editCatalogue = [](int page) { return pDB->EditRef(page, 1); };
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &COrderEditDlg::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &COrderEditDlg::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, [] { Platform().ShowHelp(kHelpOrderEdit); });
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, &COrderEditDlg::OnAdd);
-    connect(m_ui->btnDelete, &QPushButton::clicked, this, &COrderEditDlg::OnDelete);
     connect(m_ui->btnAddArticle, &QPushButton::clicked, this, &COrderEditDlg::OnAddArticle);
-    connect(m_ui->btnEdges, &QToolButton::clicked, this, &COrderEditDlg::OnEdges);
-    connect(m_ui->btnMaterialCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(0); });
-    connect(m_ui->btnNameCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(2); });
-    connect(m_ui->btnEdgeCatalogue, &QPushButton::clicked, this, [this] { EditCatalogue(1); });
-    connect(m_ui->btnCatalogues, &QToolButton::clicked, this, [this] { EditCatalogue(0); });
     connect(m_ui->spinArticleAmount, &QSpinBox::valueChanged, this, &COrderEditDlg::OnChangeMultiplicity);
     connect(m_ui->listArticles, &CListCtrlSort::ItemChanged, this, [this] {
         if (!m_bFilling) OnItemchangedArticles();
     });
-    connect(m_ui->listParts, &CListCtrlSort::ItemChanged, this, [this] {
-        if (!m_bFilling) OnItemchangedParts();
-    });
-    connect(m_ui->listParts, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickParts);
     connect(m_ui->listArticles, &CListCtrlSort::ColumnClicked, this, &COrderEditDlg::OnColumnclickArticles);
-    // The Delete key deletes only while the part list has the focus.
-    auto* del = new QShortcut(QKeySequence::Delete, m_ui->listParts, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, &COrderEditDlg::OnDelete);
-    // Enter adds or changes, whichever field has the focus.
-    m_ui->btnAdd->setDefault(true);
-    for (QAbstractButton* b : m_ui->buttonBox->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
 }
 
 COrderEditDlg::~COrderEditDlg() = default;
@@ -89,22 +67,15 @@ void COrderEditDlg::OnInitDialog()
     m_bSortPartsDesc = m_bSortArticlesDesc = 0;
     m_ui->btnCatalogues->setIcon(QIcon(QStringLiteral(":/icons/icon5016.svg")));
     m_ui->btnEdges->setIcon(QIcon(QStringLiteral(":/icons/icon5010.svg")));
-    const KUnitSettings units = UnitSettings(*pDB);
-    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
-    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
-    m_thick = CUnitField(m_ui->labelThick, m_ui->editThick, units, UnitKind::Thick);
-    m_quantity = CUnitField(m_ui->editQuantity, 4);
-    // Entries are catalogue names: the whole name shows and is accepted.
-    m_ui->comboMaterial->lineEdit()->setMaxLength(static_cast<int>(CMaterial::kNameMax));
-    m_ui->comboName->lineEdit()->setMaxLength(static_cast<int>(COrderEditModel::kMaxNameBytes));
+    m_fields->Bind(UnitSettings(*pDB), 4);
     // A multiplicity stored above the arrows' range is shown as it is.
     m_ui->spinOrderAmount->setMaximum(std::max(99, m_model.m_nOrderAmount));
     m_ui->spinOrderAmount->setValue(m_model.m_nOrderAmount);
     m_ui->spinOrderAmount->setEnabled(!m_model.HasPlans());
     m_ui->spinArticleAmount->setEnabled(false);
-    ShowSizes();
+    m_fields->ShowSizes();
     m_ui->comboFibre->setCurrentIndex(0);
-    FillCombos();
+    m_fields->FillCombos();
     m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
     SetUpColumns();
     const bool materials = m_ui->comboMaterial->count() > 0;
@@ -141,34 +112,6 @@ void COrderEditDlg::SetUpColumns()
     m_ui->listParts->SetSingleSelection(false);
 }
 
-void COrderEditDlg::FillEdgeCombo(QComboBox* box)
-{
-    // "- no edge -" stays first whatever the names sort like; every entry
-    // carries its catalogue index, so entries are never found by position.
-    box->clear();
-    box->addItem(Str(StrId::NoEdge), -1);
-    std::vector<COrderCatalogueEntry> edges = OrderEditCatalogue::Edges();
-    OrderEditCatalogue::SortByName(edges);
-    for (const COrderCatalogueEntry& e : edges) box->addItem(Q(e.name), e.index);
-    box->setCurrentIndex(0);
-}
-
-void COrderEditDlg::FillCombos()
-{
-    m_ui->comboMaterial->clear();
-    std::vector<COrderCatalogueEntry> materials = OrderEditCatalogue::Materials();
-    OrderEditCatalogue::SortByName(materials);
-    for (const COrderCatalogueEntry& m : materials) m_ui->comboMaterial->addItem(Q(m.name), m.index);
-    m_ui->comboMaterial->setCurrentIndex(materials.empty() ? -1 : 0);
-    m_ui->comboName->clear();
-    std::vector<std::string> names = OrderEditCatalogue::PartNames();
-    OrderEditCatalogue::SortByName(names);
-    for (const std::string& n : names) m_ui->comboName->addItem(Q(n));
-    m_ui->comboName->setCurrentIndex(-1);
-    for (QComboBox* box : {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight})
-        FillEdgeCombo(box);
-}
-
 void COrderEditDlg::EnableEditing(bool enable)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_ui->listParts, m_ui->listArticles, m_ui->btnAdd,
@@ -178,13 +121,6 @@ void COrderEditDlg::EnableEditing(bool enable)
         m_ui->spinArticleAmount->setEnabled(false);
         m_ui->btnEdges->setEnabled(false);
     }
-}
-
-void COrderEditDlg::ShowSizes()
-{
-    m_ui->editLength->setText(Q(COrderEditModel::FormatSize(m_fLength, pDB->m_nDigitSize)));
-    m_ui->editWidth->setText(Q(COrderEditModel::FormatSize(m_fWidth, pDB->m_nDigitSize)));
-    m_ui->editThick->setText(Q(COrderEditModel::FormatThick(m_fThick, pDB->m_nDigitThick)));
 }
 
 // ---- the lists ------------------------------------------------------------------
@@ -245,111 +181,19 @@ void COrderEditDlg::SetPartRow(int row, int line)
     for (size_t c = 0; c < texts.size(); ++c) list->SetItemText(row, static_cast<int>(c), Q(texts[c]));
 }
 
-std::vector<int> COrderEditDlg::GetSelectedLines() const
-{
-    std::vector<uint16_t> rows;
-    m_ui->listParts->GetIndexSel(&rows);
-    std::vector<int> lines;
-    for (uint16_t row : rows) lines.push_back(m_ui->listParts->GetIndexData(row));
-    return lines;
-}
-
-// ---- the part fields --------------------------------------------------------------
-
-void COrderEditDlg::LoadLine(int index)
-{
-    const COrder& line = m_model.Lines()[static_cast<size_t>(index)];
-    m_ui->editNumber->setText(Q(line.m_szNumber));
-    m_ui->comboName->setCurrentText(Q(line.m_szName));
-    m_ui->editQuantity->setText(QString::number(line.m_nAmount));
-    m_fLength = line.m_fLength;
-    m_fWidth = line.m_fWidth;
-    m_fThick = line.m_fThick;
-    ShowSizes();
-    m_ui->comboFibre->setCurrentIndex(line.m_byFibre <= 3 ? line.m_byFibre : 0);
-    m_ui->comboMaterial->setCurrentText(Q(line.GetMaterialStr()));
-    QComboBox* edges[] = {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
-    for (size_t side = 0; side < 4; ++side) {
-        const int at = line.m_abEdge[side] ? edges[side]->findData(line.m_anEdge[side]) : 0;
-        edges[side]->setCurrentIndex(at < 0 ? 0 : at);
-    }
-}
-
-void COrderEditDlg::ClearFields()
-{
-    m_ui->editNumber->clear();
-    m_ui->comboName->setCurrentText({});
-    m_ui->editQuantity->setText("0");
-    m_fLength = m_fWidth = m_fThick = 0;
-    m_ui->comboFibre->setCurrentIndex(0);
-    ShowSizes();
-}
-
-bool COrderEditDlg::ReadFields(COrderEditFields& f)
-{
-    if (!m_length.Read(&f.length) || !m_width.Read(&f.width) || !m_thick.Read(&f.thick) ||
-        !m_quantity.ReadInt(&f.quantity))
-        return false;
-    f.number = m_ui->editNumber->text().trimmed().toStdString();
-    f.name = m_ui->comboName->currentText().trimmed().toStdString();
-    f.material = m_ui->comboMaterial->currentText().toStdString();
-    f.fibre = std::max(0, m_ui->comboFibre->currentIndex());
-    QComboBox* edges[] = {m_ui->comboEdgeTop, m_ui->comboEdgeBottom, m_ui->comboEdgeLeft, m_ui->comboEdgeRight};
-    for (size_t side = 0; side < 4; ++side) f.edges[side] = edges[side]->currentData().toInt();
-    m_fLength = f.length;
-    m_fWidth = f.width;
-    m_fThick = f.thick;
-    return true;
-}
-
-void COrderEditDlg::Focus(OrderEditField field)
-{
-    QLineEdit* edit = nullptr;
-    switch (field) {
-    case OrderEditField::Number: edit = m_ui->editNumber; break;
-    case OrderEditField::Length: m_length.Select(); return;
-    case OrderEditField::Width: m_width.Select(); return;
-    case OrderEditField::Thick: m_thick.Select(); return;
-    case OrderEditField::Quantity: m_quantity.Select(); return;
-    case OrderEditField::Material: edit = m_ui->comboMaterial->lineEdit(); break;
-    case OrderEditField::None: return;
-    }
-    edit->setFocus();
-    edit->selectAll();
-}
-
-bool COrderEditDlg::AskProperties(COrderEditProps& take)
-{
-    CChangePropDlg dialog(this);
-    dialog.m_bMaterial = take.material;
-    if (dialog.DoModal() != IDOK) return false;
-    take.length = dialog.m_bLength;
-    take.width = dialog.m_bWidth;
-    take.thick = dialog.m_bThickness;
-    take.quantity = dialog.m_bQuantity;
-    take.fibre = dialog.m_bFiber;
-    take.material = dialog.m_bMaterial;
-    take.edges = dialog.m_bEdges;
-    return true;
-}
+std::vector<int> COrderEditDlg::GetSelectedLines() const { return CPartLineFields::SelectedLines(m_ui->listParts); }
 
 // ---- handlers ---------------------------------------------------------------------
 
 void COrderEditDlg::OnAdd()
 {
     COrderEditFields fields;
-    if (!ReadFields(fields)) return;
+    if (!m_fields->Read(fields)) return;
     const COrderEditOutcome out = m_model.Apply(fields, GetSelectedLines(), CurrentArticle());
-    Focus(out.focus);
-    if (out.clearSelection) m_ui->listParts->SetCurSel(-1, false);
-    if (!out.changed) return;
+    if (!TakeOutcome(out)) return;
     FillPartList();
-    if (m_ui->listParts->GetItemCount() > 0) m_ui->listParts->EnsureVisible(m_ui->listParts->GetItemCount() - 1);
-    if (out.newLine) m_ui->editNumber->setText(Q(out.nextNumber));
     m_ui->btnEdges->setEnabled(true);
-    m_ui->editNumber->setFocus();
-    m_ui->editNumber->selectAll();
-    ShowSizes();
+    ReadyForNext(out);
 }
 
 void COrderEditDlg::OnDelete()
@@ -417,16 +261,17 @@ void COrderEditDlg::OnItemchangedArticles()
     m_ui->spinArticleAmount->setMaximum(std::max(999, m_nArticleAmount));
     m_ui->spinArticleAmount->setValue(m_nArticleAmount);
     m_bFilling = false;
-    ClearFields();
+    m_fields->Clear();
 }
 
 void COrderEditDlg::OnItemchangedParts()
 {
     std::vector<uint16_t> rows;
     m_ui->listParts->GetIndexSel(&rows);
-    m_ui->editNumber->setEnabled(rows.size() <= 1);
+    m_fields->SetNumberEnabled(rows.size() <= 1);
     m_ui->btnAdd->setText(Str(rows.empty() ? StrId::Add : StrId::Change));
-    if (!rows.empty()) LoadLine(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()));
+    if (!rows.empty())
+        m_fields->Load(m_model.Lines()[static_cast<size_t>(m_ui->listParts->GetIndexData(m_ui->listParts->GetCurSel()))]);
 }
 
 void COrderEditDlg::OnColumnclickParts(int column)
@@ -485,7 +330,7 @@ void COrderEditDlg::OnColumnclickArticles(int column)
 void COrderEditDlg::EditCatalogue(int page)
 {
     if (!m_editCatalogue || m_editCatalogue(page) == IDCANCEL) return;
-    FillCombos();
+    m_fields->FillCombos();
     if (m_ui->comboMaterial->count() == 0) return;
     EnableEditing(true);
     m_ui->btnEdges->setEnabled(!m_model.Lines().empty());
@@ -501,7 +346,7 @@ void COrderEditDlg::accept()
         return;
     }
     COrderEditFields fields;
-    if (!ReadFields(fields)) return;
+    if (!m_fields->Read(fields)) return;
     QDialog::accept();
 }
 

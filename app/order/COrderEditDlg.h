@@ -3,23 +3,20 @@
 // with the multiplicity of each article and of the order. The dialog shows
 // COrderEditModel, which holds the rules; it edits the lines in place through
 // the host. Cancel puts the order back as it was when the dialog opened.
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "COrderEditModel.h"
-#include "CUnitField.h"
+#include "CPartLineDialog.h"
 
 namespace Ui {
 class COrderEditDlg;
 }
-class QComboBox;
-class QLineEdit;
 class CVornakApp;
 
-class COrderEditDlg : public QDialog {
+class COrderEditDlg : public CPartLineDialog {
     Q_OBJECT
 public:
     explicit COrderEditDlg(IOrderEditHost& host, QWidget* parent = nullptr);
@@ -49,40 +46,27 @@ public slots:
 private:
     void OnInitDialog();
     void SetUpColumns();
-    void FillCombos();
-    void FillEdgeCombo(QComboBox* box);
     void EnableEditing(bool enable);
-    void ShowSizes();
     void FillArticleList();
     void FillPartList();
     void SetPartRow(int row, int line);
     void SelectArticleRow(int row);
     std::string CurrentArticle() const;
     std::vector<int> GetSelectedLines() const;
-    void LoadLine(int line);
-    bool ReadFields(COrderEditFields& fields);
-    void ClearFields();
-    void Focus(OrderEditField field);
-    bool AskProperties(COrderEditProps& take);
 
-    void OnAdd();
-    void OnDelete();
+    void OnAdd() override;
+    void OnDelete() override;
     void OnAddArticle();
-    void OnEdges();
+    void OnEdges() override;
     void OnChangeMultiplicity(int value);
     void OnItemchangedArticles();
-    void OnItemchangedParts();
-    void OnColumnclickParts(int column);
+    void OnItemchangedParts() override;
+    void OnColumnclickParts(int column) override;
     void OnColumnclickArticles(int column);
-    void EditCatalogue(int page);
+    void EditCatalogue(int page) override;
 
     std::unique_ptr<Ui::COrderEditDlg> m_ui;
-    CUnitField m_length, m_width, m_thick, m_quantity;
     COrderEditModel m_model;
-    float m_fLength = 0;
-    float m_fWidth = 0;
-    float m_fThick = 0;
-    bool m_bFilling = false;  // the dialog itself is changing the lists
 };
 
 // The Edit Order command on the application's current order: runs the

@@ -10,10 +10,9 @@
 
 namespace {
 
-
-int Ask(int id, MsgIcon icon, MsgButtons buttons, const std::string& extra = {})
+int Ask(int id, MsgIcon icon, MsgButtons buttons)
 {
-    return KMessageBoxCaption(id, CArticleEditModel::kCaption, icon, buttons, 0, extra);
+    return KMessageBoxCaption(id, CArticleEditModel::kCaption, icon, buttons);
 }
 
 }  // namespace
@@ -31,69 +30,35 @@ bool CArticleEditModel::IsNumberFree(const std::string& number) const
 COrderEditOutcome CArticleEditModel::Apply(const COrderEditFields& fields, const std::vector<int>& selected)
 {
     COrderEditOutcome out;
-    if (const auto [id, field] = COrderEditModel::LimitMessage(fields); id != 0) {
-        Ask(id, MsgIcon::Exclamation, MsgButtons::Ok);
-        out.focus = field;
-        return out;
-    }
-    auto takenByOther = [&](const std::vector<int>& except) {
-        for (size_t i = 0; i < m_lines.size(); ++i)
-            if (m_lines[i].m_szNumber == fields.number &&
-                std::find(except.begin(), except.end(), static_cast<int>(i)) == except.end())
-                return true;
-        return false;
-    };
-    if (selected.empty() && takenByOther({})) {
-        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(StrId::MsgSelectFirst));
-        return out;
-    }
-    if (selected.size() == 1 && takenByOther(selected)) {
-        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
-        return out;
-    }
-    if (!selected.empty() && Ask(StrId::MsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
-        out.clearSelection = true;
-        return out;
-    }
-    auto fill = [&](COrder line, const COrderEditProps& take) {
-        if (take.length) line.m_fLength = fields.length;
-        if (take.width) line.m_fWidth = fields.width;
-        if (take.thick) line.m_fThick = fields.thick;
-        if (take.quantity) line.m_nAmount = static_cast<int16_t>(fields.quantity);
-        if (take.fibre) line.m_byFibre = static_cast<uint8_t>(fields.fibre);
-        if (take.edges)
-            for (size_t k = 0; k < 4; ++k) {
-                line.m_abEdge[k] = fields.edges[k] >= 0 ? 1 : 0;
-                if (fields.edges[k] >= 0) line.m_anEdge[k] = fields.edges[k];
-            }
-        line.m_nMaterial = -1;
-        line.m_szManufactured = m_strArticle;
-        return line;
-    };
+    if (!OrderLineFields::CheckLimits(fields, kCaption, out)) return out;
+    std::vector<int> all(m_lines.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    if (!OrderLineFields::CheckNumberFree(m_lines, all, fields.number, selected, kCaption)) return out;
+    if (!OrderLineFields::ConfirmChange(selected, kCaption, out)) return out;
     if (selected.size() >= 2) {
         COrderEditProps take;
         take.material = true;
         if (!m_askProperties || !m_askProperties(take)) return out;
-        for (int i : selected)
-            if (i >= 0 && static_cast<size_t>(i) < m_lines.size())
-                m_lines[static_cast<size_t>(i)] = fill(m_lines[static_cast<size_t>(i)], take);
+        for (int i : selected) {
+            if (i < 0 || static_cast<size_t>(i) >= m_lines.size()) continue;
+            COrder& line = m_lines[static_cast<size_t>(i)];
+            line = OrderLineFields::Fill(line, fields, take, -1);
+            // Whatever was taken over, an article's line has no material.
+            line.m_nMaterial = -1;
+            line.m_szManufactured = m_strArticle;
+        }
         out.changed = true;
         return out;
     }
-    const COrderEditProps all{true, true, true, true, true, true, true};
-    COrder line = selected.empty() ? COrder() : m_lines[static_cast<size_t>(selected[0])];
-    line = fill(line, all);
-    line.m_szNumber = fields.number;
-    line.m_szName = COrderEditModel::CutName(fields.name);
+    const COrder line = OrderLineFields::FillAll(
+        selected.empty() ? COrder() : m_lines[static_cast<size_t>(selected[0])], fields, -1, m_strArticle);
     out.changed = true;
     if (!selected.empty()) {
         m_lines[static_cast<size_t>(selected[0])] = line;
         return out;
     }
     m_lines.push_back(line);
-    out.newLine = true;
-    out.nextNumber = fields.number;
-    GetNextNumber(&out.nextNumber);
+    OrderLineFields::NoteNewLine(out, fields.number);
     return out;
 }
 

@@ -178,54 +178,11 @@ bool COrderEditModel::CheckOrderAmount() const
     return false;
 }
 
-bool COrderEditModel::NumberTaken(const std::string& number, const std::string& article,
-                                  const std::vector<int>& except) const
-{
-    for (int i : LinesOf(article)) {
-        if (std::find(except.begin(), except.end(), i) != except.end()) continue;
-        if (Lines()[static_cast<size_t>(i)].m_szNumber == number) return true;
-    }
-    return false;
-}
-
-bool COrderEditModel::CheckDuplicates(const COrderEditFields& fields, const std::vector<int>& selected,
-                                      const std::string& article) const
-{
-    if (selected.empty() && NumberTaken(fields.number, article, {})) {
-        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok, LoadStr(StrId::MsgSelectFirst));
-        return false;
-    }
-    if (selected.size() == 1 && NumberTaken(fields.number, article, selected)) {
-        Ask(StrId::MsgNumberTaken, MsgIcon::Information, MsgButtons::Ok);
-        return false;
-    }
-    return true;
-}
-
 // ---- editing ---------------------------------------------------------------
 
 bool COrderEditModel::AskProperties(COrderEditProps& props) const
 {
     return m_askProperties ? m_askProperties(props) : true;
-}
-
-COrder COrderEditModel::MakeLine(COrder line, const COrderEditFields& f, const COrderEditProps& take,
-                                 int material) const
-{
-    if (take.length) line.m_fLength = f.length;
-    if (take.width) line.m_fWidth = f.width;
-    if (take.thick) line.m_fThick = f.thick;
-    if (take.quantity) line.m_nAmount = static_cast<int16_t>(f.quantity);
-    if (take.fibre) line.m_byFibre = static_cast<uint8_t>(std::clamp(f.fibre, 0, 3));
-    if (take.material) line.m_nMaterial = static_cast<int16_t>(material);
-    if (take.edges) {
-        for (size_t side = 0; side < 4; ++side) {
-            line.m_abEdge[side] = f.edges[side] >= 0 ? 1 : 0;
-            // A side without edging keeps its former edging index.
-            if (f.edges[side] >= 0) line.m_anEdge[side] = f.edges[side];
-        }
-    }
-    return line;
 }
 
 COrderEditOutcome COrderEditModel::Apply(const COrderEditFields& fields, const std::vector<int>& selected,
@@ -234,11 +191,7 @@ COrderEditOutcome COrderEditModel::Apply(const COrderEditFields& fields, const s
     SyncOrigins();
     COrderEditOutcome out;
     if (!CheckNotNested(selected)) return out;
-    if (const auto [id, field] = LimitMessage(fields); id != 0) {
-        Ask(id, MsgIcon::Exclamation, MsgButtons::Ok);
-        out.focus = field;
-        return out;
-    }
+    if (!OrderLineFields::CheckLimits(fields, kCaption, out)) return out;
     const bool group = selected.size() >= 2;
     const int material = OrderEditCatalogue::MaterialIndex(fields.material);
     auto refuseMaterial = [&] {
@@ -247,11 +200,8 @@ COrderEditOutcome COrderEditModel::Apply(const COrderEditFields& fields, const s
         return out;
     };
     if (!group && material < 0) return refuseMaterial();
-    if (!CheckDuplicates(fields, selected, article)) return out;
-    if (!selected.empty() && Ask(StrId::MsgChangeSelected, MsgIcon::Question, MsgButtons::OkCancel) != IDOK) {
-        out.clearSelection = true;
-        return out;
-    }
+    if (!OrderLineFields::CheckNumberFree(Lines(), LinesOf(article), fields.number, selected, kCaption)) return out;
+    if (!OrderLineFields::ConfirmChange(selected, kCaption, out)) return out;
 
     if (group) {
         COrderEditProps take;
@@ -259,24 +209,18 @@ COrderEditOutcome COrderEditModel::Apply(const COrderEditFields& fields, const s
         if (!AskProperties(take)) return out;
         if (take.material && material < 0) return refuseMaterial();
         for (int i : selected)
-            m_host.SetOrderPart(i, MakeLine(Lines()[static_cast<size_t>(i)], fields, take, material));
+            m_host.SetOrderPart(i, OrderLineFields::Fill(Lines()[static_cast<size_t>(i)], fields, take, material));
         out.changed = true;
         return out;
     }
 
-    const COrderEditProps all{true, true, true, true, true, true, true};
-    COrder line = selected.empty() ? COrder() : Lines()[static_cast<size_t>(selected[0])];
-    line = MakeLine(line, fields, all, material);
-    line.m_szNumber = fields.number;
-    line.m_szName = CutToStored(fields.name, kMaxNameBytes);
-    line.m_szManufactured = article;
+    const COrder line = OrderLineFields::FillAll(
+        selected.empty() ? COrder() : Lines()[static_cast<size_t>(selected[0])], fields, material, article);
     m_host.SetOrderPart(selected.empty() ? -1 : selected[0], line);
     out.changed = true;
     if (selected.empty()) {
         m_origin.push_back(-1);
-        out.newLine = true;
-        out.nextNumber = fields.number;
-        GetNextNumber(&out.nextNumber);
+        OrderLineFields::NoteNewLine(out, fields.number);
     }
     return out;
 }

@@ -8,7 +8,6 @@
 //
 // Article names are compared in one way everywhere (SameArticle, the
 // system's SameArticleName): without regard to letter case.
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,42 +15,9 @@
 
 #include "ArticleName.h"
 #include "COrderEditHost.h"
+#include "COrderLineFields.h"
 #include "RcrStringIds.h"
 #include "Records.h"
-
-// The part fields of the dialog.
-struct COrderEditFields {
-    std::string number;
-    std::string name;
-    std::string material;  // text of the material box
-    float length = 0;
-    float width = 0;
-    float thick = 0;
-    int quantity = 0;
-    int fibre = 0;                           // fibre code 0..3
-    std::array<int, 4> edges{-1, -1, -1, -1};  // edging index per side, -1 not edged
-};
-
-// Properties a group change takes over (all off by default).
-struct COrderEditProps {
-    bool length = false;
-    bool width = false;
-    bool thick = false;
-    bool quantity = false;
-    bool fibre = false;
-    bool material = false;
-    bool edges = false;
-};
-
-enum class OrderEditField { None, Number, Length, Width, Thick, Quantity, Material };
-
-struct COrderEditOutcome {
-    bool changed = false;          // the order's lines changed
-    bool newLine = false;          // a line was appended
-    bool clearSelection = false;   // the dialog clears the part list's selection
-    OrderEditField focus = OrderEditField::None;  // field to focus after a refusal
-    std::string nextNumber;        // number field after a new line
-};
 
 class COrderEditModel {
 public:
@@ -149,12 +115,6 @@ private:
     void SyncOrigins();
     void RemoveLine(int index);
     bool AskProperties(COrderEditProps& props) const;
-    COrder MakeLine(COrder line, const COrderEditFields& fields, const COrderEditProps& take,
-                    int material) const;
-    bool NumberTaken(const std::string& number, const std::string& article,
-                     const std::vector<int>& except) const;
-    bool CheckDuplicates(const COrderEditFields& fields, const std::vector<int>& selected,
-                         const std::string& article) const;
 
     IOrderEditHost& m_host;
     // Index of each line in the lines at Begin, -1 for a line added since.

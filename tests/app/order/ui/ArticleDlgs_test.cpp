@@ -1,7 +1,8 @@
 // The article dialogs on the offscreen platform: a saved article is added to
 // an order through the article list, the name dialog and both wizard steps,
 // and the stored order file holds it; Cancel in the wizard leaves the order
-// as it was; the add-part dialog keeps refusing until the number is free.
+// as it was; the add-part dialog keeps refusing until the number is free;
+// both part editors select the field they refuse.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "CAddArticleStep2Dlg.h"
 #include <QListWidget>
 #include "CAddPartDlg.h"
+#include "CArticleEditDlg.h"
 #include "CArticleListDlg.h"
 #include "CEnterNameDlg.h"
 #include "CCheckTreeCtrl.h"
@@ -389,6 +391,54 @@ TEST_F(ArticleDlgTest, BackFromStep2KeepsTheMaterialAndTheChosenReplacement)
     const std::vector<COrder> lines = model.LinesForOrder();
     EXPECT_EQ(lines[0].m_nMaterial, 0);
     EXPECT_EQ(lines[0].m_anEdge[2], 1);
+}
+
+// Both part editors focus a field they refuse with its text selected, so the
+// user types the value again at once.
+TEST_F(ArticleDlgTest, BothEditorsSelectTheFieldTheyRefuse)
+{
+    const struct {
+        const char* field;
+        const char* text;
+        int message;
+    } refusals[] = {{"editNumber", "", StrId::MsgEnterNumber},
+                    {"editLength", "0", StrId::MsgBadLength},
+                    {"editThick", "61", StrId::MsgBadThickness},
+                    {"editQuantity", "0", StrId::MsgBadQuantity}};
+    auto refuseEach = [&](QWidget* modal) {
+        for (const auto& r : refusals) {
+            const std::pair<const char*, const char*> valid[] = {{"editNumber", "5"},
+                                                                 {"editLength", "700"},
+                                                                 {"editWidth", "300"},
+                                                                 {"editThick", "18"},
+                                                                 {"editQuantity", "2"}};
+            for (const auto& [name, text] : valid) Child<QLineEdit>(modal, name)->setText(text);
+            auto* edit = Child<QLineEdit>(modal, r.field);
+            edit->setText(r.text);
+            Child<QPushButton>(modal, "btnNameCatalogue")->setFocus();
+            platform.ExpectMessage(r.message);
+            Child<QPushButton>(modal, "btnAdd")->click();
+            EXPECT_TRUE(platform.AllExpectedShown()) << r.field;
+            EXPECT_EQ(QApplication::focusWidget(), edit) << r.field;
+            EXPECT_EQ(edit->selectedText(), edit->text()) << r.field;
+        }
+        Child<QDialogButtonBox>(modal, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    };
+    {
+        CArticleEditDlg article("Desk", {Part("Desk", "1")});
+        ModalDriver driver(refuseEach);
+        EXPECT_EQ(article.DoModal(), IDCANCEL);
+        EXPECT_TRUE(driver.Done());
+        EXPECT_EQ(article.Model().m_lines.size(), 1u);
+    }
+    {
+        COrderEditDlg order(host);
+        order.Model().m_nOrderAmount = 1;
+        ModalDriver driver(refuseEach);
+        EXPECT_EQ(order.DoModal(), IDCANCEL);
+        EXPECT_TRUE(driver.Done());
+        EXPECT_EQ(host.m_orderParts.size(), 2u);
+    }
 }
 
 }  // namespace
