@@ -42,6 +42,52 @@ void CUndoHistory::SaveUndo(const CCart& plan, int part)
     ++m_nUndo;
 }
 
+void CUndoHistory::SaveOrderChange(std::shared_ptr<CUndoOrderChange> change)
+{
+    BeginUndoGroup();
+    m_nUndo = m_nUndoPos + 1;
+    DropOldestGroup();
+    CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
+    r = CUndoChange();
+    r.m_nDtl = CUndoChange::kOrderChange;
+    r.m_pOrder = std::move(change);
+    ++m_nUndoPos;
+    ++m_nUndo;
+}
+
+CUndoOrderChange* CUndoHistory::NextUndoOrderChange() const
+{
+    if (m_nUndoPos < 1) return nullptr;
+    const CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndoPos)];
+    return r.IsOrderChange() && m_pUndo[static_cast<size_t>(m_nUndoPos - 1)].IsGroupMark() ? r.m_pOrder.get() : nullptr;
+}
+
+CUndoOrderChange* CUndoHistory::NextRedoOrderChange() const
+{
+    if (m_nUndoPos + 2 >= m_nUndo) return nullptr;
+    const CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndoPos + 2)];
+    return r.IsOrderChange() && m_pUndo[static_cast<size_t>(m_nUndoPos + 1)].IsGroupMark() ? r.m_pOrder.get() : nullptr;
+}
+
+void CUndoHistory::Erase(int from, int count)
+{
+    std::move(m_pUndo.get() + from + count, m_pUndo.get() + m_nUndo, m_pUndo.get() + from);
+    for (int i = m_nUndo - count; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)] = CUndoChange();
+    m_nUndo -= count;
+    if (m_nUndoPos >= from + count) m_nUndoPos -= count;
+    else if (m_nUndoPos >= from) m_nUndoPos = from - 1;
+}
+
+void CUndoHistory::DropNextUndo()
+{
+    if (NextUndoOrderChange()) Erase(m_nUndoPos - 1, 2);
+}
+
+void CUndoHistory::DropNextRedo()
+{
+    if (NextRedoOrderChange()) Erase(m_nUndoPos + 1, 2);
+}
+
 bool CUndoHistory::Exchange(int s, CCart& plan)
 {
     CUndoChange& r = m_pUndo[static_cast<size_t>(s)];
@@ -80,6 +126,8 @@ std::vector<int> CUndoHistory::Redo(CCart& plan)
 
 void CUndoHistory::Clear()
 {
+    // The changes of the order the records hold go with them.
+    for (int i = 0; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)].m_pOrder.reset();
     m_nUndo = 0;
     m_nUndoPos = -1;
 }
