@@ -3,7 +3,8 @@
 // order line's values, the fibre choices, reading the edits back and the
 // scope question) and the change of the order line and the plans in the
 // scopes "this line" (0, no question needed) and "all parts with this
-// number" (1).
+// number" (1), or a split into a new line (2), and the Undo and Redo of
+// such a change.
 #include <cstdint>
 #include <functional>
 #include <optional>

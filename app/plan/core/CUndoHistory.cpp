@@ -15,11 +15,18 @@ void CUndoHistory::DropOldestGroup()
     m_nUndoPos = std::max(-1, m_nUndoPos - i);
 }
 
+void CUndoHistory::DropRedoTail()
+{
+    // An order change held there would be kept alive for nothing.
+    for (int i = m_nUndoPos + 1; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)].m_pOrder.reset();
+    m_nUndo = m_nUndoPos + 1;
+}
+
 void CUndoHistory::BeginUndoGroup()
 {
     // The redo tail goes first: dropping a group before it would move the
     // position below the records that are kept.
-    m_nUndo = m_nUndoPos + 1;
+    DropRedoTail();
     DropOldestGroup();
     ++m_nUndoPos;
     m_pUndo[static_cast<size_t>(m_nUndoPos)] = CUndoChange();
@@ -29,7 +36,7 @@ void CUndoHistory::BeginUndoGroup()
 void CUndoHistory::SaveUndo(const CCart& plan, int part)
 {
     if (part < 0 || part >= CCart::kMaxDtl) return;
-    m_nUndo = m_nUndoPos + 1;
+    DropRedoTail();
     DropOldestGroup();
     const CDtl& d = plan.m_dtl[static_cast<size_t>(part)];
     CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
@@ -45,7 +52,6 @@ void CUndoHistory::SaveUndo(const CCart& plan, int part)
 void CUndoHistory::SaveOrderChange(std::shared_ptr<CUndoOrderChange> change)
 {
     BeginUndoGroup();
-    m_nUndo = m_nUndoPos + 1;
     DropOldestGroup();
     CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
     r = CUndoChange();

@@ -57,6 +57,8 @@ public:
 
 private:
     void DropOldestGroup();
+    // Whatever could have been redone goes.
+    void DropRedoTail();
     // Removes records [from, from + count), keeping the position on the
     // record it stood on, or just before the removed ones.
     void Erase(int from, int count);
