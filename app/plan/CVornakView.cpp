@@ -255,20 +255,49 @@ void CVornakView::OnPartProperties()
                                                 pDB ? pDB->m_nDigitSize : 1, pDB ? pDB->m_nDigitThick : 1));
     if (dlg.DoModal() != IDOK) return;
     std::vector<CPlanWindowParts> others;
-    std::vector<CVornakView*> views;
-    if (m_pFrame)
-        for (CChildFrame* f : CChildFrame::PlanFrames(m_pFrame->mdiArea())) {
-            CVornakView* v = f->View();
-            if (!v || v == this) continue;
-            others.push_back(v->Edit().Parts(*v->m_pDoc));
-            views.push_back(v);
-        }
+    const std::vector<CVornakView*> views = OtherPlanViews(others);
     NewPartLineAsker ask;
     if (pApp->m_askNewPartLine)
         ask = [](const COrder& line) { return pApp->m_askNewPartLine(line, pApp->m_orderParts); };
     ApplyPartProperties(dlg.m_data, part, Edit().Parts(*m_pDoc), others, m_clipOrder, ask);
     update();
     for (CVornakView* v : views) v->update();
+}
+
+std::vector<CVornakView*> CVornakView::OtherPlanViews(std::vector<CPlanWindowParts>& parts)
+{
+    std::vector<CVornakView*> views;
+    if (m_pFrame)
+        for (CChildFrame* f : CChildFrame::PlanFrames(m_pFrame->mdiArea())) {
+            CVornakView* v = f->View();
+            if (!v || v == this) continue;
+            parts.push_back(v->Edit().Parts(*v->m_pDoc));
+            views.push_back(v);
+        }
+    return views;
+}
+
+bool CVornakView::StepPartPropertiesChange(bool redo)
+{
+    // A Part Properties change in the history is taken back or brought
+    // again in the order and every plan window, not in this plan alone.
+    if (!pApp) return false;
+    std::vector<CPlanWindowParts> others;
+    const std::vector<CVornakView*> views = OtherPlanViews(others);
+    if (!StepPartProperties(redo, Edit().Parts(*m_pDoc), others, m_clipOrder)) return false;
+    update();
+    for (CVornakView* v : views) v->update();
+    return true;
+}
+
+void CVornakView::OnEditUndo()
+{
+    if (!StepPartPropertiesChange(false)) ShowEditResult(Editor().Undo());
+}
+
+void CVornakView::OnEditRedo()
+{
+    if (!StepPartPropertiesChange(true)) ShowEditResult(Editor().Redo());
 }
 
 void CVornakView::ShowEditResult(const CPlanEditResult& result)

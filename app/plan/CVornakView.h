@@ -85,8 +85,8 @@ public:
     // The history's group and record, for the commands that move parts.
     void BeginUndoGroup() { Edit().m_undo.BeginUndoGroup(); }
     void SaveUndo(const CCart& plan, int part) { Edit().m_undo.SaveUndo(plan, part); }
-    void OnEditUndo() { ShowEditResult(Editor().Undo()); }
-    void OnEditRedo() { ShowEditResult(Editor().Redo()); }
+    void OnEditUndo();
+    void OnEditRedo();
     // The part clipboard commands on this view's plan and the current order.
     CPartClip Clipboard();
     void OnRemoveParts() { ShowEditResult(Clipboard().RemoveParts()); }
@@ -161,6 +161,11 @@ private:
     void ResolvePendingScale();
     IMainWindow* MainFrame() const;
     void Changed(bool changed);
+    // The other open plan views, their part state appended to `parts`.
+    std::vector<CVornakView*> OtherPlanViews(std::vector<CPlanWindowParts>& parts);
+    // Undo or Redo of a Part Properties change; false when the history's
+    // next step is one of placements.
+    bool StepPartPropertiesChange(bool redo);
 
     CVornakDoc* m_pDoc;
     CChildFrame* m_pFrame;

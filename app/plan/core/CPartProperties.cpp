@@ -3,6 +3,9 @@
 #include "RcrStringIds.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
 #include <cmath>
 #include <cstdlib>
 
@@ -114,7 +117,7 @@ struct CChangedCopies {
 // Places the marked copies of one window anew (and gives them line `newLine`
 // when it is not negative); true when one changed.
 bool UpdateWindow(const CPlanWindowParts& w, const std::vector<bool>& marks, const CCopySize& size, uint8_t fibre,
-                  int newLine)
+                  int newLine, bool active)
 {
     CCart& plan = w.doc->m_plan;
     std::vector<int> parts;
@@ -128,9 +131,91 @@ bool UpdateWindow(const CPlanWindowParts& w, const std::vector<bool>& marks, con
         parts.push_back(i);
     }
     if (parts.empty()) return false;
-    // The old placements leave the undo history, since the sizes changed.
-    w.history->DropPartRecords(parts);
+    // The active window's history takes the change back in its order; in the
+    // others an old placement would bring the old size back.
+    if (!active) w.history->DropPartRecords(parts);
     return true;
+}
+
+// A changed copy's line and placed size.
+struct CCopyState {
+    int id = 0;
+    float length = 0, width = 0;
+    static CCopyState Of(const CDtl& d) { return {d.m_nId, d.m_fLength, d.m_fWidth}; }
+    bool operator==(const CCopyState&) const = default;
+    CCopyState Turned() const { return {id, width, length}; }
+};
+
+// A Part Properties change as the undo history keeps it: the lines and the
+// copies it changed, before and after, and the clipboard it trimmed. The
+// placements stay out of it: the change never moves a copy.
+class CPartPropsUndo : public CUndoOrderChange {
+public:
+    struct Line {
+        int index = 0;
+        COrder before, after;
+    };
+    struct Copy {
+        int plan = 0;  // index in the order's plans
+        int part = 0;
+        CCopyState before, after;
+    };
+    std::vector<Line> lines;
+    std::optional<COrder> added;  // the new line of a split, appended after the others
+    int addedIndex = -1;
+    std::vector<Copy> stored;     // in the order's plans
+    std::vector<Copy> shown;      // in the windows, which may hold unsaved turns
+    RClip clipBefore, clipAfter;
+};
+
+std::vector<CPartPropsUndo::Copy> CopiesBefore(const std::vector<std::vector<bool>>& marks,
+                                               const std::vector<const CCart*>& plans, const std::vector<int>& numbers)
+{
+    std::vector<CPartPropsUndo::Copy> copies;
+    for (size_t p = 0; p < plans.size() && p < marks.size(); ++p)
+        for (int i = 0; i < std::min(PartCount(*plans[p]), static_cast<int>(marks[p].size())); ++i)
+            if (marks[p][static_cast<size_t>(i)])
+                copies.push_back({numbers[p], i, CCopyState::Of(plans[p]->m_dtl[static_cast<size_t>(i)]), {}});
+    return copies;
+}
+
+// The record of a change about to be made: what it reaches, before.
+std::shared_ptr<CPartPropsUndo> RecordBefore(const CChangedCopies& copies, const std::vector<CCart>& plans,
+                                             const std::vector<const CPlanWindowParts*>& windows, const COrder& line,
+                                             int lineIndex, const RClip& clip)
+{
+    auto undo = std::make_shared<CPartPropsUndo>();
+    undo->lines.push_back({lineIndex, line, line});
+    std::vector<const CCart*> stored;
+    std::vector<int> numbers;
+    for (size_t p = 0; p < plans.size(); ++p) {
+        stored.push_back(&plans[p]);
+        numbers.push_back(static_cast<int>(p));
+    }
+    undo->stored = CopiesBefore(copies.stored, stored, numbers);
+    std::vector<const CCart*> shown;
+    numbers.clear();
+    for (const CPlanWindowParts* w : windows) {
+        shown.push_back(&w->doc->m_plan);
+        numbers.push_back(w->doc->m_nPlan);
+    }
+    undo->shown = CopiesBefore(copies.shown, shown, numbers);
+    undo->clipBefore = clip;
+    return undo;
+}
+
+// The record completed after the change and handed to the active window's
+// history.
+void RecordAfter(CPartPropsUndo& undo, IPartClipOrder& order, const std::vector<const CPlanWindowParts*>& windows)
+{
+    const std::vector<COrder>& lines = order.Lines();
+    for (CPartPropsUndo::Line& l : undo.lines) l.after = lines[static_cast<size_t>(l.index)];
+    for (CPartPropsUndo::Copy& c : undo.stored)
+        c.after = CCopyState::Of(order.Plans()[static_cast<size_t>(c.plan)].m_dtl[static_cast<size_t>(c.part)]);
+    for (CPartPropsUndo::Copy& c : undo.shown)
+        for (const CPlanWindowParts* w : windows)
+            if (w->doc->m_nPlan == c.plan) c.after = CCopyState::Of(w->doc->m_plan.m_dtl[static_cast<size_t>(c.part)]);
+    undo.clipAfter = order.Clip();
 }
 
 std::vector<bool> MarksOfLine(const CCart& plan, int line)
@@ -202,6 +287,8 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
     fresh.m_bNest = 0;
     std::optional<COrder> numbered = ask(fresh);
     if (!numbered) return changed;
+    const std::shared_ptr<CPartPropsUndo> undo =
+        RecordBefore(copies, plans, windows, lines[static_cast<size_t>(c)], c, order.Clip());
     COrder& old = lines[static_cast<size_t>(c)];
 
     const int n = static_cast<int>(lines.size());
@@ -224,7 +311,12 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
     DropStaleClipEntries(order.Clip(), lines);
 
     for (size_t w = 0; w < windows.size(); ++w)
-        if (UpdateWindow(*windows[w], copies.shown[w], size, numbered->m_byFibre, n)) changed.push_back(windows[w]->doc);
+        if (UpdateWindow(*windows[w], copies.shown[w], size, numbered->m_byFibre, n, w == 0))
+            changed.push_back(windows[w]->doc);
+    undo->added = lines.back();
+    undo->addedIndex = n;
+    RecordAfter(*undo, order, windows);
+    window.history->SaveOrderChange(undo);
     order.WriteOrderAndPlans();
     return changed;
 }
@@ -344,6 +436,7 @@ std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& res
     }
     if (!copies.Fit(size, plans, windows)) return changed;
 
+    const std::shared_ptr<CPartPropsUndo> undo = RecordBefore(copies, plans, windows, line, c, order.Clip());
     line.m_fLength = result.m_fLength;
     line.m_fWidth = result.m_fWidth;
     line.m_byFibre = static_cast<uint8_t>(result.m_nFibre);
@@ -351,7 +444,155 @@ std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& res
         for (int i = 0; i < std::min(PartCount(plans[p]), static_cast<int>(copies.stored[p].size())); ++i)
             if (copies.stored[p][static_cast<size_t>(i)]) size.Place(plans[p].m_dtl[static_cast<size_t>(i)]);
     for (size_t w = 0; w < windows.size(); ++w)
-        if (UpdateWindow(*windows[w], copies.shown[w], size, line.m_byFibre, -1)) changed.push_back(windows[w]->doc);
+        if (UpdateWindow(*windows[w], copies.shown[w], size, line.m_byFibre, -1, w == 0))
+            changed.push_back(windows[w]->doc);
+    RecordAfter(*undo, order, windows);
+    window.history->SaveOrderChange(undo);
+    order.WriteOrderAndPlans();
+    return changed;
+}
+
+namespace {
+
+bool SameLine(const COrder& a, const COrder& b)
+{
+    // As stored: what the change wrote is what must still be there.
+    std::array<uint8_t, COrder::kImageSize> ia{}, ib{};
+    a.ToImage(ia.data());
+    b.ToImage(ib.data());
+    return ia == ib;
+}
+
+// A window's copy as the step finds it: as recorded, or turned since in the
+// window alone.
+enum class Found { No, Same, Turned };
+
+Found FindCopy(const CCart& plan, const CPartPropsUndo::Copy& c, bool back)
+{
+    if (c.part < 0 || c.part >= PartCount(plan)) return Found::No;
+    const CCopyState now = CCopyState::Of(plan.m_dtl[static_cast<size_t>(c.part)]);
+    const CCopyState& from = back ? c.after : c.before;
+    if (now == from) return Found::Same;
+    if (now == from.Turned()) return Found::Turned;
+    return Found::No;
+}
+
+// The records that place the copies of window `w`: its own, or those of its
+// stored plan when the window was opened after the change.
+std::vector<const CPartPropsUndo::Copy*> CopiesOfWindow(const CPartPropsUndo& undo, const CPlanWindowParts& w)
+{
+    std::vector<const CPartPropsUndo::Copy*> copies;
+    for (const CPartPropsUndo::Copy& c : undo.shown)
+        if (c.plan == w.doc->m_nPlan) copies.push_back(&c);
+    if (copies.empty())
+        for (const CPartPropsUndo::Copy& c : undo.stored)
+            if (c.plan == w.doc->m_nPlan) copies.push_back(&c);
+    return copies;
+}
+
+// Whether the order, its plans and the windows still hold what the change
+// left (back) or what it found (forward).
+bool StillAsLeft(const CPartPropsUndo& undo, bool back, IPartClipOrder& order,
+                 const std::vector<const CPlanWindowParts*>& windows)
+{
+    const std::vector<COrder>& lines = order.Lines();
+    const std::vector<CCart>& plans = order.Plans();
+    if (undo.added) {
+        const size_t count = static_cast<size_t>(undo.addedIndex) + (back ? 1 : 0);
+        if (lines.size() != count || (back && !SameLine(lines.back(), *undo.added))) return false;
+    }
+    for (const CPartPropsUndo::Line& l : undo.lines)
+        if (l.index < 0 || l.index >= static_cast<int>(lines.size()) ||
+            !SameLine(lines[static_cast<size_t>(l.index)], back ? l.after : l.before))
+            return false;
+    for (const CPartPropsUndo::Copy& c : undo.stored)
+        if (c.plan < 0 || c.plan >= static_cast<int>(plans.size()) ||
+            FindCopy(plans[static_cast<size_t>(c.plan)], c, back) != Found::Same)
+            return false;
+    for (const CPlanWindowParts* w : windows)
+        for (const CPartPropsUndo::Copy* c : CopiesOfWindow(undo, *w))
+            if (FindCopy(w->doc->m_plan, *c, back) == Found::No) return false;
+    return true;
+}
+
+void PlaceCopy(CDtl& d, const CCopyState& s)
+{
+    d.m_nId = s.id;
+    d.m_fLength = s.length;
+    d.m_fWidth = s.width;
+}
+
+// Takes the change back (back) or brings it again in the order, its plans
+// and the windows; returns the windows that changed.
+std::vector<CVornakDocData*> StepChange(const CPartPropsUndo& undo, bool back, IPartClipOrder& order,
+                                        const std::vector<const CPlanWindowParts*>& windows)
+{
+    std::vector<COrder>& lines = order.Lines();
+    std::vector<CCart>& plans = order.Plans();
+    std::vector<CVornakDocData*> changed;
+    // The windows first: where each copy stands is read before it changes.
+    std::vector<std::vector<std::pair<int, CCopyState>>> placed(windows.size());
+    for (size_t w = 0; w < windows.size(); ++w)
+        for (const CPartPropsUndo::Copy* c : CopiesOfWindow(undo, *windows[w])) {
+            const CCopyState& to = back ? c->before : c->after;
+            const bool turned = FindCopy(windows[w]->doc->m_plan, *c, back) == Found::Turned;
+            placed[w].emplace_back(c->part, turned ? to.Turned() : to);
+        }
+    for (const CPartPropsUndo::Line& l : undo.lines) lines[static_cast<size_t>(l.index)] = back ? l.before : l.after;
+    if (undo.added) {
+        if (back) lines.pop_back();
+        else lines.push_back(*undo.added);
+    }
+    for (const CPartPropsUndo::Copy& c : undo.stored)
+        PlaceCopy(plans[static_cast<size_t>(c.plan)].m_dtl[static_cast<size_t>(c.part)], back ? c.before : c.after);
+    // A clipboard used since keeps what it holds now; entries of copies the
+    // lines no longer lack go.
+    RClip& clip = order.Clip();
+    if (clip.m_arIndex == (back ? undo.clipAfter : undo.clipBefore).m_arIndex) clip = back ? undo.clipBefore : undo.clipAfter;
+    DropStaleClipEntries(clip, lines);
+
+    for (size_t w = 0; w < windows.size(); ++w) {
+        const CPlanWindowParts& win = *windows[w];
+        std::vector<int> parts;
+        for (const auto& [part, to] : placed[w]) {
+            CDtl& d = win.doc->m_plan.m_dtl[static_cast<size_t>(part)];
+            PlaceCopy(d, to);
+            const size_t i = static_cast<size_t>(part);
+            if (i < win.rects->size()) (*win.rects)[i] = RectOf(d);
+            if (i < win.fibre.size() && to.id >= 0 && to.id < static_cast<int>(lines.size()))
+                win.fibre[i] = lines[static_cast<size_t>(to.id)].m_byFibre;
+            parts.push_back(part);
+        }
+        if (parts.empty()) continue;
+        if (w > 0) win.history->DropPartRecords(parts);
+        changed.push_back(win.doc);
+    }
+    return changed;
+}
+
+} // namespace
+
+std::optional<std::vector<CVornakDocData*>> StepPartProperties(bool redo, CPlanWindowParts window,
+                                                               const std::vector<CPlanWindowParts>& others,
+                                                               IPartClipOrder& order)
+{
+    CUndoHistory& history = *window.history;
+    const auto* undo =
+        dynamic_cast<const CPartPropsUndo*>(redo ? history.NextRedoOrderChange() : history.NextUndoOrderChange());
+    if (!undo) return std::nullopt;
+    std::vector<const CPlanWindowParts*> windows{&window};
+    for (const CPlanWindowParts& w : others) windows.push_back(&w);
+    const bool back = !redo;
+    if (!StillAsLeft(*undo, back, order, windows)) {
+        KMessageBoxCaption(redo ? StrId::MsgPartChangeNotRedone : StrId::MsgPartChangeNotUndone,
+                           StrId::CaptionPartProps, MsgIcon::Exclamation);
+        if (redo) history.DropNextRedo();
+        else history.DropNextUndo();
+        return std::vector<CVornakDocData*>{};
+    }
+    std::vector<CVornakDocData*> changed = StepChange(*undo, back, order, windows);
+    if (redo) history.Redo(window.doc->m_plan);
+    else history.Undo(window.doc->m_plan);
     order.WriteOrderAndPlans();
     return changed;
 }

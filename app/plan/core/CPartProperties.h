@@ -3,7 +3,8 @@
 // order line's values, the fibre choices, reading the edits back and the
 // scope question) and the change of the order line and the plans in the
 // scopes "this line" (0, no question needed) and "all parts with this
-// number" (1).
+// number" (1), or a split into a new line (2), and the Undo and Redo of
+// such a change.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,9 +88,23 @@ using NewPartLineAsker = std::function<std::optional<COrder>(const COrder& line)
 // placed or, as far as they are not, remaining. Every changed copy keeps its
 // own turn where the new fibre code lets it turn. A copy that the new size
 // would take past its sheet's edge is reported and nothing changes. The
-// order and all plans are written. Returns the windows that changed; empty
-// when nothing changed.
+// order and all plans are written, and the change is one step of the active
+// window's undo history. Returns the windows that changed; empty when
+// nothing changed.
 std::vector<CVornakDocData*> ApplyPartProperties(const CPartPropertiesModel& result, int part,
                                                  CPlanWindowParts window,
                                                  const std::vector<CPlanWindowParts>& others,
                                                  IPartClipOrder& order, const NewPartLineAsker& ask = {});
+
+// Undo (or, with `redo`, Redo) in the active plan window `window` when the
+// step its history takes next is a Part Properties change: the lines, the
+// copies in the order's plans and in every open window (`others`) and the
+// clipboard as they were before the change (or after it), written again
+// like the change wrote them. Copies keep where they lie now, and a copy
+// turned since in its window alone stays turned. When the order or a plan
+// no longer holds what the step expects, the user is told and the step
+// leaves the history; the order and the plans stay as they are. Returns the
+// windows that changed; nullopt when the next step is not such a change.
+std::optional<std::vector<CVornakDocData*>> StepPartProperties(bool redo, CPlanWindowParts window,
+                                                               const std::vector<CPlanWindowParts>& others,
+                                                               IPartClipOrder& order);

@@ -1,9 +1,9 @@
 #pragma once
 // What a plan document edits beside its plan, free of any window: the
 // parts' rectangles and fibre codes that mirror the plan, the selection
-// numbers, and the undo history of part placements. The plan window draws
-// it and forwards the user's input to the edit commands and the mouse
-// editing made over it.
+// numbers, and the undo history of part placements and Part Properties
+// changes. The plan window draws it and forwards the user's input to the
+// edit commands and the mouse editing made over it.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +29,7 @@ public:
     std::vector<CCut> m_partRects;                   // plan units, one per placed part
     std::array<int, CCart::kMaxDtl> m_bySelected{};  // 0 not selected, else 1, 2, 3 ... in order
     std::array<uint8_t, CCart::kMaxDtl> m_byFibre{}; // the fibre codes of the parts' lines
-    CUndoHistory m_undo;  // part placements, lost when the plan is closed
+    CUndoHistory m_undo;  // part placements and Part Properties changes, lost when the plan is closed
 
     // The rectangles and fibre codes again from the plan and its order lines.
     void SyncParts(const CCart& plan, const IVornakDocStore& store);

@@ -15,11 +15,18 @@ void CUndoHistory::DropOldestGroup()
     m_nUndoPos = std::max(-1, m_nUndoPos - i);
 }
 
+void CUndoHistory::DropRedoTail()
+{
+    // An order change held there would be kept alive for nothing.
+    for (int i = m_nUndoPos + 1; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)].m_pOrder.reset();
+    m_nUndo = m_nUndoPos + 1;
+}
+
 void CUndoHistory::BeginUndoGroup()
 {
     // The redo tail goes first: dropping a group before it would move the
     // position below the records that are kept.
-    m_nUndo = m_nUndoPos + 1;
+    DropRedoTail();
     DropOldestGroup();
     ++m_nUndoPos;
     m_pUndo[static_cast<size_t>(m_nUndoPos)] = CUndoChange();
@@ -29,7 +36,7 @@ void CUndoHistory::BeginUndoGroup()
 void CUndoHistory::SaveUndo(const CCart& plan, int part)
 {
     if (part < 0 || part >= CCart::kMaxDtl) return;
-    m_nUndo = m_nUndoPos + 1;
+    DropRedoTail();
     DropOldestGroup();
     const CDtl& d = plan.m_dtl[static_cast<size_t>(part)];
     CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
@@ -40,6 +47,51 @@ void CUndoHistory::SaveUndo(const CCart& plan, int part)
     r.m_fWidth = d.m_fWidth;
     ++m_nUndoPos;
     ++m_nUndo;
+}
+
+void CUndoHistory::SaveOrderChange(std::shared_ptr<CUndoOrderChange> change)
+{
+    BeginUndoGroup();
+    DropOldestGroup();
+    CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndo)];
+    r = CUndoChange();
+    r.m_nDtl = CUndoChange::kOrderChange;
+    r.m_pOrder = std::move(change);
+    ++m_nUndoPos;
+    ++m_nUndo;
+}
+
+CUndoOrderChange* CUndoHistory::NextUndoOrderChange() const
+{
+    if (m_nUndoPos < 1) return nullptr;
+    const CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndoPos)];
+    return r.IsOrderChange() && m_pUndo[static_cast<size_t>(m_nUndoPos - 1)].IsGroupMark() ? r.m_pOrder.get() : nullptr;
+}
+
+CUndoOrderChange* CUndoHistory::NextRedoOrderChange() const
+{
+    if (m_nUndoPos + 2 >= m_nUndo) return nullptr;
+    const CUndoChange& r = m_pUndo[static_cast<size_t>(m_nUndoPos + 2)];
+    return r.IsOrderChange() && m_pUndo[static_cast<size_t>(m_nUndoPos + 1)].IsGroupMark() ? r.m_pOrder.get() : nullptr;
+}
+
+void CUndoHistory::Erase(int from, int count)
+{
+    std::move(m_pUndo.get() + from + count, m_pUndo.get() + m_nUndo, m_pUndo.get() + from);
+    for (int i = m_nUndo - count; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)] = CUndoChange();
+    m_nUndo -= count;
+    if (m_nUndoPos >= from + count) m_nUndoPos -= count;
+    else if (m_nUndoPos >= from) m_nUndoPos = from - 1;
+}
+
+void CUndoHistory::DropNextUndo()
+{
+    if (NextUndoOrderChange()) Erase(m_nUndoPos - 1, 2);
+}
+
+void CUndoHistory::DropNextRedo()
+{
+    if (NextRedoOrderChange()) Erase(m_nUndoPos + 1, 2);
 }
 
 bool CUndoHistory::Exchange(int s, CCart& plan)
@@ -80,6 +132,8 @@ std::vector<int> CUndoHistory::Redo(CCart& plan)
 
 void CUndoHistory::Clear()
 {
+    // The changes of the order the records hold go with them.
+    for (int i = 0; i < m_nUndo; ++i) m_pUndo[static_cast<size_t>(i)].m_pOrder.reset();
     m_nUndo = 0;
     m_nUndoPos = -1;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CPartProperties.h"
+#include "CPlanEdit.h"
+#include "CPlanGeometry.h"
 #include "CScriptedPlatform.h"
 #include "CVornakDocData.h"
 #include "ClipOrderFake.h"
@@ -146,8 +148,8 @@ TEST_F(PartProperties, ThisLineOnlyChangesTheLineAndThePartAndWritesAtOnce)
     EXPECT_FLOAT_EQ(open0.rects[1].m_fTop, 450);
     EXPECT_EQ(open0.fibre[1], 1);
     EXPECT_FLOAT_EQ(store.plans[0].m_dtl[1].m_fWidth, 450);
-    // The old placement cannot come back by Undo.
-    EXPECT_FALSE(open0.history.CanUndo());
+    // Undo takes the change back first, and only then the move before it.
+    EXPECT_NE(open0.history.NextUndoOrderChange(), nullptr);
     EXPECT_EQ(order.writes, 1);
 }
 
@@ -365,4 +367,188 @@ TEST_F(TwoCopies, AChangeOfAllCopiesIsUndoneByChangingThemBack)
             EXPECT_FLOAT_EQ(p->m_dtl[i].m_fWidth, before.m_dtl[i].m_fWidth);
         }
     EXPECT_FLOAT_EQ(store.lines[0].m_fWidth, 200);
+}
+
+namespace {
+
+std::vector<uint8_t> Image(const std::vector<COrder>& lines, const std::vector<CCart>& plans)
+{
+    std::vector<uint8_t> bytes;
+    for (const COrder& o : lines) {
+        std::vector<uint8_t> b(COrder::kImageSize);
+        o.ToImage(b.data());
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    for (const CCart& c : plans) {
+        std::vector<uint8_t> b(CCart::kImageSize);
+        c.ToImage(b.data());
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    return bytes;
+}
+
+// What the order, its plans and two windows hold, to compare whole states.
+struct Snapshot {
+    std::vector<uint8_t> stored;
+    std::vector<uint8_t> shown;
+    std::vector<uint16_t> clip;
+    bool operator==(const Snapshot&) const = default;
+};
+
+void ExpectSame(const Snapshot& now, const Snapshot& want)
+{
+    EXPECT_EQ(now.stored, want.stored) << "the order and its plans as stored";
+    EXPECT_EQ(now.shown, want.shown) << "the windows' plans";
+    EXPECT_EQ(now.clip, want.clip) << "the clipboard";
+}
+
+struct UndoPartProperties : PartProperties {
+    Snapshot Take(const Window& a, const Window& b, const RClip& clip)
+    {
+        return {Image(store.lines, store.plans), Image({}, {a.doc->m_plan, b.doc->m_plan}), clip.m_arIndex};
+    }
+    static std::optional<std::vector<CVornakDocData*>> Step(bool redo, Window& w, Window& other, IPartClipOrder& o)
+    {
+        return StepPartProperties(redo, w.Parts(), {other.Parts()}, o);
+    }
+};
+
+} // namespace
+
+TEST_F(UndoPartProperties, UndoBringsBackLinesPlansAndWindowsAndRedoTheChange)
+{
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[0] = 1;
+    open1.doc->m_plan.m_dtl[0] = MakePart(0, 0, 0, 300, 600);  // turned in its window alone
+    open1.rects[0] = RectOf(open1.doc->m_plan.m_dtl[0]);
+    const Snapshot before = Take(open0, open1, order.clip);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    platform.ExpectMessage(StrId::AllQuantity, IDYES);
+    ASSERT_EQ(m.OnChange("620", "310", 1), CPartPropertiesModel::Confirm::Changed);  // widthwise too
+    ASSERT_EQ(ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order).size(), 2u);
+    const Snapshot after = Take(open0, open1, order.clip);
+    ASSERT_NE(after, before);
+    EXPECT_FALSE(open1.history.CanUndo()) << "the step belongs to the window it was made in";
+
+    const auto undone = Step(false, open0, open1, order);
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(undone->size(), 2u);
+    ExpectSame(Take(open0, open1, order.clip), before);
+    EXPECT_EQ(order.writes, 2);
+    EXPECT_FLOAT_EQ(open1.rects[0].m_fRight, 300);
+    EXPECT_EQ(open0.fibre[0], 0);
+    EXPECT_FALSE(open0.history.CanUndo());
+
+    ASSERT_TRUE(Step(true, open0, open1, order).has_value());
+    ExpectSame(Take(open0, open1, order.clip), after);
+    EXPECT_EQ(open0.fibre[0], 1);
+    EXPECT_EQ(order.writes, 3);
+    EXPECT_TRUE(open0.history.CanUndo());
+    EXPECT_FALSE(open0.history.CanRedo());
+}
+
+TEST_F(UndoPartProperties, MovesBeforeAndAfterTheChangeAreUndoneInOrder)
+{
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[1] = 1;
+    CPlanEdit edit(*open0.doc, open0.rects, open0.selected, open0.fibre, open0.history, {});
+    auto placed = [&] { return open0.doc->m_plan.m_dtl[1]; };
+    const CDtl start = placed();
+    ASSERT_TRUE(edit.ShiftLeft().changed);
+    const CDtl moved = placed();
+    ASSERT_NE(moved.m_fX, start.m_fX);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    ASSERT_EQ(m.OnChange("450", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+    ApplyPartProperties(m, 1, open0.Parts(), {open1.Parts()}, order);
+    const CDtl changed = placed();
+    ASSERT_TRUE(edit.ShiftRight().changed);
+    const CDtl last = placed();
+
+    auto undo = [&] {
+        if (!Step(false, open0, open1, order)) edit.Undo();
+    };
+    auto redo = [&] {
+        if (!Step(true, open0, open1, order)) edit.Redo();
+    };
+    auto expect = [&](const CDtl& d, float lineLength, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FLOAT_EQ(placed().m_fX, d.m_fX);
+        EXPECT_FLOAT_EQ(placed().m_fLength, d.m_fLength);
+        EXPECT_FLOAT_EQ(store.lines[1].m_fLength, lineLength);
+        EXPECT_FLOAT_EQ(open0.rects[1].m_fLeft, d.m_fX);
+        EXPECT_FLOAT_EQ(open0.rects[1].m_fRight, d.m_fX + d.m_fLength);
+    };
+    undo();
+    expect(changed, 450, "the last move back");
+    undo();
+    expect(moved, 400, "the change back, the part where it was moved");
+    undo();
+    expect(start, 400, "the first move back");
+    EXPECT_FALSE(open0.history.CanUndo());
+    redo();
+    redo();
+    expect(changed, 450, "the move and the change again");
+    redo();
+    expect(last, 450, "the last move again");
+    EXPECT_FALSE(open0.history.CanRedo());
+}
+
+TEST_F(UndoPartProperties, UndoOfASplitRemovesTheNewLineAndGivesItsQuantityBack)
+{
+    store.lines[0].m_nAmAll = 3;
+    store.lines[0].m_nAmRemain = 2;
+    store.lines[1].m_nAmRemain = 1;
+    order.clip.m_arIndex = {0, 1, 0};
+    order.clip.m_nCount = 3;
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[0] = 1;
+    const Snapshot before = Take(open0, open1, order.clip);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    platform.ExpectMessage(StrId::AllQuantity, IDNO);
+    ASSERT_EQ(m.OnChange("580", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+    auto number = [](const COrder& line) {
+        COrder n = line;
+        n.m_szNumber = "12a";
+        return std::optional<COrder>(n);
+    };
+    ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order, number);
+    ASSERT_EQ(store.lines.size(), 3u);
+    ASSERT_EQ(open0.doc->m_plan.m_dtl[0].m_nId, 2);
+    const Snapshot after = Take(open0, open1, order.clip);
+
+    ASSERT_TRUE(Step(false, open0, open1, order).has_value());
+    EXPECT_EQ(store.lines.size(), 2u);
+    EXPECT_EQ(store.lines[0].m_nAmount, 3);
+    ExpectSame(Take(open0, open1, order.clip), before);
+    ASSERT_TRUE(Step(true, open0, open1, order).has_value());
+    ExpectSame(Take(open0, open1, order.clip), after);
+}
+
+TEST_F(UndoPartProperties, AChangeOverwrittenSinceIsReportedAndLeavesTheHistory)
+{
+    Window open0(store, 0), open1(store, 1);
+    open0.selected[1] = 1;
+    CPlanEdit edit(*open0.doc, open0.rects, open0.selected, open0.fibre, open0.history, {});
+    const float start = open0.doc->m_plan.m_dtl[1].m_fX;
+    ASSERT_TRUE(edit.ShiftLeft().changed);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    ASSERT_EQ(m.OnChange("450", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
+    ApplyPartProperties(m, 1, open0.Parts(), {}, order);
+    // The same line changed again from another window's history.
+    store.lines[1].m_fWidth = 250;
+    const Snapshot now = Take(open0, open1, order.clip);
+    const int writes = order.writes;
+
+    platform.ExpectMessage(StrId::MsgPartChangeNotUndone, IDOK);
+    const auto r = Step(false, open0, open1, order);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->empty());
+    EXPECT_TRUE(platform.AllExpectedShown());
+    ExpectSame(Take(open0, open1, order.clip), now);
+    EXPECT_EQ(order.writes, writes);
+    // The move before it is still there to undo.
+    EXPECT_FALSE(Step(false, open0, open1, order).has_value());
+    EXPECT_TRUE(edit.Undo().changed);
+    EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fX, start);
+    EXPECT_FALSE(open0.history.CanUndo());
 }

@@ -393,3 +393,39 @@ TEST(UndoHistory, RecordOfAPartNoLongerOnThePlanIsSkipped)
     EXPECT_EQ(h.Undo(plan), std::vector<int>{0});
     EXPECT_FLOAT_EQ(plan.m_dtl[0].m_fX, 0);
 }
+
+TEST(UndoHistory, AnOrderChangeIsOneStepAmongTheMovesAndCanBeDroppedAlone)
+{
+    CCart plan = PlanOf(3);
+    CUndoHistory h;
+    Group(h, plan, {0});
+    auto change = std::make_shared<CUndoOrderChange>();
+    h.SaveOrderChange(change);
+    Group(h, plan, {1});
+    ExpectInvariant(h);
+    EXPECT_EQ(h.NextUndoOrderChange(), nullptr);
+    h.Undo(plan);
+    EXPECT_EQ(h.NextUndoOrderChange(), change.get());
+    EXPECT_EQ(h.NextRedoOrderChange(), nullptr);
+    h.Undo(plan);  // the history steps over the change, which its owner takes back
+    EXPECT_EQ(h.NextRedoOrderChange(), change.get());
+    EXPECT_EQ(h.NextUndoOrderChange(), nullptr);
+
+    // Dropped from the middle: the move before it and the one after it stay,
+    // in their order.
+    h.DropNextRedo();
+    ExpectInvariant(h);
+    EXPECT_EQ(h.Count(), 4);
+    EXPECT_EQ(h.Redo(plan), std::vector<int>{1});
+    EXPECT_FALSE(h.CanRedo());
+    EXPECT_EQ(h.Undo(plan), std::vector<int>{1});
+    EXPECT_EQ(h.Undo(plan), std::vector<int>{0});
+    EXPECT_FALSE(h.CanUndo());
+
+    // A new step drops the redo tail and what it held.
+    h.SaveOrderChange(change);
+    h.Undo(plan);
+    Group(h, plan, {2});
+    EXPECT_EQ(change.use_count(), 1);
+    EXPECT_FALSE(h.CanRedo());
+}

@@ -3,9 +3,14 @@
 // window; the recalculate-route dialog answered through its form.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -434,6 +439,92 @@ TEST(PartPropertiesWindow, EachCopyKeepsItsTurnAndNoneIsPushedOffTheSheet)
     EXPECT_FLOAT_EQ(plan.m_dtl[1].m_fLength, 250);
     EXPECT_FLOAT_EQ(plan.m_dtl[0].m_fWidth, 250);
 
+    main.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// Every file of a folder with its bytes.
+std::map<std::string, QByteArray> FolderBytes(const std::string& folder)
+{
+    std::map<std::string, QByteArray> files;
+    for (const QFileInfo& i : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) {
+        QFile f(i.absoluteFilePath());
+        if (f.open(QIODevice::ReadOnly)) files[i.fileName().toStdString()] = f.readAll();
+    }
+    return files;
+}
+
+} // namespace
+
+// Edit > Undo after Part Properties takes the change back in both windows
+// and in the stored files, byte for byte, then the move made before it; Redo
+// brings both again.
+TEST(PartPropertiesWindow, UndoAndRedoTakeTheChangeBackAndBringItAgain)
+{
+    CScriptedPlatform platform;
+    KitchenFolder folder;
+    CVornakApp app;
+    COrder line = KitchenOrder(app);
+    line.m_nAmAll = 2;
+    line.m_nMaterial = 999;
+    app.m_orderParts = {line};
+    app.m_plans = {MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)}),
+                   MakePlan(2800, 2000, {MakePart(0, 0, 0, 600, 300)})};
+    app.m_plans[0].m_nMaterial = app.m_plans[1].m_nMaterial = 999;
+    ASSERT_TRUE(app.WriteOrder());
+    ASSERT_NE(pDB->WriteCart(app.m_plans), 0);
+    CMainFrame main;
+    main.resize(1280, 960);
+    main.show();
+    app.m_nPlanToOpen = 1;
+    CChildFrame* other = CChildFrame::OpenAppPlan(&main);
+    app.m_nPlanToOpen = 0;
+    CChildFrame* f = CChildFrame::OpenAppPlan(&main);
+    ASSERT_TRUE(f && other);
+    main.MdiArea()->setActiveSubWindow(f);
+    QCoreApplication::processEvents();
+    f->View()->SetSelected(0, 1);
+    ASSERT_TRUE(main.ExecuteCommand(C::ShiftUp));
+    const float moved = f->Document()->m_plan.m_dtl[0].m_fY;
+    ASSERT_NE(moved, 0);
+    const auto before = FolderBytes(folder.Folder());
+
+    platform.ExpectMessage(StrId::AllQuantity, IDYES);
+    {
+        ModalDriver driver([](QWidget* dlg) {
+            dlg->findChild<QLineEdit*>("editLength")->setText("650");
+            dlg->findChild<QPushButton*>("buttonChange")->click();
+        });
+        EXPECT_TRUE(main.ExecuteCommand(C::PartProperties));
+        EXPECT_TRUE(driver.Done());
+    }
+    EXPECT_TRUE(platform.AllExpectedShown());
+    ASSERT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
+    const auto after = FolderBytes(folder.Folder());
+    ASSERT_NE(after, before);
+
+    ASSERT_TRUE(main.ExecuteCommand(C::EditUndo));
+    EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 600);
+    for (CChildFrame* w : {f, other}) {
+        EXPECT_FLOAT_EQ(w->Document()->m_plan.m_dtl[0].m_fLength, 600);
+        EXPECT_FLOAT_EQ(w->View()->Edit().m_partRects[0].m_fRight, 600);
+    }
+    EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fY, moved) << "the move stays until it is undone";
+    EXPECT_EQ(FolderBytes(folder.Folder()), before);
+    ASSERT_TRUE(main.ExecuteCommand(C::EditUndo));
+    EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fY, 0);
+
+    ASSERT_TRUE(main.ExecuteCommand(C::EditRedo));
+    ASSERT_TRUE(main.ExecuteCommand(C::EditRedo));
+    EXPECT_FLOAT_EQ(app.m_orderParts[0].m_fLength, 650);
+    EXPECT_FLOAT_EQ(other->Document()->m_plan.m_dtl[0].m_fLength, 650);
+    EXPECT_FLOAT_EQ(f->Document()->m_plan.m_dtl[0].m_fY, moved);
+    EXPECT_EQ(FolderBytes(folder.Folder()), after);
+    EXPECT_TRUE(platform.Shown().size() == 1u);
+
+    for (CChildFrame* w : CChildFrame::PlanFrames(main.MdiArea())) w->Document()->DiscardEdits();
     main.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
