@@ -77,9 +77,9 @@ TEST_F(StartUpUiTest, CancelledFolderEndsWithoutAWindowLeft)
     EXPECT_FALSE(StartWindows());
     EXPECT_EQ(m_korvo->ExitInstance(), 0);
     EXPECT_EQ(m_korvo->MainFrame(), nullptr);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                             [](QWidget* w) { return w->isVisible(); }));
+    // One list: begin and end of two calls' lists would walk between them.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
 }
 
 TEST_F(StartUpUiTest, PasswordDialogWrongThenRight)
