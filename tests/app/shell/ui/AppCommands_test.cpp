@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 
 #include "PlanDocFakes.h"
-#include "StartUpFixture.h"
+#include "ProgramFixture.h"
 #include "CAboutDlg.h"
 #include "CTipOfDayDlg.h"
 #include "TempDir.h"
@@ -44,7 +44,7 @@ namespace {
 QPushButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<QPushButton*>(name); }
 }  // namespace
 
-class AppCommandsTest : public StartUpTest {
+class AppCommandsTest : public ProgramTest {
 protected:
     // Starts the program with the order "Kitchen" of two lines and `plans` plans.
     void StartWithPlans(int plans)
@@ -52,13 +52,7 @@ protected:
         UseFolder();
         WriteOrder("Kitchen", 2, plans);
         if (plans > 0) WritePlans("Kitchen", plans);
-        m_platform.SetSetting("Settings", "Order", "Kitchen");
-        m_db = std::make_unique<CDataBase>();
-        m_korvo = std::make_unique<CKorvoApp>(false);
-        m_korvo->SetShowSplash(false);
-        ASSERT_TRUE(m_korvo->InitInstance());
-        pDB->m_arMaterial = {CMaterial("Oak")};
-        m_frame = m_korvo->MainFrame();
+        StartProgram();
     }
     void WritePlans(const std::string& name, int count)
     {
@@ -69,12 +63,6 @@ protected:
         for (int i = 0; i < count; ++i)
             plans.push_back(MakePlan(2800 - 400.0f * i, 2070, {MakePart(i % 2, 10, 10, 600, 300)}, i + 1));
         ASSERT_EQ(writer.WriteCart(plans), 1);
-    }
-    void TearDown() override
-    {
-        CloseAllModals();
-        if (m_korvo) m_korvo->ExitInstance();
-        m_korvo.reset();
     }
     int PlanWindows() const { return static_cast<int>(m_frame->MdiArea()->subWindowList().size()); }
     // Runs a command whose dialog `step` answers; the class name of that dialog.
@@ -89,9 +77,6 @@ protected:
         EXPECT_TRUE(driver.Done());
         return shown;
     }
-
-    std::unique_ptr<CKorvoApp> m_korvo;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(AppCommandsTest, CataloguesSheetsAndRestsOpenTheirDialogs)

@@ -16,30 +16,23 @@
 #include "CPropertySheetDlg.h"
 #include "CommandTable.h"
 #include "ModalDriver.h"
-#include "StartUpFixture.h"
+#include "ProgramFixture.h"
 
 namespace C = CommandId;
 
-class HelpInProgramTest : public StartUpTest {
+class HelpInProgramTest : public ProgramTest {
 protected:
     void SetUp() override
     {
         UseFolder();
         WriteOrder("Kitchen", 2, 0);
-        m_platform.SetSetting("Settings", "Order", "Kitchen");
-        m_db = std::make_unique<CDataBase>();
-        m_korvo = std::make_unique<CKorvoApp>(false);
-        m_korvo->SetShowSplash(false);
-        ASSERT_TRUE(m_korvo->InitInstance());
-        pDB->m_arMaterial = {CMaterial("Oak")};
-        m_frame = m_korvo->MainFrame();
+        StartProgram();
     }
     void TearDown() override
     {
         CloseAllModals();
         if (CHelpWindow* help = CHelpWindow::Existing()) help->hide();
-        if (m_korvo) m_korvo->ExitInstance();
-        m_korvo.reset();
+        ProgramTest::TearDown();
     }
     // Runs `command`, presses F1 in its dialog, then cancels the dialog.
     void F1In(int command, const std::function<void(QWidget*)>& before = {})
@@ -53,8 +46,6 @@ protected:
         EXPECT_TRUE(driver.Done());
     }
     CHelpKey m_f1;
-    std::unique_ptr<CKorvoApp> m_korvo;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(HelpInProgramTest, F1InADialogWithAHelpButtonAsksForItsTopic)

@@ -10,7 +10,7 @@
 
 #include "RcrStringIds.h"
 #include "PlanDocFakes.h"
-#include "StartUpFixture.h"
+#include "ProgramFixture.h"
 #include "CKorvoApp.h"
 #include "CMainFrame.h"
 #include "CXlsxBook.h"
@@ -19,7 +19,7 @@
 
 namespace C = CommandId;
 
-class ImportExportCommandsTest : public StartUpTest {
+class ImportExportCommandsTest : public ProgramTest {
 protected:
     void SetUp() override
     {
@@ -29,18 +29,7 @@ protected:
         writer.m_strPathDb = m_dir.Folder();
         writer.m_strOrderName = "Kitchen";
         ASSERT_EQ(writer.WriteCart({MakePlan(2800, 2070, {MakePart(0, 10, 10, 600, 300)}, 1)}), 1);
-        m_platform.SetSetting("Settings", "Order", "Kitchen");
-        m_db = std::make_unique<CDataBase>();
-        m_korvo = std::make_unique<CKorvoApp>(false);
-        m_korvo->SetShowSplash(false);
-        ASSERT_TRUE(m_korvo->InitInstance());
-        m_frame = m_korvo->MainFrame();
-    }
-    void TearDown() override
-    {
-        CloseAllModals();
-        if (m_korvo) m_korvo->ExitInstance();
-        m_korvo.reset();
+        StartProgram("Kitchen", true);
     }
     static void ChooseFile(QWidget* modal, const std::string& path)
     {
@@ -54,8 +43,6 @@ protected:
     }
 
     TempDir m_files;
-    std::unique_ptr<CKorvoApp> m_korvo;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(ImportExportCommandsTest, ImportReplacingTheCurrentOrderReloadsIt)

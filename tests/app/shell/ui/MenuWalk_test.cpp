@@ -19,13 +19,13 @@
 #include "CommandTable.h"
 #include "ModalDriver.h"
 #include "PlanDocFakes.h"
-#include "StartUpFixture.h"
+#include "ProgramFixture.h"
 
 namespace C = CommandId;
 
 namespace {
 
-class MenuWalkTest : public StartUpTest {
+class MenuWalkTest : public ProgramTest {
 protected:
     void Start()
     {
@@ -37,19 +37,7 @@ protected:
         std::vector<CCart> plans = {MakePlan(2800, 2070, {MakePart(0, 10, 10, 600, 300)}, 1),
                                     MakePlan(2400, 2070, {MakePart(1, 10, 10, 600, 300)}, 2)};
         ASSERT_EQ(writer.WriteCart(plans), 1);
-        m_platform.SetSetting("Settings", "Order", "Kitchen");
-        m_db = std::make_unique<CDataBase>();
-        m_korvo = std::make_unique<CKorvoApp>(false);
-        m_korvo->SetShowSplash(false);
-        ASSERT_TRUE(m_korvo->InitInstance());
-        pDB->m_arMaterial = {CMaterial("Oak")};
-        m_frame = m_korvo->MainFrame();
-    }
-    void TearDown() override
-    {
-        CloseAllModals();
-        if (m_korvo) m_korvo->ExitInstance();
-        m_korvo.reset();
+        StartProgram();
     }
 
     // The targets in the router's order: the active plan window's view,
@@ -119,8 +107,6 @@ protected:
         return !actions.isEmpty() && actions.front()->isEnabled();
     }
 
-    std::unique_ptr<CKorvoApp> m_korvo;
-    CMainFrame* m_frame = nullptr;
     CChildFrame* m_child = nullptr;
 };
 
