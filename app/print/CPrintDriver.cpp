@@ -175,7 +175,7 @@ std::unique_ptr<CPrintDocument> CPrintDriver::MakeDocument(const QPrinter& print
     if (job.kind != kPrintInvoice && job.kind != kPrintMaterials)
         for (int item : printJob.items)
             if (item >= 0 && static_cast<size_t>(item) < m_app.m_plans.size()) job.items.push_back(item);
-    // A specification job prints its one plan of the list.
+    // A Nesting Plan Specification job prints its one plan of the list.
     if (job.kind == kPrintPlanSpec && std::find(job.items.begin(), job.items.end(), printJob.plan) != job.items.end())
         job.items = {printJob.plan};
     job.plansPerPage = printJob.plansPerPage;
@@ -286,11 +286,11 @@ bool CPrintDriver::PrintPlanList(const std::vector<int>& plans)
             KMessageBox(StrId::MsgPrintPlansWithoutRoute, MsgIcon::Information, MsgButtons::Ok, 0, numbers);
         }
     }
-    // Outlines, cutting plans, a specification of each plan on its own,
+    // Outlines, cutting plans, a Nesting Plan Specification of each plan on its own,
     // labels; a cancelled dialog ends the batch.
     struct Step {
         int kind;
-        int plan;  // the plan of a specification
+        int plan;  // the plan of a Nesting Plan Specification
     };
     std::vector<Step> steps;
     if (s.setPlans) steps.push_back({kPrintPlans, -1});
