@@ -2,46 +2,30 @@
 
 #include "CDataBase.h"
 
-namespace {
-// The material's cutting values of `cutting`, the system's options of `db`.
-template <class Block>
-CNestSettings SettingsOf(const Block& db, const CCuttingValues& cutting)
+// The group material's cutting values and the run's options, as the block holds them.
+CNestSettings CNestSettings::FromBlock(const CNestBlock& b)
 {
     CNestSettings s;
-    s.fWidCut = cutting.m_fWidCut;
-    s.nNestDirect = cutting.m_nNestDirect;
-    s.bDifMin = cutting.m_bDifMin != 0;
-    s.fDifMin = cutting.m_fDifMin;
-    s.bCutMax = cutting.m_bCutMax != 0;
-    s.fCutMax = cutting.m_fCutMax;
-    s.bWidCutMin = cutting.m_bWidCutMin != 0;
-    s.fWidCutMin = cutting.m_fWidCutMin;
-    s.fDistBorderTop = cutting.m_fDistBorderTop;
-    s.fDistBorderBottom = cutting.m_fDistBorderBottom;
-    s.fDistBorderLeft = cutting.m_fDistBorderLeft;
-    s.fDistBorderRight = cutting.m_fDistBorderRight;
-    s.bCutEdgeWaste = cutting.m_bCutEdgeWaste != 0;
-    s.bThroughCut = cutting.m_bThroughCut != 0;
-    s.bNestQuick = db.m_bNestQuick != 0;
-    s.bWasteNest = db.m_bWasteNest != 0;
-    s.bWasteNestPrior = db.m_bWasteNestPrior != 0;
-    s.nUnits = db.m_nUnits;
-    s.nUnitSize = db.m_nUnitSize;
+    s.fWidCut = b.m_fWidCut;
+    s.nNestDirect = b.m_nNestDirect;
+    s.bDifMin = b.m_bDifMin != 0;
+    s.fDifMin = b.m_fDifMin;
+    s.bCutMax = b.m_bCutMax != 0;
+    s.fCutMax = b.m_fCutMax;
+    s.bWidCutMin = b.m_bWidCutMin != 0;
+    s.fWidCutMin = b.m_fWidCutMin;
+    s.fDistBorderTop = b.m_fDistBorderTop;
+    s.fDistBorderBottom = b.m_fDistBorderBottom;
+    s.fDistBorderLeft = b.m_fDistBorderLeft;
+    s.fDistBorderRight = b.m_fDistBorderRight;
+    s.bCutEdgeWaste = b.m_bCutEdgeWaste != 0;
+    s.bThroughCut = b.m_bThroughCut != 0;
+    s.bNestQuick = b.m_bNestQuick != 0;
+    s.bWasteNest = b.m_bWasteNest != 0;
+    s.bWasteNestPrior = b.m_bWasteNestPrior != 0;
+    s.nUnits = b.m_nUnits;
+    s.nUnitSize = b.m_nUnitSize;
     return s;
-}
-}  // namespace
-
-CNestSettings CNestSettings::FromDataBase(const CDataBase& db)
-{
-    CCuttingValues cutting;
-    CopyCuttingValues(db, cutting);
-    cutting.m_bCutEdgeWaste = db.m_bCutEdgeWaste;
-    return SettingsOf(db, cutting);
-}
-
-CNestSettings CNestSettings::FromBlock(const CNestBlock& block)
-{
-    return SettingsOf(block, block);
 }
 
 CNestBlock CNestBlock::FromDataBase(const CDataBase& db)

@@ -46,8 +46,6 @@ struct CNestSettings {
     int nUnits = 0;              // 0 metric, 1 inch
     int nUnitSize = 0;           // length unit within the system
 
-    // With the cutting values and options the parameter block holds.
-    static CNestSettings FromDataBase(const CDataBase& db);
     static CNestSettings FromBlock(const CNestBlock& block);
     // Writes the one option a run may change (fast nesting) back to the block.
     void StoreFastNesting(CDataBase* db) const;

@@ -131,7 +131,7 @@ void CNestingRun::Finish()
 {
     // The block holds the values of the material worked on last, as if
     // the run had loaded them into it.
-    if (m_nLastMaterial >= 0) CopyCuttingValues(m_materials[static_cast<size_t>(m_nLastMaterial)], m_db);
+    if (m_nLastMaterial >= 0) m_db.LoadCuttingValues(m_nLastMaterial);
     if (m_bFastAnswered) {
         m_db.m_bNestQuick = m_block.m_bNestQuick;
         m_db.WriteParam();

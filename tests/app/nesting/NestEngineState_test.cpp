@@ -140,7 +140,7 @@ TEST(NestEngineState, ToleranceByUnit)
 TEST(NestEngineState, SettingsSnapshotFromParameterBlock)
 {
     CDataBase& db = *pDB;
-    const CNestSettings saved = CNestSettings::FromDataBase(db);
+    const CNestSettings saved = CNestSettings::FromBlock(CNestBlock::FromDataBase(db));
     db.m_fWidCut = 4.5f;
     db.m_nNestDirect = 2;
     db.m_bCutMax = 1;
@@ -148,7 +148,7 @@ TEST(NestEngineState, SettingsSnapshotFromParameterBlock)
     db.m_fDistBorderLeft = 12;
     db.m_bWasteNestPrior = 1;
     db.m_bNestQuick = 0;
-    CNestSettings s = CNestSettings::FromDataBase(db);
+    CNestSettings s = CNestSettings::FromBlock(CNestBlock::FromDataBase(db));
     EXPECT_EQ(s.fWidCut, 4.5f);
     EXPECT_EQ(s.nNestDirect, 2);
     EXPECT_TRUE(s.bCutMax);
