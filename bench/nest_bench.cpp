@@ -239,8 +239,8 @@ void PrintFamilies()
 {
     if (g_families.empty()) return;
     std::printf("\nSummary per family (engine: processor time of the group runners; plans: building and\n"
-                "merging them, processor time; write: order, plans and stock with their flushes, wall\n"
-                "time; run: the whole run, wall time):\n");
+                "merging them, processor time; write: order, plans, stock and parameters with their\n"
+                "flushes, wall time; run: the whole run, wall time):\n");
     std::printf("%-22s %5s %8s %11s %11s %10s %10s %10s %9s %10s %9s\n", "family", "inst", "parts",
                 "engine sum", "engine max", "us/part", "plans sum", "write sum", "run sum", "run/engine",
                 "peak KiB");

@@ -132,15 +132,15 @@ void CNestingRun::Finish()
     // The block holds the values of the material worked on last, as if
     // the run had loaded them into it.
     if (m_nLastMaterial >= 0) m_db.LoadCuttingValues(m_nLastMaterial);
-    if (m_bFastAnswered) {
-        m_db.m_bNestQuick = m_block.m_bNestQuick;
-        m_db.WriteParam();
+    if (m_bFastAnswered) m_db.m_bNestQuick = m_block.m_bNestQuick;
+    if (!m_bToWrite) {
+        if (m_bFastAnswered) m_db.WriteParam();
+        return;
     }
-    if (!m_bToWrite) return;
     // Stored first, then the user is told the truth: a run whose results
     // could not all be written is not called completed.
     const auto start = std::chrono::steady_clock::now();
-    WriteAll();
+    WriteAll(m_bFastAnswered);
     m_fWriteMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
                  m_fMergeWallMs;
     if (!m_writes.failures.empty()) {

@@ -86,7 +86,7 @@ public:
     double EngineMilliseconds() const { return m_fEngineMs; }
     // Processor time of building and merging the plans.
     double PlansMilliseconds() const { return m_fPlansMs; }
-    // Time of writing the order, plans and stock, flushes included (wall clock:
+    // Time of writing the order, plans, stock and parameters, flushes included (wall clock:
     // a flush waits for the disk, not for the processor).
     double WriteMilliseconds() const { return m_fWriteMs; }
 
@@ -125,7 +125,9 @@ private:
     void BuildPlans();
     void FillPlanStock(CCart& plan, const CDtl& first) const;
     void AskFinal();
-    void WriteAll();
+    // Writes the plans, the order and the stock, and the parameters when
+    // `writeParam` (the user's answer to the fast-nesting advice).
+    void WriteAll(bool writeParam);
     // After a failed write: which files could not be written and why; the
     // results stay in memory to be saved once the folder can be written.
     void ReportFailedWrites();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "CNestingRun.h"
 #include "korvbzf.h"
@@ -187,7 +189,7 @@ void CNestingRun::BookRests(std::vector<CSheetWaste>& rests,
     }
 }
 
-void CNestingRun::WriteAll()
+void CNestingRun::WriteAll(bool writeParam)
 {
     std::vector<CCart>& plans = *m_order.plans;
     const std::string order = m_strOrderName;
@@ -206,30 +208,55 @@ void CNestingRun::WriteAll()
     m_fPlansMs += ThreadClock() - mergeCpu;
     m_fMergeWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mergeStart).count();
     m_writes = {};
-    // Each failed write is noted here and told once, after all of them.
-    const CDataBase::CQuietWrites quiet;
-    auto noteFailure = [this](int result) {
-        if (result != 1) m_writes.failures.push_back(DbFailureText(DbLastFailure()));
+    // The plan file, the largest, is written on a thread of its own while
+    // the parameters, the order and the stock are written here: flushes
+    // that wait for the disk together cost it about one commit, not one
+    // each. That thread touches only the plans and the database's paths.
+    std::string planFailure;
+    auto writePlans = [this, &plans, &planFailure] {
+        const CDataBase::CQuietWrites quiet;
+        const int result = m_db.WriteCart(plans);
+        if (result != 1) planFailure = DbFailureText(DbLastFailure());
         return result;
     };
-    if (m_order.writeOrder) m_writes.order = noteFailure(m_order.writeOrder() ? 1 : 0);
-    m_writes.plans = noteFailure(m_db.WriteCart(plans));
-    // Routes live in memory only; once plans moved, the old ones no longer
-    // line up and are computed again when needed.
-    if (removed > 0) m_order.routes->clear();
-    m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
-    // The stock is booked on the files as they are now, each under its lock:
-    // another workstation's changes since this run read them stay.
-    // A stock file the run did not change is not written again.
-    if (!m_takenSheets.empty())
-        m_writes.sheets = noteFailure(
-            m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
-    if (!m_reservedRests.empty() || !m_mergedPlans.empty())
-        m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
-            BookRests(rests, m_reservedRests, order);
-            for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
-                MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
-        }));
+    std::future<int> planWrite;
+    try {
+        planWrite = std::async(std::launch::async, writePlans);
+    } catch (const std::system_error&) {
+        // No thread to be had: the plans are written here, after the rest.
+    }
+    // The parameter file tells its own failure: it is not a result of the run.
+    if (writeParam) m_db.WriteParam();
+    // Each failed write is noted here and told once, after all of them.
+    {
+        const CDataBase::CQuietWrites quiet;
+        auto noteFailure = [this](int result) {
+            if (result != 1) m_writes.failures.push_back(DbFailureText(DbLastFailure()));
+            return result;
+        };
+        if (m_order.writeOrder) m_writes.order = noteFailure(m_order.writeOrder() ? 1 : 0);
+        // Routes live in memory only; once plans moved, the old ones no
+        // longer line up and are computed again when needed.
+        if (removed > 0) m_order.routes->clear();
+        m_db.CreateFileMar(*m_order.routes, static_cast<int>(plans.size()));
+        // The stock is booked on the files as they are now, each under its
+        // lock: another workstation's changes since this run read them stay.
+        // A stock file the run did not change is not written again.
+        if (!m_takenSheets.empty())
+            m_writes.sheets = noteFailure(
+                m_db.UpdateSheet([this](std::vector<CSheet>& sheets) { BookSheets(sheets, m_takenSheets); }));
+        if (!m_reservedRests.empty() || !m_mergedPlans.empty())
+            m_writes.rests = noteFailure(m_db.UpdateWaste([this, &order](std::vector<CSheetWaste>& rests) {
+                BookRests(rests, m_reservedRests, order);
+                for (const auto& [removedPlan, keptPlan] : m_mergedPlans)
+                    MoveRestsOfMergedPlan(rests, order, removedPlan, keptPlan);
+            }));
+    }
+    m_writes.plans = planWrite.valid() ? planWrite.get() : writePlans();
+    // Told in the order the files are written in one at a time: the order,
+    // the plans, the stock.
+    if (m_writes.plans != 1)
+        m_writes.failures.insert(m_writes.failures.begin() + (m_writes.order == 0 ? 1 : 0), planFailure);
     m_bWritten = true;
 }
 

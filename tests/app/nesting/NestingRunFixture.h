@@ -124,6 +124,11 @@ protected:
         // the run books its stock on the files as they are.
         EXPECT_EQ(m_db.WriteSheet(), 1);
         EXPECT_EQ(m_db.WriteWaste(), 1);
+        return RunNestingOnStoredStock();
+    }
+    // Runs to the end on the stock files as they are; returns the final state.
+    int RunNestingOnStoredStock()
+    {
         CNestingRun run(m_db, Order(), m_user, m_state);
         run.Run();
         m_groups = run.GroupsNested();

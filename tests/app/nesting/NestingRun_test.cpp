@@ -189,6 +189,35 @@ TEST_F(NestingRunOrderTest, ResultsThatCannotBeStoredAreNotCalledCompleted)
     EXPECT_EQ(ReadFile(File("Kitchen.pln")), plansBefore);
 }
 
+TEST_F(NestingRunOrderTest, FailedWritesAreToldOnceInTheOrderOfTheFiles)
+{
+    // The plan file is written beside the others, on a thread of its own;
+    // its failure still stands where it always did: after the order's and
+    // before the stock's.
+    ASSERT_EQ(m_db.WriteSheet(), 1);
+    ASSERT_EQ(m_db.WriteWaste(), 1);
+    const std::string sheetsBefore = ReadFile(File("sheet.kvf"));
+    m_platform.ExpectMessage(StrId::MsgResultsNotStored);
+    {
+        FileSizeLimit limit(64);  // smaller than every file the run writes
+        EXPECT_EQ(RunNestingOnStoredStock(), kNestFinished);
+    }
+    EXPECT_TRUE(m_platform.AllExpectedShown());
+    int told = 0;
+    for (const KMessage& m : m_platform.Shown()) told += m.stringId == StrId::MsgResultsNotStored;
+    EXPECT_EQ(told, 1);
+    const std::string text = m_platform.Shown().back().text;
+    const size_t order = text.find(File("Kitchen.kvr").string());
+    const size_t plans = text.find(File("Kitchen.pln").string());
+    const size_t sheets = text.find(File("sheet.kvf").string());
+    ASSERT_NE(order, std::string::npos) << text;
+    ASSERT_NE(plans, std::string::npos) << text;
+    ASSERT_NE(sheets, std::string::npos) << text;
+    EXPECT_LT(order, plans) << text;
+    EXPECT_LT(plans, sheets) << text;
+    EXPECT_EQ(ReadFile(File("sheet.kvf")), sheetsBefore) << "a failed write leaves the old file whole";
+}
+
 TEST_F(NestingRunOrderTest, ClosingQuestionNamesThePartsWithoutAPlace)
 {
     m_lines.push_back(Line("6", "Wardrobe", 3000, 2500, 16, kOak, 1));  // larger than any sheet
