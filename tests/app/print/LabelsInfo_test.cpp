@@ -78,7 +78,7 @@ TEST(LabelPage, TextsStayInsideTheirLabelsAtEveryFont)
         SCOPED_TRACE(height);
         CPrintStyle s;
         s.labelHeight = height;
-        s.digitSize = 2;
+        s.units.sizeDigits = 2;
         const CPrintDocument doc({kPrintLabels, {0}, 1, "Kitchen", "12/19/26", "05:30:00"}, order.source, s, metrics,
                                  2000, 2870);
         ASSERT_GE(doc.PageCount(), 1);
@@ -121,7 +121,7 @@ TEST(LabelPage, GoldenPage)
     HalfMetrics metrics;
     CPrintStyle s;
     s.labelHeight = 100;
-    s.digitSize = 1;
+    s.units.sizeDigits = 1;
     CPrintJobData job{kPrintLabels, {1}, 1, "Kitchen", "12/19/26", "05:30:00"};
     // A page 500 wide: two labels a row, 208 wide for "400.5 x 300.0" and
     // the plan number; 180 high for the three lines.
