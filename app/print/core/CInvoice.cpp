@@ -99,7 +99,8 @@ KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KText
         for (const CInvoiceItem& it : items) {
             pages.Text(D, it.name, x[1] + 50, y, KTextAlignX::Left);
             pages.Text(D, unit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
-            pages.Text(D, LengthText(static_cast<float>(it.quantity), kind, 10, s.units), x[4] - 10, y, KTextAlignX::Right);
+            pages.Text(D, LengthText(static_cast<float>(it.quantity), kind, 10, s.units), x[4] - 10, y,
+                       KTextAlignX::Right);
             pages.Text(D, PriceText(it.price, 8), x[5] - 40, y, KTextAlignX::Right);
             pages.Text(D, MoneyText(it.cost, 8), x[6] - 30, y, KTextAlignX::Right);
             y -= pages.LineHeight() + 5;
@@ -116,7 +117,8 @@ KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KText
     sectionLine(LoadStr(StrId::CuttingLength));
     y += pages.LineHeight();  // the figures stand on the section's line, 5 lower
     pages.Text(D, cutUnit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
-    pages.Text(D, LengthText(static_cast<float>(d.cutLength), UnitKind::Cut, s.units), x[4] - 10, y, KTextAlignX::Right);
+    pages.Text(D, LengthText(static_cast<float>(d.cutLength), UnitKind::Cut, s.units), x[4] - 10, y,
+               KTextAlignX::Right);
     pages.Text(D, PriceText(d.cutPrice, 8), x[5] - 40, y, KTextAlignX::Right);
     pages.Text(D, MoneyText(d.cutCost, 8), x[6] - 30, y, KTextAlignX::Right);
     y -= pages.LineHeight() + 5;

@@ -156,7 +156,8 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
             y -= 10;
             pages.Text(dt, LoadStr(totalId), x[2] - 20, y, KTextAlignX::Right);
             pages.Text(dt, std::to_string(t.amount), x[3] - 20, y, KTextAlignX::Right);
-            pages.Text(dt, LengthText(static_cast<float>(t.area), UnitKind::Square, 10, s.units), x[4] - 20, y, KTextAlignX::Right);
+            pages.Text(dt, LengthText(static_cast<float>(t.area), UnitKind::Square, 10, s.units), x[4] - 20, y,
+                       KTextAlignX::Right);
             if (t.cost > 0) pages.Text(dt, MoneyText(t.cost, 8), x[5] - 20, y, KTextAlignX::Right);
             y -= pages.LineHeight();
             across(y);

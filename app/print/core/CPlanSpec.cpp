@@ -184,7 +184,8 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
         pages.Canvas().Line(Lr, y, xr.back(), y, BlackPen());
         y -= 30;
         pages.Text(dt, LoadStr(StrId::TotalLabel), xr[1] + 20, y, KTextAlignX::Left);
-        y -= pages.Text(dt, LengthText(total, UnitKind::Square, 10, s.units), xr.back() - 20, y, KTextAlignX::Right) + 30;
+        const std::string totalText = LengthText(total, UnitKind::Square, 10, s.units);
+        y -= pages.Text(dt, totalText, xr.back() - 20, y, KTextAlignX::Right) + 30;
         RuleTable(pages.Canvas(), Lr, rw, top, y);
     }
     return pages.Finish();

@@ -52,7 +52,7 @@ struct PlanLayout : ::testing::Test {
     std::vector<CCut> rects;
     std::array<int, CCart::kMaxDtl> selected{};
     std::array<uint8_t, CCart::kMaxDtl> fibre{};
-    CPlanDrawSettings settings{true, true, true, true, 1, 1, "", ""};
+    CPlanDrawSettings settings{true, true, true, true, {.sizeDigits = 1, .thickDigits = 1}, "", ""};
     CPlanStyle style = CPlanStyle::Current();
     StubMetrics metrics;
 
@@ -149,7 +149,7 @@ TEST_F(PlanLayout, SwitchedOffPartsOfThePictureAreLeftOut)
     store.rests = {MakeRest(0, store.orderName, 600, 300, 400, 200)};
     store.routes = {{CCut(500, 0, 500, 500)}};
     Plan({MakePart(0, 0, 0, 400, 200)});
-    settings = {false, false, false, false, 1, 1, "", ""};
+    settings = {false, false, false, false, {.sizeDigits = 1, .thickDigits = 1}, "", ""};
     const KDrawList list = LayOut();
     EXPECT_EQ(list.Of<KDrawRect>().size(), 2u);  // sheet and part
     EXPECT_TRUE(list.Of<KDrawLine>().empty());

@@ -214,7 +214,8 @@ std::vector<std::string> PieceLabels(const CCut& c, const std::vector<CCut>& rou
     }
     std::vector<std::string> labels;
     for (float p : bounds)
-        if (std::fabs(p - at) > 0.01f) labels.push_back(LengthText(std::fabs(p - at) - kerf, UnitKind::Size, Decimals(1)));
+        if (std::fabs(p - at) > 0.01f)
+            labels.push_back(LengthText(std::fabs(p - at) - kerf, UnitKind::Size, Decimals(1)));
     return labels;
 }
 
