@@ -10,7 +10,6 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
-#include "NumberText.h"
 #include "RcrStringIds.h"
 #include "StoredText.h"
 #include "UnitField.h"

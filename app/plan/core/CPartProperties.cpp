@@ -12,7 +12,6 @@
 #include "CVornakDocData.h"
 #include "KCaptionMessage.h"
 #include "LengthText.h"
-#include "NumberText.h"
 
 namespace {
 constexpr float kMaxSize = 12000;

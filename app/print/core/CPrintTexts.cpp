@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CPlanViewport.h"
+#include "CReportPage.h"
 #include "KPlatform.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
@@ -308,9 +309,7 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, 
                            : number);
     row(LoadStr(StrId::InfoQuantity), std::to_string(n));
     row(ReplaceAll(RawStr(StrId::InfoSheetSize), "str_size", GetUnitStr(s.units.system, s.units.sizeUnit, kDataSize)),
-        LengthText(plan.m_fLength, UnitKind::Size, s.units) + " x " +
-            LengthText(plan.m_fWidth, UnitKind::Size, s.units) + " x " +
-            LengthText(plan.m_fThick, UnitKind::Thick, s.units));
+        SizeText(plan.m_fLength, plan.m_fWidth, plan.m_fThick, s));
     row(LoadStr(StrId::MaterialLabel), data.material);
     if (s.Has(CPrintStyle::kFibre))
         row(LoadStr(StrId::InfoFiber), LoadStr(plan.m_nFibre == 0 ? StrId::InfoWithFiber : StrId::InfoWithoutFiber));

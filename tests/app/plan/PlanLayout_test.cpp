@@ -352,6 +352,16 @@ TEST_F(PlanLayout, CaptionNamesTheUnits)
     EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 cm x 16.0 mm - Chipboard]"), nullptr);
 }
 
+// The caption keeps the decimals the lists show: a damaged parameter file's
+// 8 stay 8 (no cut to 6), and more than 9 are 9.
+TEST_F(PlanLayout, CaptionDecimalsAsTheListsShowThem)
+{
+    Plan({});
+    settings.units.sizeDigits = 8;
+    settings.units.thickDigits = 100;
+    EXPECT_NE(FindText(LayOut(), "[1000.00000000 x 500.00000000 x 16.000000000 - Chipboard]"), nullptr);
+}
+
 TEST(PlanPreviews, ThePlanBesideThePlanListIsItsSheetAndItsParts)
 {
     const CCart plan = MakePlan(1000, 500, {MakePart(0, 0, 0, 400, 200), MakePart(0, 500, 250, 200, 100)});

@@ -3,6 +3,8 @@
 // header and footer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CLabelSheet.h"
 #include "CPrintDocument.h"
 #include "CPrintTexts.h"
@@ -203,6 +205,18 @@ TEST(PlanInfo, PlanOnARestCutThreeTimes)
             EXPECT_EQ(t.at.y, 200 + 11 * 40);
         }
     EXPECT_EQ(end, (KPoint{100, -200 - 14 * 40}));
+
+    // The decimals the lists show, also past the options' 6 of a damaged
+    // parameter file.
+    s.units.sizeDigits = 8;
+    s.units.thickDigits = 7;
+    CPrintCanvas again(metrics);
+    PrintPlanInfo(again, s, {100, -200}, data);
+    const auto sizes = again.List().Of<KDrawText>();
+    const auto row = std::find_if(sizes.begin(), sizes.end(),
+                                  [](const KDrawText& t) { return t.text.starts_with("Sheet dimensions"); });
+    ASSERT_TRUE(row != sizes.end() && row + 1 != sizes.end());
+    EXPECT_EQ((row + 1)->text, "2800.00000000 x 2070.00000000 x 16.0000000");
 }
 
 TEST(PageFrame, HeaderBoxesTheOrderAndTheFooterNumbersThePage)
