@@ -4,15 +4,26 @@
 
 #include "LengthText.h"
 
-// Every kind takes its own decimals and width; decimals a damaged parameter
-// file gives are kept to 0..9.
-TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
+namespace {
+
+// Lengths with 1 decimal, thicknesses 2, areas 3, lengths of cut none.
+KUnitSettings OneTwoThreeNone()
 {
     KUnitSettings units;
     units.sizeDigits = 1;
     units.thickDigits = 2;
     units.squareDigits = 3;
     units.cutDigits = 0;
+    return units;
+}
+
+}  // namespace
+
+// Every kind takes its own decimals and width; decimals a damaged parameter
+// file gives are kept to 0..9.
+TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
+{
+    KUnitSettings units = OneTwoThreeNone();
     struct Case {
         double value;
         UnitKind kind;
@@ -38,11 +49,7 @@ TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
 // reason is kept to 40 characters.
 TEST(LengthText, AWidthOfTheCallersOwn)
 {
-    KUnitSettings units;
-    units.sizeDigits = 1;
-    units.thickDigits = 2;
-    units.squareDigits = 3;
-    units.cutDigits = 0;
+    const KUnitSettings units = OneTwoThreeNone();
     EXPECT_EQ(LengthText(12.5, UnitKind::Size, 0, units), "12.5");
     EXPECT_EQ(LengthText(12.5, UnitKind::Size, 7, units), "   12.5");
     EXPECT_EQ(LengthText(0.4, UnitKind::Thick, 0, units), "0.40");
