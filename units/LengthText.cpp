@@ -16,6 +16,11 @@ int LengthTextWidth(UnitKind kind)
 
 std::string LengthText(double value, UnitKind kind, const KUnitSettings& units)
 {
+    return LengthText(value, kind, LengthTextWidth(kind), units);
+}
+
+std::string LengthText(double value, UnitKind kind, int width, const KUnitSettings& units)
+{
     int digits = units.sizeDigits;
     switch (kind) {
     case UnitKind::Size: break;
@@ -24,7 +29,7 @@ std::string LengthText(double value, UnitKind kind, const KUnitSettings& units)
     case UnitKind::Cut: digits = units.cutDigits; break;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", LengthTextWidth(kind), std::clamp(digits, 0, kMaxShownDigits),
+    std::snprintf(buffer, sizeof buffer, "%*.*f", std::clamp(width, 0, 40), std::clamp(digits, 0, kMaxShownDigits),
                   value);
     return buffer;
 }

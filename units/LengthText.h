@@ -27,5 +27,9 @@ constexpr int kMaxShownDigits = 9;
 // thicknesses 2, lengths of cut 10, areas with no width; the decimals of the
 // kind from the settings, kept to 0..kMaxShownDigits.
 std::string LengthText(double value, UnitKind kind, const KUnitSettings& units);
+// The same in a field of `width` characters (kept to 0..40), for the texts
+// whose width is their own: a plan's dimensions take the digits of their
+// whole part, some lists and reports no width or a wider one.
+std::string LengthText(double value, UnitKind kind, int width, const KUnitSettings& units);
 // The field width of a kind's texts.
 int LengthTextWidth(UnitKind kind);

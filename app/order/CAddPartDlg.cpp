@@ -3,9 +3,10 @@
 #include <QPushButton>
 
 #include "CDataBase.h"
-#include "COrderEditModel.h"
+#include "LengthText.h"
 #include "KPlatform.h"
 #include "korvbzf.h"
+#include "UnitSettings.h"
 #include "ui_CAddPartDlg.h"
 
 namespace {
@@ -29,9 +30,10 @@ int CAddPartDlg::DoModal()
 {
     m_ui->editNumber->setText(Q(m_model.m_strNumber));
     m_ui->editNumber->setMaxLength(CAddPartModel::kMaxTypedChars);
-    m_ui->editLength->setText(Q(COrderEditModel::FormatSize(m_model.m_fLength, pDB->m_nDigitSize)));
-    m_ui->editWidth->setText(Q(COrderEditModel::FormatSize(m_model.m_fWidth, pDB->m_nDigitSize)));
-    m_ui->editThick->setText(Q(COrderEditModel::FormatThick(m_model.m_fThick, pDB->m_nDigitThick)));
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_ui->editLength->setText(Q(LengthText(m_model.m_fLength, UnitKind::Size, units)));
+    m_ui->editWidth->setText(Q(LengthText(m_model.m_fWidth, UnitKind::Size, units)));
+    m_ui->editThick->setText(Q(LengthText(m_model.m_fThick, UnitKind::Thick, units)));
     m_ui->editQuantity->setText(QString::number(m_model.m_nQuantity));
     m_ui->editFibre->setText(Q(m_model.m_strFibre));
     m_ui->editMaterial->setText(Q(m_model.m_strMaterial));

@@ -100,7 +100,7 @@ void CArticleEditDlg::FillPartList(const std::vector<std::string>& selectNumbers
     list->DeleteAllItems();
     for (size_t s = 0; s < m_model.m_lines.size(); ++s) {
         const std::vector<std::string> texts =
-            CArticleEditModel::RowTexts(m_model.m_lines[s], pDB->m_nDigitSize, pDB->m_nDigitThick);
+            CArticleEditModel::RowTexts(m_model.m_lines[s], UnitSettings(*pDB));
         const int row = list->InsertItem(static_cast<int>(s), Q(texts[0]));
         list->SetItemData(row, static_cast<uint32_t>(s) << 16);
         for (size_t c = 1; c < texts.size(); ++c) list->SetItemText(row, static_cast<int>(c), Q(texts[c]));

@@ -7,6 +7,7 @@
 #include "COrderEditCatalogue.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "ui_CEdgesOfPartsDlg.h"
 
 namespace {
@@ -51,7 +52,7 @@ void CEdgesOfPartsDlg::OnInitDialog()
         box->setCurrentIndex(0);
         box->setEnabled(false);
     }
-    m_nodes = m_model.BuildTree(pDB->m_nDigitSize);
+    m_nodes = m_model.BuildTree(UnitSettings(*pDB));
     m_ui->treeParts->SetNodes(m_nodes);
 }
 

@@ -172,8 +172,8 @@ void COrderEditDlg::FillPartList()
 void COrderEditDlg::SetPartRow(int row, int line)
 {
     CListCtrlSort* list = m_ui->listParts;
-    const std::vector<std::string> texts = COrderEditModel::RowTexts(
-        m_model.Lines()[static_cast<size_t>(line)], pDB->m_nDigitSize, pDB->m_nDigitThick);
+    const std::vector<std::string> texts =
+        COrderEditModel::RowTexts(m_model.Lines()[static_cast<size_t>(line)], UnitSettings(*pDB));
     if (row >= list->GetItemCount()) {
         row = list->InsertItem(row, Q(texts[0]));
         list->SetItemData(row, static_cast<uint32_t>(line) << 16);

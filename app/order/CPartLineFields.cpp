@@ -14,6 +14,7 @@
 #include "COrderEditModel.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 
 namespace {
 
@@ -83,9 +84,10 @@ void CPartLineFields::FillCombos()
 
 void CPartLineFields::ShowSizes()
 {
-    m_lengthEdit->setText(Q(COrderEditModel::FormatSize(m_fLength, pDB->m_nDigitSize)));
-    m_widthEdit->setText(Q(COrderEditModel::FormatSize(m_fWidth, pDB->m_nDigitSize)));
-    m_thickEdit->setText(Q(COrderEditModel::FormatThick(m_fThick, pDB->m_nDigitThick)));
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_lengthEdit->setText(Q(LengthText(m_fLength, UnitKind::Size, units)));
+    m_widthEdit->setText(Q(LengthText(m_fWidth, UnitKind::Size, units)));
+    m_thickEdit->setText(Q(LengthText(m_fThick, UnitKind::Thick, units)));
 }
 
 void CPartLineFields::Load(const COrder& line)

@@ -23,6 +23,7 @@
 #include "KDrawQt.h"
 #include "KPlatform.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 
 namespace {
 
@@ -252,7 +253,8 @@ void CVornakView::OnPartProperties()
     const COrder& order = pApp->m_orderParts[static_cast<size_t>(line)];
     CPartPropertiesDlg dlg(CPartPropertiesModel(order, line, m_clipOrder.OrderMultiplicity(),
                                                 m_clipOrder.ArticleQuantity(order.m_szManufactured),
-                                                pDB ? pDB->m_nDigitSize : 1, pDB ? pDB->m_nDigitThick : 1));
+                                                pDB ? UnitSettings(*pDB)
+                                                    : KUnitSettings{.sizeDigits = 1, .thickDigits = 1}));
     if (dlg.DoModal() != IDOK) return;
     std::vector<CPlanWindowParts> others;
     const std::vector<CVornakView*> views = OtherPlanViews(others);

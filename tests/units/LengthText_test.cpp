@@ -4,15 +4,26 @@
 
 #include "LengthText.h"
 
-// Every kind takes its own decimals and width; decimals a damaged parameter
-// file gives are kept to 0..9.
-TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
+namespace {
+
+// Lengths with 1 decimal, thicknesses 2, areas 3, lengths of cut none.
+KUnitSettings OneTwoThreeNone()
 {
     KUnitSettings units;
     units.sizeDigits = 1;
     units.thickDigits = 2;
     units.squareDigits = 3;
     units.cutDigits = 0;
+    return units;
+}
+
+}  // namespace
+
+// Every kind takes its own decimals and width; decimals a damaged parameter
+// file gives are kept to 0..9.
+TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
+{
+    KUnitSettings units = OneTwoThreeNone();
     struct Case {
         double value;
         UnitKind kind;
@@ -32,4 +43,18 @@ TEST(LengthText, KindsTakeTheirDecimalsAndWidth)
     // A huge value is cut to the text's buffer, never written past it.
     units.sizeDigits = 6;
     EXPECT_LT(LengthText(1e300, UnitKind::Size, units).size(), 64u);
+}
+
+// A text of a width of its own keeps the kind's decimals; a width out of
+// reason is kept to 40 characters.
+TEST(LengthText, AWidthOfTheCallersOwn)
+{
+    const KUnitSettings units = OneTwoThreeNone();
+    EXPECT_EQ(LengthText(12.5, UnitKind::Size, 0, units), "12.5");
+    EXPECT_EQ(LengthText(12.5, UnitKind::Size, 7, units), "   12.5");
+    EXPECT_EQ(LengthText(0.4, UnitKind::Thick, 0, units), "0.40");
+    EXPECT_EQ(LengthText(5.796, UnitKind::Square, 10, units), "     5.796");
+    EXPECT_EQ(LengthText(1234.4, UnitKind::Cut, 3, units), "1234");
+    EXPECT_EQ(LengthText(1, UnitKind::Size, 1000, units).size(), 40u);
+    EXPECT_EQ(LengthText(1, UnitKind::Size, -3, units), "1.0");
 }

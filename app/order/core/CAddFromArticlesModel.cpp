@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "CDataBase.h"
-#include "COrderEditModel.h"
 #include "KPlatform.h"
+#include "UnitSettings.h"
 
 void CAddFromArticlesModel::Load()
 {
     m_basic = {};
     m_sel = {};
+    const KUnitSettings units = UnitSettings(*pDB);
     std::vector<std::string> names;
     pDB->GetFileList("kvi", names);
     for (const std::string& name : names) {
@@ -22,7 +23,7 @@ void CAddFromArticlesModel::Load()
         node.text = name;
         for (const COrder& line : lines) {
             CCheckNode part;
-            part.text = PartText(line, pDB->m_nDigitSize, pDB->m_nDigitThick);
+            part.text = PartText(line, units);
             part.data = static_cast<int>(m_basic.lines.size());
             m_basic.lines.push_back(line);
             node.children.push_back(part);
@@ -32,11 +33,11 @@ void CAddFromArticlesModel::Load()
     }
 }
 
-std::string CAddFromArticlesModel::PartText(const COrder& line, int digitSize, int digitThick)
+std::string CAddFromArticlesModel::PartText(const COrder& line, const KUnitSettings& units)
 {
-    return line.m_szNumber + " - " + line.m_szName + " [" + COrderEditModel::FormatThick(line.m_fThick, digitThick) +
-           " x " + COrderEditModel::FormatSize(line.m_fLength, digitSize) + " x " +
-           COrderEditModel::FormatSize(line.m_fWidth, digitSize) + "]";
+    return line.m_szNumber + " - " + line.m_szName + " [" + LengthText(line.m_fThick, UnitKind::Thick, units) +
+           " x " + LengthText(line.m_fLength, UnitKind::Size, units) + " x " +
+           LengthText(line.m_fWidth, UnitKind::Size, units) + "]";
 }
 
 void CAddFromArticlesModel::MoveChecked(bool toSelection)

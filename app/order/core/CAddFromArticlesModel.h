@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CCheckTree.h"
+#include "LengthText.h"
 #include "RcrStringIds.h"
 #include "Records.h"
 
@@ -32,7 +33,7 @@ public:
     const std::vector<COrder>& SelectedLines() const { return m_sel.lines; }
 
     // "No - name [thick x length x width]".
-    static std::string PartText(const COrder& line, int digitSize, int digitThick);
+    static std::string PartText(const COrder& line, const KUnitSettings& units);
 
 private:
     static void Move(CArticleTreeSide& from, CArticleTreeSide& to);

@@ -10,7 +10,7 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "LineQuantity.h"
-#include "NumberText.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool InRange(float value) { return value >= 0.001f && value <= CAnalysisModel::k
 
 }  // namespace
 
-std::string CAnalysisModel::SizeText(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
+std::string CAnalysisModel::SizeText(float value) { return LengthText(value, UnitKind::Size, UnitSettings(*pDB)); }
 
 void CAnalysisModel::InitSizes(const std::vector<CSheet>& stock)
 {
@@ -56,7 +56,9 @@ bool CAnalysisModel::Add()
 std::string CAnalysisModel::EntryText(size_t k) const
 {
     if (k >= m_sizes.size()) return {};
-    return "   " + SizeText(m_sizes[k].m_fLength) + " x " + SizeText(m_sizes[k].m_fWidth) + " " + Unit();
+    const KUnitSettings units = UnitSettings(*pDB);
+    return "   " + LengthText(m_sizes[k].m_fLength, UnitKind::Size, units) + " x " +
+           LengthText(m_sizes[k].m_fWidth, UnitKind::Size, units) + " " + Unit();
 }
 
 CAnalysisModel::Parts CAnalysisModel::MeasureParts(const std::vector<COrder>& lines,
@@ -133,15 +135,17 @@ bool CAnalysisModel::Calculate(const std::vector<int>& ticked, const Parts& part
             bestCoverage = coverage;
         }
     }
+    const KUnitSettings units = UnitSettings(*pDB);
     if (best) {
         char count[32];
         std::snprintf(count, sizeof count, " %lld ", bestCount + 1);
-        m_strResult = LoadStr(kMsgRecommend) + count + LoadStr(kMsgDimensions) + SizeText(best->m_fLength) + " x " +
-                      SizeText(best->m_fWidth) + " " + Unit();
+        m_strResult = LoadStr(kMsgRecommend) + count + LoadStr(kMsgDimensions) +
+                      LengthText(best->m_fLength, UnitKind::Size, units) + " x " +
+                      LengthText(best->m_fWidth, UnitKind::Size, units) + " " + Unit();
     } else if (tooMany) {
         m_strResult = LoadStr(kMsgTooMany);
     } else {
-        m_strResult = LoadStr(kMsgTooShort) + SizeText(needed) + " " + Unit() + ".";
+        m_strResult = LoadStr(kMsgTooShort) + LengthText(needed, UnitKind::Size, units) + " " + Unit() + ".";
     }
     return true;
 }

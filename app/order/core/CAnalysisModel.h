@@ -38,7 +38,8 @@ public:
     bool Add();
     // The entry of size k in the list.
     std::string EntryText(size_t k) const;
-    // L format of the two edits.
+    // The text of the two edits, a length as LengthText gives it (the
+    // dialog's; to go once its edits are unit fields).
     static std::string SizeText(float value);
 
     // The order's parts area and largest side.

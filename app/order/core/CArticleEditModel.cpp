@@ -96,9 +96,9 @@ void CArticleEditModel::SortLines(int column)
     m_bSortPartsDesc = !m_bSortPartsDesc;
 }
 
-std::vector<std::string> CArticleEditModel::RowTexts(const COrder& line, int digitSize, int digitThick)
+std::vector<std::string> CArticleEditModel::RowTexts(const COrder& line, const KUnitSettings& units)
 {
-    std::vector<std::string> t = COrderEditModel::RowTexts(line, digitSize, digitThick);
+    std::vector<std::string> t = COrderEditModel::RowTexts(line, units);
     if (t.size() > 6) t.resize(6);  // no material column
     return t;
 }

@@ -43,7 +43,7 @@ public:
     void SortLines(int column);
     bool m_bSortPartsDesc = false;
 
-    static std::vector<std::string> RowTexts(const COrder& line, int digitSize, int digitThick);
+    static std::vector<std::string> RowTexts(const COrder& line, const KUnitSettings& units);
 
     // The part rectangle in a drawing area of `width` x `height` pixels:
     // 5 pixels off the left and bottom edges, scaled to the smaller room;

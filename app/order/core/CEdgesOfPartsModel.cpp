@@ -10,16 +10,16 @@ CEdgesOfPartsModel::CEdgesOfPartsModel(bool order, std::vector<CManufactured> ar
 {
 }
 
-std::string CEdgesOfPartsModel::PartText(const COrder& line, int digitSize) const
+std::string CEdgesOfPartsModel::PartText(const COrder& line, const KUnitSettings& units) const
 {
     std::string text = line.m_szNumber + " - " + line.m_szName + " [" +
-                       COrderEditModel::FormatSize(line.m_fLength, digitSize) + " x " +
-                       COrderEditModel::FormatSize(line.m_fWidth, digitSize);
+                       LengthText(line.m_fLength, UnitKind::Size, units) + " x " +
+                       LengthText(line.m_fWidth, UnitKind::Size, units);
     if (m_bOrder) text += ", " + line.GetMaterialStr();
     return text + "]";
 }
 
-std::vector<CCheckNode> CEdgesOfPartsModel::BuildTree(int digitSize) const
+std::vector<CCheckNode> CEdgesOfPartsModel::BuildTree(const KUnitSettings& units) const
 {
     std::vector<std::string> names;
     if (m_bOrder) names.push_back(COrderEditModel::LooseArticle());
@@ -32,7 +32,7 @@ std::vector<CCheckNode> CEdgesOfPartsModel::BuildTree(int digitSize) const
             const COrder& line = (*m_pParts)[i];
             if (!SameArticleName(line.m_szManufactured, name)) continue;
             CCheckNode part;
-            part.text = PartText(line, digitSize);
+            part.text = PartText(line, units);
             part.data = static_cast<int>(i);
             top.children.push_back(part);
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCheckTree.h"
+#include "LengthText.h"
 #include "RcrStringIds.h"
 #include "Records.h"
 
@@ -22,8 +23,8 @@ public:
     std::vector<CManufactured> m_arArticles;
     std::vector<COrder>* m_pParts = nullptr;
 
-    std::vector<CCheckNode> BuildTree(int digitSize) const;
-    std::string PartText(const COrder& line, int digitSize) const;
+    std::vector<CCheckNode> BuildTree(const KUnitSettings& units) const;
+    std::string PartText(const COrder& line, const KUnitSettings& units) const;
     // Catalogue index shown on each side of line `line`; -1 for "- no edge -"
     // (not edged, or an index that names no named edging material).
     std::array<int, 4> SideEdges(int line) const;

@@ -8,20 +8,17 @@
 #include "KPlatform.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 
 namespace {
 
-std::string Fixed(double value, int digits)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits < 0 ? 0 : digits > 9 ? 9 : digits, value);
-    return buffer;
-}
-
+// Length x width x thickness, each as wide as its figures.
 std::string SizeText(const CSheet& sheet)
 {
-    return Fixed(sheet.m_fLength, pDB->m_nDigitSize) + " x " + Fixed(sheet.m_fWidth, pDB->m_nDigitSize) + " x " +
-           Fixed(sheet.m_fThick, pDB->m_nDigitThick);
+    const KUnitSettings units = UnitSettings(*pDB);
+    return LengthText(sheet.m_fLength, UnitKind::Size, 0, units) + " x " +
+           LengthText(sheet.m_fWidth, UnitKind::Size, 0, units) + " x " +
+           LengthText(sheet.m_fThick, UnitKind::Thick, 0, units);
 }
 
 // The value of an area at the material's cost, in whole cents.
@@ -67,7 +64,10 @@ std::string CMaterialsAvailableModel::MoneyText(int64_t cents)
     return padded;
 }
 
-std::string CMaterialsAvailableModel::AreaText(double area) { return Fixed(area, pDB->m_nDigitSquare); }
+std::string CMaterialsAvailableModel::AreaText(double area)
+{
+    return LengthText(area, UnitKind::Square, UnitSettings(*pDB));
+}
 
 std::vector<std::string> CMaterialsAvailableModel::ColumnTitles()
 {

@@ -10,7 +10,6 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "ListSortRules.h"
-#include "NumberText.h"
 #include "RcrStringIds.h"
 #include "StoredText.h"
 #include "UnitField.h"
@@ -106,9 +105,6 @@ bool COrderEditModel::RepairMaterials()
     return found;
 }
 
-std::string COrderEditModel::FormatSize(float value, int digits) { return FixedText(value, 5, digits); }
-std::string COrderEditModel::FormatThick(float value, int digits) { return FixedText(value, 2, digits); }
-
 std::string COrderEditModel::FormatAmount(int value)
 {
     char buffer[32];
@@ -118,13 +114,13 @@ std::string COrderEditModel::FormatAmount(int value)
 
 std::string COrderEditModel::CutName(const std::string& name) { return CutToStored(name, kMaxNameBytes); }
 
-std::vector<std::string> COrderEditModel::RowTexts(const COrder& line, int digitSize, int digitThick)
+std::vector<std::string> COrderEditModel::RowTexts(const COrder& line, const KUnitSettings& units)
 {
     return {line.m_szNumber,
-            FormatSize(line.m_fLength, digitSize),
-            FormatSize(line.m_fWidth, digitSize),
+            LengthText(line.m_fLength, UnitKind::Size, units),
+            LengthText(line.m_fWidth, UnitKind::Size, units),
             FormatAmount(line.m_nAmount),
-            FormatThick(line.m_fThick, digitThick),
+            LengthText(line.m_fThick, UnitKind::Thick, units),
             line.GetFibreStr(),
             line.GetMaterialStr()};
 }

@@ -16,6 +16,7 @@
 #include "ArticleName.h"
 #include "COrderEditHost.h"
 #include "COrderLineFields.h"
+#include "LengthText.h"
 #include "RcrStringIds.h"
 #include "Records.h"
 
@@ -65,10 +66,8 @@ public:
     bool RepairMaterials();
 
     // Row texts of a line: No, length, width, quantity, thickness, fibre, material.
-    static std::vector<std::string> RowTexts(const COrder& line, int digitSize, int digitThick);
-    static std::string FormatSize(float value, int digits);   // "%5.<d>f"
-    static std::string FormatThick(float value, int digits);  // "%2.<d>f"
-    static std::string FormatAmount(int value);               // "%5d"
+    static std::vector<std::string> RowTexts(const COrder& line, const KUnitSettings& units);
+    static std::string FormatAmount(int value);  // "%5d"
     // A part name cut to its stored size, whole characters only.
     static std::string CutName(const std::string& name);
     // The stable order of rows for a text sort (letter case ignored).

@@ -9,15 +9,9 @@
 #include "CVornakApp.h"
 #include "KPlatform.h"
 #include "LineQuantity.h"
-#include "NumberText.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
-
-namespace {
-
-std::string Size(float value) { return FixedText(value, 5, pDB->m_nDigitSize); }
-
-}  // namespace
 
 void CStatusOrderModel::SetFromOrder(const CVornakApp& app)
 {
@@ -72,8 +66,9 @@ void CStatusOrderModel::ShowLine(int k)
 
 std::string CStatusOrderModel::PartText(const COrder& line)
 {
-    return line.m_szNumber + " - " + line.m_szName + " [" + Size(line.m_fLength) + " x " + Size(line.m_fWidth) +
-           ", " + line.GetMaterialStr() + "]";
+    const KUnitSettings units = UnitSettings(*pDB);
+    return line.m_szNumber + " - " + line.m_szName + " [" + LengthText(line.m_fLength, UnitKind::Size, units) +
+           " x " + LengthText(line.m_fWidth, UnitKind::Size, units) + ", " + line.GetMaterialStr() + "]";
 }
 
 std::vector<CStatusOrderModel::TopNode> CStatusOrderModel::Tree() const
@@ -99,7 +94,10 @@ void CStatusOrderModel::SetExpanded(const std::vector<bool>& expanded)
         m_arExpanded[i] = expanded[i] ? kExpanded : kCollapsed;
 }
 
-std::string CStatusOrderModel::ThickText() const { return FixedText(m_fThick, 2, pDB->m_nDigitThick); }
+std::string CStatusOrderModel::ThickText() const
+{
+    return LengthText(m_fThick, UnitKind::Thick, UnitSettings(*pDB));
+}
 
 // ---- Advanced ----
 
@@ -138,21 +136,27 @@ void CStatusOrderAdvModel::Compute(CVornakApp& app)
     }
 
     app.CalcEdgeConsumption();
+    const KUnitSettings units = UnitSettings(*pDB);
     for (const CEdge& edge : pDB->m_arEdge) {
         if (!(edge.m_fLength > 0)) continue;
         char sides[32];
         std::snprintf(sides, sizeof sides, " [%3lld]", static_cast<long long>(edge.m_nAmount));
-        m_edges.push_back({edge.m_strName, FixedText(edge.m_fLength, 10, pDB->m_nDigitCut) + sides});
+        m_edges.push_back({edge.m_strName, LengthText(edge.m_fLength, UnitKind::Cut, units) + sides});
     }
 }
 
 std::string CStatusOrderAdvModel::SheetText(const CCart& group)
 {
-    return Size(group.m_fLength) + " x " + Size(group.m_fWidth) + " x " +
-           FixedText(group.m_fThick, 2, pDB->m_nDigitThick) + " " +
-           GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize) + ", " + group.GetMaterialStr();
+    const KUnitSettings units = UnitSettings(*pDB);
+    return LengthText(group.m_fLength, UnitKind::Size, units) + " x " +
+           LengthText(group.m_fWidth, UnitKind::Size, units) + " x " +
+           LengthText(group.m_fThick, UnitKind::Thick, units) + " " +
+           GetUnitStr(units.system, units.sizeUnit, kDataSize) + ", " + group.GetMaterialStr();
 }
 
-std::string CStatusOrderAdvModel::CutLengthText() const { return FixedText(m_fCutLength, 10, pDB->m_nDigitCut); }
+std::string CStatusOrderAdvModel::CutLengthText() const
+{
+    return LengthText(m_fCutLength, UnitKind::Cut, UnitSettings(*pDB));
+}
 
 std::string CStatusOrderAdvModel::EdgeColumnTitle() { return LoadStr(StrId::HeadEdgingLength); }

@@ -10,17 +10,9 @@
 #include "LengthText.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 
 namespace {
-
-// A number of decimals as the parameter block gives it, kept to what a
-// list cell can show (a damaged parameter file must not blow up the text).
-int Decimals(int digits) { return std::clamp(digits, 0, 9); }
-
-std::string Fixed(double value, int width, int digits)
-{
-    return FixedText(value, width, Decimals(digits));
-}
 
 std::string Whole(long value, const char* format)
 {
@@ -48,11 +40,8 @@ const std::array<CNestingPlanList::ColumnInfo, CNestingPlanList::kColumns>& CNes
     return kColumnTable;
 }
 
-CNestingPlanList::Row CNestingPlanList::FormatRow(int number, const CCart& plan, int digitsSize, int digitsThick)
+CNestingPlanList::Row CNestingPlanList::FormatRow(int number, const CCart& plan, const KUnitSettings& units)
 {
-    KUnitSettings units;
-    units.sizeDigits = digitsSize;
-    units.thickDigits = digitsThick;
     Row row;
     row.texts[kNo] = Whole(number, "%ld");
     row.texts[kLength] = LengthText(plan.m_fLength, UnitKind::Size, units);
@@ -62,7 +51,7 @@ CNestingPlanList::Row CNestingPlanList::FormatRow(int number, const CCart& plan,
     row.texts[kFiber] = plan.GetFibreStr();
     row.texts[kMaterial] = plan.GetMaterialStr();
     row.texts[kParts] = Whole(plan.m_nAmDtl, "%5ld");
-    row.texts[kUse] = Fixed(plan.m_fUse, 2, 2);
+    row.texts[kUse] = FixedText(plan.m_fUse, 2, 2);
     return row;
 }
 
@@ -70,6 +59,7 @@ bool CNestingPlanList::Load(std::vector<CCart>& plans)
 {
     m_rows.clear();
     bool repaired = false;
+    const KUnitSettings units = UnitSettings(*pDB);
     for (CCart& plan : plans) {
         CMaterial material;
         if (!pDB->GetData(plan.m_nMaterial, &material)) {
@@ -77,7 +67,7 @@ bool CNestingPlanList::Load(std::vector<CCart>& plans)
             repaired = true;
             plan.m_nMaterial = 0;
         }
-        m_rows.push_back(FormatRow(RowCount() + 1, plan, pDB->m_nDigitSize, pDB->m_nDigitThick));
+        m_rows.push_back(FormatRow(RowCount() + 1, plan, units));
     }
     return repaired;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LengthText.h"
 #include "Records.h"
 
 class CNestingPlanList {
@@ -47,7 +48,7 @@ public:
     void Sort(int column);
 
     // The texts of one plan's row; `number` is the value of the first column.
-    static Row FormatRow(int number, const CCart& plan, int digitsSize, int digitsThick);
+    static Row FormatRow(int number, const CCart& plan, const KUnitSettings& units);
 
     // ---- Opening plans ----
     static bool IsOpen(int plan, const std::vector<uint16_t>& openPlans);

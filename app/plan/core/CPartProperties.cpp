@@ -12,7 +12,6 @@
 #include "CVornakDocData.h"
 #include "KCaptionMessage.h"
 #include "LengthText.h"
-#include "NumberText.h"
 
 namespace {
 constexpr float kMaxSize = 12000;
@@ -324,12 +323,11 @@ std::vector<CVornakDocData*> SplitPart(const CPartPropertiesModel& result, int p
 } // namespace
 
 CPartPropertiesModel::CPartPropertiesModel(const COrder& line, int lineIndex, int orderMultiplicity,
-                                           int articleQuantity, int lengthDigits, int thickDigits)
+                                           int articleQuantity, const KUnitSettings& units)
     : m_nLine(lineIndex), m_nFibre(line.m_byFibre), m_nAmount(line.m_nAmount), m_fLength(line.m_fLength),
       m_fWidth(line.m_fWidth), m_fThick(line.m_fThick), m_strNumber(line.m_szNumber),
       m_strMaterial(line.GetMaterialStr()), m_strName(line.m_szName), m_strArticle(line.m_szManufactured),
-      m_line(line), m_nOrder(orderMultiplicity), m_nArticle(articleQuantity), m_nDigitSize(lengthDigits),
-      m_nDigitThick(thickDigits)
+      m_line(line), m_nOrder(orderMultiplicity), m_nArticle(articleQuantity), m_units(units)
 {
 }
 
@@ -346,17 +344,9 @@ int CPartPropertiesModel::FibreIndex() const
     return it == choices.end() ? 0 : static_cast<int>(it - choices.begin());
 }
 
-KUnitSettings CPartPropertiesModel::Units() const
-{
-    KUnitSettings units;
-    units.sizeDigits = m_nDigitSize;
-    units.thickDigits = m_nDigitThick;
-    return units;
-}
-
-std::string CPartPropertiesModel::LengthText() const { return ::LengthText(m_line.m_fLength, UnitKind::Size, Units()); }
-std::string CPartPropertiesModel::WidthText() const { return ::LengthText(m_line.m_fWidth, UnitKind::Size, Units()); }
-std::string CPartPropertiesModel::ThickText() const { return ::LengthText(m_line.m_fThick, UnitKind::Thick, Units()); }
+std::string CPartPropertiesModel::LengthText() const { return ::LengthText(m_line.m_fLength, UnitKind::Size, m_units); }
+std::string CPartPropertiesModel::WidthText() const { return ::LengthText(m_line.m_fWidth, UnitKind::Size, m_units); }
+std::string CPartPropertiesModel::ThickText() const { return ::LengthText(m_line.m_fThick, UnitKind::Thick, m_units); }
 
 CPartPropertiesModel::Confirm CPartPropertiesModel::OnChange(const std::string& lengthText,
                                                              const std::string& widthText, int fibreIndex)

@@ -26,9 +26,10 @@ public:
     static constexpr int kScopeAll = 1;
     static constexpr int kScopeSplit = 2;
 
-    // Filled from order line `line`; O and A as the order gives them.
+    // Filled from order line `line`; O and A as the order gives them; the
+    // sizes shown with the decimals of `units`.
     CPartPropertiesModel(const COrder& line, int lineIndex, int orderMultiplicity, int articleQuantity,
-                         int lengthDigits, int thickDigits);
+                         const KUnitSettings& units);
 
     int m_nScope = kScopeOnly;
     int m_nLine = 0;
@@ -59,12 +60,10 @@ public:
     Confirm OnChange(const std::string& lengthText, const std::string& widthText, int fibreIndex);
 
 private:
-    KUnitSettings Units() const;
     COrder m_line;
     int m_nOrder;
     int m_nArticle;
-    int m_nDigitSize;
-    int m_nDigitThick;
+    KUnitSettings m_units;
 };
 
 // One open plan window's share of a change: its document and the view's

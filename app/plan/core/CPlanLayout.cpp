@@ -9,7 +9,7 @@
 #include "CPlanViewport.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
-#include "NumberText.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 
 namespace {
@@ -17,12 +17,6 @@ namespace {
 int DigitsOf(int value)
 {
     return static_cast<int>(std::to_string(std::abs(value)).size());
-}
-
-// "%<width>.<digits>f" of a value.
-std::string Fixed(float value, int width, int digits)
-{
-    return FixedText(value, width, std::clamp(digits, 0, 6));
 }
 
 KPoint ToK(CPlanPoint p) { return {p.x, p.y}; }
@@ -39,8 +33,7 @@ CPlanDrawSettings CPlanDrawSettings::FromParams()
     s.bSizes = pDB->m_bSizeView != 0;
     s.bRoute = pDB->m_bMarView != 0;
     s.bEdges = pDB->m_bEdgeView != 0;
-    s.nDigitSize = pDB->m_nDigitSize;
-    s.nDigitThick = pDB->m_nDigitThick;
+    s.units = UnitSettings(*pDB);
     s.sizeUnit = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize);
     s.thickUnit = GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick);
     return s;
@@ -335,7 +328,7 @@ void CPlanLayout::LayOutDimensions(const CPlanRect& r, float length, float width
     const bool tall = H > 130;
     const int n = DigitsOf(std::max(CPlanViewport::Trunc(length), CPlanViewport::Trunc(width)));
     const int height = m_nSign * kSizeHeight;
-    std::string len = Fixed(length, n, m_set.nDigitSize);
+    std::string len = LengthText(length, UnitKind::Size, n, m_set.units);
     const int tw = CharCount(len) * m_nW30;
     if (tw < W) {
         if (tw + 50 < W) {
@@ -347,7 +340,7 @@ void CPlanLayout::LayOutDimensions(const CPlanRect& r, float length, float width
         }
     }
     if (nw + 80 >= W) return;
-    std::string wid = Fixed(width, n, m_set.nDigitSize);
+    std::string wid = LengthText(width, UnitKind::Size, n, m_set.units);
     const int th = CharCount(wid) * m_nW30;
     if (th >= H) return;
     if (th + 50 < H)
@@ -364,9 +357,10 @@ void CPlanLayout::LayOutCaption()
     // The units follow the figures: once after all three when they agree.
     auto unit = [](const std::string& name) { return name.empty() ? std::string() : " " + name; };
     const bool oneUnit = m_set.sizeUnit == m_set.thickUnit;
-    std::string caption = "[" + Fixed(plan.m_fLength, n, m_set.nDigitSize) + " x " +
-                          Fixed(plan.m_fWidth, n, m_set.nDigitSize) + (oneUnit ? "" : unit(m_set.sizeUnit)) +
-                          " x " + Fixed(plan.m_fThick, 2, m_set.nDigitThick) + unit(m_set.thickUnit) + " - " +
+    std::string caption = "[" + LengthText(plan.m_fLength, UnitKind::Size, n, m_set.units) + " x " +
+                          LengthText(plan.m_fWidth, UnitKind::Size, n, m_set.units) +
+                          (oneUnit ? "" : unit(m_set.sizeUnit)) + " x " +
+                          LengthText(plan.m_fThick, UnitKind::Thick, m_set.units) + unit(m_set.thickUnit) + " - " +
                           m_doc.Store().GetMaterialName(plan.m_nMaterial) + "]";
     const CPlanPoint at = CPlanGeometry::RoundPoint(m_geo.PlanToLogicalF(sheet.m_fLeft, sheet.m_fTop));
     m_textBackground = m_style.clrWindow;

@@ -19,6 +19,7 @@
 #include "CPlanGeometry.h"
 #include "CVornakDocData.h"
 #include "KDrawList.h"
+#include "LengthText.h"
 
 class CVornakApp;
 
@@ -28,8 +29,7 @@ struct CPlanDrawSettings {
     bool bSizes = false;
     bool bRoute = false;
     bool bEdges = false;
-    int nDigitSize = 0;
-    int nDigitThick = 0;
+    KUnitSettings units;    // the decimals of the dimensions and the caption
     std::string sizeUnit;   // names of the length and thickness units in the
     std::string thickUnit;  // caption; empty names none
     // A printed plan writes its own texts and insets its edge lines at

@@ -12,8 +12,8 @@
 #include "CommandTable.h"
 #include "KPlatform.h"
 #include "LengthText.h"
-#include "NumberText.h"
 #include "RcrStringIds.h"
+#include "UnitSettings.h"
 
 namespace {
 
@@ -48,13 +48,6 @@ bool IsOutlineCommand(int command)
     return command == kMouseMoveParts || command == kMouseMoveEdgeX || command == kMouseMoveEdgeY;
 }
 
-std::string Dimension(float value, int digits)
-{
-    KUnitSettings units;
-    units.sizeDigits = digits;
-    return LengthText(value, UnitKind::Size, units);
-}
-
 } // namespace
 
 CPlanMouseValues CPlanMouseValues::FromParams(const CDataBase& db, const CCuttingValues& cutting,
@@ -66,7 +59,7 @@ CPlanMouseValues CPlanMouseValues::FromParams(const CDataBase& db, const CCuttin
     v.lenWaste = db.m_fLenWaste;
     v.widWaste = db.m_fWidWaste;
     v.wasteView = db.m_bWasteView != 0;
-    v.digitSize = db.m_nDigitSize;
+    v.units = UnitSettings(db);
     v.shiftAlongAxes = shiftAlongAxes;
     return v;
 }
@@ -215,14 +208,16 @@ int CPlanMouse::PartUnderPointer(CPlanGeometry::PointF plan) const
     return -1;
 }
 
-std::string CPlanMouse::PartStatusText(int part, int digitSize) const
+std::string CPlanMouse::PartStatusText(int part, const KUnitSettings& units) const
 {
     if (part < 0 || part >= m_doc.m_plan.m_nAmDtl) return {};
     const CDtl& d = m_doc.m_plan.m_dtl[static_cast<size_t>(part)];
     const COrder* line = m_doc.Store().GetOrderLine(d.m_nId);
     if (!line) return {};
-    return LoadStr(StrId::Part) + " " + CPlanLayout::PartLabel(*line) + "  [" + Dimension(line->m_fLength, digitSize) +
-           " x " + Dimension(line->m_fWidth, digitSize) + "], " + LoadStr(StrId::HeadFiber) + " " + line->GetFibreStr();
+    return LoadStr(StrId::Part) + " " + CPlanLayout::PartLabel(*line) + "  [" +
+           LengthText(line->m_fLength, UnitKind::Size, units) + " x " +
+           LengthText(line->m_fWidth, UnitKind::Size, units) + "], " + LoadStr(StrId::HeadFiber) + " " +
+           line->GetFibreStr();
 }
 
 // ---- button down ----
@@ -382,7 +377,7 @@ void CPlanMouse::MouseMove(KPoint device)
         FindRestEdge(plan, values);
         if (m_bOnRestEdge) m_host.SetCursor(m_nRestEdge >= 3 ? PlanCursor::MoveY : PlanCursor::MoveX);
         else m_host.SetCursor(PlanCursor::Cross);
-        m_host.SetPrompt(PartStatusText(PartUnderPointer(plan), values.digitSize));
+        m_host.SetPrompt(PartStatusText(PartUnderPointer(plan), values.units));
         return;
     }
     if (!m_mouse.IsButtonDown()) return;
@@ -566,8 +561,9 @@ bool CPlanMouse::ConfirmDeleteSmallRest(const CCut& r)
     const CPlanMouseValues values = m_host.MouseValues();
     const bool small = a < std::max(values.lenWaste, values.widWaste) || b < std::min(values.lenWaste, values.widWaste);
     if (!small) return false;
-    const std::string question = LoadStr(StrId::MsgDeleteSmallRest) + " " + Dimension(a, values.digitSize) + " x " +
-                                 Dimension(b, values.digitSize) + " ?";
+    const std::string question = LoadStr(StrId::MsgDeleteSmallRest) + " " +
+                                 LengthText(a, UnitKind::Size, values.units) + " x " +
+                                 LengthText(b, UnitKind::Size, values.units) + " ?";
     return KMessageText(question, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
 }
 

@@ -16,6 +16,7 @@
 #include "CPlanEdit.h"
 #include "CPlanGeometry.h"
 #include "CUndoHistory.h"
+#include "LengthText.h"
 #include "Records.h"
 
 class CVornakDocData;
@@ -36,7 +37,7 @@ struct CPlanMouseValues {
     float lenWaste = 0;          // minimum rest sizes
     float widWaste = 0;
     bool wasteView = false;      // rests are shown
-    int digitSize = 1;
+    KUnitSettings units{.sizeDigits = 1};  // of the sizes in prompts and questions
     bool shiftAlongAxes = false;  // a move keeps to one axis
 
     // The system's rest and view settings of `db`, the kerf and trims of the
@@ -99,7 +100,7 @@ public:
     bool IsDragging() const { return m_mouse.IsButtonDown(); }
 
     // The hover text of a part (pane 0).
-    std::string PartStatusText(int part, int digitSize) const;
+    std::string PartStatusText(int part, const KUnitSettings& units) const;
     // The first part under a plan point for the hover text, or -1.
     int PartUnderPointer(CPlanGeometry::PointF plan) const;
     // The first part hit by the press, preferring a selected one, or -1.

@@ -7,7 +7,6 @@
 #include "CMaterialsReport.h"
 #include "CVornakApp.h"
 #include "Money.h"
-#include "NumberText.h"
 #include "StoredText.h"
 #include "korvbzf.h"
 
@@ -147,9 +146,16 @@ int64_t CCostEstimationModel::Total() const
 
 int64_t CCostEstimationModel::Vat(double percent) const { return Money::VatShare(Total(), percent); }
 
+CCostEstimationModel::RowTexts CCostEstimationModel::Texts(const Row& row, UnitKind kind, const KUnitSettings& units)
+{
+    return {row.name, LengthText(row.quantity, kind, 10, units), PriceText(row.price, 8), MoneyText(row.Cost(), 8)};
+}
+
 CCostEstimationModel::RowTexts CCostEstimationModel::Texts(const Row& row, int digits)
 {
-    return {row.name, FixedText(row.quantity, 10, digits), PriceText(row.price, 8), MoneyText(row.Cost(), 8)};
+    KUnitSettings units;
+    units.squareDigits = digits;
+    return Texts(row, UnitKind::Square, units);
 }
 
 bool CCostEstimationModel::SameFolder(const CDataBase& db) const { return m_strFolder == db.m_strPathDb; }

@@ -29,9 +29,9 @@ bool Overlap(const KRect& a, const KRect& b)
 constexpr float kSame = 0.01f;
 
 CCutLines::CCutLines(CPrintCanvas& canvas, std::function<KPoint(float, float)> toPage, const CCuttingValues& values,
-                     int digitSize, std::vector<KRect>& labelRects)
+                     const KUnitSettings& units, std::vector<KRect>& labelRects)
     : m_canvas(canvas), m_toPage(std::move(toPage)), m_values(values), m_kerf(values.m_fWidCut),
-      m_tolerance(values.m_fWidCut * 0.5f + kSame), m_nDigitSize(digitSize), m_labelRects(labelRects)
+      m_tolerance(values.m_fWidCut * 0.5f + kSame), m_units(units), m_labelRects(labelRects)
 {
 }
 
@@ -204,7 +204,7 @@ void CCutLines::PrintVerticalCuts(CCut A, bool again)
 void CCutLines::PrintCutDimension(const KRect& R, float value, Side side)
 {
     constexpr int h = 30;
-    const std::string text = FixedValue(value, 5, m_nDigitSize);
+    const std::string text = LengthText(value, UnitKind::Size, m_units);
     const int len = CPrintCanvas::CharCount(text) * h / 10 * 7 + 5;
     const bool horizontal = side == Side::Above || side == Side::Below;
     KRect box;

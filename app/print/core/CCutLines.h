@@ -12,15 +12,17 @@
 
 #include "CCuttingValues.h"
 #include "CPrintCanvas.h"
+#include "LengthText.h"
 #include "Records.h"
 
 class CCutLines {
 public:
     // `toPage`: a plan point to the page (0.1 mm, y upwards). `values`: the
     // cutting values of the plan's material. `labelRects`: what labels must
-    // keep off, and where the labels placed go (top above bottom).
+    // keep off, and where the labels placed go (top above bottom). `units`:
+    // the decimals of the labels.
     CCutLines(CPrintCanvas& canvas, std::function<KPoint(float, float)> toPage, const CCuttingValues& values,
-              int digitSize, std::vector<KRect>& labelRects);
+              const KUnitSettings& units, std::vector<KRect>& labelRects);
 
     // Draws the route (a copy: drawn cuts are taken out of it) of a sheet
     // `length` x `width`; `onRest` when the plan lies on a rest.
@@ -44,7 +46,7 @@ private:
     CCuttingValues m_values;
     float m_kerf;
     float m_tolerance;
-    int m_nDigitSize;
+    KUnitSettings m_units;
     std::vector<KRect>& m_labelRects;
     std::vector<CCut> m_route;
     std::vector<CCut> m_all;  // the whole route, for the pieces of cuts the walk leaves

@@ -56,7 +56,7 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSt
             char pcs[32];
             std::snprintf(pcs, sizeof pcs, " [%5lld]", static_cast<long long>(e.pieces));
             pages.Text(text, e.name, X + 100, y, KTextAlignX::Left);
-            y -= pages.Text(text, FixedValue(e.length, 10, s.digitCut) + pcs, X + 1100, y, KTextAlignX::Right);
+            y -= pages.Text(text, LengthText(e.length, UnitKind::Cut, s.units) + pcs, X + 1100, y, KTextAlignX::Right);
         }
     }
     y -= 50;
@@ -84,18 +84,18 @@ std::vector<KDrawList> LayoutEdgeSpec(const CPrintSource& source, const CPrintSt
                            {1, o.m_szNumber, KTextAlignX::Right, 20}};
             if (!o.IsLoose())
                 row.push_back({1, ShortenBeside(o.m_szManufactured, o.m_szNumber, wc, 500), KTextAlignX::Left, 10});
-            row.push_back({2, FixedValue(o.m_fLength, 5, s.digitSize), KTextAlignX::Right, 20});
+            row.push_back({2, LengthText(o.m_fLength, UnitKind::Size, s.units), KTextAlignX::Right, 20});
             row.push_back({3, EdgeMark(o.m_abEdge[0] != 0, o.m_abEdge[1] != 0), KTextAlignX::Centre, 0});
-            row.push_back({4, FixedValue(o.m_fWidth, 5, s.digitSize), KTextAlignX::Right, 20});
+            row.push_back({4, LengthText(o.m_fWidth, UnitKind::Size, s.units), KTextAlignX::Right, 20});
             row.push_back({5, EdgeMark(o.m_abEdge[2] != 0, o.m_abEdge[3] != 0), KTextAlignX::Centre, 0});
             row.push_back({6, std::to_string(pl.quantity), KTextAlignX::Right, 20});
             int sub = 0;
             for (const auto& [edge, length] : EdgingOfLine(o)) {
-                const float need = ConvertUnit(length * static_cast<float>(pl.quantity), s.units, s.units,
-                                               s.unitSize, s.unitCut, 1);
+                const float need = ConvertUnit(length * static_cast<float>(pl.quantity), s.units.system,
+                                               s.units.system, s.units.sizeUnit, s.units.cutUnit, 1);
                 row.push_back({7, source.edgingName ? source.edgingName(edge) : std::string(), KTextAlignX::Left,
                                20, sub});
-                row.push_back({8, FixedValue(need, 10, s.digitCut), KTextAlignX::Right, 20, sub});
+                row.push_back({8, LengthText(need, UnitKind::Cut, s.units), KTextAlignX::Right, 20, sub});
                 ++sub;
             }
             t.rows.push_back(std::move(row));

@@ -95,28 +95,30 @@ KDrawList LayoutInvoice(const CInvoiceData& d, const CPrintStyle& s, const KText
         pages.Text(D + 5, title, x[1] + 20, y, KTextAlignX::Left);
         y -= pages.LineHeight() + 5;
     };
-    auto rows = [&](const std::vector<CInvoiceItem>& items, const std::string& unit, int digits) {
+    auto rows = [&](const std::vector<CInvoiceItem>& items, const std::string& unit, UnitKind kind) {
         for (const CInvoiceItem& it : items) {
             pages.Text(D, it.name, x[1] + 50, y, KTextAlignX::Left);
             pages.Text(D, unit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
-            pages.Text(D, FixedValue(static_cast<float>(it.quantity), 10, digits), x[4] - 10, y, KTextAlignX::Right);
+            pages.Text(D, LengthText(static_cast<float>(it.quantity), kind, 10, s.units), x[4] - 10, y,
+                       KTextAlignX::Right);
             pages.Text(D, PriceText(it.price, 8), x[5] - 40, y, KTextAlignX::Right);
             pages.Text(D, MoneyText(it.cost, 8), x[6] - 30, y, KTextAlignX::Right);
             y -= pages.LineHeight() + 5;
         }
     };
-    const std::string cutUnit = GetUnitStr(s.units, s.unitCut, 3);
+    const std::string cutUnit = GetUnitStr(s.units.system, s.units.cutUnit, 3);
     sectionLine(LoadStr(StrId::MaterialLabel));
-    rows(d.materials, GetUnitStr(s.units, s.unitSquare, 2), s.digitSquare);
+    rows(d.materials, GetUnitStr(s.units.system, s.units.squareUnit, 2), UnitKind::Square);
     if (!d.edging.empty()) {
         sectionLine(LoadStr(StrId::EdgingMaterialLabel));
-        rows(d.edging, cutUnit, s.digitCut);
+        rows(d.edging, cutUnit, UnitKind::Cut);
     }
     y -= 5;
     sectionLine(LoadStr(StrId::CuttingLength));
     y += pages.LineHeight();  // the figures stand on the section's line, 5 lower
     pages.Text(D, cutUnit, (x[2] + x[3]) / 2, y, KTextAlignX::Centre);
-    pages.Text(D, FixedValue(static_cast<float>(d.cutLength), 10, s.digitCut), x[4] - 10, y, KTextAlignX::Right);
+    pages.Text(D, LengthText(static_cast<float>(d.cutLength), UnitKind::Cut, s.units), x[4] - 10, y,
+               KTextAlignX::Right);
     pages.Text(D, PriceText(d.cutPrice, 8), x[5] - 40, y, KTextAlignX::Right);
     pages.Text(D, MoneyText(d.cutCost, 8), x[6] - 30, y, KTextAlignX::Right);
     y -= pages.LineHeight() + 5;

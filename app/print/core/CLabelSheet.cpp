@@ -12,10 +12,11 @@ constexpr int kInset = 10;   // texts from the label's edges
 constexpr int kGap = 5;      // between the lines of a label
 constexpr int kFooter = 60;  // kept free above the page's footer
 
-std::string Dimensions(const CDtl& d, int digitSize)
+std::string Dimensions(const CDtl& d, const KUnitSettings& units)
 {
     const int digits = DigitCount(std::max(CPlanViewport::Trunc(d.m_fLength), CPlanViewport::Trunc(d.m_fWidth)));
-    return FixedValue(d.m_fLength, digits, digitSize) + " x " + FixedValue(d.m_fWidth, digits, digitSize);
+    return LengthText(d.m_fLength, UnitKind::Size, digits, units) + " x " +
+           LengthText(d.m_fWidth, UnitKind::Size, digits, units);
 }
 
 int Width(const KTextMetrics& m, int height, const std::string& text)
@@ -58,7 +59,7 @@ int CLabelSheet::ContentWidth(const std::vector<int>& plans, const CPrintSource&
             const COrder* line = source.store->GetOrderLine(d.m_nId);
             if (!line) continue;
             widest = std::max({widest, Width(metrics, h, line->m_szNumber),
-                               Width(metrics, kSmall, Dimensions(d, s.digitSize)) + 2 * kInset + number});
+                               Width(metrics, kSmall, Dimensions(d, s.units)) + 2 * kInset + number});
         }
     }
     return widest;
@@ -111,7 +112,7 @@ KDrawList CLabelSheet::Draw(const Page& page, const Grid& grid, const CPrintSour
         const KPoint Q{P.x + grid.labelWidth, P.y};
         // The dimensions and the plan number along the top, the part number
         // large in the middle, the order name under it.
-        canvas.Text(kSmall, 0, Dimensions(d, s.digitSize), P.x + kInset, P.y - kInset, KTextAlignX::Left);
+        canvas.Text(kSmall, 0, Dimensions(d, s.units), P.x + kInset, P.y - kInset, KTextAlignX::Left);
         canvas.Text(kSmall, 0, planNumber, Q.x - kInset, Q.y - kInset, KTextAlignX::Right);
         canvas.Text(h, 0, line.m_szNumber, (P.x + Q.x) / 2, P.y - second, KTextAlignX::Centre);
         canvas.Text(kSmall, 0, orderName, Q.x - kInset, Q.y - third, KTextAlignX::Right);

@@ -142,7 +142,7 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
                 pages.Text(dt, typeText(r), x[0] + 10, y, KTextAlignX::Left);
                 pages.Text(dt, SizeText(r.length, r.width, r.thick, s), x[1] + 20, y, KTextAlignX::Left);
                 pages.Text(dt, std::to_string(r.amount), x[3] - 20, y, KTextAlignX::Right);
-                pages.Text(dt, FixedValue(static_cast<float>(r.area), 10, s.digitSquare), x[4] - 20, y,
+                pages.Text(dt, LengthText(static_cast<float>(r.area), UnitKind::Square, 10, s.units), x[4] - 20, y,
                            KTextAlignX::Right);
                 const int64_t cost = MinorUnits(g.price * r.area);
                 if (cost > 0) pages.Text(dt, MoneyText(cost, 7), x[5] - 20, y, KTextAlignX::Right);
@@ -156,7 +156,8 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
             y -= 10;
             pages.Text(dt, LoadStr(totalId), x[2] - 20, y, KTextAlignX::Right);
             pages.Text(dt, std::to_string(t.amount), x[3] - 20, y, KTextAlignX::Right);
-            pages.Text(dt, FixedValue(static_cast<float>(t.area), 10, s.digitSquare), x[4] - 20, y, KTextAlignX::Right);
+            pages.Text(dt, LengthText(static_cast<float>(t.area), UnitKind::Square, 10, s.units), x[4] - 20, y,
+                       KTextAlignX::Right);
             if (t.cost > 0) pages.Text(dt, MoneyText(t.cost, 8), x[5] - 20, y, KTextAlignX::Right);
             y -= pages.LineHeight();
             across(y);
@@ -171,7 +172,7 @@ std::vector<KDrawList> LayoutMaterialsAvailable(const std::vector<CMaterialsGrou
         const CMaterialsTotals grand = SumRows(all, g.price);
         y -= 10;
         pages.Text(dt + 5, LoadStr(StrId::MaterialsGrandTotal), x[1] + 20, y, KTextAlignX::Left);
-        pages.Text(dt + 5, FixedValue(static_cast<float>(grand.area), 0, s.digitSquare), x[4] - 20, y,
+        pages.Text(dt + 5, LengthText(static_cast<float>(grand.area), UnitKind::Square, s.units), x[4] - 20, y,
                    KTextAlignX::Right);
         if (grand.cost > 0) pages.Text(dt + 5, MoneyText(grand.cost, 8), x[5] - 20, y, KTextAlignX::Right);
         y -= pages.LineHeight();

@@ -5,6 +5,7 @@
 
 #include "CReportPage.h"
 #include "KPlatform.h"
+#include "NumberText.h"
 #include "RcrStringIds.h"
 
 void COrderSpecData::Sum(const std::function<std::string(int)>& name)
@@ -84,7 +85,7 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintStyl
     line(LoadStr(StrId::OrderSpecPlans), std::to_string(d.plans.size()) + " / " + std::to_string(d.sheets));
     line(LoadStr(StrId::OrderSpecParts), std::to_string(d.parts));
     line(ReportText(LoadStr(StrId::OrderSpecCutLength), s),
-         FixedValue(static_cast<float>(d.cutLength), 10, s.digitCut));
+         LengthText(static_cast<float>(d.cutLength), UnitKind::Cut, s.units));
     float edging = 0;
     for (const CEdgeUse& e : d.edges)
         if (e.length > 0) edging += e.length;
@@ -94,7 +95,7 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintStyl
             if (e.length <= 0) continue;
             char pcs[32];
             std::snprintf(pcs, sizeof pcs, " [%5lld]", static_cast<long long>(e.pieces));
-            line(e.name, FixedValue(e.length, 10, s.digitCut) + pcs, 100);
+            line(e.name, LengthText(e.length, UnitKind::Cut, s.units) + pcs, 100);
         }
     }
     y -= pages.LineHeight();
@@ -112,11 +113,11 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintStyl
         general.rows.push_back({{0, m.name, KTextAlignX::Left, 10},
                                 num(1, std::to_string(m.plans) + "(" + std::to_string(m.sheets) + ")"),
                                 num(2, std::to_string(m.parts)),
-                                num(3, FixedValue(static_cast<float>(m.partsArea), 10, s.digitSquare)),
-                                num(4, FixedValue(static_cast<float>(m.sheetArea), 10, s.digitSquare)),
-                                num(5, FixedValue(static_cast<float>(m.restsArea), 10, s.digitSquare)),
-                                num(6, FixedValue(static_cast<float>(m.WithWaste()), 2, s.digitSquare)),
-                                num(7, FixedValue(static_cast<float>(m.WithRests()), 2, s.digitSquare))});
+                                num(3, LengthText(static_cast<float>(m.partsArea), UnitKind::Square, 10, s.units)),
+                                num(4, LengthText(static_cast<float>(m.sheetArea), UnitKind::Square, 10, s.units)),
+                                num(5, LengthText(static_cast<float>(m.restsArea), UnitKind::Square, 10, s.units)),
+                                num(6, FixedText(static_cast<float>(m.WithWaste()), 2, s.units.squareDigits)),
+                                num(7, FixedText(static_cast<float>(m.WithRests()), 2, s.units.squareDigits))});
     }
     y = PrintReportTable(pages, y, general, 0, 40, [](int at) { return at; });
     y -= 50;
@@ -145,8 +146,8 @@ std::vector<KDrawList> LayoutOrderSpec(const COrderSpecData& d, const CPrintStyl
             }
             row.push_back({1, SizeText(p.length, p.width, p.thick, s), KTextAlignX::Left, 20});
             row.push_back({2, std::to_string(p.parts), KTextAlignX::Right, 30});
-            row.push_back({3, FixedValue(p.Utilisation(), 2, s.digitSquare), KTextAlignX::Right, 30});
-            row.push_back({4, FixedValue(p.cutLength, 10, s.digitCut), KTextAlignX::Right, 30});
+            row.push_back({3, FixedText(p.Utilisation(), 2, s.units.squareDigits), KTextAlignX::Right, 30});
+            row.push_back({4, LengthText(p.cutLength, UnitKind::Cut, s.units), KTextAlignX::Right, 30});
             row.push_back({5, std::to_string(p.amount), KTextAlignX::Right, 30});
             t.rows.push_back(std::move(row));
         }

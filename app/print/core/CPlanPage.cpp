@@ -211,7 +211,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     IVornakDocStore& store = *m_source.store;
     CCart plan = KnownPartsOnly(*stored, store);
     const std::vector<CCut> route = store.GetRoute(planIndex);
-    const float mmPerUnit = ConvertUnit(1.0f, m_set.units, kUnitsMetric, m_set.unitSize, 0, kKindLength);
+    const float mmPerUnit = ConvertUnit(1.0f, m_set.units.system, kUnitsMetric, m_set.units.sizeUnit, 0, kKindLength);
     const float Lmm = plan.m_fLength * mmPerUnit, Wmm = plan.m_fWidth * mmPerUnit;
     const int cw = cell.right - cell.left, ch = cell.top - cell.bottom;
     const Fit fit = FitPlan(Lmm, Wmm, cw, ch, m_set.printScale, m_set.infoBlock);
@@ -294,7 +294,7 @@ void CPlanPage::DrawPlan(int planIndex, const Cell& cell, bool cuttingPlans)
     if (cuttingPlans) {
         const CCuttingValues values = m_source.cuttingValues ? m_source.cuttingValues(plan.m_nMaterial) : CCuttingValues{};
         KeepLabelsOff(MakeCaption(planIndex, plan, cell, fit, {x0, y0}));
-        CCutLines(m_canvas, toPage, values, m_set.digitSize, m_labelRects)
+        CCutLines(m_canvas, toPage, values, m_set.units, m_labelRects)
             .Draw(route, plan.m_fLength, plan.m_fWidth, plan.m_bWaste != 0);
     }
     DrawCaption(planIndex, plan, cell, fit, {x0, y0});
@@ -315,10 +315,10 @@ CPlanPage::Caption CPlanPage::MakeCaption(int planIndex, const CCart& plan, cons
     const bool sizes = m_set.Has(CPrintStyle::kSheetSizes);
     auto withSizes = [&](int id, int width) {
         std::string text = RawStr(id);
-        text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fLength, width, m_set.digitSize));
-        text = ReplaceFirst(text, "str_size_prec", FixedValue(plan.m_fWidth, width, m_set.digitSize));
-        text = ReplaceAll(text, "str_thick_prec", FixedValue(plan.m_fThick, 2, m_set.digitThick));
-        text = ReplaceAll(text, "str_size_unit", GetUnitStr(m_set.units, m_set.unitSize, kDataSize));
+        text = ReplaceFirst(text, "str_size_prec", LengthText(plan.m_fLength, UnitKind::Size, width, m_set.units));
+        text = ReplaceFirst(text, "str_size_prec", LengthText(plan.m_fWidth, UnitKind::Size, width, m_set.units));
+        text = ReplaceAll(text, "str_thick_prec", LengthText(plan.m_fThick, UnitKind::Thick, m_set.units));
+        text = ReplaceAll(text, "str_size_unit", GetUnitStr(m_set.units.system, m_set.units.sizeUnit, kDataSize));
         return FillText(text, {number, count});
     };
     const int d = DigitCount(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));

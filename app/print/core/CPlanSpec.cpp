@@ -141,8 +141,8 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
                     pages.Text(dt, ShortenBeside(o.m_szManufactured, o.m_szNumber, wc, 440), x[1] + 10, y,
                                KTextAlignX::Left);
                 pages.Text(dt, o.m_szName, x[2] + 20, y, KTextAlignX::Left);
-                pages.Text(dt, FixedValue(o.m_fLength, 5, s.digitSize), x[4] - 20, y, KTextAlignX::Right);
-                pages.Text(dt, FixedValue(o.m_fWidth, 5, s.digitSize), x[5] - 20, y, KTextAlignX::Right);
+                pages.Text(dt, LengthText(o.m_fLength, UnitKind::Size, s.units), x[4] - 20, y, KTextAlignX::Right);
+                pages.Text(dt, LengthText(o.m_fWidth, UnitKind::Size, s.units), x[5] - 20, y, KTextAlignX::Right);
                 std::string fibre = o.GetFibreStr();
                 if (wc > 0 && CPrintCanvas::CharCount(fibre) * wc + 40 > fibreWidth)
                     fibre = FirstChars(fibre, (fibreWidth - 40) / wc - 1) + "~";
@@ -173,10 +173,10 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
             const CSheetWaste& w = *r.rest;
             const int lh = pages.Text(dt, std::to_string(r.place + 1), xr[1] - 20, y, KTextAlignX::Right);
             pages.Text(dt, std::to_string(w.m_nNumber), xr[2] - 30, y, KTextAlignX::Right);
-            pages.Text(dt, FixedValue(w.m_fLength, 5, s.digitSize), xr[3] - 30, y, KTextAlignX::Right);
-            pages.Text(dt, FixedValue(w.m_fWidth, 5, s.digitSize), xr[4] - 30, y, KTextAlignX::Right);
+            pages.Text(dt, LengthText(w.m_fLength, UnitKind::Size, s.units), xr[3] - 30, y, KTextAlignX::Right);
+            pages.Text(dt, LengthText(w.m_fWidth, UnitKind::Size, s.units), xr[4] - 30, y, KTextAlignX::Right);
             const float area = ReportArea(w.m_fLength * w.m_fWidth, s);
-            pages.Text(dt, FixedValue(area, 10, s.digitSquare), xr[5] - 20, y, KTextAlignX::Right);
+            pages.Text(dt, LengthText(area, UnitKind::Square, 10, s.units), xr[5] - 20, y, KTextAlignX::Right);
             total += area;
             y -= lh;
         }
@@ -184,7 +184,8 @@ std::vector<KDrawList> LayoutPlanSpec(const CPrintSource& source, int p, const C
         pages.Canvas().Line(Lr, y, xr.back(), y, BlackPen());
         y -= 30;
         pages.Text(dt, LoadStr(StrId::TotalLabel), xr[1] + 20, y, KTextAlignX::Left);
-        y -= pages.Text(dt, FixedValue(total, 10, s.digitSquare), xr.back() - 20, y, KTextAlignX::Right) + 30;
+        const std::string totalText = LengthText(total, UnitKind::Square, 10, s.units);
+        y -= pages.Text(dt, totalText, xr.back() - 20, y, KTextAlignX::Right) + 30;
         RuleTable(pages.Canvas(), Lr, rw, top, y);
     }
     return pages.Finish();

@@ -2,6 +2,7 @@
 
 #include "CDataBase.h"
 #include "CVornakApp.h"
+#include "UnitSettings.h"
 
 CPrintStyle CPrintStyle::Current(const CVornakApp* app)
 {
@@ -20,14 +21,7 @@ CPrintStyle CPrintStyle::Current(const CVornakApp* app)
         s.docHeader = d.m_bySymbDocHeader;
         s.tableHeader = d.m_bySymbTableHeader;
         s.docText = d.m_bySymbDocText;
-        s.units = d.m_nUnits;
-        s.unitSize = d.m_nUnitSize;
-        s.digitSize = d.m_nDigitSize;
-        s.digitThick = d.m_nDigitThick;
-        s.unitSquare = d.m_nUnitSquare;
-        s.digitSquare = d.m_nDigitSquare;
-        s.unitCut = d.m_nUnitCut;
-        s.digitCut = d.m_nDigitCut;
+        s.units = UnitSettings(d);
         s.setPlans = d.m_bComplectCart != 0;
         s.setPlanSpecs = d.m_bComplectSpecCart != 0;
         s.setLabels = d.m_bComplectMark != 0;

@@ -7,6 +7,8 @@
 // the members these come from; the page layouts only read this value.
 #include <cstdint>
 
+#include "LengthText.h"
+
 class CVornakApp;
 
 struct CPrintStyle {
@@ -36,14 +38,7 @@ struct CPrintStyle {
     int tableHeader = 30;
     int docText = 40;
     // Units and decimals.
-    int units = 0;
-    int unitSize = 0;
-    int digitSize = 0;
-    int digitThick = 0;
-    int unitSquare = 2;
-    int digitSquare = 3;
-    int unitCut = 2;
-    int digitCut = 2;
+    KUnitSettings units{.squareUnit = 2, .cutUnit = 2, .squareDigits = 3, .cutDigits = 2};
     // The print set of the plan list.
     bool setPlans = true;
     bool setPlanSpecs = false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CPlanViewport.h"
+#include "CReportPage.h"
 #include "KPlatform.h"
 #include "NumberText.h"
 #include "RcrStringIds.h"
@@ -41,11 +42,6 @@ std::string ReplaceAll(std::string text, const std::string& token, const std::st
 int DigitCount(int value)
 {
     return static_cast<int>(std::to_string(std::abs(value)).size());
-}
-
-std::string FixedValue(float value, int width, int digits)
-{
-    return FixedText(value, width, std::clamp(digits, 0, 6));
 }
 
 // ---- part texts ----
@@ -94,8 +90,8 @@ void PrintDimensions(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCel
     const int cD = canvas.CharWidth(hD);
     const int lD = canvas.LineHeight(hD);
     const int d = DigitCount(std::max(CPlanViewport::Trunc(c.length), CPlanViewport::Trunc(c.width)));
-    const std::string len = FixedValue(c.length, d, s.digitSize);
-    const std::string wid = FixedValue(c.width, d, s.digitSize);
+    const std::string len = LengthText(c.length, UnitKind::Size, d, s.units);
+    const std::string wid = LengthText(c.width, UnitKind::Size, d, s.units);
     int pos = static_cast<int>((s.structArrange >> 4) & 7);
     if (pos < 1 || pos > 5) pos = 2;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -289,20 +285,21 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, 
     };
     const CCart& plan = data.plan;
     const int n = plan.m_nAmount;
-    auto withTotal = [n](float value, int width, int digits) {
-        std::string text = FixedValue(value, width, digits);
-        if (n != 1) text += " (" + FixedValue(value * static_cast<float>(n), width, digits) + ")";
+    auto withTotal = [n, &s](float value, UnitKind kind) {
+        std::string text = LengthText(value, kind, 10, s.units);
+        if (n != 1) text += " (" + LengthText(value * static_cast<float>(n), kind, 10, s.units) + ")";
         return text;
     };
     float area = 0, used = 0;
     plan.CalcSquareDtl(area, used);
-    const float sheet = ConvertUnit(plan.m_fLength * plan.m_fWidth, s.units, s.units, s.unitSize, s.unitSquare,
-                                    kKindArea);
+    const float sheet = ConvertUnit(plan.m_fLength * plan.m_fWidth, s.units.system, s.units.system,
+                                    s.units.sizeUnit, s.units.squareUnit, kKindArea);
     float rests = 0;
     for (const CSheetWaste& w : data.rests) rests += w.m_fLength * w.m_fWidth;
-    rests = ConvertUnit(rests, s.units, s.units, s.unitSize, s.unitSquare, kKindArea);
+    rests = ConvertUnit(rests, s.units.system, s.units.system, s.units.sizeUnit, s.units.squareUnit, kKindArea);
+    // Percentages with the decimals of areas.
     auto percent = [&](float part, float whole) {
-        return FixedValue(whole > 0 ? part / whole * 100 : 0, 10, s.digitSquare);
+        return FixedText(whole > 0 ? part / whole * 100 : 0, 10, s.units.squareDigits);
     };
 
     row(LoadStr(StrId::OrderLabel), data.orderName);
@@ -311,16 +308,16 @@ KPoint PrintPlanInfo(CPrintCanvas& canvas, const CPrintStyle& s, KPoint corner, 
         plan.m_bWaste != 0 ? FillText(LoadStr(StrId::InfoPlanOnRest), {number, std::to_string(plan.m_bWaste)})
                            : number);
     row(LoadStr(StrId::InfoQuantity), std::to_string(n));
-    row(ReplaceAll(RawStr(StrId::InfoSheetSize), "str_size", GetUnitStr(s.units, s.unitSize, kDataSize)),
-        FixedValue(plan.m_fLength, 5, s.digitSize) + " x " + FixedValue(plan.m_fWidth, 5, s.digitSize) + " x " +
-            FixedValue(plan.m_fThick, 2, s.digitThick));
+    row(ReplaceAll(RawStr(StrId::InfoSheetSize), "str_size", GetUnitStr(s.units.system, s.units.sizeUnit, kDataSize)),
+        SizeText(plan.m_fLength, plan.m_fWidth, plan.m_fThick, s));
     row(LoadStr(StrId::MaterialLabel), data.material);
     if (s.Has(CPrintStyle::kFibre))
         row(LoadStr(StrId::InfoFiber), LoadStr(plan.m_nFibre == 0 ? StrId::InfoWithFiber : StrId::InfoWithoutFiber));
-    row(ReplaceAll(RawStr(StrId::InfoPartsSquare), "str_sq", GetUnitStr(s.units, s.unitSquare, kDataSquare)),
-        withTotal(area, 10, s.digitSquare));
-    row(LoadStr(StrId::LengthOfCuts) + ", " + GetUnitStr(s.units, s.unitCut, kDataCut) + ":",
-        withTotal(plan.m_fCutLength, 10, s.digitCut));
+    row(ReplaceAll(RawStr(StrId::InfoPartsSquare), "str_sq",
+                   GetUnitStr(s.units.system, s.units.squareUnit, kDataSquare)),
+        withTotal(area, UnitKind::Square));
+    row(LoadStr(StrId::LengthOfCuts) + ", " + GetUnitStr(s.units.system, s.units.cutUnit, kDataCut) + ":",
+        withTotal(plan.m_fCutLength, UnitKind::Cut));
     row(LoadStr(StrId::HeadUtilization), {});
     row(LoadStr(StrId::UtilizationParts), percent(area, sheet), 100);
     row(LoadStr(StrId::UtilizationWithWaste), percent(used, sheet), 100);

@@ -34,8 +34,6 @@ std::string RawStr(int id);
 std::string ReplaceAll(std::string text, const std::string& token, const std::string& value);
 // Digits of the whole part of a value.
 int DigitCount(int value);
-// "%<width>.<digits>f".
-std::string FixedValue(float value, int width, int digits);
 
 // Number, name and dimensions of a cell. `cuttingPlan`: only the number,
 // centred, its rectangle added to `labelRects` (top above bottom).

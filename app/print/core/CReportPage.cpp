@@ -116,20 +116,20 @@ void RuleTable(CPrintCanvas& canvas, int x0, const std::vector<int>& widths, int
 
 std::string ReportText(const std::string& text, const CPrintStyle& s)
 {
-    std::string t = ReplaceAll(text, "str_size", GetUnitStr(s.units, s.unitSize, 0));
-    t = ReplaceAll(t, "str_sq", GetUnitStr(s.units, s.unitSquare, 2));
-    return ReplaceAll(t, "str_cut", GetUnitStr(s.units, s.unitCut, 3));
+    std::string t = ReplaceAll(text, "str_size", GetUnitStr(s.units.system, s.units.sizeUnit, 0));
+    t = ReplaceAll(t, "str_sq", GetUnitStr(s.units.system, s.units.squareUnit, 2));
+    return ReplaceAll(t, "str_cut", GetUnitStr(s.units.system, s.units.cutUnit, 3));
 }
 
 float ReportArea(float lengthTimesWidth, const CPrintStyle& s)
 {
-    return ConvertUnit(lengthTimesWidth, s.units, s.units, s.unitSize, s.unitSquare, 2);
+    return ConvertUnit(lengthTimesWidth, s.units.system, s.units.system, s.units.sizeUnit, s.units.squareUnit, 2);
 }
 
 std::string SizeText(float length, float width, float thick, const CPrintStyle& s)
 {
-    return FixedValue(length, 5, s.digitSize) + " x " + FixedValue(width, 5, s.digitSize) + " x " +
-           FixedValue(thick, 2, s.digitThick);
+    return LengthText(length, UnitKind::Size, s.units) + " x " + LengthText(width, UnitKind::Size, s.units) + " x " +
+           LengthText(thick, UnitKind::Thick, s.units);
 }
 
 CReportTable FitColumns(const CReportTable& table, const CPrintCanvas& canvas, int pageWidth)

@@ -354,7 +354,9 @@ TEST_F(Articles, EdgesAppliedToSeveralLines)
     CManufactured desk;
     desk.m_szName = "Desk";
     CEdgesOfPartsModel m(true, {desk}, parts);
-    const std::vector<CCheckNode> tree = m.BuildTree(1);
+    KUnitSettings units;
+    units.sizeDigits = 1;
+    const std::vector<CCheckNode> tree = m.BuildTree(units);
     ASSERT_EQ(tree.size(), 2u);
     EXPECT_EQ(tree[0].text, "- not in article -");
     EXPECT_EQ(tree[1].children.size(), 2u);
@@ -376,7 +378,7 @@ TEST_F(Articles, EdgesAppliedToSeveralLines)
 
     // From the article editor: no loose node, no material in the texts.
     CEdgesOfPartsModel art(false, {desk}, parts);
-    const std::vector<CCheckNode> t = art.BuildTree(1);
+    const std::vector<CCheckNode> t = art.BuildTree(units);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].children[0].text, "1 -  [600.0 x 300.0]");
 }

@@ -415,7 +415,10 @@ TEST(OrderEditRows, TextsAndTextOrder)
     COrder line = Line("Table", "12", 7);
     line.m_nMaterial = 1;
     line.m_byFibre = 1;
-    EXPECT_EQ(COrderEditModel::RowTexts(line, 1, 2),
+    KUnitSettings units;
+    units.sizeDigits = 1;
+    units.thickDigits = 2;
+    EXPECT_EQ(COrderEditModel::RowTexts(line, units),
               (std::vector<std::string>{"12", "600.0", "300.0", "    7", "16.00", "Widthwise", "MDF"}));
     EXPECT_EQ(COrderEditModel::TextOrder({"b", "A", "a", "C"}, false), (std::vector<int>{1, 2, 0, 3}));
     EXPECT_EQ(COrderEditModel::TextOrder({"b", "A", "a", "C"}, true), (std::vector<int>{3, 0, 1, 2}));

@@ -15,6 +15,14 @@
 
 namespace {
 
+// Lengths and thicknesses with `digits` decimals.
+KUnitSettings Decimals(int digits)
+{
+    KUnitSettings units;
+    units.sizeDigits = units.thickDigits = digits;
+    return units;
+}
+
 COrder PropsLine(float length, float width, int amount, uint8_t fibre)
 {
     COrder o;
@@ -67,7 +75,7 @@ struct PartProperties : ::testing::Test {
 TEST_F(PartProperties, ChangeWithoutEditingIsNoChangeEvenWhenTheTextIsRounded)
 {
     COrder line = PropsLine(600.25f, 300, 1, 0);
-    CPartPropertiesModel m(line, 0, 1, 1, 0, 0);
+    CPartPropertiesModel m(line, 0, 1, 1, Decimals(0));
     EXPECT_EQ(m.LengthText(), "  600");
     EXPECT_EQ(m.OnChange(m.LengthText(), m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Unchanged);
     EXPECT_FLOAT_EQ(m.m_fLength, 600.25f);
@@ -80,7 +88,7 @@ TEST_F(PartProperties, ChangeWithoutEditingIsNoChangeEvenWhenTheTextIsRounded)
 
 TEST_F(PartProperties, SizesThatAreNoLengthKeepTheDialogOpen)
 {
-    CPartPropertiesModel m(PropsLine(600, 300, 1, 0), 0, 1, 1, 1, 1);
+    CPartPropertiesModel m(PropsLine(600, 300, 1, 0), 0, 1, 1, Decimals(1));
     for (const char* text : {"", "abc", "0", "-5", "12001", "60x"}) {
         SCOPED_TRACE(text);
         platform.ExpectMessage(StrId::MsgPartBadSize, IDOK);
@@ -91,11 +99,11 @@ TEST_F(PartProperties, SizesThatAreNoLengthKeepTheDialogOpen)
 
 TEST_F(PartProperties, FibreChoicesKeepAPartWithoutFibreWithoutFibre)
 {
-    CPartPropertiesModel without(PropsLine(600, 300, 1, 3), 0, 1, 1, 1, 1);
+    CPartPropertiesModel without(PropsLine(600, 300, 1, 3), 0, 1, 1, Decimals(1));
     EXPECT_EQ(without.FibreChoices(), (std::vector<int>{3}));
     EXPECT_EQ(without.OnChange("610", without.WidthText(), 0), CPartPropertiesModel::Confirm::Changed);
     EXPECT_EQ(without.m_nFibre, 3);
-    CPartPropertiesModel with(PropsLine(600, 300, 1, 1), 0, 1, 1, 1, 1);
+    CPartPropertiesModel with(PropsLine(600, 300, 1, 1), 0, 1, 1, Decimals(1));
     EXPECT_EQ(with.FibreChoices(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(with.FibreIndex(), 1);
 }
@@ -119,7 +127,7 @@ TEST_F(PartProperties, TheScopeQuestionFollowsMultiplicityAndQuantity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.order << " " << c.article << " " << c.quantity << " " << c.answer);
-        CPartPropertiesModel m(PropsLine(600, 300, c.quantity, 0), 0, c.order, c.article, 1, 1);
+        CPartPropertiesModel m(PropsLine(600, 300, c.quantity, 0), 0, c.order, c.article, Decimals(1));
         if (c.question) platform.ExpectMessage(c.question, c.answer);
         EXPECT_EQ(m.OnChange("610", m.WidthText(), 0), c.confirm);
         EXPECT_EQ(m.m_nScope, c.scope);
@@ -134,7 +142,7 @@ TEST_F(PartProperties, ThisLineOnlyChangesTheLineAndThePartAndWritesAtOnce)
     open0.selected[1] = 1;
     open0.history.BeginUndoGroup();
     open0.history.SaveUndo(open0.doc->m_plan, 1);
-    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, Decimals(1));
     ASSERT_EQ(m.OnChange("450", m.WidthText(), 1), CPartPropertiesModel::Confirm::Changed);  // Widthwise
     const auto changed = ApplyPartProperties(m, 1, open0.Parts(), {}, order);
     ASSERT_EQ(changed.size(), 1u);
@@ -158,7 +166,7 @@ TEST_F(PartProperties, ATurnedPartIsTurnedBackAfterTheChange)
     store.plans[0].m_dtl[1] = MakePart(1, 700, 0, 200, 400);  // turned on the plan
     Window open0(store, 0);
     open0.selected[1] = 1;
-    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, Decimals(1));
     ASSERT_EQ(m.OnChange("500", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
     ApplyPartProperties(m, 1, open0.Parts(), {}, order);
     EXPECT_FLOAT_EQ(open0.doc->m_plan.m_dtl[1].m_fLength, 200);
@@ -172,7 +180,7 @@ TEST_F(PartProperties, AllPartsWithThisNumberChangeInEveryPlanOpenOrNot)
     open0.selected[0] = 1;
     open1.history.BeginUndoGroup();
     open1.history.SaveUndo(open1.doc->m_plan, 0);
-    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, Decimals(1));
     platform.ExpectMessage(StrId::AllQuantity, IDYES);
     ASSERT_EQ(m.OnChange("620", "310", 0), CPartPropertiesModel::Confirm::Changed);
     ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeAll);
@@ -205,7 +213,7 @@ TEST_F(PartProperties, ThisPartOnlyMovesOnePartOfTheQuantityIntoANewLine)
     open0.selected[0] = 1;
     open1.history.BeginUndoGroup();
     open1.history.SaveUndo(open1.doc->m_plan, 0);
-    CPartPropertiesModel m(store.lines[0], 0, 2, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[0], 0, 2, 1, Decimals(1));
     platform.ExpectMessage(StrId::AllOrderAndQuantity, IDNO);
     ASSERT_EQ(m.OnChange("580", m.WidthText(), 2), CPartPropertiesModel::Confirm::Changed);
     ASSERT_EQ(m.m_nScope, CPartPropertiesModel::kScopeSplit);
@@ -284,7 +292,7 @@ struct TwoCopies : PartProperties {
     // Part 0 selected, its width typed, the scope question answered.
     CPartPropertiesModel Change(const char* width, int answer)
     {
-        CPartPropertiesModel m(store.lines[0], 0, 1, 2, 1, 1);
+        CPartPropertiesModel m(store.lines[0], 0, 1, 2, Decimals(1));
         platform.ExpectMessage(StrId::AllOrderAndQuantity, answer);
         EXPECT_EQ(m.OnChange(m.LengthText(), width, m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
         return m;
@@ -422,7 +430,7 @@ TEST_F(UndoPartProperties, UndoBringsBackLinesPlansAndWindowsAndRedoTheChange)
     open1.doc->m_plan.m_dtl[0] = MakePart(0, 0, 0, 300, 600);  // turned in its window alone
     open1.rects[0] = RectOf(open1.doc->m_plan.m_dtl[0]);
     const Snapshot before = Take(open0, open1, order.clip);
-    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, Decimals(1));
     platform.ExpectMessage(StrId::AllQuantity, IDYES);
     ASSERT_EQ(m.OnChange("620", "310", 1), CPartPropertiesModel::Confirm::Changed);  // widthwise too
     ASSERT_EQ(ApplyPartProperties(m, 0, open0.Parts(), {open1.Parts()}, order).size(), 2u);
@@ -457,7 +465,7 @@ TEST_F(UndoPartProperties, MovesBeforeAndAfterTheChangeAreUndoneInOrder)
     ASSERT_TRUE(edit.ShiftLeft().changed);
     const CDtl moved = placed();
     ASSERT_NE(moved.m_fX, start.m_fX);
-    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, Decimals(1));
     ASSERT_EQ(m.OnChange("450", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
     ApplyPartProperties(m, 1, open0.Parts(), {open1.Parts()}, order);
     const CDtl changed = placed();
@@ -503,7 +511,7 @@ TEST_F(UndoPartProperties, UndoOfASplitRemovesTheNewLineAndGivesItsQuantityBack)
     Window open0(store, 0), open1(store, 1);
     open0.selected[0] = 1;
     const Snapshot before = Take(open0, open1, order.clip);
-    CPartPropertiesModel m(store.lines[0], 0, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[0], 0, 1, 1, Decimals(1));
     platform.ExpectMessage(StrId::AllQuantity, IDNO);
     ASSERT_EQ(m.OnChange("580", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
     auto number = [](const COrder& line) {
@@ -531,7 +539,7 @@ TEST_F(UndoPartProperties, AChangeOverwrittenSinceIsReportedAndLeavesTheHistory)
     CPlanEdit edit(*open0.doc, open0.rects, open0.selected, open0.fibre, open0.history, {});
     const float start = open0.doc->m_plan.m_dtl[1].m_fX;
     ASSERT_TRUE(edit.ShiftLeft().changed);
-    CPartPropertiesModel m(store.lines[1], 1, 1, 1, 1, 1);
+    CPartPropertiesModel m(store.lines[1], 1, 1, 1, Decimals(1));
     ASSERT_EQ(m.OnChange("450", m.WidthText(), m.FibreIndex()), CPartPropertiesModel::Confirm::Changed);
     ApplyPartProperties(m, 1, open0.Parts(), {}, order);
     // The same line changed again from another window's history.

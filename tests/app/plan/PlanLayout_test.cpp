@@ -52,7 +52,7 @@ struct PlanLayout : ::testing::Test {
     std::vector<CCut> rects;
     std::array<int, CCart::kMaxDtl> selected{};
     std::array<uint8_t, CCart::kMaxDtl> fibre{};
-    CPlanDrawSettings settings{true, true, true, true, 1, 1, "", ""};
+    CPlanDrawSettings settings{true, true, true, true, {.sizeDigits = 1, .thickDigits = 1}, "", ""};
     CPlanStyle style = CPlanStyle::Current();
     StubMetrics metrics;
 
@@ -149,7 +149,7 @@ TEST_F(PlanLayout, SwitchedOffPartsOfThePictureAreLeftOut)
     store.rests = {MakeRest(0, store.orderName, 600, 300, 400, 200)};
     store.routes = {{CCut(500, 0, 500, 500)}};
     Plan({MakePart(0, 0, 0, 400, 200)});
-    settings = {false, false, false, false, 1, 1, "", ""};
+    settings = {false, false, false, false, {.sizeDigits = 1, .thickDigits = 1}, "", ""};
     const KDrawList list = LayOut();
     EXPECT_EQ(list.Of<KDrawRect>().size(), 2u);  // sheet and part
     EXPECT_TRUE(list.Of<KDrawLine>().empty());
@@ -350,6 +350,16 @@ TEST_F(PlanLayout, CaptionNamesTheUnits)
     EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 x 16.0 mm - Chipboard]"), nullptr);
     settings.sizeUnit = "cm";
     EXPECT_NE(FindText(LayOut(), "[1000.0 x 500.0 cm x 16.0 mm - Chipboard]"), nullptr);
+}
+
+// The caption keeps the decimals the lists show: a damaged parameter file's
+// 8 stay 8 (no cut to 6), and more than 9 are 9.
+TEST_F(PlanLayout, CaptionDecimalsAsTheListsShowThem)
+{
+    Plan({});
+    settings.units.sizeDigits = 8;
+    settings.units.thickDigits = 100;
+    EXPECT_NE(FindText(LayOut(), "[1000.00000000 x 500.00000000 x 16.000000000 - Chipboard]"), nullptr);
 }
 
 TEST(PlanPreviews, ThePlanBesideThePlanListIsItsSheetAndItsParts)

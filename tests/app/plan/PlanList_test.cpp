@@ -60,10 +60,15 @@ TEST_F(PlanListTest, RowsShowEveryColumnInItsFormat)
     EXPECT_TRUE(platform.Shown().empty());
 
     // Decimals from the parameter block; a damaged value cannot make a monster text.
-    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], 3, 2).texts[1], "2800.000");
-    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], 3, 2).texts[4], "16.00");
-    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], 100000, -5).texts[1], "2800.000000000");
-    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], 100000, -5).texts[4], "16");
+    KUnitSettings units;
+    units.sizeDigits = 3;
+    units.thickDigits = 2;
+    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], units).texts[1], "2800.000");
+    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], units).texts[4], "16.00");
+    units.sizeDigits = 100000;
+    units.thickDigits = -5;
+    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], units).texts[1], "2800.000000000");
+    EXPECT_EQ(CNestingPlanList::FormatRow(1, plans[0], units).texts[4], "16");
 }
 
 TEST_F(PlanListTest, PlanWithUnknownMaterialGetsMaterialZeroAndOneWarning)

@@ -415,7 +415,7 @@ TEST_F(PlanMouse, HoverTextsAndCoordinates)
     loose.m_byFibre = 3;
     store.lines = {article, loose};
     Open({MakePart(0, 0, 0, 600, 300), MakePart(1, 600, 0, 100, 100)});
-    host.values.digitSize = 1;
+    host.values.units.sizeDigits = 1;
     ctl->MouseMove(D(100, 100));
     EXPECT_EQ(host.prompt, "Part A1:12  [600.0 x 300.0], Fiber Lengthwise");
     EXPECT_EQ(host.coords, " 100.00; 100.00");

@@ -100,7 +100,9 @@ TEST_F(CostFixture, FiguresOfTheOrderAndTotalsWithVat)
     EXPECT_EQ(m.Total(), 5558 + 700 + 100 + 6000);
     EXPECT_EQ(m.Vat(20), Money::VatShare(12358, 20));
     EXPECT_EQ(m.Vat(20), 2060);  // 123.58 x 20 / 120 = 20.596...
-    const CCostEstimationModel::RowTexts t = CCostEstimationModel::Texts(m.m_sheets[0], 2);
+    KUnitSettings units;
+    units.squareDigits = 2;
+    const CCostEstimationModel::RowTexts t = CCostEstimationModel::Texts(m.m_sheets[0], UnitKind::Square, units);
     EXPECT_EQ(t.name, "Oak");
     EXPECT_EQ(t.quantity, "      4.50");
     EXPECT_EQ(t.price, "   12.35");

@@ -25,12 +25,20 @@ CCuttingValues Kerf(float kerf)
 
 KPoint Unit(float x, float y) { return KPoint{static_cast<int>(x), static_cast<int>(y)}; }
 
+// Lengths with `digits` decimals.
+KUnitSettings Decimals(int digits)
+{
+    KUnitSettings units;
+    units.sizeDigits = digits;
+    return units;
+}
+
 struct CutLines : ::testing::Test {
     CScriptedPlatform platform;
     HalfMetrics metrics;
     CPrintCanvas canvas{metrics};
     std::vector<KRect> rects;
-    CCutLines lines{canvas, Unit, Kerf(4.0f), 0, rects};
+    CCutLines lines{canvas, Unit, Kerf(4.0f), Decimals(0), rects};
 
     std::vector<KDrawText> Labels() const { return canvas.List().Of<KDrawText>(); }
     // Cut lines, without the leaders and arrowheads (those are short).
@@ -49,7 +57,7 @@ TEST_F(CutLines, TrimCutsAreKnownByTheMaterialsTrimsAndLabelledWithThem)
     // first cut of the trimmed piece is measured from the trim line.
     CCuttingValues v = Kerf(4.4f);
     v.m_fDistBorderTop = v.m_fDistBorderBottom = v.m_fDistBorderLeft = v.m_fDistBorderRight = 10;
-    CCutLines trimmed(canvas, Unit, v, 1, rects);
+    CCutLines trimmed(canvas, Unit, v, Decimals(1), rects);
     trimmed.Draw({Horizontal(2062.2f, 0, 2800), Horizontal(7.8f, 0, 2800), Vertical(7.8f, 0, 2070),
                   Vertical(2792.2f, 0, 2070), Vertical(491, 7.8f, 2062.2f)},
                  2800, 2070);
@@ -73,7 +81,7 @@ TEST_F(CutLines, TrimCutsAreKnownByTheMaterialsTrimsAndLabelledWithThem)
     // A plan on a rest that the route did not trim keeps its edges.
     canvas.Clear();
     rects.clear();
-    CCutLines onRest(canvas, Unit, v, 1, rects);
+    CCutLines onRest(canvas, Unit, v, Decimals(1), rects);
     onRest.Draw({Horizontal(2062.2f, 0, 2800)}, 2800, 2070, true);
     ASSERT_EQ(Labels().size(), 1u);
     EXPECT_EQ(Labels()[0].text, "  3.4");
@@ -97,7 +105,7 @@ TEST_F(CutLines, LabelTakesTheSmallerPieceLessTheKerf)
     for (const Case& c : cases) {
         canvas.Clear();
         rects.clear();
-        CCutLines one(canvas, Unit, Kerf(4.0f), 0, rects);
+        CCutLines one(canvas, Unit, Kerf(4.0f), Decimals(0), rects);
         one.Draw({c.cut}, c.L, c.W);
         SCOPED_TRACE(c.text);
         const auto labels = Labels();
@@ -206,7 +214,8 @@ std::vector<std::string> PieceLabels(const CCut& c, const std::vector<CCut>& rou
     }
     std::vector<std::string> labels;
     for (float p : bounds)
-        if (std::fabs(p - at) > 0.01f) labels.push_back(FixedValue(std::fabs(p - at) - kerf, 5, 1));
+        if (std::fabs(p - at) > 0.01f)
+            labels.push_back(LengthText(std::fabs(p - at) - kerf, UnitKind::Size, Decimals(1)));
     return labels;
 }
 
@@ -235,7 +244,7 @@ TEST(CutLinesOfARoute, EveryCutIsDrawnAtItsPlaceWithItsDimension)
                 CPrintCanvas canvas(metrics);
                 std::vector<KRect> rects;
                 const CCuttingValues values = db.CuttingValuesOf(0);
-                CCutLines(canvas, Unit, values, 1, rects).Draw(route, L, W);
+                CCutLines(canvas, Unit, values, Decimals(1), rects).Draw(route, L, W);
 
                 const auto drawn = canvas.List().Of<KDrawLine>();
                 const auto labels = canvas.List().Of<KDrawText>();
@@ -254,7 +263,7 @@ TEST(CutLinesOfARoute, EveryCutIsDrawnAtItsPlaceWithItsDimension)
                     const bool isTrim = trim > 0 && (horizontal ? c.m_fLeft == 0 && c.m_fRight == L
                                                                 : c.m_fBottom == 0 && c.m_fTop == W);
                     const std::vector<std::string> allowed =
-                        isTrim ? std::vector<std::string>{FixedValue(trim, 5, 1)}
+                        isTrim ? std::vector<std::string>{LengthText(trim, UnitKind::Size, Decimals(1))}
                                : PieceLabels(c, route, L, W, kerf, trim > 0);
                     const bool labelled = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& a) {
                         return std::find(texts.begin(), texts.end(), a) != texts.end();

@@ -28,7 +28,7 @@ struct GoldenPages : ::testing::Test {
         rest.m_fWidth = 500;
         order.store.rests.push_back(rest);
         s.printScale = 0;
-        s.digitSize = 0;
+        s.units.sizeDigits = 0;
     }
     std::string Page(int kind, unsigned content)
     {

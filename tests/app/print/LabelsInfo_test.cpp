@@ -3,6 +3,8 @@
 // header and footer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CLabelSheet.h"
 #include "CPrintDocument.h"
 #include "CPrintTexts.h"
@@ -78,7 +80,7 @@ TEST(LabelPage, TextsStayInsideTheirLabelsAtEveryFont)
         SCOPED_TRACE(height);
         CPrintStyle s;
         s.labelHeight = height;
-        s.digitSize = 2;
+        s.units.sizeDigits = 2;
         const CPrintDocument doc({kPrintLabels, {0}, 1, "Kitchen", "12/19/26", "05:30:00"}, order.source, s, metrics,
                                  2000, 2870);
         ASSERT_GE(doc.PageCount(), 1);
@@ -121,7 +123,7 @@ TEST(LabelPage, GoldenPage)
     HalfMetrics metrics;
     CPrintStyle s;
     s.labelHeight = 100;
-    s.digitSize = 1;
+    s.units.sizeDigits = 1;
     CPrintJobData job{kPrintLabels, {1}, 1, "Kitchen", "12/19/26", "05:30:00"};
     // A page 500 wide: two labels a row, 208 wide for "400.5 x 300.0" and
     // the plan number; 180 high for the three lines.
@@ -203,6 +205,18 @@ TEST(PlanInfo, PlanOnARestCutThreeTimes)
             EXPECT_EQ(t.at.y, 200 + 11 * 40);
         }
     EXPECT_EQ(end, (KPoint{100, -200 - 14 * 40}));
+
+    // The decimals the lists show, also past the options' 6 of a damaged
+    // parameter file.
+    s.units.sizeDigits = 8;
+    s.units.thickDigits = 7;
+    CPrintCanvas again(metrics);
+    PrintPlanInfo(again, s, {100, -200}, data);
+    const auto sizes = again.List().Of<KDrawText>();
+    const auto row = std::find_if(sizes.begin(), sizes.end(),
+                                  [](const KDrawText& t) { return t.text.starts_with("Sheet dimensions"); });
+    ASSERT_TRUE(row != sizes.end() && row + 1 != sizes.end());
+    EXPECT_EQ((row + 1)->text, "2800.00000000 x 2070.00000000 x 16.0000000");
 }
 
 TEST(PageFrame, HeaderBoxesTheOrderAndTheFooterNumbersThePage)

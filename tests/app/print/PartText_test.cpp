@@ -20,7 +20,7 @@ struct PartText : ::testing::Test {
     {
         s.partNumber = 40;
         s.partSizes = 30;
-        s.digitSize = 0;
+        s.units.sizeDigits = 0;
     }
     // A cell with its top-left corner at the page's corner.
     std::vector<KDrawText> Print(int w, int h, std::string number, std::string name = {}, float length = 0,

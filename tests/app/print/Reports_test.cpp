@@ -408,13 +408,13 @@ TEST(EdgeSpec, RowsShowQuantitiesNeedsAndContinueTheirNumbering)
     for (int i = 0; i < 80; ++i) lines.push_back({EdgedLine(1, "B", {0, 0, 0, 0}, {0, 0, 0, 0}), 1});
     order.source.lines = [&] { return lines; };
     CPrintStyle s;
-    s.unitSize = 0;  // mm
-    s.unitCut = 2;   // m
+    s.units.sizeUnit = 0;  // mm
+    s.units.cutUnit = 2;   // m
     const std::vector<KDrawList> pages = LayoutEdgeSpec(order.source, s, HalfMetrics(), A4());
     ASSERT_GE(pages.size(), 2u);
     EXPECT_TRUE(HasText(pages[0], "93"));  // the order's total quantity
     // (600 + 400) x 12 mm of Edge0 in metres; "=" for the line edged along both lengths.
-    EXPECT_TRUE(HasText(pages[0], FixedValue(12.0f, 10, 2)));
+    EXPECT_TRUE(HasText(pages[0], "     12.00"));
     EXPECT_TRUE(HasText(pages[0], "="));
     EXPECT_EQ(CountText(pages, "Edge1"), 1);
     // Birch's lines are numbered 1 to 80 across its pages, each once.

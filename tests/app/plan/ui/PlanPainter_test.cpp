@@ -121,7 +121,8 @@ TEST(DrawPainter, AHundredsOfLabelsPlanMakesOneFontATextHeight)
     KDrawPainter back;
     for (int paint = 0; paint < 2; ++paint) {
         QPainter p(&image);
-        CPlanDraw(p, geo, ppu, doc, {&rects, nullptr, nullptr}, {true, true, true, true, 1, 1, "", ""}, &back).Draw();
+        const CPlanDrawSettings settings{true, true, true, true, {.sizeDigits = 1, .thickDigits = 1}, "", ""};
+        CPlanDraw(p, geo, ppu, doc, {&rects, nullptr, nullptr}, settings, &back).Draw();
     }
     // The names and the caption in one height, the dimensions in another.
     EXPECT_EQ(back.Fonts().Count(), 2);
