@@ -94,19 +94,59 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     EXPECT_FALSE(field.ReadInt(&whole));
     EXPECT_TRUE(platform.AllExpectedShown());
 
-    // Out of its range: the range's message under the caption, and the
-    // field selected again.
+    // No range given: every number passes.
     platform.ClearShown();
-    edit->setText("20000");
-    edit->deselect();
-    const UnitRange range{0.001f, 12000.0f, true, 187};
-    EXPECT_TRUE(field.Check(500, range, 59026));
+    EXPECT_TRUE(field.Check(-5));
     EXPECT_TRUE(platform.Shown().empty());
-    platform.ExpectMessage(StrId::MsgBadLength);
-    EXPECT_FALSE(field.Check(20000, range, 59026));
-    ASSERT_EQ(platform.Shown().size(), 1u);
-    EXPECT_EQ(platform.Shown()[0].caption, "Sheets");
-    EXPECT_EQ(edit->selectedText(), "20000");
+}
+
+// A field owns its range and the caption of its message: one call reads the
+// text, refuses a text that is no number or a value outside the range, and
+// selects the field; the held value changes only when both pass.
+TEST(CUnitField, OwnsItsRangeAndItsMessage)
+{
+    CScriptedPlatform platform;
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    form.show();
+    const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
+    CUnitField field(nullptr, edit, units, UnitKind::Size);
+    field.SetRange({0.001f, 12000.0f, true, StrId::MsgBadLength}, StrId::Sheets);
+
+    struct Case {
+        const char* text;
+        int message;  // 0: taken
+        float held;   // the value afterwards
+    };
+    const Case cases[] = {
+        {"500", 0, 500},
+        {"12000", 0, 12000},
+        {"0.001", StrId::MsgBadLength, 7},  // open at the low end
+        {"0", StrId::MsgBadLength, 7},
+        {"-3", StrId::MsgBadLength, 7},
+        {"12000.5", StrId::MsgBadLength, 7},
+        {"nan", StrId::MsgBadLength, 7},
+        {"12,5", StrId::MsgNotNumber, 7},
+    };
+    for (const Case& c : cases) {
+        platform.ClearShown();
+        edit->setText(c.text);
+        edit->deselect();
+        float held = 7;
+        if (c.message) platform.ExpectMessage(c.message);
+        EXPECT_EQ(field.ReadChecked(&held), c.message == 0) << c.text;
+        EXPECT_TRUE(platform.AllExpectedShown()) << c.text;
+        EXPECT_EQ(held, c.held) << c.text;
+        if (c.message == 0) {
+            EXPECT_TRUE(platform.Shown().empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(platform.Shown().size(), 1u) << c.text;
+        if (c.message == StrId::MsgBadLength) {
+            EXPECT_EQ(platform.Shown()[0].caption, "Sheets") << c.text;
+        }
+        EXPECT_EQ(edit->selectedText(), c.text) << "the field is selected again";
+    }
 }
 
 // A field with arrows: the arrows follow the value times the scale, move the
@@ -154,4 +194,46 @@ TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
     field.SetEnabled(false);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(spin->isEnabled());
+}
+
+// A field whose text is its value: the arrows follow every change of the
+// text, the program's own writing included, at the 16-bit rounded position;
+// reading gives the number shown, not the value last shown.
+TEST(CUnitField, ArrowsThatFollowTheText)
+{
+    CScriptedPlatform platform;
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* spin = new QSpinBox(&form);
+    spin->setRange(0, 100000);
+    CUnitField field(edit, spin, 0.1f, "%5.0f", SpinForm::FollowsText);
+    int changes = 0;
+    field.Connect(&form, [&changes] { ++changes; });
+
+    field.Show(3505);
+    EXPECT_EQ(edit->text(), " 3505");
+    EXPECT_EQ(spin->value(), 351) << "rounded, where a held field cuts to 350";
+    float value = 3505.4f;
+    EXPECT_TRUE(field.Read(&value));
+    EXPECT_EQ(value, 3505.0f) << "the number shown";
+
+    edit->setText("12");  // the program's writing moves the arrows too
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_EQ(changes, 0);
+    spin->setValue(40);
+    EXPECT_EQ(edit->text(), "  400");
+    EXPECT_EQ(changes, 1);
+
+    field.SetScale(100, "%2.2f");
+    edit->setText("700");
+    EXPECT_EQ(spin->value(), 70000 & 0xFFFF);
+
+    // The same arrows with the number shown read back.
+    CUnitField shown(edit, spin, 1, "%2.0f", SpinForm::ReadsShown);
+    shown.Show(250.4f);
+    EXPECT_EQ(edit->text(), "250");
+    EXPECT_EQ(spin->value(), 250);
+    value = 250.4f;
+    EXPECT_TRUE(shown.Read(&value));
+    EXPECT_EQ(value, 250.0f);
 }
