@@ -68,15 +68,20 @@ TEST(CUnitField, BindsTheUnitCaptionAndTheWidth)
     EXPECT_EQ(edit->maxLength(), 5);
 }
 
-TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
-{
+// A length field bound to metric settings with two decimals, on show.
+class CUnitFieldBound : public ::testing::Test {
+protected:
+    CUnitFieldBound() { form.show(); }
+
     CScriptedPlatform platform;
     QWidget form;
-    auto* edit = new QLineEdit(&form);
-    form.show();
+    QLineEdit* edit = new QLineEdit(&form);
     const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
-    const CUnitField field(nullptr, edit, units, UnitKind::Size);
+    CUnitField field{nullptr, edit, units, UnitKind::Size};
+};
 
+TEST_F(CUnitFieldBound, RefusesATextAndSelectsTheField)
+{
     edit->setText("12,5");
     float value = 3;
     platform.ExpectMessage(StrId::MsgNotNumber);  // "Enter a number."
@@ -103,14 +108,8 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
 // A field owns its range and the caption of its message: one call reads the
 // text, refuses a text that is no number or a value outside the range, and
 // selects the field; the held value changes only when both pass.
-TEST(CUnitField, OwnsItsRangeAndItsMessage)
+TEST_F(CUnitFieldBound, OwnsItsRangeAndItsMessage)
 {
-    CScriptedPlatform platform;
-    QWidget form;
-    auto* edit = new QLineEdit(&form);
-    form.show();
-    const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
-    CUnitField field(nullptr, edit, units, UnitKind::Size);
     field.SetRange({0.001f, 12000.0f, true, StrId::MsgBadLength}, StrId::Sheets);
 
     struct Case {
@@ -152,16 +151,27 @@ TEST(CUnitField, OwnsItsRangeAndItsMessage)
 // A field with arrows: the arrows follow the value times the scale, move the
 // text in the field's format, follow what is typed, and a text that still
 // shows the held value keeps it exact.
-TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
-{
+class CUnitFieldArrows : public ::testing::Test {
+protected:
+    CUnitFieldArrows() { spin->setRange(0, 100000); }
+    // Binds the field and counts the changes the user makes.
+    void Bind(float scale, const char* format, SpinForm spinForm)
+    {
+        field = CUnitField(edit, spin, scale, format, spinForm);
+        field.Connect(&form, [this] { ++changes; });
+    }
+
     CScriptedPlatform platform;
     QWidget form;
-    auto* edit = new QLineEdit(&form);
-    auto* spin = new QSpinBox(&form);
-    spin->setRange(0, 100000);
-    CUnitField field(edit, spin, 100, "%2.2f");
+    QLineEdit* edit = new QLineEdit(&form);
+    QSpinBox* spin = new QSpinBox(&form);
+    CUnitField field;
     int changes = 0;
-    field.Connect(&form, [&changes] { ++changes; });
+};
+
+TEST_F(CUnitFieldArrows, FollowTheFieldAndTheFieldTheArrows)
+{
+    Bind(100, "%2.2f", SpinForm::KeepsHeld);
 
     field.Show(3.14159f);
     EXPECT_EQ(edit->text(), "3.14");
@@ -199,16 +209,9 @@ TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
 // A field whose text is its value: the arrows follow every change of the
 // text, the program's own writing included, at the 16-bit rounded position;
 // reading gives the number shown, not the value last shown.
-TEST(CUnitField, ArrowsThatFollowTheText)
+TEST_F(CUnitFieldArrows, FollowTheTextInAFieldWhoseTextIsItsValue)
 {
-    CScriptedPlatform platform;
-    QWidget form;
-    auto* edit = new QLineEdit(&form);
-    auto* spin = new QSpinBox(&form);
-    spin->setRange(0, 100000);
-    CUnitField field(edit, spin, 0.1f, "%5.0f", SpinForm::FollowsText);
-    int changes = 0;
-    field.Connect(&form, [&changes] { ++changes; });
+    Bind(0.1f, "%5.0f", SpinForm::FollowsText);
 
     field.Show(3505);
     EXPECT_EQ(edit->text(), " 3505");
