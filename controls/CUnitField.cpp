@@ -58,14 +58,6 @@ bool CUnitField::Read(float* value) const
     return DialogFields::ReadFloat(m_edit, value);
 }
 
-bool CUnitField::ReadChecked(float* value) const
-{
-    float v = *value;
-    if (!Read(&v) || !Check(v)) return false;
-    *value = v;
-    return true;
-}
-
 bool CUnitField::Parse(float* value) const
 {
     return UnitField::ParseFloat(m_edit->text().trimmed().toStdString(), value);
@@ -107,10 +99,9 @@ void CUnitField::SetSpinRange(int low, int high) const
     m_spin->setRange(low, high);
 }
 
-void CUnitField::SetText(const std::string& text) const
+void CUnitField::SetText(const QString& text) const
 {
-    const QString q = QString::fromStdString(text);
-    if (m_edit->text() != q) m_edit->setText(q);
+    if (m_edit->text() != text) m_edit->setText(text);
 }
 
 void CUnitField::Show(double value) const
@@ -118,7 +109,7 @@ void CUnitField::Show(double value) const
     if (m_format)
         DialogFields::WriteFloat(m_edit, m_format, static_cast<float>(value));
     else if (m_bUnits)
-        SetText(QString::fromStdString(LengthText(value, m_kind, m_units)).trimmed().toStdString());
+        SetText(QString::fromStdString(LengthText(value, m_kind, m_units)).trimmed());
     if (!m_spin) return;
     if (m_form == SpinForm::FollowsText) {
         // An unchanged text moved nothing: the arrows are placed all the same.
@@ -129,7 +120,7 @@ void CUnitField::Show(double value) const
     m_spin->setValue(UnitField::ShownSpinPos(static_cast<float>(value), m_fScale));
 }
 
-void CUnitField::ShowPadded(double value) const { SetText(LengthText(value, m_kind, m_units)); }
+void CUnitField::ShowPadded(double value) const { SetText(QString::fromStdString(LengthText(value, m_kind, m_units))); }
 
 void CUnitField::SpinFromText() const
 {

@@ -14,6 +14,7 @@
 #include "UnitField.h"
 
 class QLabel;
+class QString;
 class QLineEdit;
 class QSpinBox;
 
@@ -49,8 +50,6 @@ public:
     // shows it keeps it exact.
     bool Read(float* value) const;
     bool ReadInt(int* value) const;
-    // Read, then Check: *value is set only when both pass.
-    bool ReadChecked(float* value) const;
     // The text as a number with no message, for figures that follow typing.
     bool Parse(float* value) const;
     // The number the text starts with, for arrows that follow the field.
@@ -87,7 +86,7 @@ public:
     bool Check(float value) const;
 
 private:
-    void SetText(const std::string& text) const;
+    void SetText(const QString& text) const;
 
     QLineEdit* m_edit = nullptr;
     QSpinBox* m_spin = nullptr;

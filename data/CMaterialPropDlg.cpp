@@ -107,10 +107,11 @@ bool CMaterialPropDlg::UpdateData(bool save)
         m_bWidCutMin = ui->checkWidCutMin->isChecked();
         m_bThroughCut = ui->checkThroughCut->isChecked();
         m_bDifMin = ui->checkDifMin->isChecked();
+        // The first text that is no number, in this order, is the one refused.
         const std::pair<const CUnitField*, float*> read[] = {
-            {&m_cutMax, &m_fCutMax},   {&m_bottom, &m_fDistBorderBottom}, {&m_left, &m_fDistBorderLeft},
-            {&m_right, &m_fDistBorderRight}, {&m_top, &m_fDistBorderTop},  {&m_difMin, &m_fDifMin},
-            {&m_widCutMin, &m_fWidCutMin},   {&m_widCut, &m_fWidCut},       {&m_cost, &m_fCost}};
+            {&m_cutMax, &m_fCutMax}, {&m_bottom, &m_fDistBorderBottom}, {&m_left, &m_fDistBorderLeft},
+            {&m_right, &m_fDistBorderRight}, {&m_top, &m_fDistBorderTop}, {&m_difMin, &m_fDifMin},
+            {&m_widCutMin, &m_fWidCutMin}, {&m_widCut, &m_fWidCut}, {&m_cost, &m_fCost}};
         for (const auto& [field, value] : read)
             if (!field->Read(value)) return false;
     } else {

@@ -105,9 +105,9 @@ TEST_F(CUnitFieldBound, RefusesATextAndSelectsTheField)
     EXPECT_TRUE(platform.Shown().empty());
 }
 
-// A field owns its range and the caption of its message: one call reads the
-// text, refuses a text that is no number or a value outside the range, and
-// selects the field; the held value changes only when both pass.
+// A field owns its range and the caption of its message: reading refuses a
+// text that is no number, checking a value outside the range, and either
+// selects the field again.
 TEST_F(CUnitFieldBound, OwnsItsRangeAndItsMessage)
 {
     field.SetRange({0.001f, 12000.0f, true, StrId::MsgBadLength}, StrId::Sheets);
@@ -115,27 +115,25 @@ TEST_F(CUnitFieldBound, OwnsItsRangeAndItsMessage)
     struct Case {
         const char* text;
         int message;  // 0: taken
-        float held;   // the value afterwards
     };
     const Case cases[] = {
-        {"500", 0, 500},
-        {"12000", 0, 12000},
-        {"0.001", StrId::MsgBadLength, 7},  // open at the low end
-        {"0", StrId::MsgBadLength, 7},
-        {"-3", StrId::MsgBadLength, 7},
-        {"12000.5", StrId::MsgBadLength, 7},
-        {"nan", StrId::MsgBadLength, 7},
-        {"12,5", StrId::MsgNotNumber, 7},
+        {"500", 0},
+        {"12000", 0},
+        {"0.001", StrId::MsgBadLength},  // open at the low end
+        {"0", StrId::MsgBadLength},
+        {"-3", StrId::MsgBadLength},
+        {"12000.5", StrId::MsgBadLength},
+        {"nan", StrId::MsgBadLength},
+        {"12,5", StrId::MsgNotNumber},
     };
     for (const Case& c : cases) {
         platform.ClearShown();
         edit->setText(c.text);
         edit->deselect();
-        float held = 7;
+        float held = 0;
         if (c.message) platform.ExpectMessage(c.message);
-        EXPECT_EQ(field.ReadChecked(&held), c.message == 0) << c.text;
+        EXPECT_EQ(field.Read(&held) && field.Check(held), c.message == 0) << c.text;
         EXPECT_TRUE(platform.AllExpectedShown()) << c.text;
-        EXPECT_EQ(held, c.held) << c.text;
         if (c.message == 0) {
             EXPECT_TRUE(platform.Shown().empty()) << c.text;
             continue;
