@@ -15,20 +15,20 @@ CMaterialPropDlg::CMaterialPropDlg(QWidget* parent) : QDialog(parent), ui(new Ui
 {
     ui->setupUi(this);
     using M = CMaterialPropsModel;
-    auto bind = [this](CUnitField& f, QLineEdit* edit, QSpinBox* spin, float scale, const char* format,
-                       M::Field check) {
+    auto bind = [this](M::Field check, QLineEdit* edit, QSpinBox* spin, float scale, const char* format) {
+        CUnitField& f = *FieldOf(check);
         f = CUnitField(edit, spin, scale, format, SpinForm::FollowsText);
         f.SetRange(M::RangeOf(check), StrId::MaterialProperties);
         f.Connect(this, [] {});
     };
-    bind(m_top, ui->editTop, ui->spinTop, 100, "%2.2f", M::kTop);
-    bind(m_bottom, ui->editBottom, ui->spinBottom, 100, "%2.2f", M::kBottom);
-    bind(m_left, ui->editLeft, ui->spinLeft, 100, "%2.2f", M::kLeft);
-    bind(m_right, ui->editRight, ui->spinRight, 100, "%2.2f", M::kRight);
-    bind(m_widCut, ui->editWidCut, ui->spinWidCut, 100, "%2.2f", M::kWidCut);
-    bind(m_cutMax, ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f", M::kCutMax);
-    bind(m_widCutMin, ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f", M::kWidCutMin);
-    bind(m_difMin, ui->editDifMin, ui->spinDifMin, 100, "%2.2f", M::kDifMin);
+    bind(M::kTop, ui->editTop, ui->spinTop, 100, "%2.2f");
+    bind(M::kBottom, ui->editBottom, ui->spinBottom, 100, "%2.2f");
+    bind(M::kLeft, ui->editLeft, ui->spinLeft, 100, "%2.2f");
+    bind(M::kRight, ui->editRight, ui->spinRight, 100, "%2.2f");
+    bind(M::kWidCut, ui->editWidCut, ui->spinWidCut, 100, "%2.2f");
+    bind(M::kCutMax, ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f");
+    bind(M::kWidCutMin, ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f");
+    bind(M::kDifMin, ui->editDifMin, ui->spinDifMin, 100, "%2.2f");
     m_cost = CUnitField(ui->editCost, 0);
     // While "Equal" is ticked the left trim drives the others, however it changes.
     connect(ui->editLeft, &QLineEdit::textChanged, this, [this] { OnChangeLeft(); });
@@ -188,16 +188,29 @@ void CMaterialPropDlg::OnSetDefault()
     CMaterialPropsModel::SetDefault(m, *pDB);
 }
 
+CUnitField* CMaterialPropDlg::FieldOf(int checkField)
+{
+    switch (checkField) {
+    case CMaterialPropsModel::kTop: return &m_top;
+    case CMaterialPropsModel::kBottom: return &m_bottom;
+    case CMaterialPropsModel::kLeft: return &m_left;
+    case CMaterialPropsModel::kRight: return &m_right;
+    case CMaterialPropsModel::kWidCut: return &m_widCut;
+    case CMaterialPropsModel::kCutMax: return &m_cutMax;
+    case CMaterialPropsModel::kWidCutMin: return &m_widCutMin;
+    case CMaterialPropsModel::kDifMin: return &m_difMin;
+    default: return nullptr;
+    }
+}
+
 void CMaterialPropDlg::OnOK()
 {
     if (!UpdateData(true)) return;
     m_nNestDirect = ui->comboDirection->currentIndex();
+    CMaterial m;
+    ToMaterial(&m);
     // In the order of the checks, whether or not a value's box is ticked.
-    const std::pair<const CUnitField*, float> checks[] = {
-        {&m_top, m_fDistBorderTop}, {&m_bottom, m_fDistBorderBottom}, {&m_left, m_fDistBorderLeft},
-        {&m_right, m_fDistBorderRight}, {&m_widCut, m_fWidCut}, {&m_cutMax, m_fCutMax},
-        {&m_widCutMin, m_fWidCutMin}, {&m_difMin, m_fDifMin}};
-    for (const auto& [field, value] : checks)
-        if (!field->Check(value)) return;
+    for (const CMaterialPropsModel::Range& r : CMaterialPropsModel::kRanges)
+        if (!FieldOf(r.field)->Check(CMaterialPropsModel::Value(m, r.field))) return;
     accept();
 }

@@ -55,6 +55,8 @@ private:
     void OnSelchangeDirection(int index);
     void OnSetDefault();
     void OnOK();
+    // The field of one of CMaterialPropsModel's checks.
+    CUnitField* FieldOf(int checkField);
 
     std::unique_ptr<Ui::CMaterialPropDlg> ui;
     // The text is the value: the arrows follow every change of it.
