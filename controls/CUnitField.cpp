@@ -7,7 +7,11 @@
 
 #include "DialogFields.h"
 #include "KCaptionMessage.h"
-#include "korvbzf.h"
+
+namespace {
+// QLineEdit's own limit, "no limit" to a user.
+constexpr int kAnyLength = 32767;
+}  // namespace
 
 CUnitField::CUnitField(QLabel* label, QLineEdit* edit, const KUnitSettings& units, UnitKind kind,
                        const std::string& after)
@@ -28,15 +32,35 @@ CUnitField::CUnitField(QLineEdit* edit, int chars) : m_edit(edit), m_nChars(char
     if (m_nChars > 0) m_edit->setMaxLength(m_nChars);
 }
 
-CUnitField::CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char* format)
-    : m_edit(edit), m_spin(spin), m_fScale(scale), m_format(format)
+CUnitField::CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char* format, SpinForm form)
+    : m_edit(edit), m_spin(spin), m_fScale(scale), m_format(format), m_form(form)
 {
+}
+
+void CUnitField::SetRange(const UnitRange& range, int captionId)
+{
+    m_range = range;
+    m_captionId = captionId;
+    m_bRange = true;
+}
+
+void CUnitField::SetChars(int chars)
+{
+    m_nChars = chars;
+    m_edit->setMaxLength(chars > 0 ? chars : kAnyLength);
 }
 
 bool CUnitField::Read(float* value) const
 {
-    if (m_format && m_edit->text() == QString::fromStdString(DialogFields::Format(m_format, *value))) return true;
+    if (m_format && m_form == SpinForm::KeepsHeld &&
+        m_edit->text() == QString::fromStdString(DialogFields::Format(m_format, *value)))
+        return true;
     return DialogFields::ReadFloat(m_edit, value);
+}
+
+bool CUnitField::Parse(float* value) const
+{
+    return UnitField::ParseFloat(m_edit->text().trimmed().toStdString(), value);
 }
 
 bool CUnitField::ReadInt(int* value) const { return DialogFields::ReadInt(m_edit, value); }
@@ -55,10 +79,10 @@ void CUnitField::Select() const
         DialogFields::SelectField(m_edit, static_cast<int>(m_edit->text().size()));
 }
 
-bool CUnitField::Check(float value, const UnitRange& range, int captionId) const
+bool CUnitField::Check(float value) const
 {
-    if (range.Holds(value)) return true;
-    KMessageBoxCaption(range.messageId, captionId, MsgIcon::Exclamation);
+    if (!m_bRange || m_range.Holds(value)) return true;
+    KMessageBoxCaption(m_range.messageId, m_captionId, MsgIcon::Exclamation);
     Select();
     return false;
 }
@@ -75,21 +99,35 @@ void CUnitField::SetSpinRange(int low, int high) const
     m_spin->setRange(low, high);
 }
 
-void CUnitField::Show(float value) const
+void CUnitField::SetText(const QString& text) const
+{
+    if (m_edit->text() != text) m_edit->setText(text);
+}
+
+void CUnitField::Show(double value) const
 {
     if (m_format)
-        DialogFields::WriteFloat(m_edit, m_format, value);
+        DialogFields::WriteFloat(m_edit, m_format, static_cast<float>(value));
     else if (m_bUnits)
-        m_edit->setText(QString::fromStdString(LengthText(value, m_kind, m_units)).trimmed());
+        SetText(QString::fromStdString(LengthText(value, m_kind, m_units)).trimmed());
     if (!m_spin) return;
+    if (m_form == SpinForm::FollowsText) {
+        // An unchanged text moved nothing: the arrows are placed all the same.
+        SpinFromText();
+        return;
+    }
     const QSignalBlocker block(m_spin);
-    m_spin->setValue(static_cast<int>(value * m_fScale));
+    m_spin->setValue(UnitField::ShownSpinPos(static_cast<float>(value), m_fScale));
 }
+
+void CUnitField::ShowPadded(double value) const { SetText(QString::fromStdString(LengthText(value, m_kind, m_units))); }
 
 void CUnitField::SpinFromText() const
 {
+    const float number = DialogFields::Number(m_edit);
     const QSignalBlocker block(m_spin);
-    m_spin->setValue(static_cast<int>(Round(DialogFields::Number(m_edit) * m_fScale, 0)));
+    m_spin->setValue(m_form == SpinForm::FollowsText ? UnitField::TextSpinPos(number, m_fScale)
+                                                      : UnitField::TypedSpinPos(number, m_fScale));
 }
 
 void CUnitField::OnArrow(int pos) const

@@ -6,12 +6,15 @@
 // counts its characters, by hand. A field may have arrows beside it (a spin
 // box): their position is the value times a scale, moving them writes
 // position / scale into the field in the field's format, typing moves them
-// to the typed value.
+// to the typed value (SpinForm says how the arrows and the text hold the
+// value). A field may own its range and the message that refuses a value
+// outside it.
 #include <string>
 
 #include "UnitField.h"
 
 class QLabel;
+class QString;
 class QLineEdit;
 class QSpinBox;
 
@@ -26,9 +29,16 @@ public:
     // the limit its form gives).
     CUnitField(QLineEdit* edit, int chars);
     // A field with arrows; the field keeps the limit its form gives.
-    CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char* format);
+    CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char* format,
+               SpinForm form = SpinForm::KeepsHeld);
     // Only the caption: the label's text gets ", <unit><after>".
     static void ShowUnit(QLabel* label, const KUnitSettings& units, UnitKind kind, const std::string& after = {});
+
+    // The range the field's value must keep, and the caption its message is
+    // shown under; given once, when the field is bound.
+    void SetRange(const UnitRange& range, int captionId);
+    // The characters the field takes, and selects when refused (0: any).
+    void SetChars(int chars);
 
     QLineEdit* Edit() const { return m_edit; }
     QSpinBox* Spin() const { return m_spin; }
@@ -36,10 +46,12 @@ public:
 
     // The text as a number; false, with "Enter a number." (or "Enter an
     // integer.") shown and the text selected, when it is not one. A field
-    // with a format whose text still shows the held value keeps it exact (a
-    // value converted between units is not cut to the shown decimals).
+    // that keeps its held value (SpinForm::KeepsHeld) and whose text still
+    // shows it keeps it exact.
     bool Read(float* value) const;
     bool ReadInt(int* value) const;
+    // The text as a number with no message, for figures that follow typing.
+    bool Parse(float* value) const;
     // The number the text starts with, for arrows that follow the field.
     float Number() const;
     void Write(const char* format, float value) const;
@@ -55,8 +67,11 @@ public:
     template <class Owner, class Fn>
     void Connect(Owner* owner, Fn changed, bool typingMovesSpin = true);
     // Writes the value in the field's format, or for a field bound to the
-    // unit settings as LengthText gives it (no padding), and places the arrows.
-    void Show(float value) const;
+    // unit settings as LengthText gives it (no padding), and places the
+    // arrows. The text is set only when it differs.
+    void Show(double value) const;
+    // As LengthText gives it, padded to its kind's width.
+    void ShowPadded(double value) const;
     void SpinFromText() const;
     void OnArrow(int pos) const;
     // The field and its arrows.
@@ -65,11 +80,14 @@ public:
     // Focuses the field and selects the characters it takes (all of its text
     // when it has no limit).
     void Select() const;
-    // True when the value keeps the range; otherwise shows the range's message
-    // under the caption and selects the field.
-    bool Check(float value, const UnitRange& range, int captionId) const;
+    // True when the value keeps the field's range (or it has none);
+    // otherwise shows the range's message under its caption and selects the
+    // field.
+    bool Check(float value) const;
 
 private:
+    void SetText(const QString& text) const;
+
     QLineEdit* m_edit = nullptr;
     QSpinBox* m_spin = nullptr;
     int m_nChars = 0;
@@ -78,6 +96,10 @@ private:
     bool m_bUnits = false;  // bound to the unit settings
     float m_fScale = 1;
     const char* m_format = nullptr;
+    SpinForm m_form = SpinForm::KeepsHeld;
+    UnitRange m_range;
+    int m_captionId = 0;
+    bool m_bRange = false;
 };
 
 #include <QLineEdit>
@@ -91,6 +113,11 @@ void CUnitField::Connect(Owner* owner, Fn changed, bool typingMovesSpin)
         self->OnArrow(pos);
         changed();
     });
+    if (m_form == SpinForm::FollowsText) {
+        QObject::connect(m_edit, &QLineEdit::textChanged, owner, [self] { self->SpinFromText(); });
+        QObject::connect(m_edit, &QLineEdit::textEdited, owner, [changed] { changed(); });
+        return;
+    }
     QObject::connect(m_edit, &QLineEdit::textEdited, owner, [self, changed, typingMovesSpin] {
         if (typingMovesSpin) self->SpinFromText();
         changed();

@@ -5,13 +5,10 @@
 #include <QStyle>
 
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "CDataBase.h"
 #include "CEdgePropsModel.h"
-#include "CMaterialPropsModel.h"
-#include "DialogFields.h"
-#include "KCaptionMessage.h"
+#include "KPlatform.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 #include "UnitSettings.h"
@@ -26,8 +23,13 @@ constexpr int kCostChars = 8;
 CEdgePropDlg::CEdgePropDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CEdgePropDlg)
 {
     ui->setupUi(this);
-    connect(ui->editAllowance, &QLineEdit::textChanged, this, [this] { OnChangeAllowance(); });
-    connect(ui->spinAllowance, &QSpinBox::valueChanged, this, [this](int pos) { OnArrow(pos); });
+    m_allowance = CUnitField(ui->editAllowance, ui->spinAllowance, CEdgePropsModel::kAllowanceScale, "%2.2f",
+                             SpinForm::FollowsText);
+    m_allowance.SetChars(kAllowanceChars);
+    m_allowance.SetRange(CEdgePropsModel::kAllowanceRange, StrId::EdgingProperties);
+    m_allowance.Connect(this, [] {});
+    m_cost = CUnitField(ui->editCost, kCostChars);
+    m_cost.SetRange(CEdgePropsModel::kCostRange, StrId::EdgingProperties);
     connect(ui->buttonSetDefault, &QPushButton::clicked, this, [this] { OnSetDefault(); });
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,9 +53,7 @@ void CEdgePropDlg::OnInitDialog()
     ui->labelCost->setText(QString::fromStdString(LoadStr(StrId::PricePer) + UnitField::UnitName(units,
                                                                                                  UnitKind::Cut) +
                                                   ", " + pDB->m_szEntCurrency));
-    ui->editAllowance->setMaxLength(kAllowanceChars);
-    ui->editCost->setMaxLength(kCostChars);
-    ui->spinAllowance->setRange(0, CEdgePropsModel::kSpinMax);
+    m_allowance.SetSpinRange(0, CEdgePropsModel::kSpinMax);
     setWindowTitle(QString::fromStdString(LoadStr(StrId::EdgingProperties) + " '" + m_strName + "'"));
     // Wide enough for the whole title beside the frame's buttons (about six
     // title-bar buttons' room), so the material's name is not elided.
@@ -66,51 +66,24 @@ void CEdgePropDlg::OnInitDialog()
 bool CEdgePropDlg::UpdateData(bool save)
 {
     if (save) {
-        if (!DialogFields::ReadFloat(ui->editAllowance, &m_fAllowance)) return false;
-        if (!DialogFields::ReadFloat(ui->editCost, &m_fCost)) return false;
+        if (!m_allowance.Read(&m_fAllowance) || !m_cost.Read(&m_fCost)) return false;
     } else {
-        DialogFields::WriteFloat(ui->editCost, "%g", m_fCost);
+        m_cost.Write("%g", m_fCost);
         ui->labelAllowance->setText(QString::fromStdString(m_strAllowanceCaption));
     }
     // Every exchange shows the allowance with two decimals; the arrows follow.
-    DialogFields::WriteFloat(ui->editAllowance, "%2.2f", m_fAllowance);
-    OnChangeAllowance();
+    m_allowance.Show(m_fAllowance);
     return true;
-}
-
-void CEdgePropDlg::OnChangeAllowance()
-{
-    const QSignalBlocker block(ui->spinAllowance);
-    ui->spinAllowance->setValue(
-        CMaterialPropsModel::SpinPos(DialogFields::Number(ui->editAllowance), CEdgePropsModel::kAllowanceScale));
-}
-
-void CEdgePropDlg::OnArrow(int pos)
-{
-    const float allowance = static_cast<float>(pos) / CEdgePropsModel::kAllowanceScale;
-    ui->editAllowance->setText(QString::fromStdString(DialogFields::Format("%2.2f", allowance)));
 }
 
 void CEdgePropDlg::OnSetDefault()
 {
-    if (!UpdateData(true)) return;
-    int message = 0;
-    if (!CEdgePropsModel::SetDefault(m_fAllowance, *pDB, &message)) {
-        KMessageBoxCaption(message, StrId::EdgingProperties, MsgIcon::Exclamation);
-        DialogFields::SelectField(ui->editAllowance, kAllowanceChars);
-    }
+    if (!UpdateData(true) || !m_allowance.Check(m_fAllowance)) return;
+    CEdgePropsModel::SetDefault(m_fAllowance, *pDB);
 }
 
 void CEdgePropDlg::OnOK()
 {
-    if (!UpdateData(true)) return;
-    int message = 0;
-    const auto failed = CEdgePropsModel::CheckRanges(m_fAllowance, m_fCost, &message);
-    if (failed != CEdgePropsModel::kNone) {
-        KMessageBoxCaption(message, StrId::EdgingProperties, MsgIcon::Exclamation);
-        DialogFields::SelectField(failed == CEdgePropsModel::kAllowance ? ui->editAllowance : ui->editCost,
-                                  failed == CEdgePropsModel::kAllowance ? kAllowanceChars : kCostChars);
-        return;
-    }
+    if (!UpdateData(true) || !m_allowance.Check(m_fAllowance) || !m_cost.Check(m_fCost)) return;
     accept();
 }

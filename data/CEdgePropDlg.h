@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "CUnitField.h"
+
 namespace Ui {
 class CEdgePropDlg;
 }
@@ -28,10 +30,10 @@ private:
     void OnInitDialog();
     // false when a field is not a number (its message shown, field focused).
     bool UpdateData(bool save);
-    void OnChangeAllowance();
-    void OnArrow(int pos);
     void OnSetDefault();
     void OnOK();
 
     std::unique_ptr<Ui::CEdgePropDlg> ui;
+    // The text is the value: the allowance's arrows follow every change of it.
+    CUnitField m_allowance, m_cost;
 };

@@ -4,7 +4,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
-#include "CMaterialPropsModel.h"
+#include "UnitField.h"
 #include "DialogFields.h"
 #include "UnitSettings.h"
 #include "korvbzf.h"
@@ -119,7 +119,7 @@ void CFilterDlg::EnableFields()
 void CFilterDlg::ChangePosSpin(QSpinBox* spin, QLineEdit* edit, float scale)
 {
     const QSignalBlocker block(spin);
-    spin->setValue(CMaterialPropsModel::SpinPos(DialogFields::Number(edit), scale));
+    spin->setValue(UnitField::TextSpinPos(DialogFields::Number(edit), scale));
 }
 
 void CFilterDlg::OnOK()

@@ -1,12 +1,11 @@
 #include "CMaterialPropDlg.h"
 
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <utility>
 
 #include "CDataBase.h"
 #include "CMaterialPropsModel.h"
-#include "KCaptionMessage.h"
-#include "DialogFields.h"
+#include "KPlatform.h"
 #include "UnitSettings.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
@@ -15,18 +14,24 @@
 CMaterialPropDlg::CMaterialPropDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CMaterialPropDlg)
 {
     ui->setupUi(this);
-    m_top = {ui->editTop, ui->spinTop, 100, "%2.2f", &m_fDistBorderTop};
-    m_bottom = {ui->editBottom, ui->spinBottom, 100, "%2.2f", &m_fDistBorderBottom};
-    m_left = {ui->editLeft, ui->spinLeft, 100, "%2.2f", &m_fDistBorderLeft};
-    m_right = {ui->editRight, ui->spinRight, 100, "%2.2f", &m_fDistBorderRight};
-    m_widCut = {ui->editWidCut, ui->spinWidCut, 100, "%2.2f", &m_fWidCut};
-    m_cutMax = {ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f", &m_fCutMax};
-    m_widCutMin = {ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f", &m_fWidCutMin};
-    m_difMin = {ui->editDifMin, ui->spinDifMin, 100, "%2.2f", &m_fDifMin};
-    for (const Field* f : {&m_top, &m_bottom, &m_right, &m_widCut, &m_cutMax, &m_widCutMin, &m_difMin})
-        ConnectField(*f);
+    using M = CMaterialPropsModel;
+    auto bind = [this](M::Field check, QLineEdit* edit, QSpinBox* spin, float scale, const char* format) {
+        CUnitField& f = *FieldOf(check);
+        f = CUnitField(edit, spin, scale, format, SpinForm::FollowsText);
+        f.SetRange(M::RangeOf(check), StrId::MaterialProperties);
+        f.Connect(this, [] {});
+    };
+    bind(M::kTop, ui->editTop, ui->spinTop, 100, "%2.2f");
+    bind(M::kBottom, ui->editBottom, ui->spinBottom, 100, "%2.2f");
+    bind(M::kLeft, ui->editLeft, ui->spinLeft, 100, "%2.2f");
+    bind(M::kRight, ui->editRight, ui->spinRight, 100, "%2.2f");
+    bind(M::kWidCut, ui->editWidCut, ui->spinWidCut, 100, "%2.2f");
+    bind(M::kCutMax, ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f");
+    bind(M::kWidCutMin, ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f");
+    bind(M::kDifMin, ui->editDifMin, ui->spinDifMin, 100, "%2.2f");
+    m_cost = CUnitField(ui->editCost, 0);
+    // While "Equal" is ticked the left trim drives the others, however it changes.
     connect(ui->editLeft, &QLineEdit::textChanged, this, [this] { OnChangeLeft(); });
-    connect(ui->spinLeft, &QSpinBox::valueChanged, this, [this](int pos) { OnArrow(m_left, pos); });
     connect(ui->checkEqual, &QCheckBox::clicked, this, [this] {
         UpdateData(true);
         EnableTrims();
@@ -68,14 +73,6 @@ int CMaterialPropDlg::DoModal()
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void CMaterialPropDlg::ConnectField(const Field& f)
-{
-    const Field* field = &f;
-    connect(f.edit, &QLineEdit::textChanged, this, [this, field] { SetSpinFromEdit(*field); });
-    // The minimum distance's arrows write their own whole number.
-    connect(f.spin, &QSpinBox::valueChanged, this, [this, field](int pos) { OnArrow(*field, pos); });
-}
-
 void CMaterialPropDlg::OnInitDialog()
 {
     m_bLoading = true;
@@ -104,59 +101,47 @@ void CMaterialPropDlg::OnInitDialog()
 
 bool CMaterialPropDlg::UpdateData(bool save)
 {
-    const Field* fields[] = {&m_cutMax, &m_bottom, &m_left, &m_right, &m_top, &m_difMin, &m_widCutMin, &m_widCut};
     if (save) {
         m_bCutMax = ui->checkCutMax->isChecked();
         m_bEqual = ui->checkEqual->isChecked();
         m_bWidCutMin = ui->checkWidCutMin->isChecked();
         m_bThroughCut = ui->checkThroughCut->isChecked();
         m_bDifMin = ui->checkDifMin->isChecked();
-        for (const Field* f : fields)
-            if (!DialogFields::ReadFloat(f->edit, f->value)) return false;
-        if (!DialogFields::ReadFloat(ui->editCost, &m_fCost)) return false;
+        // The first text that is no number, in this order, is the one refused.
+        const std::pair<const CUnitField*, float*> read[] = {
+            {&m_cutMax, &m_fCutMax}, {&m_bottom, &m_fDistBorderBottom}, {&m_left, &m_fDistBorderLeft},
+            {&m_right, &m_fDistBorderRight}, {&m_top, &m_fDistBorderTop}, {&m_difMin, &m_fDifMin},
+            {&m_widCutMin, &m_fWidCutMin}, {&m_widCut, &m_fWidCut}, {&m_cost, &m_fCost}};
+        for (const auto& [field, value] : read)
+            if (!field->Read(value)) return false;
     } else {
         ui->checkCutMax->setChecked(m_bCutMax);
         ui->checkEqual->setChecked(m_bEqual);
         ui->checkWidCutMin->setChecked(m_bWidCutMin);
         ui->checkThroughCut->setChecked(m_bThroughCut);
         ui->checkDifMin->setChecked(m_bDifMin);
-        DialogFields::WriteFloat(ui->editCost, "%g", m_fCost);
+        m_cost.Write("%g", m_fCost);
         ui->groupTrim->setTitle(QString::fromStdString(m_strTrimCaption));
     }
     m_fWidCutMin = Round(m_fWidCutMin, 0);
-    for (const Field* f : {&m_widCut, &m_cutMax, &m_difMin, &m_widCutMin})
-        DialogFields::WriteFloat(f->edit, f->format, *f->value);
+    m_widCut.Show(m_fWidCut);
+    m_cutMax.Show(m_fCutMax);
+    m_difMin.Show(m_fDifMin);
+    m_widCutMin.Show(m_fWidCutMin);
     EnableChecked();
     return true;
-}
-
-void CMaterialPropDlg::SetSpinFromEdit(const Field& f)
-{
-    const QSignalBlocker block(f.spin);
-    f.spin->setValue(CMaterialPropsModel::SpinPos(DialogFields::Number(f.edit), f.scale));
-}
-
-void CMaterialPropDlg::OnArrow(const Field& f, int pos)
-{
-    const float value = static_cast<float>(pos) / f.scale;
-    const QString text = QString::fromStdString(DialogFields::Format(f.format, value));
-    f.edit->setText(text);
-    if (&f == &m_left && ui->checkEqual->isChecked())
-        for (QLineEdit* e : {ui->editTop, ui->editBottom, ui->editRight}) e->setText(text);
 }
 
 void CMaterialPropDlg::OnChangeLeft()
 {
     if (ui->checkEqual->isChecked() && !m_bLoading) CopyLeftToAll();
-    SetSpinFromEdit(m_left);
 }
 
 void CMaterialPropDlg::CopyLeftToAll()
 {
-    const float left = DialogFields::Number(ui->editLeft);
+    const float left = m_left.Number();
     m_fDistBorderTop = m_fDistBorderBottom = m_fDistBorderLeft = m_fDistBorderRight = left;
-    const QString text = QString::fromStdString(DialogFields::Format("%2.2f", left));
-    for (QLineEdit* e : {ui->editRight, ui->editTop, ui->editBottom}) e->setText(text);
+    for (const CUnitField* f : {&m_right, &m_top, &m_bottom}) f->Show(left);
 }
 
 void CMaterialPropDlg::EnableTrims()
@@ -170,19 +155,18 @@ void CMaterialPropDlg::ShowTrims()
     // Writing the trims is not a change of Left by the user: nothing is copied.
     const bool loading = m_bLoading;
     m_bLoading = true;
-    for (const Field* f : {&m_top, &m_bottom, &m_left, &m_right})
-        DialogFields::WriteFloat(f->edit, "%2.2f", *f->value);
+    m_top.Show(m_fDistBorderTop);
+    m_bottom.Show(m_fDistBorderBottom);
+    m_left.Show(m_fDistBorderLeft);
+    m_right.Show(m_fDistBorderRight);
     m_bLoading = loading;
 }
 
 void CMaterialPropDlg::EnableChecked()
 {
-    ui->editCutMax->setEnabled(m_bCutMax);
-    ui->spinCutMax->setEnabled(m_bCutMax);
-    ui->editWidCutMin->setEnabled(m_bWidCutMin);
-    ui->spinWidCutMin->setEnabled(m_bWidCutMin);
-    ui->editDifMin->setEnabled(m_bDifMin);
-    ui->spinDifMin->setEnabled(m_bDifMin);
+    m_cutMax.SetEnabled(m_bCutMax);
+    m_widCutMin.SetEnabled(m_bWidCutMin);
+    m_difMin.SetEnabled(m_bDifMin);
 }
 
 void CMaterialPropDlg::OnSelchangeDirection(int index)
@@ -204,7 +188,7 @@ void CMaterialPropDlg::OnSetDefault()
     CMaterialPropsModel::SetDefault(m, *pDB);
 }
 
-const CMaterialPropDlg::Field* CMaterialPropDlg::FieldOf(int checkField) const
+CUnitField* CMaterialPropDlg::FieldOf(int checkField)
 {
     switch (checkField) {
     case CMaterialPropsModel::kTop: return &m_top;
@@ -225,12 +209,8 @@ void CMaterialPropDlg::OnOK()
     m_nNestDirect = ui->comboDirection->currentIndex();
     CMaterial m;
     ToMaterial(&m);
-    int message = 0;
-    const int failed = CMaterialPropsModel::CheckRanges(m, &message);
-    if (failed != CMaterialPropsModel::kNone) {
-        KMessageBoxCaption(message, StrId::MaterialProperties, MsgIcon::Exclamation);
-        DialogFields::SelectField(FieldOf(failed)->edit, 6);
-        return;
-    }
+    // In the order of the checks, whether or not a value's box is ticked.
+    for (const CMaterialPropsModel::Range& r : CMaterialPropsModel::kRanges)
+        if (!FieldOf(r.field)->Check(CMaterialPropsModel::Value(m, r.field))) return;
     accept();
 }

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "CUnitField.h"
 #include "Records.h"
 
-class QLineEdit;
-class QSpinBox;
 namespace Ui {
 class CMaterialPropDlg;
 }
@@ -45,19 +44,9 @@ public:
     int DoModal();
 
 private:
-    struct Field {
-        QLineEdit* edit;
-        QSpinBox* spin;
-        float scale;      // spin position = value x scale
-        const char* format;
-        float* value;
-    };
     void OnInitDialog();
     // false when a field is not a number (its message shown, field focused).
     bool UpdateData(bool save);
-    void ConnectField(const Field& f);
-    void SetSpinFromEdit(const Field& f);
-    void OnArrow(const Field& f, int pos);
     void OnChangeLeft();
     void CopyLeftToAll();
     void EnableTrims();
@@ -66,9 +55,12 @@ private:
     void OnSelchangeDirection(int index);
     void OnSetDefault();
     void OnOK();
-    const Field* FieldOf(int checkField) const;
+    // The field of one of CMaterialPropsModel's checks.
+    CUnitField* FieldOf(int checkField);
 
     std::unique_ptr<Ui::CMaterialPropDlg> ui;
-    Field m_top, m_bottom, m_left, m_right, m_widCut, m_cutMax, m_widCutMin, m_difMin;
+    // The text is the value: the arrows follow every change of it.
+    CUnitField m_top, m_bottom, m_left, m_right, m_widCut, m_cutMax, m_widCutMin, m_difMin;
+    CUnitField m_cost;
     bool m_bLoading = false;
 };

@@ -1,19 +1,16 @@
 #include "CParam2.h"
 
-#include <QSignalBlocker>
-
 #include "CDataBase.h"
 #include "CParamDlgModel.h"
-#include "DialogFields.h"
-#include "korvbzf.h"
 #include "ui_CParam2.h"
 
 CParam2::CParam2(CParamDlgModel& sheet) : ui(new Ui::CParam2), m(sheet.m_pageRests), m_db(sheet.Db()), m_sheet(sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
-    m_len = CUnitField(ui->editLenWaste, ui->spinLenWaste, 1, "%2.0f");
-    m_wid = CUnitField(ui->editWidWaste, ui->spinWidWaste, 1, "%2.0f");
+    // What is applied is the number the field shows.
+    m_len = CUnitField(ui->editLenWaste, ui->spinLenWaste, 1, "%2.0f", SpinForm::ReadsShown);
+    m_wid = CUnitField(ui->editWidWaste, ui->spinWidWaste, 1, "%2.0f", SpinForm::ReadsShown);
     for (CUnitField* f : {&m_len, &m_wid}) f->Connect(this, [this] { SetModified(true); });
     for (QCheckBox* box : {ui->checkWasteNest, ui->checkWasteSave, ui->checkWasteNestPrior})
         connect(box, &QCheckBox::clicked, this, [this] {
@@ -30,13 +27,15 @@ CParam2::~CParam2() = default;
 void CParam2::SetUnits()
 {
     // Metric sizes are whole numbers, imperial ones have two decimals.
-    const int system = m_sheet.HeldUnits();
+    KUnitSettings held;
+    held.system = m_sheet.HeldUnits();
+    held.sizeUnit = m_sheet.HeldUnitSize();
     for (CUnitField* f : {&m_len, &m_wid}) {
-        f->SetScale(CParam2Model::Scale(system), CParam2Model::Format(system));
-        f->Edit()->setMaxLength(CParam2Model::MaxChars(system));
-        f->SetSpinRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * CParam2Model::Scale(system)));
+        f->SetScale(CParam2Model::Scale(held.system), CParam2Model::Format(held.system));
+        f->SetChars(CParam2Model::MaxChars(held.system));
+        f->SetSpinRange(0, static_cast<int>(CParam2Model::kSpinMaxUnits * CParam2Model::Scale(held.system)));
     }
-    const QString unit = QString::fromStdString(GetUnitStr(system, m_sheet.HeldUnitSize(), kDataSize));
+    const QString unit = QString::fromStdString(UnitField::UnitName(held, UnitKind::Size));
     ui->labelLenUnit->setText(unit);
     ui->labelWidUnit->setText(unit);
 }
@@ -64,9 +63,7 @@ bool CParam2::DoDataExchange(bool save)
         m.m_bWasteNest = ui->checkWasteNest->isChecked();
         m.m_bWasteNestPrior = ui->checkWasteNestPrior->isChecked();
         m.m_bWasteSave = ui->checkWasteSave->isChecked();
-        // What is applied is the number the edit shows.
-        return DialogFields::ReadFloat(ui->editLenWaste, &m.m_fLenWaste) &&
-               DialogFields::ReadFloat(ui->editWidWaste, &m.m_fWidWaste);
+        return m_len.Read(&m.m_fLenWaste) && m_wid.Read(&m.m_fWidWaste);
     }
     SetUnits();
     ui->checkWasteNest->setChecked(m.m_bWasteNest);

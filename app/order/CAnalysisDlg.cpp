@@ -1,14 +1,12 @@
 #include "CAnalysisDlg.h"
 
-#include "DialogFields.h"
-
 #include <QListWidget>
 #include <QPushButton>
 
 #include "CDataBase.h"
 #include "CVornakApp.h"
 #include "KPlatform.h"
-#include "korvbzf.h"
+#include "UnitSettings.h"
 #include "ui_CAnalysisDlg.h"
 
 namespace {
@@ -40,8 +38,9 @@ int CAnalysisDlg::DoModal()
 
 void CAnalysisDlg::FormatEdits()
 {
-    m_ui->editLength->setText(Q(CAnalysisModel::SizeText(m_model.m_fLength)));
-    m_ui->editWidth->setText(Q(CAnalysisModel::SizeText(m_model.m_fWidth)));
+    // Padded as in the list of sizes.
+    m_length.ShowPadded(m_model.m_fLength);
+    m_width.ShowPadded(m_model.m_fWidth);
 }
 
 void CAnalysisDlg::AddEntry(size_t k)
@@ -53,10 +52,13 @@ void CAnalysisDlg::AddEntry(size_t k)
 
 void CAnalysisDlg::OnInitDialog()
 {
+    const KUnitSettings units = UnitSettings(*pDB);
+    m_length = CUnitField(m_ui->labelLength, m_ui->editLength, units, UnitKind::Size);
+    m_width = CUnitField(m_ui->labelWidth, m_ui->editWidth, units, UnitKind::Size);
+    // A size to add may be typed with any number of characters.
+    m_length.SetChars(0);
+    m_width.SetChars(0);
     FormatEdits();
-    const QString unit = Q(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitSize, kDataSize));
-    m_ui->labelLength->setText(m_ui->labelLength->text() + unit);
-    m_ui->labelWidth->setText(m_ui->labelWidth->text() + unit);
     m_model.InitSizes(pDB->m_arSheet);
     for (size_t k = 0; k < m_model.m_sizes.size(); ++k) AddEntry(k);
 }
@@ -65,8 +67,7 @@ void CAnalysisDlg::OnAdd()
 {
     float length = 0;
     float width = 0;
-    if (!DialogFields::ReadFloat(m_ui->editLength, &length) || !DialogFields::ReadFloat(m_ui->editWidth, &width))
-        return;
+    if (!m_length.Read(&length) || !m_width.Read(&width)) return;
     m_model.m_fLength = length;
     m_model.m_fWidth = width;
     if (!m_model.Add()) return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CAnalysisModel.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class CAnalysisDlg;
@@ -30,6 +31,7 @@ private:
 
     CVornakApp& m_app;
     std::unique_ptr<Ui::CAnalysisDlg> m_ui;
+    CUnitField m_length, m_width;
 };
 
 // The Analysis command.

@@ -8,7 +8,7 @@
 
 #include "CDataBase.h"
 #include "KPlatform.h"
-#include "korvbzf.h"
+#include "UnitSettings.h"
 #include "ui_CSelectForPasteDlg.h"
 
 namespace {
@@ -36,6 +36,7 @@ CSelectForPasteDlg::CSelectForPasteDlg(CSelectForPasteModel model, QWidget* pare
     : QDialog(parent), m_data(std::move(model)), ui(new Ui::CSelectForPasteDlg)
 {
     ui->setupUi(this);
+    m_thick = CUnitField(ui->editThick, 0);
     for (QTreeWidget* list : {ui->listRemained, ui->listSelected}) {
         list->installEventFilter(this);
         list->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -66,9 +67,7 @@ int CSelectForPasteDlg::DoModal()
 
 void CSelectForPasteDlg::OnInitDialog()
 {
-    if (pDB)
-        ui->labelThick->setText(ui->labelThick->text() +
-                                Q(", " + GetUnitStr(pDB->m_nUnits, pDB->m_nUnitThick, kDataThick)));
+    if (pDB) CUnitField::ShowUnit(ui->labelThick, UnitSettings(*pDB), UnitKind::Thick);
     ShowModel();
 }
 
@@ -101,7 +100,7 @@ void CSelectForPasteDlg::ShowModel()
 {
     FillList(ui->listRemained, m_data.m_arRemained, m_data.m_nCurRemained);
     FillList(ui->listSelected, m_data.m_arSelected, m_data.m_nCurSelected);
-    ui->editThick->setText(QString::number(static_cast<double>(m_data.m_fThick), 'g', 6));
+    m_thick.Write("%g", m_data.m_fThick);
     ui->editFibre->setText(Q(m_data.m_strFibre));
     ui->editMaterial->setText(Q(m_data.m_strMaterial));
     ui->editSelected->setText(QString::number(m_data.m_nSelected));

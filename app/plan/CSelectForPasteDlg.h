@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CSelectForPasteModel.h"
+#include "CUnitField.h"
 
 class QTreeWidget;
 namespace Ui {
@@ -37,4 +38,5 @@ private:
 
     CSelectForPasteModel m_data;
     std::unique_ptr<Ui::CSelectForPasteDlg> ui;
+    CUnitField m_thick;
 };

@@ -16,8 +16,8 @@
 #include "KCaptionMessage.h"
 #include "KPlatform.h"
 #include "Money.h"
-#include "NumberText.h"
 #include "UnitField.h"
+#include "UnitSettings.h"
 #include "korvbzf.h"
 #include "ui_CCostEstimationDlg.h"
 
@@ -31,12 +31,6 @@ QString PriceField(int64_t thousandths)
 {
     const bool third = thousandths % 10 != 0;
     return QString::number(static_cast<double>(thousandths) / 1000, 'f', third ? 3 : 2);
-}
-
-// Sets a field's text without a change of the model.
-void Show(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text) edit->setText(text);
 }
 
 }  // namespace
@@ -99,8 +93,9 @@ void CCostEstimationDlg::OnInitDialog()
 void CCostEstimationDlg::SetUnitLabels()
 {
     const CDataBase& db = *pDB;
-    const std::string area = GetUnitStr(db.m_nUnits, db.m_nUnitSquare, kDataSquare);
-    const std::string cut = GetUnitStr(db.m_nUnits, db.m_nUnitCut, kDataCut);
+    const KUnitSettings units = UnitSettings(db);
+    const std::string area = UnitField::UnitName(units, UnitKind::Square);
+    const std::string cut = UnitField::UnitName(units, UnitKind::Cut);
     const QString currency = Q(db.m_szEntCurrency);
     const QString quantity = Q(LoadStr(StrId::MaterialsQuantity) + ", ");
     const QString price = Q(LoadStr(StrId::PriceIncVat)) + currency;
@@ -112,7 +107,8 @@ void CCostEstimationDlg::SetUnitLabels()
     for (QLabel* label : {m_ui->labelSheetCurrency, m_ui->labelEdgingCurrency, m_ui->labelCutPriceCurrency,
                           m_ui->labelCutCostCurrency, m_ui->labelTotalCurrency, m_ui->labelVatCurrency})
         label->setText(currency);
-    Show(m_ui->editCutLength, Trimmed(FixedText(m_model.CutLength(), 10, db.m_nDigitCut)));
+    m_cutLength = CUnitField(nullptr, m_ui->editCutLength, units, UnitKind::Cut);
+    m_cutLength.Show(m_model.CutLength());
     FillSheetList();
     FillEdgingList();
 }
@@ -157,7 +153,7 @@ int64_t CCostEstimationDlg::FieldPrice(const QLineEdit* edit)
 void CCostEstimationDlg::OnChangeCutLength()
 {
     float length = 0;
-    if (!UnitField::ParseFloat(m_ui->editCutLength->text().toStdString(), &length)) return;
+    if (!m_cutLength.Parse(&length)) return;
     m_model.SetCutLength(length);
     ShowCutCost();
     CalcTotal();
@@ -222,11 +218,13 @@ bool CCostEstimationDlg::TakeFields()
         return false;
     };
     float length = 0;
-    if (!DialogFields::ReadFloat(m_ui->editCutLength, &length)) return false;
+    if (!m_cutLength.Read(&length)) return false;
+    // The cut length's range grows with the computed length: the model checks it.
     if (!m_model.CutLengthAllowed(length, pDB->m_nDigitCut)) {
         KRangeMessageCaption(StrId::MsgValueRange, StrId::CostEstimation, 0, m_model.MaxCutLength(),
                              MsgIcon::Exclamation);
-        return refuse(m_ui->editCutLength);
+        m_cutLength.Select();
+        return false;
     }
     int64_t cutRate = 0, sheetPrice = 0, edgingPrice = 0;
     for (auto [edit, value] : {std::pair{m_ui->editCutPrice, &cutRate}, std::pair{m_ui->editSheetPrice, &sheetPrice},

@@ -10,6 +10,7 @@
 
 #include "CCostEstimationModel.h"
 #include "CInvoice.h"
+#include "CUnitField.h"
 
 namespace Ui {
 class CCostEstimationDlg;
@@ -64,6 +65,8 @@ private:
 
     CVornakApp& m_app;
     std::unique_ptr<Ui::CCostEstimationDlg> m_ui;
+    // In the units of the options, bound again after they changed.
+    CUnitField m_cutLength;
 };
 
 // The Cost Estimation command: the dialog over the current order, preset

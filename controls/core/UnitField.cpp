@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -111,6 +112,16 @@ float LeadingNumber(const char* text)
     char* end = nullptr;
     const float v = std::strtof(text, &end);
     return end == text ? 0.0f : v;
+}
+
+int ShownSpinPos(float value, float scale) { return static_cast<int>(value * scale); }
+
+int TypedSpinPos(float value, float scale) { return static_cast<int>(Round(value * scale, 0)); }
+
+int TextSpinPos(float value, float scale)
+{
+    const long whole = static_cast<long>(Round(value * scale, 0));
+    return static_cast<int>(static_cast<uint16_t>(whole & 0xFFFF));
 }
 
 std::string Format(const char* format, float value)

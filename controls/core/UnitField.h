@@ -20,6 +20,21 @@ struct UnitRange {
     bool Holds(float value) const { return (lowOpen ? value > low : value >= low) && value <= high; }
 };
 
+// How a field with arrows (a spin box) stands to the value it holds.
+enum class SpinForm {
+    // The arrows stand at the shown value x scale cut to a whole number and
+    // follow typing rounded; a text that still shows the held value reads as
+    // that value, so a value converted between units is not cut to the shown
+    // decimals.
+    KeepsHeld,
+    // The same arrows; the field reads as the number its text shows.
+    ReadsShown,
+    // The text is the value: the arrows follow every change of it, the
+    // field's own writing included, at its number x scale rounded and kept to
+    // the low 16 bits, and the field reads as the number it shows.
+    FollowsText,
+};
+
 namespace UnitField {
 // Name of the unit of `kind`, e.g. "mm" or "sq.m".
 std::string UnitName(const KUnitSettings& units, UnitKind kind);
@@ -39,6 +54,13 @@ bool ParseInt(std::string_view text, int* value);
 // The number the text starts with, 0 when it starts with none (for the arrows
 // of a field, which follow whatever is typed).
 float LeadingNumber(const char* text);
+
+// Arrow positions of a value: shown by the program (value x scale cut to a
+// whole number), typed by the user (rounded), and in a field whose arrows
+// follow its text (rounded, low 16 bits, as the arrows store a position).
+int ShownSpinPos(float value, float scale);
+int TypedSpinPos(float value, float scale);
+int TextSpinPos(float value, float scale);
 
 // printf of one value with the given format ("%2.2f", "%5.0f", "%d").
 std::string Format(const char* format, float value);

@@ -1,16 +1,15 @@
 #include "CEdgePropsModel.h"
 
 #include "CDataBase.h"
-#include "RcrStringIds.h"
 
 CEdgePropsModel::Field CEdgePropsModel::CheckRanges(float allowance, float cost, int* messageId)
 {
     Field failed = kNone;
     int id = 0;
-    if (!(allowance >= 0.0f && allowance <= 100.0f))
-        failed = kAllowance, id = StrId::MsgBadAllowance;
-    else if (!(cost >= 0.0f && cost <= 99999999.0f))
-        failed = kCost, id = StrId::MsgBadPrice;
+    if (!kAllowanceRange.Holds(allowance))
+        failed = kAllowance, id = kAllowanceRange.messageId;
+    else if (!kCostRange.Holds(cost))
+        failed = kCost, id = kCostRange.messageId;
     if (messageId) *messageId = id;
     return failed;
 }

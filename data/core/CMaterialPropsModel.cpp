@@ -16,6 +16,14 @@ const CMaterialPropsModel::Range CMaterialPropsModel::kRanges[kFieldCount] = {
     {kDifMin, {0.0f, 15.0f, false, StrId::MsgBadSizeDifference}},
 };
 
+const UnitRange& CMaterialPropsModel::RangeOf(Field field)
+{
+    for (const Range& r : kRanges)
+        if (r.field == field) return r.range;
+    static const UnitRange none{};
+    return none;
+}
+
 float CMaterialPropsModel::Value(const CMaterial& m, Field field)
 {
     switch (field) {
@@ -58,14 +66,6 @@ void CMaterialPropsModel::ApplyDirection(CMaterial& m, int direction)
     m.m_nNestDirect = direction;
     if (!WidCutMinAvailable(direction)) m.m_bWidCutMin = 0;
 }
-
-int CMaterialPropsModel::SpinPos(float value, float scale)
-{
-    const long whole = static_cast<long>(Round(value * scale, 0));
-    return static_cast<int>(static_cast<uint16_t>(whole & 0xFFFF));
-}
-
-float CMaterialPropsModel::ReadNumber(const char* text) { return UnitField::LeadingNumber(text); }
 
 void CMaterialPropsModel::SetDefault(const CMaterial& m, CDataBase& db)
 {

@@ -1,10 +1,8 @@
 #pragma once
 // The rules of the material properties dialog, free of any window: the range
 // checks of OK, the "Equal" trims, the cut direction's hold on the minimum
-// distance between saws, the arrow positions and "Set as Default". The
-// dialog shows and stores the numbers as they are: nothing is converted.
-#include <cstdint>
-
+// distance between saws and "Set as Default". The dialog shows and stores
+// the numbers as they are: nothing is converted.
 #include "Records.h"
 #include "UnitField.h"
 
@@ -21,6 +19,8 @@ public:
     };
     // The eight checks, in order.
     static const Range kRanges[kFieldCount];
+    // The range of one field, for the dialog's field to own.
+    static const UnitRange& RangeOf(Field field);
 
     // The first value outside its range (checked whether or not its box is
     // ticked), or kNone; `messageId` gets the message of the failure.
@@ -35,11 +35,6 @@ public:
     // available only for the other directions.
     static void ApplyDirection(CMaterial& m, int direction);
     static bool WidCutMinAvailable(int direction) { return direction != 2; }
-
-    // Arrow position of a value: value x scale made whole with Round, low 16 bits.
-    static int SpinPos(float value, float scale);
-    // A number typed into an edit; a text that is not a number reads as 0.
-    static float ReadNumber(const char* text);
 
     // Copies the thirteen cutting values (not the price) into the parameter
     // block and writes the parameter file. No range check.

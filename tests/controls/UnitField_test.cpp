@@ -109,3 +109,29 @@ TEST(UnitFieldFormat, PrintfOfOneValue)
     EXPECT_EQ(UnitField::Format("%2.2f", 0.5f), "0.50");
     EXPECT_EQ(UnitField::FormatInt("%3d", 7), "  7");
 }
+
+// The arrows' positions: a value the program shows is cut, one typed is
+// rounded, and in a field whose arrows follow its text it is rounded and
+// kept to the low 16 bits, as an arrow control stores its position.
+TEST(UnitFieldSpin, PositionsByRule)
+{
+    struct Case {
+        float value, scale;
+        int shown, typed, text;
+    };
+    const Case cases[] = {
+        {3504, 0.1f, 350, 350, 350},
+        {3505, 0.1f, 350, 351, 351},
+        {12000, 0.1f, 1200, 1200, 1200},
+        {30, 100, 3000, 3000, 3000},
+        {0.07f, 100, 7, 7, 7},
+        {3.14159f, 100, 314, 314, 314},
+        {7.126f, 100, 712, 713, 713},
+        {700, 100, 70000, 70000, 70000 & 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnitField::ShownSpinPos(c.value, c.scale), c.shown) << c.value << " x " << c.scale;
+        EXPECT_EQ(UnitField::TypedSpinPos(c.value, c.scale), c.typed) << c.value << " x " << c.scale;
+        EXPECT_EQ(UnitField::TextSpinPos(c.value, c.scale), c.text) << c.value << " x " << c.scale;
+    }
+}

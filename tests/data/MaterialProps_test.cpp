@@ -100,17 +100,6 @@ TEST(MaterialPropsTest, EqualTrimsAndDirection)
     EXPECT_TRUE(Model::WidCutMinAvailable(0));
 }
 
-TEST(MaterialPropsTest, ArrowPositions)
-{
-    EXPECT_EQ(Model::SpinPos(3504, 0.1f), 350);
-    EXPECT_EQ(Model::SpinPos(12000, 0.1f), 1200);
-    EXPECT_EQ(Model::SpinPos(30, 100), 3000);
-    EXPECT_EQ(Model::SpinPos(0.07f, 100), 7);
-    EXPECT_EQ(Model::SpinPos(700, 100), 70000 & 0xFFFF) << "kept to 16 bits";
-    EXPECT_EQ(Model::ReadNumber("abc"), 0.0f);
-    EXPECT_EQ(Model::ReadNumber(" 7.5"), 7.5f);
-}
-
 using MaterialPropsDefaultTest = DbTest;
 
 TEST_F(MaterialPropsDefaultTest, SetAsDefaultStoresWithoutCheckAndWritesTheFile)

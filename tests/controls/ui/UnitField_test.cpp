@@ -68,15 +68,20 @@ TEST(CUnitField, BindsTheUnitCaptionAndTheWidth)
     EXPECT_EQ(edit->maxLength(), 5);
 }
 
-TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
-{
+// A length field bound to metric settings with two decimals, on show.
+class CUnitFieldBound : public ::testing::Test {
+protected:
+    CUnitFieldBound() { form.show(); }
+
     CScriptedPlatform platform;
     QWidget form;
-    auto* edit = new QLineEdit(&form);
-    form.show();
+    QLineEdit* edit = new QLineEdit(&form);
     const KUnitSettings units{0, 0, 0, 2, 0, 1, 2};
-    const CUnitField field(nullptr, edit, units, UnitKind::Size);
+    CUnitField field{nullptr, edit, units, UnitKind::Size};
+};
 
+TEST_F(CUnitFieldBound, RefusesATextAndSelectsTheField)
+{
     edit->setText("12,5");
     float value = 3;
     platform.ExpectMessage(StrId::MsgNotNumber);  // "Enter a number."
@@ -94,34 +99,77 @@ TEST(CUnitField, RefusesATextOrARangeAndSelectsTheField)
     EXPECT_FALSE(field.ReadInt(&whole));
     EXPECT_TRUE(platform.AllExpectedShown());
 
-    // Out of its range: the range's message under the caption, and the
-    // field selected again.
+    // No range given: every number passes.
     platform.ClearShown();
-    edit->setText("20000");
-    edit->deselect();
-    const UnitRange range{0.001f, 12000.0f, true, 187};
-    EXPECT_TRUE(field.Check(500, range, 59026));
+    EXPECT_TRUE(field.Check(-5));
     EXPECT_TRUE(platform.Shown().empty());
-    platform.ExpectMessage(StrId::MsgBadLength);
-    EXPECT_FALSE(field.Check(20000, range, 59026));
-    ASSERT_EQ(platform.Shown().size(), 1u);
-    EXPECT_EQ(platform.Shown()[0].caption, "Sheets");
-    EXPECT_EQ(edit->selectedText(), "20000");
+}
+
+// A field owns its range and the caption of its message: reading refuses a
+// text that is no number, checking a value outside the range, and either
+// selects the field again.
+TEST_F(CUnitFieldBound, OwnsItsRangeAndItsMessage)
+{
+    field.SetRange({0.001f, 12000.0f, true, StrId::MsgBadLength}, StrId::Sheets);
+
+    struct Case {
+        const char* text;
+        int message;  // 0: taken
+    };
+    const Case cases[] = {
+        {"500", 0},
+        {"12000", 0},
+        {"0.001", StrId::MsgBadLength},  // open at the low end
+        {"0", StrId::MsgBadLength},
+        {"-3", StrId::MsgBadLength},
+        {"12000.5", StrId::MsgBadLength},
+        {"nan", StrId::MsgBadLength},
+        {"12,5", StrId::MsgNotNumber},
+    };
+    for (const Case& c : cases) {
+        platform.ClearShown();
+        edit->setText(c.text);
+        edit->deselect();
+        float held = 0;
+        if (c.message) platform.ExpectMessage(c.message);
+        EXPECT_EQ(field.Read(&held) && field.Check(held), c.message == 0) << c.text;
+        EXPECT_TRUE(platform.AllExpectedShown()) << c.text;
+        if (c.message == 0) {
+            EXPECT_TRUE(platform.Shown().empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(platform.Shown().size(), 1u) << c.text;
+        if (c.message == StrId::MsgBadLength) {
+            EXPECT_EQ(platform.Shown()[0].caption, "Sheets") << c.text;
+        }
+        EXPECT_EQ(edit->selectedText(), c.text) << "the field is selected again";
+    }
 }
 
 // A field with arrows: the arrows follow the value times the scale, move the
 // text in the field's format, follow what is typed, and a text that still
 // shows the held value keeps it exact.
-TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
-{
+class CUnitFieldArrows : public ::testing::Test {
+protected:
+    CUnitFieldArrows() { spin->setRange(0, 100000); }
+    // Binds the field and counts the changes the user makes.
+    void Bind(float scale, const char* format, SpinForm spinForm)
+    {
+        field = CUnitField(edit, spin, scale, format, spinForm);
+        field.Connect(&form, [this] { ++changes; });
+    }
+
     CScriptedPlatform platform;
     QWidget form;
-    auto* edit = new QLineEdit(&form);
-    auto* spin = new QSpinBox(&form);
-    spin->setRange(0, 100000);
-    CUnitField field(edit, spin, 100, "%2.2f");
+    QLineEdit* edit = new QLineEdit(&form);
+    QSpinBox* spin = new QSpinBox(&form);
+    CUnitField field;
     int changes = 0;
-    field.Connect(&form, [&changes] { ++changes; });
+};
+
+TEST_F(CUnitFieldArrows, FollowTheFieldAndTheFieldTheArrows)
+{
+    Bind(100, "%2.2f", SpinForm::KeepsHeld);
 
     field.Show(3.14159f);
     EXPECT_EQ(edit->text(), "3.14");
@@ -154,4 +202,39 @@ TEST(CUnitField, ArrowsFollowTheFieldAndTheFieldTheArrows)
     field.SetEnabled(false);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(spin->isEnabled());
+}
+
+// A field whose text is its value: the arrows follow every change of the
+// text, the program's own writing included, at the 16-bit rounded position;
+// reading gives the number shown, not the value last shown.
+TEST_F(CUnitFieldArrows, FollowTheTextInAFieldWhoseTextIsItsValue)
+{
+    Bind(0.1f, "%5.0f", SpinForm::FollowsText);
+
+    field.Show(3505);
+    EXPECT_EQ(edit->text(), " 3505");
+    EXPECT_EQ(spin->value(), 351) << "rounded, where a held field cuts to 350";
+    float value = 3505.4f;
+    EXPECT_TRUE(field.Read(&value));
+    EXPECT_EQ(value, 3505.0f) << "the number shown";
+
+    edit->setText("12");  // the program's writing moves the arrows too
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_EQ(changes, 0);
+    spin->setValue(40);
+    EXPECT_EQ(edit->text(), "  400");
+    EXPECT_EQ(changes, 1);
+
+    field.SetScale(100, "%2.2f");
+    edit->setText("700");
+    EXPECT_EQ(spin->value(), 70000 & 0xFFFF);
+
+    // The same arrows with the number shown read back.
+    CUnitField shown(edit, spin, 1, "%2.0f", SpinForm::ReadsShown);
+    shown.Show(250.4f);
+    EXPECT_EQ(edit->text(), "250");
+    EXPECT_EQ(spin->value(), 250);
+    value = 250.4f;
+    EXPECT_TRUE(shown.Read(&value));
+    EXPECT_EQ(value, 250.0f);
 }

@@ -1,10 +1,12 @@
 // The catalogue and stock dialogs on the offscreen platform: entries made
 // through them reach the files after OK and leave them untouched after Cancel.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "../DbTestSupport.h"
@@ -99,6 +101,56 @@ TEST_F(CatalogueDialogsTest, MaterialAndSheetsReachTheFilesOnOk)
     EXPECT_TRUE(m_db.m_arSheet[1] == CSheet(2500, 1830, 18, 0, walnut, 0));
     EXPECT_EQ(m_db.m_arSheet[1].m_nAmount, 2);
     EXPECT_TRUE(m_platform.Shown().empty());
+}
+
+// A material's properties: every field's arrows follow its text (the
+// maximum length of cut rounded: 3505 stands at 351 tenths), the left trim's
+// arrows drive the others while "Equal" is ticked, and OK refuses a value
+// outside its field's range under the dialog's caption, the field selected.
+TEST_F(CatalogueDialogsTest, MaterialPropertiesArrowsFollowTheTextAndOkRefusesARange)
+{
+    ModalDriver catalogue([this](QWidget* sheet) {
+        AddMaterial(sheet, "Walnut");
+        ModalDriver props([this](QWidget* p) {
+            EXPECT_EQ(p->windowTitle(), "Properties of material 'Walnut'");
+            Child<QLineEdit>(p, "editCutMax")->setText("3505");
+            EXPECT_EQ(Child<QSpinBox>(p, "spinCutMax")->value(), 351);
+            Child<QSpinBox>(p, "spinWidCut")->setValue(250);
+            EXPECT_EQ(Child<QLineEdit>(p, "editWidCut")->text(), "2.50");
+            auto* equal = Child<QCheckBox>(p, "checkEqual");
+            if (!equal->isChecked()) equal->click();
+            Child<QSpinBox>(p, "spinLeft")->setValue(650);
+            for (const char* trim : {"editLeft", "editTop", "editRight", "editBottom"})
+                EXPECT_EQ(Child<QLineEdit>(p, trim)->text(), "6.50") << trim;
+            EXPECT_EQ(Child<QSpinBox>(p, "spinTop")->value(), 650);
+
+            auto* difMin = Child<QLineEdit>(p, "editDifMin");
+            difMin->setText("16");
+            m_platform.ExpectMessage(StrId::MsgBadSizeDifference);
+            Press(p, QDialogButtonBox::Ok);
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            ASSERT_EQ(m_platform.Shown().size(), 1u);
+            EXPECT_EQ(m_platform.Shown()[0].caption, "Properties of material");
+            EXPECT_TRUE(p->isVisible());
+            EXPECT_EQ(difMin->selectedText(), "16.00") << "OK wrote the number back in the field's format";
+            difMin->setText("0.5");
+            Press(p, QDialogButtonBox::Ok);
+        });
+        Child<QPushButton>(Child<QWidget>(sheet, "CPage1RefBook"), "buttonProperties")->click();
+        EXPECT_TRUE(props.Done());
+        qobject_cast<CPropertySheetDlg*>(sheet)->PressButton(IDOK);
+    });
+    EXPECT_EQ(m_db.EditRef(0, 0), IDOK);
+    ASSERT_TRUE(catalogue.Done());
+
+    m_db.ReadMaterial();
+    CMaterial walnut;
+    ASSERT_TRUE(m_db.GetData(m_db.GetDataIndex(CMaterial("Walnut")), &walnut));
+    EXPECT_FLOAT_EQ(walnut.m_fCutMax, 3505);
+    EXPECT_FLOAT_EQ(walnut.m_fWidCut, 2.5f);
+    EXPECT_FLOAT_EQ(walnut.m_fDistBorderTop, 6.5f);
+    EXPECT_FLOAT_EQ(walnut.m_fDistBorderBottom, 6.5f);
+    EXPECT_FLOAT_EQ(walnut.m_fDifMin, 0.5f);
 }
 
 TEST_F(CatalogueDialogsTest, EnterInTheNameFieldAddsAndKeepsTheSheetOpen)
