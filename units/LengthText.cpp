@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 int LengthTextWidth(UnitKind kind)
 {
@@ -12,6 +13,11 @@ int LengthTextWidth(UnitKind kind)
     case UnitKind::Square: break;
     }
     return 0;
+}
+
+int WholeDigits(int value)
+{
+    return static_cast<int>(std::to_string(std::llabs(static_cast<long long>(value))).size());
 }
 
 std::string LengthText(double value, UnitKind kind, const KUnitSettings& units)

@@ -33,3 +33,6 @@ std::string LengthText(double value, UnitKind kind, const KUnitSettings& units);
 std::string LengthText(double value, UnitKind kind, int width, const KUnitSettings& units);
 // The field width of a kind's texts.
 int LengthTextWidth(UnitKind kind);
+// Digits of a whole number, its sign left out: the width a plan's
+// dimensions take from the larger of them.
+int WholeDigits(int value);

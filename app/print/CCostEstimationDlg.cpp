@@ -114,12 +114,13 @@ void CCostEstimationDlg::SetUnitLabels()
 }
 
 void CCostEstimationDlg::FillList(QTreeWidget* list, const std::vector<CCostEstimationModel::Row>& rows, int selected,
-                                  int digits)
+                                  UnitKind kind)
 {
     const QSignalBlocker blocker(list);
+    const KUnitSettings units = UnitSettings(*pDB);
     list->clear();
     for (const CCostEstimationModel::Row& row : rows) {
-        const CCostEstimationModel::RowTexts t = CCostEstimationModel::Texts(row, digits);
+        const CCostEstimationModel::RowTexts t = CCostEstimationModel::Texts(row, kind, units);
         auto* item = new QTreeWidgetItem(list, {Q(t.name), Trimmed(t.quantity), Trimmed(t.price), Trimmed(t.cost)});
         for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -128,12 +129,12 @@ void CCostEstimationDlg::FillList(QTreeWidget* list, const std::vector<CCostEsti
 
 void CCostEstimationDlg::FillSheetList()
 {
-    FillList(m_ui->listSheets, m_model.m_sheets, m_model.m_nSheetSel, pDB->m_nDigitSquare);
+    FillList(m_ui->listSheets, m_model.m_sheets, m_model.m_nSheetSel, UnitKind::Square);
 }
 
 void CCostEstimationDlg::FillEdgingList()
 {
-    FillList(m_ui->listEdging, m_model.m_edgings, m_model.m_nEdgingSel, pDB->m_nDigitCut);
+    FillList(m_ui->listEdging, m_model.m_edgings, m_model.m_nEdgingSel, UnitKind::Cut);
 }
 
 void CCostEstimationDlg::CalcTotal()

@@ -45,7 +45,7 @@ private:
     void SetUnitLabels();
     void FillSheetList();
     void FillEdgingList();
-    void FillList(QTreeWidget* list, const std::vector<CCostEstimationModel::Row>& rows, int selected, int digits);
+    void FillList(QTreeWidget* list, const std::vector<CCostEstimationModel::Row>& rows, int selected, UnitKind kind);
     void CalcTotal();
     void ShowCutCost();
     void OnChangeCutLength();

@@ -163,8 +163,8 @@ TEST(EdgePropsTest, RangeChecks)
     using M = CEdgePropsModel;
     const EdgeRangeCase cases[] = {
         {0, 0, M::kNone, 0},          {100, 99999999.0f, M::kNone, 0}, {2.5f, 1.75f, M::kNone, 0},
-        {-0.01f, 0, M::kAllowance, 62201}, {100.01f, 0, M::kAllowance, 62201}, {1, -1, M::kCost, 62202},
-        {1, 1e9f, M::kCost, 62202},   {-1, -1, M::kAllowance, 62201},  // the first failure only
+        {-0.01f, 0, M::kAllowance, StrId::MsgBadAllowance}, {100.01f, 0, M::kAllowance, StrId::MsgBadAllowance}, {1, -1, M::kCost, StrId::MsgBadPrice},
+        {1, 1e9f, M::kCost, StrId::MsgBadPrice},   {-1, -1, M::kAllowance, StrId::MsgBadAllowance},  // the first failure only
     };
     for (const EdgeRangeCase& c : cases) {
         int message = 0;
@@ -178,7 +178,7 @@ TEST_F(EdgeNamePagesTest, SetAsDefaultRefusesAnAllowanceOutOfRange)
     m_db.m_fEdgeAllowance = 1;
     int message = 0;
     EXPECT_FALSE(CEdgePropsModel::SetDefault(-2, m_db, &message));
-    EXPECT_EQ(message, 62201);
+    EXPECT_EQ(message, StrId::MsgBadAllowance);
     EXPECT_FLOAT_EQ(m_db.m_fEdgeAllowance, 1);
 }
 

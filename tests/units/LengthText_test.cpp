@@ -58,3 +58,14 @@ TEST(LengthText, AWidthOfTheCallersOwn)
     EXPECT_EQ(LengthText(1, UnitKind::Size, 1000, units).size(), 40u);
     EXPECT_EQ(LengthText(1, UnitKind::Size, -3, units), "1.0");
 }
+
+// The width a plan's dimensions take: the digits of the whole number, its
+// sign left out, also at the ends of int's range.
+TEST(LengthText, WholeDigitsLeaveTheSignOut)
+{
+    EXPECT_EQ(WholeDigits(0), 1);
+    EXPECT_EQ(WholeDigits(2800), 4);
+    EXPECT_EQ(WholeDigits(-2800), 4);
+    EXPECT_EQ(WholeDigits(2147483647), 10);
+    EXPECT_EQ(WholeDigits(-2147483647 - 1), 10);
+}

@@ -21,8 +21,6 @@ bool InRange(float value) { return value >= 0.001f && value <= CAnalysisModel::k
 
 }  // namespace
 
-std::string CAnalysisModel::SizeText(float value) { return LengthText(value, UnitKind::Size, UnitSettings(*pDB)); }
-
 void CAnalysisModel::InitSizes(const std::vector<CSheet>& stock)
 {
     m_sizes.clear();

@@ -38,9 +38,6 @@ public:
     bool Add();
     // The entry of size k in the list.
     std::string EntryText(size_t k) const;
-    // The text of the two edits, a length as LengthText gives it (the
-    // dialog's; to go once its edits are unit fields).
-    static std::string SizeText(float value);
 
     // The order's parts area and largest side.
     struct Parts {

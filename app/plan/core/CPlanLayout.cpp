@@ -14,11 +14,6 @@
 
 namespace {
 
-int DigitsOf(int value)
-{
-    return static_cast<int>(std::to_string(std::abs(value)).size());
-}
-
 KPoint ToK(CPlanPoint p) { return {p.x, p.y}; }
 
 } // namespace
@@ -326,7 +321,7 @@ void CPlanLayout::LayOutDimensions(const CPlanRect& r, float length, float width
     const int H = r.Height();
     const int cx = (r.left + r.right) / 2;
     const bool tall = H > 130;
-    const int n = DigitsOf(std::max(CPlanViewport::Trunc(length), CPlanViewport::Trunc(width)));
+    const int n = WholeDigits(std::max(CPlanViewport::Trunc(length), CPlanViewport::Trunc(width)));
     const int height = m_nSign * kSizeHeight;
     std::string len = LengthText(length, UnitKind::Size, n, m_set.units);
     const int tw = CharCount(len) * m_nW30;
@@ -353,7 +348,7 @@ void CPlanLayout::LayOutCaption()
 {
     const CCart& plan = m_doc.m_plan;
     const CCut& sheet = m_geo.GetSheet();
-    const int n = DigitsOf(std::max(CPlanViewport::Trunc(sheet.m_fRight), CPlanViewport::Trunc(sheet.m_fTop)));
+    const int n = WholeDigits(std::max(CPlanViewport::Trunc(sheet.m_fRight), CPlanViewport::Trunc(sheet.m_fTop)));
     // The units follow the figures: once after all three when they agree.
     auto unit = [](const std::string& name) { return name.empty() ? std::string() : " " + name; };
     const bool oneUnit = m_set.sizeUnit == m_set.thickUnit;

@@ -151,13 +151,6 @@ CCostEstimationModel::RowTexts CCostEstimationModel::Texts(const Row& row, UnitK
     return {row.name, LengthText(row.quantity, kind, 10, units), PriceText(row.price, 8), MoneyText(row.Cost(), 8)};
 }
 
-CCostEstimationModel::RowTexts CCostEstimationModel::Texts(const Row& row, int digits)
-{
-    KUnitSettings units;
-    units.squareDigits = digits;
-    return Texts(row, UnitKind::Square, units);
-}
-
 bool CCostEstimationModel::SameFolder(const CDataBase& db) const { return m_strFolder == db.m_strPathDb; }
 
 CCostEstimationModel::Keep CCostEstimationModel::KeepPrices(CDataBase& db) const

@@ -79,9 +79,6 @@ public:
 
     // The quantity is an area (sheets) or a length of cut (edging), 10 wide.
     static RowTexts Texts(const Row& row, UnitKind kind, const KUnitSettings& units);
-    // The same with the quantity an area of `digits` decimals: the dialog's
-    // call, to go once the dialog passes the kind and the unit settings.
-    static RowTexts Texts(const Row& row, int digits);
 
     // The folder the figures were made in is still the database's folder.
     bool SameFolder(const CDataBase& db) const;

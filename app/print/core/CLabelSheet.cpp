@@ -14,7 +14,7 @@ constexpr int kFooter = 60;  // kept free above the page's footer
 
 std::string Dimensions(const CDtl& d, const KUnitSettings& units)
 {
-    const int digits = DigitCount(std::max(CPlanViewport::Trunc(d.m_fLength), CPlanViewport::Trunc(d.m_fWidth)));
+    const int digits = WholeDigits(std::max(CPlanViewport::Trunc(d.m_fLength), CPlanViewport::Trunc(d.m_fWidth)));
     return LengthText(d.m_fLength, UnitKind::Size, digits, units) + " x " +
            LengthText(d.m_fWidth, UnitKind::Size, digits, units);
 }

@@ -321,7 +321,7 @@ CPlanPage::Caption CPlanPage::MakeCaption(int planIndex, const CCart& plan, cons
         text = ReplaceAll(text, "str_size_unit", GetUnitStr(m_set.units.system, m_set.units.sizeUnit, kDataSize));
         return FillText(text, {number, count});
     };
-    const int d = DigitCount(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));
+    const int d = WholeDigits(std::max(CPlanViewport::Trunc(plan.m_fLength), CPlanViewport::Trunc(plan.m_fWidth)));
     std::string& text = caption.text;
     text = sizes ? withSizes(StrId::PlanCaptionSizes, d) : FillText(LoadStr(StrId::PlanCaption), {number, count});
     if (CPrintCanvas::CharCount(text) * c > cell.right - cell.left)

@@ -39,11 +39,6 @@ std::string ReplaceAll(std::string text, const std::string& token, const std::st
     return text;
 }
 
-int DigitCount(int value)
-{
-    return static_cast<int>(std::to_string(std::abs(value)).size());
-}
-
 // ---- part texts ----
 
 namespace {
@@ -89,7 +84,7 @@ void PrintDimensions(CPrintCanvas& canvas, const CPrintStyle& s, const CPrintCel
     const int w = r - l, ht = t - b;
     const int cD = canvas.CharWidth(hD);
     const int lD = canvas.LineHeight(hD);
-    const int d = DigitCount(std::max(CPlanViewport::Trunc(c.length), CPlanViewport::Trunc(c.width)));
+    const int d = WholeDigits(std::max(CPlanViewport::Trunc(c.length), CPlanViewport::Trunc(c.width)));
     const std::string len = LengthText(c.length, UnitKind::Size, d, s.units);
     const std::string wid = LengthText(c.width, UnitKind::Size, d, s.units);
     int pos = static_cast<int>((s.structArrange >> 4) & 7);

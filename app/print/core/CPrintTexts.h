@@ -32,8 +32,6 @@ std::string FillText(std::string text, std::initializer_list<std::string> values
 std::string RawStr(int id);
 // Every occurrence of `token` replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& token, const std::string& value);
-// Digits of the whole part of a value.
-int DigitCount(int value);
 
 // Number, name and dimensions of a cell. `cuttingPlan`: only the number,
 // centred, its rectangle added to `labelRects` (top above bottom).

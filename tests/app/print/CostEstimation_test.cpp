@@ -112,7 +112,7 @@ TEST_F(CostFixture, FiguresOfTheOrderAndTotalsWithVat)
     CCostEstimationModel three;
     three.m_sheets = {{0, "a", 1, 333}, {1, "b", 1, 333}, {2, "c", 1, 333}};
     EXPECT_EQ(three.Total(), 99);
-    EXPECT_EQ(CCostEstimationModel::Texts(three.m_sheets[0], 2).cost, "    0.33");
+    EXPECT_EQ(CCostEstimationModel::Texts(three.m_sheets[0], UnitKind::Square, units).cost, "    0.33");
 }
 
 TEST_F(CostFixture, SelectingARowShowsItsPriceOrTakesTheField)
