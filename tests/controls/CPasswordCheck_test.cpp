@@ -17,12 +17,15 @@ TEST(RunPasswordCheck, ThreeTriesCancelAndMessages)
         std::vector<int> messages;
     } cases[] = {
         {{"Secret"}, true, 1, {}},
-        {{"wrong", "Secret"}, true, 2, {236}},
-        {{"x", "y", "Secret"}, true, 3, {236, 236}},
-        {{"x", "y", "z", "Secret"}, false, 3, {236, 236, 236, 237}},
+        {{"wrong", "Secret"}, true, 2, {StrId::MsgPasswordWrong}},
+        {{"x", "y", "Secret"}, true, 3, {StrId::MsgPasswordWrong, StrId::MsgPasswordWrong}},
+        {{"x", "y", "z", "Secret"},
+         false,
+         3,
+         {StrId::MsgPasswordWrong, StrId::MsgPasswordWrong, StrId::MsgPasswordWrong, StrId::MsgAccessDenied}},
         {{std::nullopt}, false, 1, {}},
-        {{"x", std::nullopt}, false, 2, {236}},
-        {{""}, false, 1, {236}},  // an empty entry is checked like any other
+        {{"x", std::nullopt}, false, 2, {StrId::MsgPasswordWrong}},
+        {{""}, false, 1, {StrId::MsgPasswordWrong}},  // an empty entry is checked like any other
     };
     for (const Case& c : cases) {
         CScriptedPlatform platform;

@@ -34,7 +34,7 @@ TEST(KMessageBox, ScriptedAnswerAndRecordedText)
 {
     CScriptedPlatform platform;
     platform.ExpectMessage(StrId::NoOrder, IDYES);
-    EXPECT_EQ(KMessageBox(51000, MsgIcon::Question, MsgButtons::YesNo, 0, " (x)"), IDYES);
+    EXPECT_EQ(KMessageBox(StrId::NoOrder, MsgIcon::Question, MsgButtons::YesNo, 0, " (x)"), IDYES);
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].text, "No order (x)");
     EXPECT_EQ(platform.Shown()[0].icon, MsgIcon::Question);

@@ -209,11 +209,11 @@ TEST_F(CatalogueFilesTest, FileBusyElsewhereCannotBeOpened)
         int (CDataBase::*read)();
         int (CDataBase::*write)();
     } cases[] = {
-        {"material.kvf", 50005, &CDataBase::ReadMaterial, &CDataBase::WriteMaterial},
-        {"edgetyp.kvf", 50010, &CDataBase::ReadEdge, &CDataBase::WriteEdge},
-        {"sheet.kvf", 50007, &CDataBase::ReadSheet, &CDataBase::WriteSheet},
-        {"waste.kvf", 50011, &CDataBase::ReadWaste, &CDataBase::WriteWaste},
-        {"namedtl.kvf", 50012, &CDataBase::ReadNameDtl, &CDataBase::WriteNameDtl},
+        {"material.kvf", StrId::MsgCannotOpenMaterials, &CDataBase::ReadMaterial, &CDataBase::WriteMaterial},
+        {"edgetyp.kvf", StrId::MsgCannotOpenEdges, &CDataBase::ReadEdge, &CDataBase::WriteEdge},
+        {"sheet.kvf", StrId::MsgCannotOpenSheets, &CDataBase::ReadSheet, &CDataBase::WriteSheet},
+        {"waste.kvf", StrId::MsgCannotOpenRests, &CDataBase::ReadWaste, &CDataBase::WriteWaste},
+        {"namedtl.kvf", StrId::MsgCannotOpenPartNames, &CDataBase::ReadNameDtl, &CDataBase::WriteNameDtl},
     };
     for (const Case& c : cases) {
         ASSERT_EQ((m_db.*c.write)(), 1) << c.file;

@@ -2,6 +2,7 @@
 // equal trims, cut direction, arrow positions and "Set as Default".
 #include <gtest/gtest.h>
 
+#include "RcrStringIds.h"
 #include "CMaterialPropsModel.h"
 #include "DbTestSupport.h"
 
@@ -46,13 +47,13 @@ struct RangeCase {
 TEST(MaterialPropsTest, RangeChecks)
 {
     const RangeCase cases[] = {
-        {Model::kTop, 30, true, 0},          {Model::kTop, 30.01f, false, 50041},   {Model::kTop, -0.01f, false, 50041},
-        {Model::kBottom, 0, true, 0},        {Model::kBottom, 31, false, 50041},    {Model::kLeft, 30.01f, false, 50041},
-        {Model::kRight, 40, false, 50041},   {Model::kRight, 30, true, 0},          {Model::kWidCut, 15, true, 0},
-        {Model::kWidCut, 15.01f, false, 50042}, {Model::kWidCut, -1, false, 50042}, {Model::kCutMax, 12000, true, 0},
-        {Model::kCutMax, 20000, false, 289}, {Model::kCutMax, -10, false, 289},     {Model::kWidCutMin, 12000, true, 0},
-        {Model::kWidCutMin, 12001, false, 290}, {Model::kDifMin, 15, true, 0},      {Model::kDifMin, 15.5f, false, 291},
-        {Model::kDifMin, -0.5f, false, 291},
+        {Model::kTop, 30, true, 0},          {Model::kTop, 30.01f, false, StrId::MsgBadEdgeDistance},   {Model::kTop, -0.01f, false, StrId::MsgBadEdgeDistance},
+        {Model::kBottom, 0, true, 0},        {Model::kBottom, 31, false, StrId::MsgBadEdgeDistance},    {Model::kLeft, 30.01f, false, StrId::MsgBadEdgeDistance},
+        {Model::kRight, 40, false, StrId::MsgBadEdgeDistance},   {Model::kRight, 30, true, 0},          {Model::kWidCut, 15, true, 0},
+        {Model::kWidCut, 15.01f, false, StrId::MsgBadCutWidth}, {Model::kWidCut, -1, false, StrId::MsgBadCutWidth}, {Model::kCutMax, 12000, true, 0},
+        {Model::kCutMax, 20000, false, StrId::MsgBadCutMax}, {Model::kCutMax, -10, false, StrId::MsgBadCutMax},     {Model::kWidCutMin, 12000, true, 0},
+        {Model::kWidCutMin, 12001, false, StrId::MsgBadSawDistance}, {Model::kDifMin, 15, true, 0},      {Model::kDifMin, 15.5f, false, StrId::MsgBadSizeDifference},
+        {Model::kDifMin, -0.5f, false, StrId::MsgBadSizeDifference},
     };
     for (const RangeCase& c : cases) {
         CMaterial m = Valid();

@@ -155,10 +155,10 @@ TEST_F(OptionsTest, GeneralAndAdvancedRanges)
         int expectedMessage;  // 0: accepted
     } general[] = {
         {"top 30.00", &CParam1Model::m_fDistBorderTop, 30.0f, 0},
-        {"top 30.01", &CParam1Model::m_fDistBorderTop, 30.01f, 50041},
-        {"right below 0", &CParam1Model::m_fDistBorderRight, -0.01f, 50041},
+        {"top 30.01", &CParam1Model::m_fDistBorderTop, 30.01f, StrId::MsgBadEdgeDistance},
+        {"right below 0", &CParam1Model::m_fDistBorderRight, -0.01f, StrId::MsgBadEdgeDistance},
         {"cut width 15", &CParam1Model::m_fWidCut, 15.0f, 0},
-        {"cut width 15.01", &CParam1Model::m_fWidCut, 15.01f, 50042},
+        {"cut width 15.01", &CParam1Model::m_fWidCut, 15.01f, StrId::MsgBadCutWidth},
     };
     for (const Case& c : general) {
         CParam1Model page;
@@ -184,10 +184,10 @@ TEST_F(OptionsTest, GeneralAndAdvancedRanges)
         int expectedMessage;
     } advanced[] = {
         {"all at the top", 12000, 12000, 15, 0},
-        {"cut over 12000", 12000.5f, 0, 0, 289},
-        {"saws over 12000", 0, 12001, 0, 290},
-        {"difference 15.5", 0, 0, 15.5f, 291},
-        {"first failure wins", 13000, 13000, 16, 289},
+        {"cut over 12000", 12000.5f, 0, 0, StrId::MsgBadCutMax},
+        {"saws over 12000", 0, 12001, 0, StrId::MsgBadSawDistance},
+        {"difference 15.5", 0, 0, 15.5f, StrId::MsgBadSizeDifference},
+        {"first failure wins", 13000, 13000, 16, StrId::MsgBadCutMax},
     };
     for (const AddCase& c : advanced) {
         CParam1AddModel dlg;

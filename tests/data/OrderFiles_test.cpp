@@ -186,10 +186,10 @@ TEST_F(OrderFilesTest, FileNameRule)
         std::string name;
         int refusal;
     } cases[] = {
-        {"Kitchen 2", 0}, {"Шкаф-купе", 0}, {"a.b", 0},   {"", 50016},     {".hidden", 50016},
-        {"..", 50016},    {"a\\b", 50016},  {"c:d", 50016}, {"tab\there", 50016}, {"a/b", 8},
-        {"why?", 8},      {"wow!", 8},      {"<x>", 8},   {"a*b", 8},      {"a|b", 8},
-        {"say \"hi\"", 8},
+        {"Kitchen 2", 0}, {"Шкаф-купе", 0}, {"a.b", 0},   {"", StrId::MsgBadFileName},     {".hidden", StrId::MsgBadFileName},
+        {"..", StrId::MsgBadFileName},    {"a\\b", StrId::MsgBadFileName},  {"c:d", StrId::MsgBadFileName}, {"tab\there", StrId::MsgBadFileName}, {"a/b", StrId::MsgForbiddenChars},
+        {"why?", StrId::MsgForbiddenChars},      {"wow!", StrId::MsgForbiddenChars},      {"<x>", StrId::MsgForbiddenChars},   {"a*b", StrId::MsgForbiddenChars},      {"a|b", StrId::MsgForbiddenChars},
+        {"say \"hi\"", StrId::MsgForbiddenChars},
     };
     for (const Case& c : cases) EXPECT_EQ(CDataBase::CheckFileName(c.name), c.refusal) << c.name;
 

@@ -31,15 +31,15 @@ TEST_F(StockUpdateTest, FailedReadKeepsTheListAndNoWriterStoresIt)
         int (CDataBase::*write)();
         size_t (*count)(const CDataBase&);
     } cases[] = {
-        {"material.kvf", 50005, &CDataBase::ReadMaterial, &CDataBase::WriteMaterial,
+        {"material.kvf", StrId::MsgCannotOpenMaterials, &CDataBase::ReadMaterial, &CDataBase::WriteMaterial,
          [](const CDataBase& d) { return d.m_arMaterial.size(); }},
-        {"edgetyp.kvf", 50010, &CDataBase::ReadEdge, &CDataBase::WriteEdge,
+        {"edgetyp.kvf", StrId::MsgCannotOpenEdges, &CDataBase::ReadEdge, &CDataBase::WriteEdge,
          [](const CDataBase& d) { return d.m_arEdge.size(); }},
-        {"sheet.kvf", 50007, &CDataBase::ReadSheet, &CDataBase::WriteSheet,
+        {"sheet.kvf", StrId::MsgCannotOpenSheets, &CDataBase::ReadSheet, &CDataBase::WriteSheet,
          [](const CDataBase& d) { return d.m_arSheet.size(); }},
-        {"waste.kvf", 50011, &CDataBase::ReadWaste, &CDataBase::WriteWaste,
+        {"waste.kvf", StrId::MsgCannotOpenRests, &CDataBase::ReadWaste, &CDataBase::WriteWaste,
          [](const CDataBase& d) { return d.m_arWaste.size(); }},
-        {"namedtl.kvf", 50012, &CDataBase::ReadNameDtl, &CDataBase::WriteNameDtl,
+        {"namedtl.kvf", StrId::MsgCannotOpenPartNames, &CDataBase::ReadNameDtl, &CDataBase::WriteNameDtl,
          [](const CDataBase& d) { return d.m_arNameDtl.size(); }},
     };
     m_db.m_arMaterial = {CMaterial("Oak"), CMaterial("Pine")};

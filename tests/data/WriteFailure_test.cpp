@@ -222,7 +222,7 @@ TEST_F(WriteFailureTest, FailureInsideTheWriteIsReportedAndKeepsTheOldFile)
             }
             EXPECT_EQ(result, w.failed);
             EXPECT_TRUE(m_platform.AllExpectedShown());
-            EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{50015});
+            EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{StrId::MsgWriteFailed});
             EXPECT_TRUE(Contents(w) == before) << "the old file was changed";
             EXPECT_EQ(Temporaries(), std::vector<std::string>{});
         }

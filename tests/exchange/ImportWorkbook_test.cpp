@@ -260,9 +260,9 @@ TEST_F(ImportWorkbookTest, WorkbooksThatCannotBeReadAreToldInAMessage)
         std::string bytes;
         int message;
     } cases[] = {
-        {"old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0'), 62402},
-        {"text.xlsx", "ord_begin\tFlat\n", 62403},
-        {"empty.XLSX", "", 62403},
+        {"old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0'), StrId::MsgOldWorkbook},
+        {"text.xlsx", "ord_begin\tFlat\n", StrId::MsgBadWorkbook},
+        {"empty.XLSX", "", StrId::MsgBadWorkbook},
     };
     for (const Case& c : cases) {
         m_platform.ClearShown();

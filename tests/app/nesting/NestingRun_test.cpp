@@ -343,7 +343,7 @@ TEST_F(NestingRunOrderTest, NoStockAndNoAfterPlansWritesWithoutTheQuestion)
     m_platform.ExpectMessage(StrId::MsgNoStock, IDNO);
     EXPECT_EQ(RunNesting(), kNestFinished);
     EXPECT_TRUE(m_written);
-    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{204});
+    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{StrId::MsgNoStock});
     ExpectFilesEqualMemory();
 }
 

@@ -3,6 +3,7 @@
 // file; other orders' rests stay; reopening collapses the copies.
 #include <gtest/gtest.h>
 
+#include "RcrStringIds.h"
 #include "CDataBase.h"
 #include "CScriptedPlatform.h"
 #include "CVornakDocData.h"
@@ -85,5 +86,5 @@ TEST_F(PlanDocDb, AFailedRestWriteKeepsTheFlag)
     EXPECT_FALSE(doc.SavePlan());
     EXPECT_TRUE(doc.m_bRestsChanged);
     const std::vector<int> ids = platform.ShownIds();
-    EXPECT_EQ(ids.back(), 59300);
+    EXPECT_EQ(ids.back(), StrId::MsgPlanNotSaved);
 }

@@ -205,7 +205,7 @@ TEST_F(StartUpTest, PasswordWrongThenRightLoadsTheOrder)
     m_platform.ExpectMessage(StrId::MsgPasswordWrong);
 
     ASSERT_TRUE(Start());
-    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{236});
+    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{StrId::MsgPasswordWrong});
     EXPECT_EQ(m_platform.Shown()[0].icon, MsgIcon::Stop);
     EXPECT_EQ(m_app->GetOrderPartCount(), 2);
     EXPECT_EQ(HeaderOf("Kitchen").m_wOpened, 1);

@@ -135,7 +135,7 @@ TEST_F(BrowseDlg, FailedCreationIsReportedAndChangesNothing)
         Press(modal, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(dialog.DoModal(0), IDCANCEL);
-    EXPECT_EQ(platform.ShownIds(), std::vector<int>{12});
+    EXPECT_EQ(platform.ShownIds(), std::vector<int>{StrId::MsgFolderNotCreated});
 }
 
 TEST_F(BrowseDlg, BadFolderNameKeepsTheCreateDialogOpen)

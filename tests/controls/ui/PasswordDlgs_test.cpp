@@ -95,7 +95,7 @@ TEST(CSetPasswordDlg, EntriesDifferingInCaseAreRefused)
         Press(modal, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(platform.ShownIds(), std::vector<int>{11});
+    EXPECT_EQ(platform.ShownIds(), std::vector<int>{StrId::MsgPasswordMismatch});
 }
 
 TEST(CSetPasswordDlg, TwoEmptyEntriesMeanNoPassword)

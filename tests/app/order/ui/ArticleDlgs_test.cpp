@@ -201,7 +201,7 @@ TEST_F(ArticleDlgTest, AddPartRefusesUntilTheNumberIsFreeInTheArticle)
         const struct {
             const char* text;
             int message;
-        } refusals[] = {{"", 276}, {"2", 277}, {"123456789", 61800}};
+        } refusals[] = {{"", StrId::MsgEmpty}, {"2", StrId::MsgTaken}, {"123456789", StrId::AddPartModelMsgTooLong}};
         for (const auto& r : refusals) {
             number->setText(r.text);
             platform.ExpectMessage(r.message);
@@ -261,7 +261,7 @@ TEST_F(ArticleDlgTest, ArticleWithoutPartsOrUnreadableIsNotAdded)
     const struct {
         const char* name;
         int message;
-    } cases[] = {{"Empty", 227}, {"Broken", 61802}};
+    } cases[] = {{"Empty", StrId::MsgArticleNoParts}, {"Broken", StrId::MsgNotRead}};
     platform.AnswerAnyMessage(IDOK);  // also the unreadable file while listing
     for (const auto& c : cases) {
         app.m_articleParts = {Part("Old", "1")};

@@ -96,7 +96,7 @@ TEST_F(StartUpUiTest, PasswordDialogWrongThenRight)
     ASSERT_TRUE(StartWindows());
     EXPECT_TRUE(first.Done());
     ASSERT_TRUE(second && second->Done());
-    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{236});
+    EXPECT_EQ(m_platform.ShownIds(), std::vector<int>{StrId::MsgPasswordWrong});
 }
 
 TEST_F(StartUpUiTest, ApplicationCommandsGoThroughTheFrame)
