@@ -209,8 +209,12 @@ void CMaterialPropDlg::OnOK()
     m_nNestDirect = ui->comboDirection->currentIndex();
     CMaterial m;
     ToMaterial(&m);
-    // In the order of the checks, whether or not a value's box is ticked.
-    for (const CMaterialPropsModel::Range& r : CMaterialPropsModel::kRanges)
-        if (!FieldOf(r.field)->Check(CMaterialPropsModel::Value(m, r.field))) return;
+    // In the order of the checks, whether or not a value's box is ticked;
+    // the refused field tells its range's message and is selected.
+    const CMaterialPropsModel::Field failed = CMaterialPropsModel::CheckRanges(m);
+    if (failed != CMaterialPropsModel::kNone) {
+        FieldOf(failed)->Check(CMaterialPropsModel::Value(m, failed));
+        return;
+    }
     accept();
 }

@@ -39,9 +39,10 @@ float CMaterialPropsModel::Value(const CMaterial& m, Field field)
     }
 }
 
-CMaterialPropsModel::Field CMaterialPropsModel::CheckRanges(const CMaterial& m, int* messageId)
+CMaterialPropsModel::Field CMaterialPropsModel::CheckRanges(const CMaterial& m, int* messageId, Field last)
 {
     for (const Range& r : kRanges) {
+        if (r.field > last) break;
         if (!r.range.Holds(Value(m, r.field))) {
             if (messageId) *messageId = r.range.messageId;
             return r.field;

@@ -23,8 +23,9 @@ public:
     static const UnitRange& RangeOf(Field field);
 
     // The first value outside its range (checked whether or not its box is
-    // ticked), or kNone; `messageId` gets the message of the failure.
-    static Field CheckRanges(const CMaterial& m, int* messageId = nullptr);
+    // ticked), or kNone; `messageId` gets the message of the failure. Only
+    // the checks up to `last` are made (the options page has the first five).
+    static Field CheckRanges(const CMaterial& m, int* messageId = nullptr, Field last = kDifMin);
     static float Value(const CMaterial& m, Field field);
 
     // The four trims are equal.

@@ -92,15 +92,7 @@ void CParam1Model::EquateDistBorder(float left)
 
 CMaterialPropsModel::Field CParam1Model::Check(int* messageId) const
 {
-    const CMaterial m = Shown();
-    for (const auto& r : CMaterialPropsModel::kRanges) {
-        if (r.field > CMaterialPropsModel::kWidCut) break;
-        if (!r.range.Holds(CMaterialPropsModel::Value(m, r.field))) {
-            if (messageId) *messageId = r.range.messageId;
-            return r.field;
-        }
-    }
-    return CMaterialPropsModel::kNone;
+    return CMaterialPropsModel::CheckRanges(Shown(), messageId, CMaterialPropsModel::kWidCut);
 }
 
 bool CParam1Model::Apply(CDataBase& db)

@@ -451,7 +451,12 @@ std::map<std::string, QByteArray> FolderBytes(const std::string& folder)
     std::map<std::string, QByteArray> files;
     for (const QFileInfo& i : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) {
         QFile f(i.absoluteFilePath());
-        if (f.open(QIODevice::ReadOnly)) files[i.fileName().toStdString()] = f.readAll();
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QByteArray bytes = f.readAll();
+        // An order file's header carries the time it was written (bytes
+        // 80..83): a write in the next second is still the same order.
+        if (i.suffix() == "kvr" && bytes.size() >= 84) bytes.replace(80, 4, QByteArray(4, '\0'));
+        files[i.fileName().toStdString()] = bytes;
     }
     return files;
 }
