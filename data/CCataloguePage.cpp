@@ -7,12 +7,15 @@
 
 #include "CListCtrlSort.h"
 #include "CMaterialPageModel.h"
+#include "ICatalogueNamesModel.h"
 #include "KPlatform.h"
 #include "Records.h"
 
 void CCataloguePage::Bind(QLineEdit* name, CListCtrlSort* list, QPushButton* add, QPushButton* remove,
-                          QPushButton* properties)
+                          QPushButton* properties, ICatalogueNamesModel& model, int captionId)
 {
+    m_model = &model;
+    m_nCaptionId = captionId;
     m_editName = name;
     m_list = list;
     m_btnDelete = remove;
@@ -22,14 +25,18 @@ void CCataloguePage::Bind(QLineEdit* name, CListCtrlSort* list, QPushButton* add
     connect(m_editName, &QLineEdit::textEdited, this, [this](const QString& t) { OnChangeName(t); });
     // Enter in the name field adds the name, as its button does.
     connect(m_editName, &QLineEdit::returnPressed, add, &QPushButton::click);
+    connect(add, &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(remove, &QPushButton::clicked, this, [this] { OnDelete(); });
 }
 
-void CCataloguePage::InitList(int captionId, const std::vector<std::string>& rows)
+bool CCataloguePage::OnInitDialog()
 {
+    CPropertyPage::OnInitDialog();
+    const std::vector<std::string> rows = m_model->Load();
     m_editName->setMaxLength(static_cast<int>(CMaterial::kNameMax));
     if (m_nMode == 1) m_btnDelete->setEnabled(false);
     m_list->SetSingleSelection(true);
-    m_list->InsertColumn(0, QString::fromStdString(LoadStr(captionId)), CListCtrlSort::FmtLeft, m_list->UsableWidth());
+    m_list->InsertColumn(0, QString::fromStdString(LoadStr(m_nCaptionId)), CListCtrlSort::FmtLeft, m_list->UsableWidth());
     // The one column fills the list whatever width the page had when it was
     // first filled (a page not shown yet has not been laid out).
     m_list->horizontalHeader()->setStretchLastSection(true);
@@ -40,7 +47,32 @@ void CCataloguePage::InitList(int captionId, const std::vector<std::string>& row
     m_list->SetCurSel(0, true);
     OnItemchangedList();
     m_list->setFocus();
+    return true;
 }
+
+void CCataloguePage::OnAdd()
+{
+    // The new row selected and the typed text too, so that the next name
+    // typed replaces it instead of running on from it.
+    const std::string name = m_model->Add(m_editName->text().toStdString(), Rows());
+    if (!name.empty()) AppendRow(name, true);
+}
+
+void CCataloguePage::OnDelete()
+{
+    const int row = CurrentRow();
+    if (m_model->Delete(SelectedName())) RemoveRow(row);
+}
+
+bool CCataloguePage::OnApply()
+{
+    m_model->Apply();
+    return CPropertyPage::OnApply();
+}
+
+void CCataloguePage::OnOK() { m_model->Apply(); }
+
+void CCataloguePage::OnCancel() { m_model->Cancel(); }
 
 std::vector<std::string> CCataloguePage::Rows() const
 {

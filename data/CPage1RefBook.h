@@ -4,8 +4,6 @@
 // the database object in place; OK and Apply write the file, Cancel reads it
 // again.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "CCataloguePage.h"
 #include "CMaterialPageModel.h"
@@ -20,16 +18,7 @@ public:
     CPage1RefBook();
     ~CPage1RefBook() override;
 
-    std::vector<CMaterial> m_arMaterial;  // the non-blank materials when the page opened
-
-    bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    bool OnApply() override;
-
 private:
-    void OnAdd();
-    void OnDelete();
     void OnProperties();
 
     std::unique_ptr<Ui::CPage1RefBook> ui;

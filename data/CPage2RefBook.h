@@ -17,14 +17,7 @@ public:
     CPage2RefBook();
     ~CPage2RefBook() override;
 
-    bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    bool OnApply() override;
-
 private:
-    void OnAdd();
-    void OnDelete();
     void OnProperties();
 
     std::unique_ptr<Ui::CPage2RefBook> ui;

@@ -17,15 +17,7 @@ public:
     CPage3RefBook();
     ~CPage3RefBook() override;
 
-    bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    bool OnApply() override;
-
 private:
-    void OnAdd();
-    void OnDelete();
-
     std::unique_ptr<Ui::CPage3RefBook> ui;
     CNamePageModel m_model;
 };

@@ -19,7 +19,7 @@ bool LineHasEdge(const COrder& line, int edge)
 
 // ---- Edging material ----
 
-std::vector<std::string> CEdgePageModel::Load() const
+std::vector<std::string> CEdgePageModel::Load()
 {
     std::vector<std::string> rows;
     CEdge e;
@@ -80,7 +80,7 @@ void CEdgePageModel::Cancel() { m_db.ReadEdge(); }
 
 // ---- Names of parts ----
 
-std::vector<std::string> CNamePageModel::Load() const
+std::vector<std::string> CNamePageModel::Load()
 {
     std::vector<std::string> rows;
     std::string name;

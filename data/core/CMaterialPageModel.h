@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ICatalogueNamesModel.h"
 #include "Records.h"
 
 class CDataBase;
 
-class CMaterialPageModel {
+class CMaterialPageModel : public ICatalogueNamesModel {
 public:
     explicit CMaterialPageModel(CDataBase& db) : m_db(db) {}
 
@@ -19,7 +20,7 @@ public:
 
     // The names of the non-blank materials, in catalogue order (the rows the
     // page opens with).
-    std::vector<std::string> Load();
+    std::vector<std::string> Load() override;
 
     // Equal as names: whole text, letter case ignored.
     static bool SameName(const std::string& a, const std::string& b);
@@ -34,13 +35,13 @@ public:
     // values, stored without writing the file. Returns the name to append as
     // a row, or an empty text when nothing is added (empty, or already one
     // of `rows`).
-    std::string Add(const std::string& text, const std::vector<std::string>& rows);
+    std::string Add(const std::string& text, const std::vector<std::string>& rows) override;
 
     // Delete the material of a row's name: refused with its message while an
     // order, an article or the stock uses it (or a file that might cannot be
     // read); else confirmed (message 50026) and blanked without writing the
     // file. True when it was blanked. An empty name shows message 50021.
-    bool Delete(const std::string& rowName);
+    bool Delete(const std::string& rowName) override;
 
     // The catalogue entry of a row's name; false when there is none.
     bool GetMaterial(const std::string& rowName, CMaterial* out) const;
@@ -48,8 +49,8 @@ public:
     void StoreMaterial(const CMaterial& material);
 
     // OK and Apply: write the catalogue file. Cancel: read it again.
-    void Apply();
-    void Cancel();
+    void Apply() override;
+    void Cancel() override;
 
 private:
     CDataBase& m_db;
