@@ -116,6 +116,20 @@ int CDataBase::RunSpan(const std::string& path, const std::function<CSpanOutcome
     }
 }
 
+int CDataBase::RunLockedSpan(const std::string& path, int openMessage, const std::function<CSpanOutcome()>& span)
+{
+    return RunSpan(path, [&] {
+        CDbUpdateLock lock(path);
+        const DbStatus locked = lock.Take();
+        if (locked == DbStatus::Ok) return span();
+        CSpanOutcome outcome;
+        outcome.status = locked;
+        outcome.openMessage = openMessage;
+        outcome.failure = DbLastFailure();
+        return outcome;
+    });
+}
+
 bool CDataBase::GetMaterialParam(int i)
 {
     CMaterial m;

@@ -371,6 +371,9 @@ public:
     // its failure. A file busy at another workstation is said to be busy and
     // offered again (message 62820); Cancel gives 0.
     static int RunSpan(const std::string& path, const std::function<CSpanOutcome()>& span);
+    // RunSpan of a span made under the file's lock file: a lock that cannot
+    // be taken is the span's failure, told with `openMessage`.
+    static int RunLockedSpan(const std::string& path, int openMessage, const std::function<CSpanOutcome()>& span);
     // A whole-file write inside a span: the outcome, nothing shown.
     static CSpanOutcome WriteWholeInSpan(const std::string& path, const std::vector<uint8_t>& bytes,
                                          int openMessage);

@@ -146,10 +146,7 @@ int WriteCatalogue(const std::string& path, const std::vector<T>& array, CDataBa
     // A stock list unchanged since it was read or written has nothing of this
     // workstation's to store: writing it back would undo another's changes.
     if (stock && file.known && file.present && DbDigest(bytes) == file.digest) return 1;
-    return CDataBase::RunSpan(path, [&] {
-        CDbUpdateLock lock(path);
-        const DbStatus locked = lock.Take();
-        if (locked != DbStatus::Ok) return Failed(locked, message);
+    return CDataBase::RunLockedSpan(path, message, [&] {
         if (file.known) {
             std::vector<uint8_t> now;
             const DbStatus read = DbReadFile(path, now);
@@ -210,10 +207,7 @@ int UpdateList(const std::string& path, bool versioned, std::vector<T>& array, C
                int message, const std::function<void(std::vector<T>&)>& change, ReadRecord readRecord,
                WriteRecord writeRecord)
 {
-    return CDataBase::RunSpan(path, [&] {
-        CDbUpdateLock lock(path);
-        const DbStatus locked = lock.Take();
-        if (locked != DbStatus::Ok) return Failed(locked, message);
+    return CDataBase::RunLockedSpan(path, message, [&] {
         std::vector<T> list;
         CDataBase::CListFile now;
         CSpanOutcome outcome;
@@ -248,10 +242,7 @@ int WriteStockIfUnchanged(const std::string& path, const std::vector<T>& array, 
         KMessageBox(message, MsgIcon::Stop);
         return 0;
     }
-    return CDataBase::RunSpan(path, [&] {
-        CDbUpdateLock lock(path);
-        const DbStatus locked = lock.Take();
-        if (locked != DbStatus::Ok) return Failed(locked, message);
+    return CDataBase::RunLockedSpan(path, message, [&] {
         std::vector<T> list;
         CDataBase::CListFile now;
         CSpanOutcome outcome;

@@ -180,14 +180,8 @@ int CDataBase::WriteCart(const std::vector<CCart>& plans)
     // Under the plan file's lock file, so that it never lands inside a
     // single-plan write of another workstation; told after the lock.
     const std::string path = PlanPath();
-    return RunSpan(path, [&] {
-        CDbUpdateLock lock(path);
-        CSpanOutcome outcome;
-        outcome.openMessage = StrId::MsgCannotOpenPlans;
-        outcome.status = lock.Take();
-        if (outcome.status != DbStatus::Ok) return outcome.failure = DbLastFailure(), outcome;
-        return WriteWholeInSpan(path, bytes, StrId::MsgCannotOpenPlans);
-    });
+    return RunLockedSpan(path, StrId::MsgCannotOpenPlans,
+                         [&] { return WriteWholeInSpan(path, bytes, StrId::MsgCannotOpenPlans); });
 }
 
 int CDataBase::WriteCart(const CCart& plan, int index)
@@ -196,12 +190,9 @@ int CDataBase::WriteCart(const CCart& plan, int index)
     std::vector<uint8_t> image(CCart::kImageSize);
     plan.ToImage(image.data());
     const std::string path = PlanPath();
-    return RunSpan(path, [&] {
-        CDbUpdateLock lock(path);
+    return RunLockedSpan(path, StrId::MsgCannotOpenPlans, [&] {
         CSpanOutcome outcome;
         outcome.openMessage = StrId::MsgCannotOpenPlans;
-        outcome.status = lock.Take();
-        if (outcome.status != DbStatus::Ok) return outcome.failure = DbLastFailure(), outcome;
         std::vector<uint8_t> bytes;
         const DbStatus status = DbReadFile(path, bytes);
         if (status == DbStatus::Missing) {
