@@ -37,11 +37,12 @@ CUnitField::CUnitField(QLineEdit* edit, QSpinBox* spin, float scale, const char*
 {
 }
 
-void CUnitField::SetRange(const UnitRange& range, int captionId)
+void CUnitField::SetRange(const UnitRange& range, int captionId, Refusal refusal)
 {
     m_range = range;
     m_captionId = captionId;
     m_bRange = true;
+    m_refusal = refusal;
 }
 
 void CUnitField::SetChars(int chars)
@@ -83,6 +84,7 @@ bool CUnitField::Check(float value) const
 {
     if (!m_bRange || m_range.Holds(value)) return true;
     KMessageBoxCaption(m_range.messageId, m_captionId, MsgIcon::Exclamation);
+    if (m_refusal == Refusal::EnableAndSelect) m_edit->setEnabled(true);
     Select();
     return false;
 }

@@ -20,6 +20,11 @@ class QSpinBox;
 
 class CUnitField {
 public:
+    // What refusing a value does besides the message: select the field, or
+    // first enable it (a field its switch has disabled is checked all the
+    // same, and the user is taken to it).
+    enum class Refusal { Select, EnableAndSelect };
+
     CUnitField() = default;
     // Binds the field: the label's text gets ", <unit><after>" and the field
     // the length limit of its kind (none for an area). The label may be null.
@@ -36,7 +41,7 @@ public:
 
     // The range the field's value must keep, and the caption its message is
     // shown under; given once, when the field is bound.
-    void SetRange(const UnitRange& range, int captionId);
+    void SetRange(const UnitRange& range, int captionId, Refusal refusal = Refusal::Select);
     // The characters the field takes, and selects when refused (0: any).
     void SetChars(int chars);
 
@@ -82,7 +87,7 @@ public:
     void Select() const;
     // True when the value keeps the field's range (or it has none);
     // otherwise shows the range's message under its caption and selects the
-    // field.
+    // field (enabled first, if its refusal says so).
     bool Check(float value) const;
 
 private:
@@ -100,6 +105,7 @@ private:
     UnitRange m_range;
     int m_captionId = 0;
     bool m_bRange = false;
+    Refusal m_refusal = Refusal::Select;
 };
 
 #include <QLineEdit>

@@ -1,11 +1,7 @@
 #include "CFilterDlg.h"
 
-#include <QSignalBlocker>
-
 #include "CDataBase.h"
 #include "KPlatform.h"
-#include "UnitField.h"
-#include "DialogFields.h"
 #include "UnitSettings.h"
 #include "korvbzf.h"
 #include "ui_CFilterDlg.h"
@@ -13,9 +9,12 @@
 CFilterDlg::CFilterDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CFilterDlg)
 {
     ui->setupUi(this);
-    m_length = CUnitField(ui->editLength, 0);
-    m_width = CUnitField(ui->editWidth, 0);
-    m_thick = CUnitField(ui->editThick, 0);
+    // The text is the value; the arrows follow it, and the fields keep the
+    // form's limit of characters.
+    m_length = CUnitField(ui->editLength, ui->spinLength, 0.1f, "%5.0f", SpinForm::FollowsText);
+    m_width = CUnitField(ui->editWidth, ui->spinWidth, 0.1f, "%5.0f", SpinForm::FollowsText);
+    m_thick = CUnitField(ui->editThick, ui->spinThick, 100, "%2.2f", SpinForm::FollowsText);
+    for (CUnitField* f : {&m_length, &m_width, &m_thick}) f->Connect(this, [] {});
     for (QCheckBox* box : {ui->checkFibre, ui->checkDimension, ui->checkThick})
         connect(box, &QCheckBox::clicked, this, [this] {
             m_bByFibre = ui->checkFibre->isChecked();
@@ -23,20 +22,6 @@ CFilterDlg::CFilterDlg(QWidget* parent) : QDialog(parent), ui(new Ui::CFilterDlg
             m_bByThick = ui->checkThick->isChecked();
             EnableFields();
         });
-    struct Pair {
-        QLineEdit* edit;
-        QSpinBox* spin;
-        float scale;
-        const char* format;
-    };
-    for (const Pair& p : {Pair{ui->editLength, ui->spinLength, 0.1f, "%5.0f"},
-                          Pair{ui->editWidth, ui->spinWidth, 0.1f, "%5.0f"},
-                          Pair{ui->editThick, ui->spinThick, 100, "%2.2f"}}) {
-        connect(p.edit, &QLineEdit::textChanged, this, [this, p] { ChangePosSpin(p.spin, p.edit, p.scale); });
-        connect(p.spin, &QSpinBox::valueChanged, this, [p](int pos) {
-            p.edit->setText(QString::fromStdString(DialogFields::Format(p.format, static_cast<float>(pos) / p.scale)));
-        });
-    }
     connect(ui->buttonApply, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->buttonHelp, &QPushButton::clicked, this, [] { Platform().ShowHelp(162); });
@@ -100,26 +85,19 @@ bool CFilterDlg::UpdateData(bool save)
         ui->checkDimension->setChecked(m_bByDimension);
         ui->checkThick->setChecked(m_bByThick);
     }
-    m_length.Write("%5.0f", m_fLengthOver);
-    m_width.Write("%5.0f", m_fWidthOver);
-    m_thick.Write("%2.2f", m_fThick);
+    m_length.Show(m_fLengthOver);
+    m_width.Show(m_fWidthOver);
+    m_thick.Show(m_fThick);
     return true;
 }
 
 void CFilterDlg::EnableFields()
 {
     ui->comboFibre->setEnabled(m_bByFibre);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->editLength, ui->editWidth, ui->spinLength, ui->spinWidth,
-                                                      ui->labelLength, ui->labelWidth})
-        w->setEnabled(m_bByDimension);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->editThick, ui->spinThick, ui->labelThick})
-        w->setEnabled(m_bByThick);
-}
-
-void CFilterDlg::ChangePosSpin(QSpinBox* spin, QLineEdit* edit, float scale)
-{
-    const QSignalBlocker block(spin);
-    spin->setValue(UnitField::TextSpinPos(DialogFields::Number(edit), scale));
+    for (const CUnitField* f : {&m_length, &m_width}) f->SetEnabled(m_bByDimension);
+    for (QLabel* label : {ui->labelLength, ui->labelWidth}) label->setEnabled(m_bByDimension);
+    m_thick.SetEnabled(m_bByThick);
+    ui->labelThick->setEnabled(m_bByThick);
 }
 
 void CFilterDlg::OnOK()

@@ -8,8 +8,6 @@
 #include "CStockFilter.h"
 #include "CUnitField.h"
 
-class QLineEdit;
-class QSpinBox;
 namespace Ui {
 class CFilterDlg;
 }
@@ -37,7 +35,6 @@ private:
     void OnInitDialog();
     bool UpdateData(bool save);
     void EnableFields();
-    void ChangePosSpin(QSpinBox* spin, QLineEdit* edit, float scale);
     void OnOK();
 
     std::unique_ptr<Ui::CFilterDlg> ui;

@@ -5,8 +5,6 @@
 #include "CDataBase.h"
 #include "CParam1Add.h"
 #include "CParamDlgModel.h"
-#include "DialogFields.h"
-#include "KCaptionMessage.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 #include "UnitField.h"
@@ -17,13 +15,19 @@ CParam1::CParam1(CParamDlgModel& sheet)
 {
     ui->setupUi(this);
     SetCaption(windowTitle());
-    m_top = CUnitField(ui->editTop, ui->spinTop, 100, "%2.2f");
-    m_bottom = CUnitField(ui->editBottom, ui->spinBottom, 100, "%2.2f");
-    m_left = CUnitField(ui->editLeft, ui->spinLeft, 100, "%2.2f");
-    m_right = CUnitField(ui->editRight, ui->spinRight, 100, "%2.2f");
-    m_widCut = CUnitField(ui->editWidCut, ui->spinWidCut, 100, "%2.2f");
-    for (CUnitField* f : {&m_top, &m_bottom, &m_left, &m_right, &m_widCut})
-        f->Connect(this, [this] { SetModified(true); });
+    using M = CMaterialPropsModel;
+    // Apply checks a field whether "Equal" disables it or not.
+    const auto bind = [this](M::Field check, QLineEdit* edit, QSpinBox* spin) {
+        CUnitField& f = *FieldOf(check);
+        f = CUnitField(edit, spin, 100, "%2.2f");
+        f.SetRange(M::RangeOf(check), StrId::Options, CUnitField::Refusal::EnableAndSelect);
+        f.Connect(this, [this] { SetModified(true); });
+    };
+    bind(M::kTop, ui->editTop, ui->spinTop);
+    bind(M::kBottom, ui->editBottom, ui->spinBottom);
+    bind(M::kLeft, ui->editLeft, ui->spinLeft);
+    bind(M::kRight, ui->editRight, ui->spinRight);
+    bind(M::kWidCut, ui->editWidCut, ui->spinWidCut);
     // While "Equal" is ticked the left trim drives the others, however it changes.
     connect(ui->editLeft, &QLineEdit::textChanged, this, [this] { OnChangeLeft(); });
     connect(ui->checkEqual, &QCheckBox::clicked, this, [this] { OnCheckEqDistborder(); });
@@ -113,7 +117,7 @@ void CParam1::CheckEqDistBorder()
 void CParam1::OnChangeLeft()
 {
     if (!ui->checkEqual->isChecked()) return;
-    m.EquateDistBorder(DialogFields::Number(ui->editLeft));
+    m.EquateDistBorder(m_left.Number());
     for (const CUnitField* f : {&m_top, &m_bottom, &m_right}) f->Show(m.m_fDistBorderLeft);
 }
 
@@ -176,14 +180,10 @@ CUnitField* CParam1::FieldOf(int checkField)
 
 bool CParam1::CheckValues(bool report)
 {
-    int message = 0;
-    const int failed = m.Check(&message);
+    // In the order of the checks; the refused field tells its range's message.
+    const CMaterialPropsModel::Field failed = m.Check();
     if (failed == CMaterialPropsModel::kNone) return true;
-    if (report) {
-        KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
-        FieldOf(failed)->Edit()->setEnabled(true);
-        FieldOf(failed)->Select();
-    }
+    if (report) FieldOf(failed)->Check(m.Value(failed));
     return false;
 }
 

@@ -1,8 +1,6 @@
 #include "CParam1Add.h"
 
 #include "CDataBase.h"
-#include "DialogFields.h"
-#include "KCaptionMessage.h"
 #include "korvbzf.h"
 #include "RcrStringIds.h"
 #include "UnitSettings.h"
@@ -14,6 +12,11 @@ CParam1Add::CParam1Add(QWidget* parent) : QDialog(parent), ui(new Ui::CParam1Add
     m_cutMax = CUnitField(ui->editCutMax, ui->spinCutMax, 0.1f, "%5.0f");
     m_widCutMin = CUnitField(ui->editWidCutMin, ui->spinWidCutMin, 1, "%.0f");
     m_difMin = CUnitField(ui->editDifMin, ui->spinDifMin, 100, "%2.2f");
+    // OK checks each value whether its switch is on or off.
+    using M = CMaterialPropsModel;
+    m_cutMax.SetRange(M::RangeOf(M::kCutMax), StrId::Options, CUnitField::Refusal::EnableAndSelect);
+    m_widCutMin.SetRange(M::RangeOf(M::kWidCutMin), StrId::Options, CUnitField::Refusal::EnableAndSelect);
+    m_difMin.SetRange(M::RangeOf(M::kDifMin), StrId::Options, CUnitField::Refusal::EnableAndSelect);
     m_cutMax.Connect(this, [] {});
     m_difMin.Connect(this, [] {});
     // The minimum distance's edit does not move its arrows.
@@ -85,15 +88,13 @@ void CParam1Add::OnSelChangeNestDirect(int pos)
 void CParam1Add::OnOK()
 {
     if (!UpdateData(true)) return;
-    int message = 0;
-    const int failed = m_values.Check(&message);
+    // In the order of the checks; the refused field tells its range's message.
+    const CMaterialPropsModel::Field failed = m_values.Check();
     if (failed != CMaterialPropsModel::kNone) {
-        KMessageBoxCaption(message, StrId::Options, MsgIcon::Exclamation);
-        const CUnitField& f = failed == CMaterialPropsModel::kCutMax  ? m_cutMax
+        const CUnitField& f = failed == CMaterialPropsModel::kCutMax      ? m_cutMax
                               : failed == CMaterialPropsModel::kWidCutMin ? m_widCutMin
                                                                           : m_difMin;
-        f.Edit()->setEnabled(true);
-        f.Select();
+        f.Check(m_values.Value(failed));
         return;
     }
     accept();

@@ -95,6 +95,8 @@ CMaterialPropsModel::Field CParam1Model::Check(int* messageId) const
     return CMaterialPropsModel::CheckRanges(Shown(), messageId, CMaterialPropsModel::kWidCut);
 }
 
+float CParam1Model::Value(CMaterialPropsModel::Field field) const { return CMaterialPropsModel::Value(Shown(), field); }
+
 bool CParam1Model::Apply(CDataBase& db)
 {
     bool written = true;
@@ -132,12 +134,23 @@ void CParam1AddModel::SetDirection(int direction)
     if (!WidCutMinAvailable(direction)) m_bWidCutMin = 0;
 }
 
-CMaterialPropsModel::Field CParam1AddModel::Check(int* messageId)
+CMaterial CParam1AddModel::Limits() const
 {
     CMaterial m;
     m.m_fCutMax = m_fCutMax;
     m.m_fWidCutMin = m_fWidCutMin;
     m.m_fDifMin = m_fDifMin;
+    return m;
+}
+
+float CParam1AddModel::Value(CMaterialPropsModel::Field field) const
+{
+    return CMaterialPropsModel::Value(Limits(), field);
+}
+
+CMaterialPropsModel::Field CParam1AddModel::Check(int* messageId)
+{
+    const CMaterial m = Limits();
     for (const auto& r : CMaterialPropsModel::kRanges) {
         if (r.field < CMaterialPropsModel::kCutMax) continue;
         if (!r.range.Holds(CMaterialPropsModel::Value(m, r.field))) {

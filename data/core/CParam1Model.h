@@ -63,7 +63,9 @@ public:
 
     // Apply's checks: the trims against 0 to 30, then the cut width against
     // 0 to 15; the failing field (kNone when all pass) and its message.
-    CMaterialPropsModel::Field Check(int* messageId) const;
+    CMaterialPropsModel::Field Check(int* messageId = nullptr) const;
+    // The shown value of a field the checks name.
+    float Value(CMaterialPropsModel::Field field) const;
     // Apply: the shown values into their entry, the order's materials into
     // the catalogue (material file written once), the three switches into the
     // parameter block (file written). False when a file could not be written.
@@ -96,7 +98,13 @@ public:
     // of cut 0 to 12000, minimum distance 0 to 12000, minimum difference 0 to
     // 15. The failing field (kNone when all pass) and its message. Passing
     // rounds the minimum distance to a whole number.
-    CMaterialPropsModel::Field Check(int* messageId);
+    CMaterialPropsModel::Field Check(int* messageId = nullptr);
+    // The value of a field the checks name.
+    float Value(CMaterialPropsModel::Field field) const;
+
+private:
+    // The three limits as a material's, for the material ranges.
+    CMaterial Limits() const;
 };
 
 // Converts a length with ConvertUnit (kind length) in place.

@@ -146,6 +146,22 @@ TEST_F(CUnitFieldBound, OwnsItsRangeAndItsMessage)
     }
 }
 
+// A disabled field refused by its range stays disabled, unless its refusal
+// enables it to take the user to it.
+TEST_F(CUnitFieldBound, ARefusalMayEnableTheField)
+{
+    for (const auto refusal : {CUnitField::Refusal::Select, CUnitField::Refusal::EnableAndSelect}) {
+        field.SetRange({0.0f, 30.0f, false, StrId::MsgBadEdgeDistance}, StrId::Options, refusal);
+        edit->setEnabled(false);
+        edit->setText("31.00");
+        platform.ExpectMessage(StrId::MsgBadEdgeDistance);
+        EXPECT_FALSE(field.Check(31));
+        EXPECT_TRUE(platform.AllExpectedShown());
+        EXPECT_EQ(edit->isEnabled(), refusal == CUnitField::Refusal::EnableAndSelect);
+    }
+    EXPECT_EQ(edit->selectedText(), "31.00");
+}
+
 // A field with arrows: the arrows follow the value times the scale, move the
 // text in the field's format, follow what is typed, and a text that still
 // shows the held value keeps it exact.

@@ -256,6 +256,55 @@ TEST_F(CatalogueDialogsTest, AcceleratorsRunOnlyWhileTheirCommandIsEnabled)
     EXPECT_EQ(m_db.m_arSheet.size(), 1u) << "Cancel read the file again";
 }
 
+// The stock filter: the arrows stand at each field's text (typed or written
+// by the dialog) times its scale, rounded; an arrow writes its position back
+// in the field's format; Apply filters the list by the numbers shown.
+TEST_F(CatalogueDialogsTest, FilterArrowsFollowTheTextAndApplyFiltersTheSheets)
+{
+    m_db.AddData(CSheet(2800, 2070, 16, 0, 0, 5), false);
+    m_db.AddData(CSheet(2800, 2070, 18.5f, 0, 0, 1), false);
+    m_db.AddData(CSheet(1200, 2070, 18.5f, 0, 0, 1), true);
+    const auto type = [](QLineEdit* edit, const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    ModalDriver sheets([&type](QWidget* dlg) {
+        auto* list = Child<CListCtrlSort>(dlg, "listSheet");
+        EXPECT_EQ(list->GetItemCount(), 3);
+        ModalDriver filter([&type](QWidget* f) {
+            EXPECT_EQ(Child<QLineEdit>(f, "editLength")->text(), " 1500");
+            EXPECT_EQ(Child<QSpinBox>(f, "spinLength")->value(), 150);
+            EXPECT_EQ(Child<QSpinBox>(f, "spinWidth")->value(), 90);
+            EXPECT_EQ(Child<QSpinBox>(f, "spinThick")->value(), 1600);
+            Child<QCheckBox>(f, "checkDimension")->click();
+            Child<QCheckBox>(f, "checkThick")->click();
+            type(Child<QLineEdit>(f, "editLength"), "1235");
+            EXPECT_EQ(Child<QSpinBox>(f, "spinLength")->value(), 124);
+            Child<QSpinBox>(f, "spinWidth")->setValue(100);
+            EXPECT_EQ(Child<QLineEdit>(f, "editWidth")->text(), " 1000");
+            Child<QSpinBox>(f, "spinThick")->setValue(1850);
+            EXPECT_EQ(Child<QLineEdit>(f, "editThick")->text(), "18.50");
+            Child<QPushButton>(f, "buttonApply")->click();
+        });
+        Child<QPushButton>(dlg, "buttonFilter")->click();
+        EXPECT_TRUE(filter.Done());
+        EXPECT_EQ(list->GetItemCount(), 1) << "over 1235 x 1000, 18.5 thick";
+
+        ModalDriver again([](QWidget* f) {
+            EXPECT_EQ(Child<QLineEdit>(f, "editLength")->text(), " 1235");
+            EXPECT_EQ(Child<QSpinBox>(f, "spinLength")->value(), 124) << "the dialog's own text moves the arrows";
+            EXPECT_EQ(Child<QSpinBox>(f, "spinThick")->value(), 1850);
+            Child<QPushButton>(f, "buttonCancel")->click();
+        });
+        Child<QPushButton>(dlg, "buttonFilter")->click();
+        EXPECT_TRUE(again.Done());
+        Press(dlg, QDialogButtonBox::Cancel);
+    });
+    m_db.EditSheet();
+    ASSERT_TRUE(sheets.Done());
+    EXPECT_TRUE(m_platform.Shown().empty());
+}
+
 // Enters one rest into the open add-rests dialog.
 void EnterRest(QWidget* add, const char* number, const char* length, const char* width, const char* thick)
 {

@@ -303,6 +303,51 @@ TEST_F(OptionsDialogsTest, AdvancedOptions)
     EXPECT_EQ(Oak().m_nNestDirect, 0) << "the order's material took the advanced values";
 }
 
+// A value out of range is refused under the sheet's caption, in the order
+// of the checks, and its field is enabled and selected even where its
+// switch or "Equal" had disabled it.
+TEST_F(OptionsDialogsTest, ARefusedFieldIsEnabledAndSelected)
+{
+    ModalDriver driver([this](QWidget* modal) {
+        CPropertySheetDlg* sheet = Sheet(modal);
+        ASSERT_TRUE(Child<QCheckBox>(modal, "checkEqual")->isChecked());
+        Child<QLineEdit>(modal, "editLeft")->setText("31");
+        Child<QLineEdit>(modal, "editWidCut")->setText("16");
+        auto* top = Child<QLineEdit>(modal, "editTop");
+        EXPECT_FALSE(top->isEnabled());
+        m_platform.ExpectMessage(StrId::MsgBadEdgeDistance);
+        sheet->PressButton(CPropertySheetDlg::ID_APPLY_NOW);
+        EXPECT_TRUE(m_platform.AllExpectedShown());
+        EXPECT_TRUE(top->isEnabled()) << "the top trim is checked first";
+        EXPECT_EQ(top->selectedText(), "31.00");
+
+        ModalDriver advanced([this](QWidget* dlg) {
+            auto* box = Child<QCheckBox>(dlg, "checkCutMax");
+            if (box->isChecked()) box->click();
+            auto* cutMax = Child<QLineEdit>(dlg, "editCutMax");
+            EXPECT_FALSE(cutMax->isEnabled());
+            cutMax->setText("13000");
+            Child<QLineEdit>(dlg, "editDifMin")->setText("16");
+            m_platform.ExpectMessage(StrId::MsgBadCutMax);
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+            EXPECT_TRUE(m_platform.AllExpectedShown());
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_TRUE(cutMax->isEnabled()) << "checked whether its switch is on or off";
+            EXPECT_EQ(cutMax->selectedText(), "13000");
+            Child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        });
+        Child<QLineEdit>(modal, "editLeft")->setText("3");
+        Child<QLineEdit>(modal, "editWidCut")->setText("4");
+        Child<QPushButton>(modal, "buttonAdvanced")->click();
+        EXPECT_TRUE(advanced.Done());
+        sheet->PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(m_db.EditParam(0), 0);
+    ASSERT_TRUE(driver.Done());
+    ASSERT_EQ(m_platform.Shown().size(), 2u);
+    for (const auto& shown : m_platform.Shown()) EXPECT_EQ(shown.caption, "Options");
+}
+
 TEST_F(OptionsDialogsTest, PageRules)
 {
     ModalDriver driver([this](QWidget* modal) {
