@@ -55,7 +55,7 @@ void CCataloguePage::OnAdd()
     // The new row selected and the typed text too, so that the next name
     // typed replaces it instead of running on from it.
     const std::string name = m_model->Add(m_editName->text().toStdString(), Rows());
-    if (!name.empty()) AppendRow(name, true);
+    if (!name.empty()) AppendRow(name);
 }
 
 void CCataloguePage::OnDelete()
@@ -112,19 +112,14 @@ void CCataloguePage::OnChangeName(const QString& text)
     m_editName->end(false);
 }
 
-void CCataloguePage::AppendRow(const std::string& name, bool select)
+void CCataloguePage::AppendRow(const std::string& name)
 {
-    const QString text = m_editName->text();
     const int row = m_list->InsertItem(m_list->GetItemCount(), QString::fromStdString(name));
     m_list->EnsureVisible(row);
-    if (select) {
-        m_list->SetCurSel(-1, false);
-        m_list->SetCurSel(row, true);
-        m_editName->selectAll();
-        m_editName->setFocus();
-    } else {
-        m_editName->setText(text);
-    }
+    m_list->SetCurSel(-1, false);
+    m_list->SetCurSel(row, true);
+    m_editName->selectAll();
+    m_editName->setFocus();
     SetModified(true);
 }
 

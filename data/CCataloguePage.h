@@ -39,14 +39,13 @@ protected:
     void OnItemchangedList();
     // Typing: the first row of the same name (letter case ignored) is selected.
     void OnChangeName(const QString& text);
-    // Appends a row for an added name and scrolls it into view; with `select`
-    // it becomes the selection and the field's text is selected.
-    void AppendRow(const std::string& name, bool select);
+private:
+    // Appends a row for an added name, scrolls it into view and selects it,
+    // and the field's text too.
+    void AppendRow(const std::string& name);
     // After a Delete: the row goes, the one at its place is selected.
     void RemoveRow(int row);
     int CurrentRow() const;
-
-private:
     void OnAdd();
     void OnDelete();
 
